@@ -1,0 +1,30 @@
+# Entry points for a fresh Debian 12 machine. Each target installs what it needs first.
+BUILD_DIR ?= build
+BUILD_TYPE ?= RelWithDebInfo
+JOBS ?= $(shell nproc)
+KESTRIVALON_SANITIZE ?= OFF
+KESTRIVALON_WERROR ?= OFF
+
+CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	-DKESTRIVALON_SANITIZE=$(KESTRIVALON_SANITIZE) -DKESTRIVALON_WERROR=$(KESTRIVALON_WERROR)
+
+.PHONY: deps configure build test bench clean
+
+deps:
+	./scripts/install-dependencies.sh
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRIVALON_BUILD_BENCHMARKS=ON
+	cmake --build build-bench -j $(JOBS)
+
+clean:
+	rm -rf build build-sanitize build-bench

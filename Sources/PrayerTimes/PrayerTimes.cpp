@@ -1,0 +1,1 @@
+#include "PrayerTimes/PrayerTimes.h"

@@ -1,0 +1,20 @@
+# Compiler settings shared by every target of the project.
+add_library(kestrivalon_options INTERFACE)
+target_compile_options(kestrivalon_options INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
+    -Wimplicit-fallthrough -Wnull-dereference)
+if(KESTRIVALON_WERROR)
+    target_compile_options(kestrivalon_options INTERFACE -Werror)
+endif()
+if(KESTRIVALON_SANITIZE)
+    target_compile_options(kestrivalon_options INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(kestrivalon_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Sources are gathered per folder so that a new type only needs its file pair.
+function(kestrivalon_collect_sources out_var directory)
+    file(GLOB_RECURSE collected CONFIGURE_DEPENDS
+        "${directory}/*.cpp" "${directory}/*.h")
+    set(${out_var} ${collected} PARENT_SCOPE)
+endfunction()
