@@ -16,7 +16,7 @@ bool Date::isFinite() const
     return std::isfinite(m_seconds);
 }
 
-nlohmann::json Date::toJson() const
+nlohmann::ordered_json Date::toJson() const
 {
     return m_seconds;
 }

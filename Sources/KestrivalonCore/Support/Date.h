@@ -58,7 +58,7 @@ public:
     friend constexpr auto operator<=>(Date lhs, Date rhs) { return lhs.m_seconds <=> rhs.m_seconds; }
 
     // JSON form: the number of seconds since the reference date.
-    nlohmann::json toJson() const;
+    nlohmann::ordered_json toJson() const;
 
 private:
     double m_seconds = 0.0;

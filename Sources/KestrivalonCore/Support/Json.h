@@ -14,7 +14,9 @@
 
 namespace kestrivalon {
 
-using Json = nlohmann::json;
+// Objects keep their keys in insertion order: every record writes its keys in the order of its
+// fields, and stored settings are compared byte for byte.
+using Json = nlohmann::ordered_json;
 
 // Where a value sits inside a decoded document, as in `days[3].fajr`.
 class CodingPath {

@@ -140,7 +140,7 @@ TEST(LocalDayTest, TextFormIgnoresTheProcessLocale)
     const bool hasGermanCLocale = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
     EXPECT_EQ(LocalDay(12345, 1, 2).description(), "12345-01-02");
     EXPECT_EQ(Date(1234567.25).toJson().dump(), "1234567.25");
-    EXPECT_EQ(LocalDay(2025, 3, 7).toJson().dump(), R"({"day":7,"month":3,"year":2025})");
+    EXPECT_EQ(LocalDay(2025, 3, 7).toJson().dump(), R"({"year":2025,"month":3,"day":7})");
     if (hasGermanCLocale) {
         std::setlocale(LC_ALL, "C");
     }
