@@ -143,13 +143,13 @@ TEST(LocationTest, JsonIsByteForByteAndLeavesOutAnAbsentCode)
 {
     const Location london = Location::london();
     EXPECT_EQ(london.toJson().dump(),
-        R"({"countryCode":"GB","latitude":51.5074,"longitude":-0.1278,"name":"London, United Kingdom",)"
-        R"("timeZoneIdentifier":"Europe/London"})");
+        R"({"name":"London, United Kingdom","latitude":51.5074,"longitude":-0.1278,)"
+        R"("timeZoneIdentifier":"Europe/London","countryCode":"GB"})");
     EXPECT_EQ(Location::fromJson(london.toJson()), london);
 
     const Location noCode("Mid-ocean", -12.5, 170, "Pacific/Fiji", " ");
     EXPECT_EQ(noCode.toJson().dump(),
-        R"({"latitude":-12.5,"longitude":170.0,"name":"Mid-ocean","timeZoneIdentifier":"Pacific/Fiji"})");
+        R"({"name":"Mid-ocean","latitude":-12.5,"longitude":170.0,"timeZoneIdentifier":"Pacific/Fiji"})");
     EXPECT_EQ(Location::fromJson(noCode.toJson()), noCode);
 }
 

@@ -134,14 +134,14 @@ TEST(PrayerSettingsTest, RecommendedSettingsForACountry)
 TEST(PrayerSettingsTest, EncodingWritesEveryKeyAlsoForDefaults)
 {
     EXPECT_EQ(PrayerSettings{}.toJson().dump(),
-        R"({"adjustments":{"asr":0,"dhuhr":0,"fajr":0,"isha":0,"maghrib":0,"sunrise":0},)"
-        R"("asrMethod":"standard","highLatitude":"automatic","method":"muslimWorldLeague"})");
+        R"({"method":"muslimWorldLeague","asrMethod":"standard","highLatitude":"automatic",)"
+        R"("adjustments":{"fajr":0,"sunrise":0,"dhuhr":0,"asr":0,"maghrib":0,"isha":0}})");
 
     const PrayerSettings settings{M::kazakhstan, AsrMethod::hanafi, HighLatitudeOption::seventhOfTheNight,
         PrayerAdjustmentsMinutes{-120, 0, 200, 0, 0, 3}};
     EXPECT_EQ(settings.toJson().dump(),
-        R"({"adjustments":{"asr":0,"dhuhr":200,"fajr":-120,"isha":3,"maghrib":0,"sunrise":0},)"
-        R"("asrMethod":"hanafi","highLatitude":"seventhOfTheNight","method":"kazakhstan"})");
+        R"({"method":"kazakhstan","asrMethod":"hanafi","highLatitude":"seventhOfTheNight",)"
+        R"("adjustments":{"fajr":-120,"sunrise":0,"dhuhr":200,"asr":0,"maghrib":0,"isha":3}})");
     // Large adjustments are stored and read back unchanged.
     EXPECT_EQ(PrayerSettings::fromJson(settings.toJson()), settings);
 }
