@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "DecodingExpectations.h"
 #include "Tasbih/TasbihSession.h"
 
 using namespace kestrivalon;
@@ -229,12 +230,7 @@ TEST(TasbihSessionTest, TitleAndPhrasesAreReadStrictly)
         {R"([])", "<root>"},
     };
     for (const auto& [text, codingPath] : cases) {
-        try {
-            read(text);
-            ADD_FAILURE() << "read " << text;
-        } catch (const DecodingError& error) {
-            EXPECT_EQ(error.codingPath(), codingPath) << text;
-        }
+        expectDecodingFailsAt<TasbihSession>(text, codingPath);
     }
 }
 

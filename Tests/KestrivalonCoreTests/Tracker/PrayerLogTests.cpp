@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CorePrinters.h"
+#include "DecodingExpectations.h"
 #include "Tracker/PrayerLog.h"
 
 using namespace kestrivalon;
@@ -165,12 +166,7 @@ TEST(PrayerLogTest, AnUnreadableRecordFailsAsAWhole)
         {R"({"days":[["fajr"]]})", "days[0]"},
     };
     for (const auto& [text, codingPath] : cases) {
-        try {
-            read(text);
-            ADD_FAILURE() << "read " << text;
-        } catch (const DecodingError& error) {
-            EXPECT_EQ(error.codingPath(), codingPath) << text;
-        }
+        expectDecodingFailsAt<PrayerLog>(text, codingPath);
     }
 
     // A readable day before a broken one is not kept either.
