@@ -1,6 +1,7 @@
 #include "Calendar/CalendarOverlap.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace kestrivalon::CalendarOverlap {
 

@@ -1,6 +1,9 @@
 #include "Tracker/PrayerLog.h"
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace kestrivalon {
 
