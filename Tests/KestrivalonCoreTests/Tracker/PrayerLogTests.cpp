@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CorePrinters.h"
+#include "DecodingExpectations.h"
+#include "Tracker/PrayerLog.h"
+
+using namespace kestrivalon;
+
+namespace kestrivalon {
+
+inline void PrintTo(PrayerAnswer answer, std::ostream* out)
+{
+    *out << rawValue(answer);
+}
+
+inline void PrintTo(const PrayerLog& log, std::ostream* out)
+{
+    *out << log.toJson().dump();
+}
+
+} // namespace kestrivalon
+
+namespace {
+
+const LocalDay day{2025, 3, 7};
+
+PrayerEvent event(PrayerName prayer, LocalDay on = day)
+{
+    return PrayerEvent{prayer, Date(0), on};
+}
+
+PrayerLog read(const std::string& text)
+{
+    return PrayerLog::fromJson(json::parse(text));
+}
+
+} // namespace
+
+TEST(PrayerAnswerTest, RawValuesAndWhatCountsAsPrayed)
+{
+    EXPECT_EQ(allCases<PrayerAnswer>().size(), 5u);
+    EXPECT_EQ(fromRawValue<PrayerAnswer>("madeUp"), PrayerAnswer::madeUp);
+    EXPECT_EQ(fromRawValue<PrayerAnswer>("MadeUp"), std::nullopt);
+    EXPECT_TRUE(countsAsPrayed(PrayerAnswer::prayed));
+    EXPECT_TRUE(countsAsPrayed(PrayerAnswer::late));
+    EXPECT_TRUE(countsAsPrayed(PrayerAnswer::madeUp));
+    EXPECT_FALSE(countsAsPrayed(PrayerAnswer::notPrayed));
+    EXPECT_FALSE(countsAsPrayed(PrayerAnswer::excused));
+}
+
+TEST(PrayerLogTest, RecordingReplacesAndClearingRemovesTheDay)
+{
+    PrayerLog log;
+    log.record(PrayerAnswer::notPrayed, event(PrayerName::asr));
+    log.record(PrayerAnswer::prayed, event(PrayerName::asr));
+    EXPECT_EQ(log.answer(event(PrayerName::asr)), PrayerAnswer::prayed);
+    EXPECT_TRUE(log.isPrayed(event(PrayerName::asr)));
+
+    log.set(PrayerAnswer::excused, PrayerName::isha, day);
+    EXPECT_FALSE(log.isPrayed(event(PrayerName::isha)));
+    log.set(PrayerAnswer::madeUp, PrayerName::isha, day);
+    EXPECT_TRUE(log.isPrayed(event(PrayerName::isha)));
+    EXPECT_FALSE(log.isPrayed(event(PrayerName::fajr)));
+    EXPECT_EQ(log.prayers(day, PrayerAnswer::madeUp), std::set{PrayerName::isha});
+    EXPECT_TRUE(log.prayers(day.adding(1), PrayerAnswer::madeUp).empty());
+
+    const PrayerLog before = log;
+    log.set(std::nullopt, PrayerName::fajr, day);
+    log.set(std::nullopt, PrayerName::fajr, day.adding(1));
+    EXPECT_EQ(log, before);
+
+    log.set(std::nullopt, PrayerName::asr, day);
+    log.set(std::nullopt, PrayerName::isha, day);
+    EXPECT_TRUE(log.days().empty());
+    EXPECT_EQ(log, PrayerLog{});
+    EXPECT_EQ(log.toJson().dump(), R"({"days":[]})");
+}
+
+TEST(PrayerLogTest, SunriseIsNeverAnswered)
+{
+    PrayerLog log;
+    log.record(PrayerAnswer::prayed, event(PrayerName::sunrise));
+    log.set(PrayerAnswer::late, PrayerName::sunrise, day);
+    EXPECT_EQ(log, PrayerLog{});
+    EXPECT_EQ(log.answer(PrayerName::sunrise, day), std::nullopt);
+}
+
+TEST(PrayerLogTest, WritesTheStoredFormExactlyAndReadsItBack)
+{
+    PrayerLog log;
+    // Answered out of calendar order and out of prayer order.
+    log.record(PrayerAnswer::excused, event(PrayerName::isha, {2025, 1, 1}));
+    log.record(PrayerAnswer::prayed, event(PrayerName::maghrib, {2025, 1, 1}));
+    log.record(PrayerAnswer::late, event(PrayerName::fajr, {2025, 1, 1}));
+    log.record(PrayerAnswer::prayed, event(PrayerName::dhuhr, {2025, 1, 1}));
+    log.record(PrayerAnswer::notPrayed, event(PrayerName::asr, {2024, 12, 31}));
+    log.record(PrayerAnswer::madeUp, event(PrayerName::fajr, {2025, 10, 1}));
+    log.record(PrayerAnswer::madeUp, event(PrayerName::asr, {2025, 10, 1}));
+
+    const std::string expected = R"({"days":[)"
+        R"({"day":{"year":2024,"month":12,"day":31},"prayers":[],"notPrayed":["asr"]},)"
+        R"({"day":{"year":2025,"month":1,"day":1},"prayers":["dhuhr","maghrib"],"late":["fajr"],"excused":["isha"]},)"
+        R"({"day":{"year":2025,"month":10,"day":1},"prayers":[],"madeUp":["fajr","asr"]}]})";
+    const std::string written = log.toJson().dump();
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(log.days(), (std::vector<LocalDay>{{2024, 12, 31}, {2025, 1, 1}, {2025, 10, 1}}));
+
+    EXPECT_EQ(read(written), log);
+    EXPECT_EQ(read(written).toJson().dump(), expected);
+}
+
+TEST(PrayerLogTest, ReadingKeepsTheAnswerThatCountsMost)
+{
+    struct Case {
+        const char* lists;
+        std::optional<PrayerAnswer> dhuhr;
+    };
+    const Case cases[] = {
+        {R"("prayers":["dhuhr"],"notPrayed":["dhuhr"])", PrayerAnswer::prayed},
+        {R"("prayers":[],"madeUp":["dhuhr"],"late":["dhuhr"])", PrayerAnswer::late},
+        {R"("prayers":[],"notPrayed":["dhuhr"],"excused":["dhuhr"])", PrayerAnswer::excused},
+        {R"("prayers":["dhuhr"],"notPrayed":null)", PrayerAnswer::prayed},
+        {R"("prayers":["sunrise","dhuhr"],"other":1)", PrayerAnswer::prayed},
+        {R"("prayers":[])", std::nullopt},
+    };
+    for (const auto& [lists, dhuhr] : cases) {
+        const PrayerLog log = read(R"({"days":[{"day":{"year":2025,"month":3,"day":7},)" + std::string(lists) + "}]}");
+        EXPECT_EQ(log.answer(PrayerName::dhuhr, day), dhuhr) << lists;
+        EXPECT_EQ(log.answer(PrayerName::sunrise, day), std::nullopt) << lists;
+    }
+
+    // The same day in two elements: a weaker answer in the later one does not replace a stronger one.
+    const PrayerLog twice = read(R"({"days":[)"
+                                 R"({"day":{"year":2025,"month":3,"day":7},"prayers":[],"late":["asr"]},)"
+                                 R"({"day":{"year":2025,"month":3,"day":7},"prayers":["fajr"],"excused":["asr"]}]})");
+    EXPECT_EQ(twice.answer(PrayerName::asr, day), PrayerAnswer::late);
+    EXPECT_EQ(twice.answer(PrayerName::fajr, day), PrayerAnswer::prayed);
+
+    const PrayerLog onlySunrise
+        = read(R"({"days":[{"day":{"year":2025,"month":3,"day":7},"prayers":["sunrise"],"late":["sunrise"]}]})");
+    EXPECT_TRUE(onlySunrise.days().empty());
+}
+
+TEST(PrayerLogTest, AnUnreadableRecordFailsAsAWhole)
+{
+    struct Case {
+        const char* text;
+        const char* codingPath;
+    };
+    const std::string good = R"({"day":{"year":2025,"month":3,"day":7},"prayers":["fajr"]})";
+    const Case cases[] = {
+        {R"({})", "<root>"},
+        {R"({"days":{}})", "days"},
+        {R"({"days":[{"day":{"year":2025,"month":3,"day":7}}]})", "days[0]"},
+        {R"({"days":[{"day":{"year":2025,"month":3,"day":7},"prayers":null}]})", "days[0].prayers"},
+        {R"({"days":[{"prayers":[]}]})", "days[0]"},
+        {R"({"days":[{"day":{"year":2025,"month":3},"prayers":[]}]})", "days[0].day"},
+        {R"({"days":[{"day":{"year":2025.5,"month":3,"day":7},"prayers":[]}]})", "days[0].day.year"},
+        {R"({"days":[{"day":{"year":2025,"month":3,"day":7},"prayers":["Fajr"]}]})", "days[0].prayers[0]"},
+        {R"({"days":[{"day":{"year":2025,"month":3,"day":7},"prayers":[],"late":"fajr"}]})", "days[0].late"},
+        {R"({"days":[["fajr"]]})", "days[0]"},
+    };
+    for (const auto& [text, codingPath] : cases) {
+        expectDecodingFailsAt<PrayerLog>(text, codingPath);
+    }
+
+    // A readable day before a broken one is not kept either.
+    const std::string goodThenBad = R"({"days":[)" + good + R"(,{"day":{"year":2025,"month":3,"day":8},"prayers":["isha","Isha"]}]})";
+    EXPECT_THROW(read(goodThenBad), DecodingError);
+}
