@@ -48,9 +48,9 @@ const Dhikr& Dhikr::astaghfirullah()
     return phrase;
 }
 
-OrderedJson Dhikr::toJson() const
+Json Dhikr::toJson() const
 {
-    OrderedJson object = OrderedJson::object();
+    Json object = Json::object();
     object["transliteration"] = m_transliteration;
     object["arabic"] = m_arabic;
     object["meaning"] = m_meaning;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Support/Json.h"
-#include "Support/OrderedJson.h"
+#include "Support/Json.h"
 
 namespace kestrivalon {
 
@@ -25,7 +25,7 @@ public:
     std::int64_t target() const { return m_target; }
 
     // "transliteration", "arabic", "meaning", "target", all written and all required.
-    OrderedJson toJson() const;
+    Json toJson() const;
     static Dhikr fromJson(const Json& value, const CodingPath& path = {});
 
     friend bool operator==(const Dhikr&, const Dhikr&) = default;

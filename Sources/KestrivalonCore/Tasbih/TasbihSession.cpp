@@ -165,13 +165,13 @@ bool TasbihSession::isOnLastPhrase() const
     return static_cast<std::size_t>(m_phraseIndex) + 1 >= m_phrases.size();
 }
 
-OrderedJson TasbihSession::toJson() const
+Json TasbihSession::toJson() const
 {
-    OrderedJson phrases = OrderedJson::array();
+    Json phrases = Json::array();
     for (const Dhikr& phrase : m_phrases) {
         phrases.push_back(phrase.toJson());
     }
-    OrderedJson object = OrderedJson::object();
+    Json object = Json::object();
     object["title"] = m_title;
     object["phrases"] = std::move(phrases);
     object["phraseIndex"] = m_phraseIndex;

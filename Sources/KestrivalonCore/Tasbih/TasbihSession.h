@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Support/Json.h"
-#include "Support/OrderedJson.h"
+#include "Support/Json.h"
 #include "Tasbih/Dhikr.h"
 
 namespace kestrivalon {
@@ -69,7 +69,7 @@ public:
     void reset();
 
     // "title", "phrases", "phraseIndex", "current", "isFinished", always all, in that order.
-    OrderedJson toJson() const;
+    Json toJson() const;
     // "title" and "phrases" are required and fail the whole record; the counters are read
     // leniently and clamped into range, so a decoded session is always one that can be counted.
     static TasbihSession fromJson(const Json& value, const CodingPath& path = {});

@@ -40,16 +40,6 @@ constexpr int precedence(PrayerAnswer answer)
     return 0;
 }
 
-// The day as "year", "month", "day", in that order.
-OrderedJson dayJson(LocalDay day)
-{
-    OrderedJson object = OrderedJson::object();
-    object["year"] = day.year;
-    object["month"] = day.month;
-    object["day"] = day.day;
-    return object;
-}
-
 std::vector<PrayerName> readPrayerList(const Json& value, const CodingPath& path)
 {
     json::requireArray(value, path);
@@ -135,14 +125,14 @@ std::vector<LocalDay> PrayerLog::days() const
     return result;
 }
 
-OrderedJson PrayerLog::toJson() const
+Json PrayerLog::toJson() const
 {
-    OrderedJson days = OrderedJson::array();
+    Json days = Json::array();
     for (const auto& [day, dayAnswers] : m_answers) {
-        OrderedJson object = OrderedJson::object();
-        object["day"] = dayJson(day);
+        Json object = Json::object();
+        object["day"] = day.toJson();
         for (const auto& [key, answer] : writtenLists) {
-            OrderedJson list = OrderedJson::array();
+            Json list = Json::array();
             // The inner table is ordered by prayer, so every list is in prayer order.
             for (const auto& [prayer, stored] : dayAnswers) {
                 if (stored == answer) {
@@ -155,7 +145,7 @@ OrderedJson PrayerLog::toJson() const
         }
         days.push_back(std::move(object));
     }
-    OrderedJson result = OrderedJson::object();
+    Json result = Json::object();
     result["days"] = std::move(days);
     return result;
 }

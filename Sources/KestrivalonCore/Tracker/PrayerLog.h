@@ -9,7 +9,7 @@
 #include "Prayer/PrayerEvent.h"
 #include "Prayer/PrayerName.h"
 #include "Support/Json.h"
-#include "Support/OrderedJson.h"
+#include "Support/Json.h"
 #include "Tracker/PrayerAnswer.h"
 
 namespace kestrivalon {
@@ -39,7 +39,7 @@ public:
 
     // {"days": [...]}: one object per day in day order, keys in a fixed order, "prayers" always
     // written and the other four lists only when they hold something.
-    OrderedJson toJson() const;
+    Json toJson() const;
     // Strict: any missing or malformed key, or a text that is no prayer name, fails the whole
     // record and nothing of it is kept. A prayer listed under several answers keeps the one
     // that counts most (prayed, late, made up, excused, not prayed).
