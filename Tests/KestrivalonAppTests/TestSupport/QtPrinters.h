@@ -19,6 +19,11 @@ inline std::ostream& operator<<(std::ostream& out, const QString& text)
     return out << text.toStdString();
 }
 
+inline std::ostream& operator<<(std::ostream& out, const QStringList& lines)
+{
+    return out << lines.join(QLatin1Char('\n')).toStdString();
+}
+
 inline void PrintTo(const QByteArray& bytes, std::ostream* out)
 {
     *out << "bytes(" << bytes.toHex(' ').toStdString() << ')';
