@@ -1,0 +1,67 @@
+#include "Settings/SettingsStore.h"
+
+#include <QLoggingCategory>
+#include <QString>
+
+namespace kestrivalon {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSettingsStore, "kestrivalon.settings")
+
+} // namespace
+
+void SettingsStoreBase::write(std::string_view key, const std::function<Json()>& encode, Failure failure)
+{
+    std::string text;
+    try {
+        text = encode().dump();
+    } catch (const std::exception& error) {
+        log(failure, error);
+        return;
+    }
+    m_defaults.set(QByteArray::fromStdString(text), key);
+}
+
+void SettingsStoreBase::remove(std::string_view key)
+{
+    m_defaults.removeObject(key);
+}
+
+void SettingsStoreBase::keepUnreadablePrayerLog(const QByteArray& bytes)
+{
+    m_defaults.set(bytes, unreadablePrayerLogKey);
+}
+
+Json SettingsStoreBase::parsed(const QByteArray& bytes)
+{
+    return json::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void SettingsStoreBase::log(Failure failure, const std::exception& error)
+{
+    QString format;
+    switch (failure) {
+    case Failure::readSettings:
+        format = QStringLiteral("Kestrivalon: could not read saved settings (%1). Using defaults.");
+        break;
+    case Failure::saveSettings:
+        format = QStringLiteral("Kestrivalon: could not save settings (%1).");
+        break;
+    case Failure::readPrayerLog:
+        format = QStringLiteral("Kestrivalon: could not read the saved prayer marks (%1). Kept a backup.");
+        break;
+    case Failure::savePrayerLog:
+        format = QStringLiteral("Kestrivalon: could not save the prayer marks (%1).");
+        break;
+    case Failure::readTasbih:
+        format = QStringLiteral("Kestrivalon: could not read the saved tasbih (%1).");
+        break;
+    case Failure::saveTasbih:
+        format = QStringLiteral("Kestrivalon: could not save the tasbih (%1).");
+        break;
+    }
+    qCWarning(lcSettingsStore).noquote() << format.arg(QString::fromUtf8(error.what()));
+}
+
+} // namespace kestrivalon

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <concepts>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include <QByteArray>
+
+#include "Settings/UserDefaults.h"
+#include "Support/Json.h"
+
+namespace kestrivalon {
+
+// A value kept as JSON: the project's `toJson()` and `fromJson(json, path)` pair.
+template <class Record>
+concept StoredRecord = requires(const Record& record, const Json& json) {
+    { record.toJson() } -> std::convertible_to<Json>;
+    { Record::fromJson(json, CodingPath{}) } -> std::convertible_to<Record>;
+};
+
+// The three records of the settings store and the two questions it asks of them beyond their
+// JSON form. A `Records` type provides:
+//   using Settings = ...;  default-constructed: every setting at its default
+//   using Log = ...;       default-constructed: the empty prayer log
+//   using Tasbih = ...;
+//   static bool holdsNoDay(const Log&);           the log's list of days is empty
+//   static bool isWorthKeeping(const Tasbih&);    not finished and at least one bead counted
+template <class Records>
+concept SettingsStoreRecords = StoredRecord<typename Records::Settings> && StoredRecord<typename Records::Log>
+    && StoredRecord<typename Records::Tasbih> && std::default_initializable<typename Records::Settings>
+    && std::default_initializable<typename Records::Log>
+    && requires(const typename Records::Log& log, const typename Records::Tasbih& session) {
+           { Records::holdsNoDay(log) } -> std::convertible_to<bool>;
+           { Records::isWorthKeeping(session) } -> std::convertible_to<bool>;
+       };
+
+// What the settings store does regardless of the records' types: the keys, the log lines and
+// the handling of bytes that do not decode.
+class SettingsStoreBase {
+public:
+    static constexpr std::string_view appSettingsKey = "appSettings.v1";
+    static constexpr std::string_view prayerLogKey = "prayerLog.v1";
+    static constexpr std::string_view unreadablePrayerLogKey = "prayerLog.v1.unreadable";
+    static constexpr std::string_view tasbihSessionKey = "tasbihSession.v1";
+
+protected:
+    enum class Failure { readSettings, saveSettings, readPrayerLog, savePrayerLog, readTasbih, saveTasbih };
+
+    explicit SettingsStoreBase(UserDefaults& defaults)
+        : m_defaults(defaults)
+    {
+    }
+
+    // The record stored as JSON bytes under the key; nothing when the key holds no bytes. Bytes
+    // that do not decode are logged and handed to `unreadable`, and give nothing.
+    template <StoredRecord Record, class Unreadable>
+    std::optional<Record> read(std::string_view key, Failure failure, Unreadable unreadable) const
+    {
+        const auto bytes = m_defaults.data(key);
+        if (!bytes) {
+            return std::nullopt;
+        }
+        try {
+            return Record::fromJson(parsed(*bytes), CodingPath{});
+        } catch (const std::exception& error) {
+            log(failure, error);
+            unreadable(*bytes);
+            return std::nullopt;
+        }
+    }
+
+    // Writes the JSON bytes of `encode()` under the key; when encoding fails, logs and writes nothing.
+    void write(std::string_view key, const std::function<Json()>& encode, Failure failure);
+    void remove(std::string_view key);
+    void keepUnreadablePrayerLog(const QByteArray& bytes);
+
+private:
+    static Json parsed(const QByteArray& bytes);
+    static void log(Failure failure, const std::exception& error);
+
+    UserDefaults& m_defaults;
+};
+
+// The one place where the application's persistent state meets the user defaults: the
+// settings, the prayer log and the running tasbih session, each as JSON bytes under its key.
+// No operation throws: a failure is logged and the caller gets a usable value (the defaults,
+// an empty log, no session), or the stored record stays as it was.
+template <SettingsStoreRecords Records>
+class BasicSettingsStore : public SettingsStoreBase {
+public:
+    using Settings = typename Records::Settings;
+    using Log = typename Records::Log;
+    using Tasbih = typename Records::Tasbih;
+
+    explicit BasicSettingsStore(UserDefaults& defaults)
+        : SettingsStoreBase(defaults)
+    {
+    }
+
+    // The stored settings; the defaults when there are none (silently) or they do not decode.
+    Settings load() const
+    {
+        return read<Settings>(appSettingsKey, Failure::readSettings, ignoreUnreadable).value_or(Settings());
+    }
+
+    void save(const Settings& settings)
+    {
+        write(appSettingsKey, [&settings] { return settings.toJson(); }, Failure::saveSettings);
+    }
+
+    // An undecodable log gives the empty log; its bytes are copied exactly to the backup key and
+    // stay under their own key until the next save replaces or removes them.
+    Log loadPrayerLog()
+    {
+        return read<Log>(prayerLogKey, Failure::readPrayerLog,
+            [this](const QByteArray& bytes) { keepUnreadablePrayerLog(bytes); })
+            .value_or(Log());
+    }
+
+    // A log without days is not stored: its key is removed.
+    void savePrayerLog(const Log& log)
+    {
+        if (Records::holdsNoDay(log)) {
+            remove(prayerLogKey);
+            return;
+        }
+        write(prayerLogKey, [&log] { return log.toJson(); }, Failure::savePrayerLog);
+    }
+
+    // A stored session that is finished or has counted nothing gives none; its key stays until
+    // the next save.
+    std::optional<Tasbih> loadTasbih() const
+    {
+        auto session = read<Tasbih>(tasbihSessionKey, Failure::readTasbih, ignoreUnreadable);
+        if (session && !Records::isWorthKeeping(*session)) {
+            return std::nullopt;
+        }
+        return session;
+    }
+
+    // Only a session in progress is stored; otherwise the key is removed.
+    void saveTasbih(const std::optional<Tasbih>& session)
+    {
+        if (!session || !Records::isWorthKeeping(*session)) {
+            remove(tasbihSessionKey);
+            return;
+        }
+        write(tasbihSessionKey, [&session] { return session->toJson(); }, Failure::saveTasbih);
+    }
+
+private:
+    static void ignoreUnreadable(const QByteArray&) { }
+};
+
+} // namespace kestrivalon
