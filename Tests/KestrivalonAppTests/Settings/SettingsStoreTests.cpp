@@ -135,7 +135,7 @@ TEST_F(SettingsStoreTest, SettingsAreReadFieldByFieldAndOnlyAWrongShapeFallsBack
 TEST_F(SettingsStoreTest, SavingWritesTheJsonBytesAndAFailedEncodingKeepsThePreviousRecord)
 {
     store.save({7, "Pop"});
-    EXPECT_EQ(defaults.data(settingsKey), bytes({{"sound", "Pop"}, {"volume", 7}}));
+    EXPECT_EQ(defaults.data(settingsKey), bytes({{"volume", 7}, {"sound", "Pop"}}));
     EXPECT_EQ(store.load(), (TestSettings{7, "Pop"}));
 
     store.save({8, "\xff not UTF-8"});
