@@ -1,0 +1,33 @@
+#include "Reminders/ReminderSound.h"
+
+#include <algorithm>
+
+#include "Reminders/ReminderSettings.h"
+
+namespace kestrivalon {
+
+namespace {
+
+constexpr std::string_view silentText = "silent";
+
+} // namespace
+
+Json ReminderSound::toJson() const
+{
+    return m_toneName ? Json(*m_toneName) : Json(silentText);
+}
+
+ReminderSound ReminderSound::fromJson(const Json& value, const CodingPath& path)
+{
+    const std::string text = json::readString(value, path);
+    if (text == silentText) {
+        return silent();
+    }
+    const auto& names = ReminderSettings::soundNames;
+    if (std::find(names.begin(), names.end(), text) != names.end()) {
+        return tone(text);
+    }
+    return tone(std::string(ReminderSettings::defaultSoundName));
+}
+
+} // namespace kestrivalon
