@@ -52,8 +52,8 @@ public:
         std::string soundName = std::string(defaultSoundName);
         bool pauseMediaAtAdhan = false;
         bool sunnahFastReminders = false;
-        FridayReminderSettings friday;
-        std::map<PrayerName, PrayerReminderOptions> prayerOptions;
+        FridayReminderSettings friday{};
+        std::map<PrayerName, PrayerReminderOptions> prayerOptions{};
     };
 
     ReminderSettings();
