@@ -1,6 +1,7 @@
 #include "Hijri/HijriCalendar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -73,7 +74,7 @@ private:
                 if (U_FAILURE(status)) {
                     return; // leaves the table empty: every day goes through ICU itself
                 }
-                starts.push_back(static_cast<long long>(milliseconds / millisecondsPerDay));
+                starts.push_back(static_cast<long long>(std::floor(milliseconds / millisecondsPerDay)));
                 if (year > lastYear) {
                     break; // 1 Muharram after the last year closes the last month
                 }

@@ -12,13 +12,6 @@ double validVolume(double volume)
     return std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : ReminderSettings::defaultSoundVolume;
 }
 
-std::string knownSoundName(std::string_view name)
-{
-    const auto& names = ReminderSettings::soundNames;
-    const bool known = std::find(names.begin(), names.end(), name) != names.end();
-    return std::string(known ? name : ReminderSettings::defaultSoundName);
-}
-
 // A list of texts; each that names a prayer (sunrise too) enables it, any other is skipped.
 // A value that is not a list of texts is unreadable.
 std::set<PrayerName> readPrayerSet(const Json& value, const CodingPath& path)
@@ -50,6 +43,12 @@ std::map<PrayerName, PrayerReminderOptions> readPrayerOptions(const Json& value,
 }
 
 } // namespace
+
+std::string ReminderSettings::knownSoundName(std::string_view name)
+{
+    const bool known = std::find(soundNames.begin(), soundNames.end(), name) != soundNames.end();
+    return std::string(known ? name : defaultSoundName);
+}
 
 ReminderSettings::ReminderSettings()
     : ReminderSettings(Values{})

@@ -32,6 +32,8 @@ public:
     // The system alert tones a reminder may play.
     static constexpr std::array<std::string_view, 9> soundNames{
         "Glass", "Purr", "Submarine", "Hero", "Ping", "Tink", "Bottle", "Blow", "Pop"};
+    // The name when it is one of soundNames, else defaultSoundName.
+    static std::string knownSoundName(std::string_view name);
 
     // Every value, in the order the stored form writes them, with a fresh record's defaults,
     // so that a caller names only what differs: ReminderSettings({.snoozeMinutes = 5}).

@@ -1,7 +1,5 @@
 #include "Reminders/ReminderSound.h"
 
-#include <algorithm>
-
 #include "Reminders/ReminderSettings.h"
 
 namespace kestrivalon {
@@ -23,11 +21,7 @@ ReminderSound ReminderSound::fromJson(const Json& value, const CodingPath& path)
     if (text == silentText) {
         return silent();
     }
-    const auto& names = ReminderSettings::soundNames;
-    if (std::find(names.begin(), names.end(), text) != names.end()) {
-        return tone(text);
-    }
-    return tone(std::string(ReminderSettings::defaultSoundName));
+    return tone(ReminderSettings::knownSoundName(text));
 }
 
 } // namespace kestrivalon
