@@ -29,9 +29,9 @@ bool FridayReminderSettings::isOn(FridayMoment moment) const
     return false;
 }
 
-nlohmann::ordered_json FridayReminderSettings::toJson() const
+Json FridayReminderSettings::toJson() const
 {
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    Json object = Json::object();
     object["enabled"] = m_enabled;
     object["morning"] = m_morning;
     object["beforeJumuah"] = m_beforeJumuah;

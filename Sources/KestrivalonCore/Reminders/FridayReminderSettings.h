@@ -44,7 +44,7 @@ public:
     bool isOn(FridayMoment moment) const;
 
     // All five keys, always, in the order of Values.
-    nlohmann::ordered_json toJson() const;
+    Json toJson() const;
     // Lenient: each key on its own, an unreadable one takes its default, the minutes are then
     // clamped. Fails only when the value is not an object.
     static FridayReminderSettings fromJson(const Json& value, const CodingPath& path = {});

@@ -10,11 +10,11 @@ PrayerReminderOptions::PrayerReminderOptions(std::int64_t beforeMinutes, Reminde
 {
 }
 
-nlohmann::ordered_json PrayerReminderOptions::toJson() const
+Json PrayerReminderOptions::toJson() const
 {
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    Json object = Json::object();
     object["beforeMinutes"] = m_beforeMinutes;
-    object["sound"] = nlohmann::ordered_json(m_sound.toJson());
+    object["sound"] = Json(m_sound.toJson());
     return object;
 }
 

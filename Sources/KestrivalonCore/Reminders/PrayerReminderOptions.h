@@ -26,7 +26,7 @@ public:
     void setSound(ReminderSound sound) { m_sound = std::move(sound); }
 
     // {"beforeMinutes": ..., "sound": ...}, in that order.
-    nlohmann::ordered_json toJson() const;
+    Json toJson() const;
     // Lenient: each key on its own, an unreadable one takes its default (10 minutes, the
     // "Glass" tone). Fails only when the value is not an object.
     static PrayerReminderOptions fromJson(const Json& value, const CodingPath& path = {});

@@ -108,18 +108,18 @@ PrayerReminderOptions ReminderSettings::options(PrayerName prayer) const
     return PrayerReminderOptions(beforeMinutes(prayer), sound(prayer));
 }
 
-nlohmann::ordered_json ReminderSettings::toJson() const
+Json ReminderSettings::toJson() const
 {
-    nlohmann::ordered_json enabled = nlohmann::ordered_json::array();
+    Json enabled = Json::array();
     for (const PrayerName prayer : m_enabledPrayers) {
         enabled.push_back(rawValue(prayer));
     }
-    nlohmann::ordered_json options = nlohmann::ordered_json::object();
+    Json options = Json::object();
     for (const auto& [prayer, prayerOptions] : m_prayerOptions) {
         options[std::string(rawValue(prayer))] = prayerOptions.toJson();
     }
 
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    Json object = Json::object();
     object["preReminderMinutes"] = m_preReminderMinutes;
     object["alertAtPrayerTime"] = m_alertAtPrayerTime;
     object["enabledPrayers"] = std::move(enabled);

@@ -116,7 +116,7 @@ public:
     PrayerReminderOptions options(PrayerName prayer) const;
 
     // All eighteen keys, always, in the order of Values.
-    nlohmann::ordered_json toJson() const;
+    Json toJson() const;
     // Lenient: each key on its own, an unreadable one takes its default, and the invariants
     // are applied afterwards. Fails only when the value is not an object.
     static ReminderSettings fromJson(const Json& value, const CodingPath& path = {});

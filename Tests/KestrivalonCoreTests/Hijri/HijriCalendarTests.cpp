@@ -201,7 +201,7 @@ TEST(HijriDateTest, TextsAndStrictJson)
     EXPECT_FALSE(HijriDate(1447, 10, 1).isRamadan());
 
     const Json written = HijriDate(1446, 1, 10).toJson();
-    EXPECT_EQ(written.dump(), R"({"day":10,"month":1,"year":1446})");
+    EXPECT_EQ(written.dump(), R"({"year":1446,"month":1,"day":10})");
     EXPECT_EQ(HijriDate::fromJson(written), HijriDate(1446, 1, 10));
     for (const char* text : {R"({"year": 1446, "month": 1})", R"({"year": 1446, "month": 1, "day": 1.5})",
              R"({"year": 1446, "month": "1", "day": 1})", "[1446, 1, 1]"}) {
