@@ -11,13 +11,10 @@ using astronomy::radiansPerDegree;
 
 Observer::Observer(double latitudeDegrees, double longitudeDegrees)
     : latitude(latitudeDegrees)
-    , longitude(std::remainder(longitudeDegrees, 360.0))
+    , longitude(std::fabs(longitudeDegrees) <= 180.0 ? longitudeDegrees : std::remainder(longitudeDegrees, 360.0))
     , sinLatitude(std::sin(latitudeDegrees * radiansPerDegree))
     , cosLatitude(std::cos(latitudeDegrees * radiansPerDegree))
 {
-    if (longitude >= 180.0) {
-        longitude -= 360.0;
-    }
 }
 
 namespace {
@@ -25,11 +22,12 @@ namespace {
 // Meeus 15.2: the fraction of the day at which the Sun crosses the meridian, from the
 // coordinates at 0h UT. Meeus brings it into [0, 1); near the date line that can pick the
 // transit of the neighbouring day, so it is taken within half a day of the mean noon of the
-// longitude instead, which keeps consecutive dates one day apart everywhere.
+// longitude instead (from 0 at 180 degrees east to 1 at 180 degrees west), which keeps
+// consecutive dates one day apart everywhere.
 double approximateTransit(const SolarCoordinates& solar, double longitude)
 {
     const double m0 = normalized((solar.rightAscension - longitude - solar.apparentSiderealTime) / 360.0, 1.0);
-    const double meanNoon = normalized((12.0 - longitude / 15.0) / 24.0, 1.0);
+    const double meanNoon = (12.0 - longitude / 15.0) / 24.0;
     if (m0 - meanNoon > 0.5) {
         return m0 - 1.0;
     }

@@ -4,8 +4,8 @@
 
 namespace prayertimes {
 
-// Where the times are wanted. Longitude east positive; any finite longitude is accepted and
-// brought into [-180, 180).
+// Where the times are wanted. Longitude east positive; 180 east and 180 west are the two sides
+// of the date line, and a longitude beyond them is brought into [-180, 180].
 struct Observer {
     double latitude = 0.0;
     double longitude = 0.0;
