@@ -17,33 +17,6 @@ double julianDay(long long year, int month, int day)
         + static_cast<double>(b) - 1524.5;
 }
 
-double normalized(double value, double scale)
-{
-    return value - scale * std::floor(value / scale);
-}
-
-double quadrantShifted(double degrees)
-{
-    if (degrees >= -180.0 && degrees <= 180.0) {
-        return degrees;
-    }
-    return degrees - 360.0 * std::round(degrees / 360.0);
-}
-
-double interpolate(double previous, double value, double next, double factor)
-{
-    const double a = value - previous;
-    const double b = next - value;
-    return value + factor / 2.0 * (a + b + factor * (b - a));
-}
-
-double interpolateAngles(double previous, double value, double next, double factor)
-{
-    const double a = normalized(value - previous, 360.0);
-    const double b = normalized(next - value, 360.0);
-    return value + factor / 2.0 * (a + b + factor * (b - a));
-}
-
 } // namespace astronomy
 
 using astronomy::normalized;

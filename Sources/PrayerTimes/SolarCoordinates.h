@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace prayertimes {
 
 // The Sun's apparent place and the apparent sidereal time at one instant (Meeus, Astronomical
@@ -21,15 +23,35 @@ inline constexpr double radiansPerDegree = pi / 180.0;
 double julianDay(long long year, int month, int day);
 
 // `value` brought into [0, scale).
-double normalized(double value, double scale);
+inline double normalized(double value, double scale)
+{
+    return value - scale * std::floor(value / scale);
+}
 
 // A difference of angles brought into [-180, 180].
-double quadrantShifted(double degrees);
+inline double quadrantShifted(double degrees)
+{
+    if (degrees >= -180.0 && degrees <= 180.0) {
+        return degrees;
+    }
+    return degrees - 360.0 * std::round(degrees / 360.0);
+}
 
 // Three-point interpolation at `factor` from the middle value (Meeus 3.3).
-double interpolate(double previous, double value, double next, double factor);
+inline double interpolate(double previous, double value, double next, double factor)
+{
+    const double a = value - previous;
+    const double b = next - value;
+    return value + factor / 2.0 * (a + b + factor * (b - a));
+}
+
 // The same for angles that may wrap through 360 between the points.
-double interpolateAngles(double previous, double value, double next, double factor);
+inline double interpolateAngles(double previous, double value, double next, double factor)
+{
+    const double a = normalized(value - previous, 360.0);
+    const double b = normalized(next - value, 360.0);
+    return value + factor / 2.0 * (a + b + factor * (b - a));
+}
 
 } // namespace astronomy
 } // namespace prayertimes

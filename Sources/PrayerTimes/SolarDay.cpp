@@ -46,15 +46,19 @@ SolarDay::SolarDay(const SolarCoordinates& previous, const SolarCoordinates& cur
     , m_next(next)
     , m_observer(observer)
     , m_approximateTransit(approximateTransit(current, observer.longitude))
+    , m_sinDeclination(std::sin(current.declination * radiansPerDegree))
+    , m_cosDeclination(std::cos(current.declination * radiansPerDegree))
+{
+}
+
+double SolarDay::transit() const
 {
     const double m0 = m_approximateTransit;
     const double sidereal = normalized(m_current.apparentSiderealTime + 360.985647 * m0, 360.0);
     const double rightAscension = normalized(
         interpolateAngles(m_previous.rightAscension, m_current.rightAscension, m_next.rightAscension, m0), 360.0);
     const double hourAngle = astronomy::quadrantShifted(sidereal + m_observer.longitude - rightAscension);
-    m_transit = (m0 - hourAngle / 360.0) * 24.0;
-    m_sunrise = timeForAltitude(risingAltitude, false);
-    m_sunset = timeForAltitude(risingAltitude, true);
+    return (m0 - hourAngle / 360.0) * 24.0;
 }
 
 double SolarDay::timeForAltitude(double altitude, bool afterTransit) const
@@ -64,8 +68,7 @@ double SolarDay::timeForAltitude(double altitude, bool afterTransit) const
     const double phiCos = m_observer.cosLatitude;
 
     // Meeus 15.1 with the declination at 0h UT.
-    const double declination0 = m_current.declination * radiansPerDegree;
-    const double cosH0 = (sinAltitude - phiSin * std::sin(declination0)) / (phiCos * std::cos(declination0));
+    const double cosH0 = (sinAltitude - phiSin * m_sinDeclination) / (phiCos * m_cosDeclination);
     const double h0 = std::acos(cosH0) / radiansPerDegree;
     const double m = m_approximateTransit + (afterTransit ? h0 : -h0) / 360.0;
 

@@ -28,9 +28,10 @@ public:
     SolarDay(const SolarCoordinates& previous, const SolarCoordinates& current, const SolarCoordinates& next,
         const Observer& observer);
 
-    double transit() const { return m_transit; }
-    double sunrise() const { return m_sunrise; }
-    double sunset() const { return m_sunset; }
+    // Each computed when asked: the night's end needs only the next day's sunrise.
+    double transit() const;
+    double sunrise() const { return timeForAltitude(risingAltitude, false); }
+    double sunset() const { return timeForAltitude(risingAltitude, true); }
 
     // When the Sun's centre stands at `altitude` degrees, before or after transit.
     double timeForAltitude(double altitude, bool afterTransit) const;
@@ -44,9 +45,9 @@ private:
     SolarCoordinates m_next;
     Observer m_observer;
     double m_approximateTransit = 0.0;
-    double m_transit = 0.0;
-    double m_sunrise = 0.0;
-    double m_sunset = 0.0;
+    // Of the declination at 0h UT, which every first estimate starts from.
+    double m_sinDeclination = 0.0;
+    double m_cosDeclination = 1.0;
 };
 
 } // namespace prayertimes
