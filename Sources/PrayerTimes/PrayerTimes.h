@@ -24,7 +24,9 @@ struct DateComponents {
 };
 
 // The six times of one day, as UTC seconds since the Unix epoch, already moved by the
-// parameters' minute adjustments and rounded as their rounding says.
+// parameters' minute adjustments and rounded as their rounding says. Rounding moves whole
+// seconds only; a Fajr or Isha bound drawn from a fraction of the night keeps its sub-second
+// part, which comes out as one more second when it is half a second or more.
 struct PrayerTimes {
     std::int64_t fajr = 0;
     std::int64_t sunrise = 0;

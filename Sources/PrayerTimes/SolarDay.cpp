@@ -89,7 +89,8 @@ double SolarDay::timeForAltitude(double altitude, bool afterTransit) const
 
 double SolarDay::afternoon(double shadowLength) const
 {
-    // The noon shadow follows from the Sun's distance from the zenith at transit.
+    // The noon shadow follows from the Sun's distance from the zenith at noon, taken with the
+    // declination at 0h UT like every first estimate.
     const double zenithDistance = std::fabs(m_observer.latitude - m_current.declination) * radiansPerDegree;
     const double altitude = std::atan(1.0 / (shadowLength + std::tan(zenithDistance))) / radiansPerDegree;
     return timeForAltitude(altitude, true);
