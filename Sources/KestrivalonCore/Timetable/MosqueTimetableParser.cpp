@@ -96,16 +96,25 @@ char32_t decode(std::string_view text, std::size_t& index)
 // The spaces of the table format: the Unicode space separators and the tab.
 bool isSpace(char32_t character)
 {
+    if (character < 0x80) {
+        return character == U' ' || character == U'\t';
+    }
     return character == U'\t' || u_charType(static_cast<UChar32>(character)) == U_SPACE_SEPARATOR;
 }
 
 bool isNumeric(char32_t character)
 {
+    if (character < 0x80) {
+        return character >= U'0' && character <= U'9';
+    }
     return u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_NUMERIC_TYPE) != U_NT_NONE;
 }
 
 bool isLetter(char32_t character)
 {
+    if (character < 0x80) {
+        return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z');
+    }
     return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_ALPHABETIC);
 }
 
@@ -238,7 +247,9 @@ std::string normalize(std::string_view text)
 {
     std::string name;
     for (std::size_t index = 0; index < text.size();) {
-        const auto lower = static_cast<char32_t>(u_tolower(static_cast<UChar32>(decode(text, index))));
+        const char32_t character = decode(text, index);
+        const char32_t lower = character < 0x80 ? static_cast<char32_t>(asciiLower(static_cast<char>(character)))
+                                                : static_cast<char32_t>(u_tolower(static_cast<UChar32>(character)));
         if (lower >= U'a' && lower <= U'z') {
             name += static_cast<char>(lower);
         }
