@@ -45,7 +45,7 @@ DaySchedule DaySchedule::fromJson(const Json& value, const CodingPath& path)
     const auto readTime = [&](PrayerName name) { return json::readMember(value, rawValue(name), path, json::date); };
     DaySchedule schedule;
     schedule.day = json::readMember(value, "day", path,
-        [](const Json& day, const CodingPath& dayPath) { return LocalDay::fromJson(day, dayPath); });
+        [](const Json& dayValue, const CodingPath& dayPath) { return LocalDay::fromJson(dayValue, dayPath); });
     schedule.fajr = readTime(PrayerName::fajr);
     schedule.sunrise = readTime(PrayerName::sunrise);
     schedule.dhuhr = readTime(PrayerName::dhuhr);

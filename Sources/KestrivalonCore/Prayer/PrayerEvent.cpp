@@ -19,8 +19,8 @@ PrayerEvent PrayerEvent::fromJson(const Json& value, const CodingPath& path)
     return PrayerEvent{
         json::readMember(value, "prayer", path, json::enumeration<PrayerName>),
         json::readMember(value, "date", path, json::date),
-        json::readMember(value, "day", path, [](const Json& day, const CodingPath& dayPath) {
-            return LocalDay::fromJson(day, dayPath);
+        json::readMember(value, "day", path, [](const Json& dayValue, const CodingPath& dayPath) {
+            return LocalDay::fromJson(dayValue, dayPath);
         }),
     };
 }
