@@ -49,12 +49,20 @@ std::optional<VerseRange> VerseRange::parse(std::string_view text)
     return make(*surah, *first, *last);
 }
 
+void VerseRange::appendAyahs(std::string& text) const
+{
+    text += std::to_string(m_first);
+    if (m_last != m_first) {
+        text += '-';
+        text += std::to_string(m_last);
+    }
+}
+
 std::string VerseRange::description() const
 {
-    std::string text = std::to_string(m_surah) + ":" + std::to_string(m_first);
-    if (m_last != m_first) {
-        text += "-" + std::to_string(m_last);
-    }
+    std::string text = std::to_string(m_surah);
+    text += ':';
+    appendAyahs(text);
     return text;
 }
 
@@ -76,10 +84,9 @@ std::vector<VerseKey> VerseRange::keys() const
 std::optional<Url> VerseRange::contextURL() const
 {
     std::string text(readingSiteRoot);
-    text += std::to_string(m_surah) + "/" + std::to_string(m_first);
-    if (m_last != m_first) {
-        text += "-" + std::to_string(m_last);
-    }
+    text += std::to_string(m_surah);
+    text += '/';
+    appendAyahs(text);
     return Url::parse(text);
 }
 

@@ -47,6 +47,9 @@ private:
     {
     }
 
+    // The first ayah and, for several verses, "-" and the last.
+    void appendAyahs(std::string& text) const;
+
     std::int64_t m_surah;
     std::int64_t m_first;
     std::int64_t m_last;
