@@ -44,14 +44,12 @@ AdhkarItem AdhkarItem::fromJson(const Json& value, const CodingPath& path)
     return AdhkarItem{
         json::readMember(value, "id", path, json::string),
         json::readMember(value, "title", path, json::string),
-        json::readMember(value, "refs", path, json::arrayOf(json::verseRange)),
+        json::readMember(value, "refs", path, json::arrayOf(json::record<VerseRange>)),
         json::readMember(value, "repeat", path, json::integer<std::int64_t>),
         json::readOptionalMember(value, "when", path, json::string),
-        json::readOptionalMember(value, "source", path, json::hadithReference),
+        json::readOptionalMember(value, "source", path, json::record<HadithReference>),
         json::readOptionalMember(value, "tasbih", path, json::string),
-        json::readOptionalMember(value, "arabic", path, [](const Json& arabic, const CodingPath& arabicPath) {
-            return HadithArabic::fromJson(arabic, arabicPath);
-        }),
+        json::readOptionalMember(value, "arabic", path, json::record<HadithArabic>),
         json::readOptionalMember(value, "reviewed_by", path, json::string),
     };
 }
@@ -67,9 +65,7 @@ AdhkarCategory AdhkarCategory::fromJson(const Json& value, const CodingPath& pat
         json::readMember(value, "id", path, json::string),
         json::readMember(value, "title", path, json::string),
         json::readMember(value, "symbol", path, json::string),
-        json::readMember(value, "items", path, json::arrayOf([](const Json& item, const CodingPath& itemPath) {
-            return AdhkarItem::fromJson(item, itemPath);
-        })),
+        json::readMember(value, "items", path, json::arrayOf(json::record<AdhkarItem>)),
     };
 }
 
@@ -83,9 +79,7 @@ AdhkarFile AdhkarFile::fromJson(const Json& value, const CodingPath& path)
     return AdhkarFile{
         json::readMember(value, "version", path, json::integer<std::int64_t>),
         json::readMember(value, "categories", path,
-            json::arrayOf([](const Json& category, const CodingPath& categoryPath) {
-                return AdhkarCategory::fromJson(category, categoryPath);
-            })),
+            json::arrayOf(json::record<AdhkarCategory>)),
     };
 }
 

@@ -43,7 +43,7 @@ ContentSourceFile ContentSourceFile::fromJson(const Json& value, const CodingPat
         json::readMember(value, "kind", path, json::string),
         json::readMember(value, "name", path, json::string),
         json::readMember(value, "license", path, json::string),
-        json::readMember(value, "url", path, json::url),
+        json::readMember(value, "url", path, json::record<Url>),
         json::readMember(value, "downloaded", path, json::string),
         json::readMember(value, "sha256", path, json::string),
         json::readOptionalMember(value, "language", path, json::string),
@@ -61,9 +61,7 @@ SourcesFile SourcesFile::fromJson(const Json& value, const CodingPath& path)
 {
     return SourcesFile{
         json::readMember(value, "version", path, json::integer<std::int64_t>),
-        json::readMember(value, "sources", path, json::arrayOf([](const Json& source, const CodingPath& sourcePath) {
-            return ContentSourceFile::fromJson(source, sourcePath);
-        })),
+        json::readMember(value, "sources", path, json::arrayOf(json::record<ContentSourceFile>)),
     };
 }
 

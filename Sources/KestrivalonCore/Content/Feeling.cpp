@@ -32,7 +32,7 @@ FeelingPassage FeelingPassage::fromJson(const Json& value, const CodingPath& pat
 {
     return FeelingPassage{
         json::readMember(value, "id", path, json::string),
-        json::readMember(value, "ref", path, json::verseRange),
+        json::readMember(value, "ref", path, json::record<VerseRange>),
         json::readOptionalMember(value, "note", path, json::string),
         json::readOptionalMember(value, "reviewed_by", path, json::string),
         json::readOptionalMember(value, "reviewed_at", path, json::string),
@@ -53,8 +53,8 @@ RelatedDua RelatedDua::fromJson(const Json& value, const CodingPath& path)
     return RelatedDua{
         json::readMember(value, "id", path, json::string),
         json::readMember(value, "title", path, json::string),
-        json::readOptionalMember(value, "ref", path, json::verseRange),
-        json::readOptionalMember(value, "source", path, json::hadithReference),
+        json::readOptionalMember(value, "ref", path, json::record<VerseRange>),
+        json::readOptionalMember(value, "source", path, json::record<HadithReference>),
         json::readOptionalMember(value, "reviewed_by", path, json::string),
     };
 }
@@ -94,12 +94,8 @@ Feeling Feeling::fromJson(const Json& value, const CodingPath& path)
         json::readMember(value, "symbol", path, json::string),
         json::readOptionalMember(value, "keywords", path, json::arrayOf(json::string)),
         json::readOptionalMember(value, "keywords_by_language", path, readKeywordTable),
-        json::readMember(value, "passages", path, json::arrayOf([](const Json& passage, const CodingPath& passagePath) {
-            return FeelingPassage::fromJson(passage, passagePath);
-        })),
-        json::readOptionalMember(value, "dua", path, [](const Json& dua, const CodingPath& duaPath) {
-            return RelatedDua::fromJson(dua, duaPath);
-        }),
+        json::readMember(value, "passages", path, json::arrayOf(json::record<FeelingPassage>)),
+        json::readOptionalMember(value, "dua", path, json::record<RelatedDua>),
     };
 }
 
@@ -112,9 +108,7 @@ FeelingsFile FeelingsFile::fromJson(const Json& value, const CodingPath& path)
 {
     return FeelingsFile{
         json::readMember(value, "version", path, json::integer<std::int64_t>),
-        json::readMember(value, "feelings", path, json::arrayOf([](const Json& feeling, const CodingPath& feelingPath) {
-            return Feeling::fromJson(feeling, feelingPath);
-        })),
+        json::readMember(value, "feelings", path, json::arrayOf(json::record<Feeling>)),
     };
 }
 

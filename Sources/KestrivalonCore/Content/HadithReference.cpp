@@ -25,7 +25,7 @@ HadithReference HadithReference::fromJson(const Json& value, const CodingPath& p
     return HadithReference{
         json::readMember(value, "book", path, json::string),
         json::readOptionalMember(value, "number", path, json::string),
-        json::readOptionalMember(value, "url", path, json::url),
+        json::readOptionalMember(value, "url", path, json::record<Url>),
     };
 }
 

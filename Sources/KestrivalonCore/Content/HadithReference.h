@@ -24,10 +24,4 @@ struct HadithReference {
     friend bool operator==(const HadithReference&, const HadithReference&) = default;
 };
 
-namespace json {
-inline constexpr auto hadithReference = [](const Json& value, const CodingPath& path) {
-    return HadithReference::fromJson(value, path);
-};
-} // namespace json
-
 } // namespace kestrivalon

@@ -55,12 +55,6 @@ private:
     std::int64_t m_last;
 };
 
-namespace json {
-inline constexpr auto verseRange = [](const Json& value, const CodingPath& path) {
-    return VerseRange::fromJson(value, path);
-};
-} // namespace json
-
 } // namespace kestrivalon
 
 template <>

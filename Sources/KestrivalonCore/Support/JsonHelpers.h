@@ -29,6 +29,10 @@ constexpr auto arrayOf(Reader reader)
     return [reader](const Json& value, const CodingPath& path) { return readArray(value, path, reader); };
 }
 
+// A reader for any record with a static `fromJson(value, path)`: `json::record<VerseRange>`.
+template <class Record>
+inline constexpr auto record = [](const Json& value, const CodingPath& path) { return Record::fromJson(value, path); };
+
 // Writes a vector of values through their `toJson()`.
 template <class Value>
 Json arrayJson(const std::vector<Value>& values)

@@ -35,8 +35,4 @@ private:
     std::string m_text;
 };
 
-namespace json {
-inline constexpr auto url = [](const Json& value, const CodingPath& path) { return Url::fromJson(value, path); };
-} // namespace json
-
 } // namespace kestrivalon
