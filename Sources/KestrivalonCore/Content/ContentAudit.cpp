@@ -1,5 +1,7 @@
 #include "Content/ContentAudit.h"
 
+#include "Tasbih/TasbihSession.h"
+
 #include <algorithm>
 #include <set>
 
@@ -106,7 +108,7 @@ void auditItem(Audit& audit, const AdhkarItem& item)
         return;
     }
     if (item.tasbih) {
-        if (std::ranges::find(ContentAudit::tasbihPresets, *item.tasbih) == ContentAudit::tasbihPresets.end()) {
+        if (!TasbihSession::preset(*item.tasbih)) {
             audit.report(item.id + ": unknown tasbih preset " + *item.tasbih);
         }
         if (!item.source) {

@@ -16,11 +16,11 @@ namespace kestrivalon {
 struct ContentAudit {
     ContentAudit() = delete;
 
-    // The sources the content must list, whatever their kind.
+    // The sources the content must list, whatever their kind: the Arabic text, the English
+    // translation that every other language falls back on, and the transliteration.
+    static constexpr std::string_view englishSourceID = "english_saheeh";
     static constexpr std::array<std::string_view, 3> requiredSources{
-        ContentLibrary::quranSourceID, "english_rwwad", ContentLibrary::transliterationSourceID};
-    // The tasbih presets an adhkar item may count with.
-    static constexpr std::array<std::string_view, 2> tasbihPresets{"afterSalah", "istighfar"};
+        ContentLibrary::quranSourceID, englishSourceID, ContentLibrary::transliterationSourceID};
 
     // One English line per breach, in the order the content is walked; empty when sound.
     static std::vector<std::string> problems(const ContentLibrary& library);

@@ -46,7 +46,7 @@ TEST(ContentAuditTest, ReportsEveryBreachInContentOrder)
         "tasbih-unknown: unknown tasbih preset morningPreset",
         "tasbih-unknown: a dhikr needs its hadith source",
         "empty: no items",
-        "sources.json: missing english_rwwad",
+        "sources.json: missing english_saheeh",
         "sources.json: two translations for pt",
         "sources.json: portuguese_second needs its translator and version",
         "sources.json: no_language has no language",

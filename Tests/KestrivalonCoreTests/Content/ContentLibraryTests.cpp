@@ -35,7 +35,7 @@ TEST(ContentLibraryTest, LoadsEveryFileWithTheTranslationOfTheLanguage)
     ASSERT_TRUE(library) << library.error().description();
 
     ASSERT_TRUE(library->translation());
-    EXPECT_EQ(library->translation()->id, "english_rwwad");
+    EXPECT_EQ(library->translation()->id, "english_saheeh");
     EXPECT_EQ(library->sources().size(), 5u);
     ASSERT_EQ(library->feelings().size(), 2u);
     EXPECT_EQ(library->feelings()[1].id, "lonely");
