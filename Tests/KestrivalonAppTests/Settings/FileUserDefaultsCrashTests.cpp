@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -29,16 +30,18 @@ QByteArray settingsRecord(int generation)
     return QByteArray::fromStdString(settings.dump());
 }
 
-// Saves the settings over and over, old and new in turn, until it is killed. Never returns.
+// Saves the new settings once, says so, then saves old and new in turn until it is killed.
+// Never returns.
 [[noreturn]] void saveUntilKilled(const QString& path, const QByteArray& oldSettings, const QByteArray& newSettings,
     int readyPipe)
 {
     FileUserDefaults defaults(path);
+    defaults.set(newSettings, "appSettings.v1");
     const char ready = 'r';
     if (::write(readyPipe, &ready, 1) != 1) {
         ::_exit(2);
     }
-    for (bool useNew = true;; useNew = !useNew) {
+    for (bool useNew = false;; useNew = !useNew) {
         defaults.set(useNew ? newSettings : oldSettings, "appSettings.v1");
     }
 }
@@ -53,15 +56,23 @@ TEST(FileUserDefaultsCrashTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewSett
     const QByteArray oldSettings = settingsRecord(1);
     const QByteArray newSettings = settingsRecord(2);
 
-    std::mt19937 random(20250307);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 6000);
-    int oldSeen = 0;
-    int newSeen = 0;
     const UserDefaultsValue otherValue = Json{{"untouched", true}};
+    // Kills fall within about three saves of the writer's start, however slow this machine
+    // (or a sanitizer build) makes a save, so both outcomes keep occurring.
+    std::chrono::microseconds saveDuration{};
     {
         FileUserDefaults defaults(path);
         defaults.set(otherValue, "other");
+        const auto start = std::chrono::steady_clock::now();
+        for (int save = 0; save < 4; ++save) {
+            defaults.set(save % 2 == 0 ? newSettings : oldSettings, "appSettings.v1");
+        }
+        saveDuration = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) / 4;
     }
+    std::mt19937 random(20250307);
+    std::uniform_int_distribution<long long> delayMicroseconds(0, 3 * std::max<long long>(saveDuration.count(), 500));
+    int oldSeen = 0;
+    int newSeen = 0;
     for (int run = 0; run < 200; ++run) {
         {
             FileUserDefaults defaults(path);
