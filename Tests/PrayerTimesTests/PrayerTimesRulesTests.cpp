@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "PrayerTimes/PrayerTimes.h"
+#include "PrayerTimes/SeasonalTwilight.h"
+
+using namespace prayertimes;
+
+namespace {
+
+const Coordinates makkah{21.4225, 39.8262};
+
+std::array<std::int64_t, 6> asArray(const PrayerTimes& times)
+{
+    return {times.fajr, times.sunrise, times.dhuhr, times.asr, times.maghrib, times.isha};
+}
+
+PrayerTimes calculated(const Coordinates& place, const DateComponents& date, const CalculationParameters& parameters)
+{
+    const auto times = PrayerTimes::calculate(place, date, parameters);
+    EXPECT_TRUE(times.has_value());
+    return times.value_or(PrayerTimes{});
+}
+
+} // namespace
+
+// Where every time comes from the Sun's angle, the unrounded times are whole seconds: nearest
+// takes 30 seconds and more to the next minute, up always goes to the next minute (also from a
+// whole minute), and minute adjustments move the time before it is rounded.
+TEST(PrayerTimesRoundingTest, NearestUpAndAdjustmentsOnWholeSeconds)
+{
+    CalculationParameters parameters = CalculationParameters::preset(CalculationMethod::muslimWorldLeague);
+    parameters.methodAdjustments = {};
+    bool sawHalfMinute = false;
+    bool sawWholeMinute = false;
+    for (int dayOfYear = 1; dayOfYear <= 365; ++dayOfYear) {
+        const DateComponents date{2025, 1, dayOfYear};
+        parameters.adjustments = {};
+        parameters.rounding = Rounding::none;
+        const auto exact = asArray(calculated(makkah, date, parameters));
+        parameters.rounding = Rounding::nearest;
+        const auto nearest = asArray(calculated(makkah, date, parameters));
+        parameters.rounding = Rounding::up;
+        const auto up = asArray(calculated(makkah, date, parameters));
+        parameters.adjustments = {.fajr = -120, .sunrise = 200, .dhuhr = 1, .asr = 7, .maghrib = -3, .isha = 0};
+        const auto adjusted = asArray(calculated(makkah, date, parameters));
+        const std::array<std::int64_t, 6> minutes{-120, 200, 1, 7, -3, 0};
+
+        for (std::size_t index = 0; index < 6; ++index) {
+            const std::int64_t remainder = exact[index] % 60;
+            const std::int64_t minute = exact[index] - remainder;
+            sawHalfMinute = sawHalfMinute || remainder == 30;
+            sawWholeMinute = sawWholeMinute || remainder == 0;
+            EXPECT_EQ(nearest[index], remainder >= 30 ? minute + 60 : minute) << "day " << dayOfYear;
+            EXPECT_EQ(up[index], minute + 60) << "day " << dayOfYear;
+            EXPECT_EQ(adjusted[index], up[index] + minutes[index] * 60) << "day " << dayOfYear;
+        }
+    }
+    EXPECT_TRUE(sawHalfMinute);
+    EXPECT_TRUE(sawWholeMinute);
+}
+
+TEST(PrayerTimesRulesTest, IshaIntervalFollowsMaghribWhateverTheAngle)
+{
+    for (const CalculationMethod method : {CalculationMethod::ummAlQura, CalculationMethod::qatar}) {
+        CalculationParameters parameters = CalculationParameters::preset(method);
+        parameters.ishaAngle = 30.0;
+        for (const DateComponents date : {DateComponents{2025, 1, 10}, DateComponents{2025, 6, 20}}) {
+            const PrayerTimes times = calculated(makkah, date, parameters);
+            EXPECT_EQ(times.isha, times.maghrib + 90 * 60);
+        }
+        // Where the Sun never sinks to the angle the interval still stands.
+        const PrayerTimes north = calculated({59.3, 18.1}, {2025, 6, 21}, parameters);
+        EXPECT_EQ(north.isha, north.maghrib + 90 * 60);
+    }
+}
+
+TEST(PrayerTimesRulesTest, MaghribAngleCountsOnlyBetweenSunsetAndIsha)
+{
+    const Coordinates tehran{35.6892, 51.389};
+    const DateComponents date{2025, 3, 21};
+    CalculationParameters parameters = CalculationParameters::preset(CalculationMethod::tehran);
+    const PrayerTimes byAngle = calculated(tehran, date, parameters);
+    parameters.maghribAngle.reset();
+    const PrayerTimes atSunset = calculated(tehran, date, parameters);
+    EXPECT_GT(byAngle.maghrib, atSunset.maghrib + 10 * 60);
+    EXPECT_LT(byAngle.maghrib, atSunset.maghrib + 30 * 60);
+    EXPECT_EQ(byAngle.isha, atSunset.isha);
+
+    // An angle that the Sun reaches only after Isha leaves Maghrib at sunset.
+    parameters.maghribAngle = parameters.ishaAngle + 1.0;
+    EXPECT_EQ(calculated(tehran, date, parameters), atSunset);
+}
+
+TEST(SeasonalTwilightTest, DaysSinceTheSolsticeOfEachHemisphere)
+{
+    struct Case {
+        int dayOfYear;
+        bool leapYear;
+        double latitude;
+        int days;
+    };
+    for (const Case& c : {Case{1, false, 40.0, 11}, Case{355, false, 40.0, 0}, Case{364, false, 40.0, 9},
+             Case{356, true, 40.0, 0}, Case{172, false, -30.0, 0}, Case{173, true, -30.0, 0},
+             Case{1, false, -30.0, 194}, Case{1, true, -30.0, 194}, Case{171, false, 0.0, 181}}) {
+        EXPECT_EQ(seasonal::daysSinceSolstice(c.dayOfYear, c.leapYear, c.latitude), c.days)
+            << c.dayOfYear << " " << c.latitude;
+    }
+}
+
+TEST(SeasonalTwilightTest, MinutesFollowTheCommitteeTable)
+{
+    // 75 minutes at the equator all year round for Fajr and the general shafaq.
+    for (const int dayOfYear : {1, 100, 172, 250, 365}) {
+        EXPECT_DOUBLE_EQ(seasonal::morningTwilightMinutes(0.0, dayOfYear, false), 75.0);
+        EXPECT_DOUBLE_EQ(seasonal::eveningTwilightMinutes(0.0, dayOfYear, false, Shafaq::general), 75.0);
+    }
+    // At 55 degrees: the tabulated values at the solstice and 183 days on, halfway between the
+    // nodes at 91 and 137 days, and the mirror image after midsummer.
+    EXPECT_DOUBLE_EQ(seasonal::morningTwilightMinutes(55.0, 355, false), 75.0 + 28.65);
+    EXPECT_DOUBLE_EQ(seasonal::morningTwilightMinutes(55.0, 173, false), 75.0 + 48.10);
+    EXPECT_DOUBLE_EQ(seasonal::morningTwilightMinutes(-55.0, 172, false), 75.0 + 28.65);
+    EXPECT_DOUBLE_EQ(seasonal::morningTwilightMinutes(55.0, 104, false), 75.0 + (19.44 + 32.74) / 2.0);
+    EXPECT_DOUBLE_EQ(seasonal::morningTwilightMinutes(55.0, 242, false), 75.0 + (19.44 + 32.74) / 2.0);
+    EXPECT_DOUBLE_EQ(seasonal::eveningTwilightMinutes(55.0, 355, false, Shafaq::general), 75.0 + 25.60);
+    EXPECT_DOUBLE_EQ(seasonal::eveningTwilightMinutes(55.0, 127, false, Shafaq::general), 75.0 - 9.21);
+    EXPECT_DOUBLE_EQ(seasonal::eveningTwilightMinutes(55.0, 127, false, Shafaq::ahmer), 62.0 + 5.12);
+    EXPECT_DOUBLE_EQ(seasonal::eveningTwilightMinutes(55.0, 127, false, Shafaq::abyad), 75.0 + 36.84);
+}
+
+// The committee's Isha follows its shafaq: the red twilight ends first, the white one last.
+TEST(SeasonalTwilightTest, ShafaqChoosesTheEveningTwilight)
+{
+    const Coordinates place{40.0, -75.0};
+    const DateComponents date{2025, 5, 10};
+    CalculationParameters parameters = CalculationParameters::preset(CalculationMethod::moonsightingCommittee);
+    parameters.rounding = Rounding::none;
+    const PrayerTimes general = calculated(place, date, parameters);
+    parameters.shafaq = Shafaq::ahmer;
+    const PrayerTimes ahmer = calculated(place, date, parameters);
+    parameters.shafaq = Shafaq::abyad;
+    const PrayerTimes abyad = calculated(place, date, parameters);
+    EXPECT_LT(ahmer.isha, general.isha);
+    EXPECT_LT(general.isha, abyad.isha);
+    EXPECT_EQ(general.fajr, ahmer.fajr);
+    EXPECT_EQ(general.maghrib, ahmer.maghrib);
+}
