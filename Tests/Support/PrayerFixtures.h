@@ -2,6 +2,7 @@
 
 // Places and timetable rows shared by the calculator, clock and Ramadan tests.
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -42,15 +43,22 @@ inline MosqueTimetable timetable(std::map<LocalDay, MosqueDay> rows)
     return MosqueTimetable("Test mosque", std::move(rows), {});
 }
 
-// A calculator whose only days are `days`, each with the standard row.
+// A place with no coordinates at all: no day is ever calculated, in any season.
+inline Location nowhere()
+{
+    return Location("Nowhere", std::numeric_limits<double>::quiet_NaN(), 0.0, "UTC");
+}
+
+// A calculator whose only days are `days` (at the polar station: in its polar day), each
+// with the standard row.
 template <class Days>
-PrayerTimesCalculator rowsOnly(const Days& days)
+PrayerTimesCalculator rowsOnly(const Days& days, const Location& place = polarStation())
 {
     std::map<LocalDay, MosqueDay> rows;
     for (LocalDay day : days) {
         rows.emplace(day, standardRow());
     }
-    return PrayerTimesCalculator(polarStation(), PrayerSettings{}, timetable(std::move(rows)));
+    return PrayerTimesCalculator(place, PrayerSettings{}, timetable(std::move(rows)));
 }
 
 } // namespace kestrivalon::fixtures
