@@ -11,6 +11,15 @@ using namespace kestrivalon;
 using Parser = MosqueTimetableParser;
 using ParseError = MosqueTimetableParser::ParseError;
 
+namespace kestrivalon {
+
+inline void PrintTo(const MosqueTimetableParser::ParseError& error, std::ostream* out)
+{
+    *out << error.description();
+}
+
+} // namespace kestrivalon
+
 namespace {
 
 const std::string header = "Date,Fajr,Sunrise,Dhuhr,Asr,Maghrib,Isha\n";

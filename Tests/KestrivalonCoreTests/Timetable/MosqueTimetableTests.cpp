@@ -341,8 +341,8 @@ TEST(MosqueTimetableTest, UnreadableStoredValuesNeverCrash)
     const char* oddButObjects[] = {
         R"({"days":[[[[[[[[[[]]]]]]]]]]})",
         R"({"days":[{"day":{"year":1e300,"month":1,"day":1},"times":{}}]})",
-        R"({"days":[{"day":{"year":-2147483648,"month":2147483647,"day":2147483647},)"
-        R"("times":{"fajr":0,"dhuhr":1,"asr":2,"maghrib":3,"isha":1439}}],"jumuah":[-0,0.0]})",
+        (R"({"days":[{"day":{"year":-2147483648,"month":2147483647,"day":2147483647},)"
+         R"("times":{"fajr":0,"dhuhr":1,"asr":2,"maghrib":3,"isha":1439}}],"jumuah":[-0,0.0]})"),
         R"({"name":{"name":"x"},"days":"all","jumuah":[[750]]})",
     };
     for (const char* text : oddButObjects) {
