@@ -136,7 +136,7 @@ TEST(MosqueDayTest, JsonLeavesOutAbsentTimes)
 {
     MosqueDay row = sampleRow(std::nullopt);
     row.fajrIqamah = at(6, 15);
-    EXPECT_EQ(row.toJson().dump(), R"({"asr":850,"dhuhr":718,"fajr":353,"fajrIqamah":375,"isha":1080,"maghrib":990})");
+    EXPECT_EQ(row.toJson().dump(), R"({"fajr":353,"dhuhr":718,"asr":850,"maghrib":990,"isha":1080,"fajrIqamah":375})");
     EXPECT_EQ(MosqueDay::fromJson(row.toJson()), row);
 
     MosqueDay full = sampleRow();
@@ -146,8 +146,8 @@ TEST(MosqueDayTest, JsonLeavesOutAbsentTimes)
     full.maghribIqamah = at(16, 35);
     full.ishaIqamah = at(19, 0);
     EXPECT_EQ(full.toJson().dump(),
-        R"({"asr":850,"asrIqamah":870,"dhuhr":718,"dhuhrIqamah":750,"fajr":353,"fajrIqamah":360,)"
-        R"("isha":1080,"ishaIqamah":1140,"maghrib":990,"maghribIqamah":995,"sunrise":440})");
+        R"({"fajr":353,"sunrise":440,"dhuhr":718,"asr":850,"maghrib":990,"isha":1080,)"
+        R"("fajrIqamah":360,"dhuhrIqamah":750,"asrIqamah":870,"maghribIqamah":995,"ishaIqamah":1140})");
     EXPECT_EQ(MosqueDay::fromJson(full.toJson()), full);
     EXPECT_NE(std::hash<MosqueDay>{}(full), std::hash<MosqueDay>{}(row));
     EXPECT_EQ(std::hash<MosqueDay>{}(MosqueDay::fromJson(full.toJson())), std::hash<MosqueDay>{}(full));
@@ -262,17 +262,16 @@ TEST(MosqueTimetableTest, JsonWritesEveryKeyWithDaysAscending)
     MosqueTimetable timetable("Masjid an-Nur", {}, {at(13, 30), at(12, 45)});
     timetable.days.insert_or_assign(LocalDay(2026, 11, 20), sampleRow(std::nullopt));
     timetable.days.insert_or_assign(LocalDay(2025, 12, 1), sampleRow());
-    const std::string rowWithSunrise = R"({"asr":850,"dhuhr":718,"fajr":353,"isha":1080,"maghrib":990,"sunrise":440})";
-    const std::string rowWithout = R"({"asr":850,"dhuhr":718,"fajr":353,"isha":1080,"maghrib":990})";
+    const std::string rowWithSunrise = R"({"fajr":353,"sunrise":440,"dhuhr":718,"asr":850,"maghrib":990,"isha":1080})";
+    const std::string rowWithout = R"({"fajr":353,"dhuhr":718,"asr":850,"maghrib":990,"isha":1080})";
     EXPECT_EQ(timetable.toJson().dump(),
-        R"({"days":[{"day":{"day":1,"month":12,"year":2025},"times":)" + rowWithSunrise
-            + R"(},{"day":{"day":20,"month":11,"year":2026},"times":)" + rowWithout
-            + R"(}],"jumuah":[765,810],"name":"Masjid an-Nur"})");
+        R"({"name":"Masjid an-Nur","days":[{"day":{"year":2025,"month":12,"day":1},"times":)" + rowWithSunrise
+            + R"(},{"day":{"year":2026,"month":11,"day":20},"times":)" + rowWithout + R"(}],"jumuah":[765,810]})");
     const MosqueTimetable read = MosqueTimetable::fromJson(json::parse(timetable.toJson().dump()));
     EXPECT_EQ(read, timetable);
     EXPECT_EQ(std::hash<MosqueTimetable>{}(read), std::hash<MosqueTimetable>{}(timetable));
 
-    EXPECT_EQ(MosqueTimetable("", {}, {}).toJson().dump(), R"({"days":[],"jumuah":[],"name":""})");
+    EXPECT_EQ(MosqueTimetable("", {}, {}).toJson().dump(), R"({"name":"","days":[],"jumuah":[]})");
 }
 
 TEST(MosqueTimetableTest, LenientReadingKeepsWhatItCan)
