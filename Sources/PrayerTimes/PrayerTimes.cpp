@@ -1,7 +1,3 @@
-
-
-
-
 #include "PrayerTimes/PrayerTimes.h"
 
 #include <algorithm>
@@ -145,6 +141,11 @@ std::optional<PrayerTimes> PrayerTimes::calculate(
     if (!std::isfinite(latitude) || !std::isfinite(coordinates.longitude) || std::fabs(latitude) > 90.0) {
         return std::nullopt;
     }
+    // An angle that is not a number would otherwise pass for one the Sun never reaches.
+    if (!std::isfinite(parameters.fajrAngle) || !std::isfinite(parameters.ishaAngle)
+        || (parameters.maghribAngle && !std::isfinite(*parameters.maghribAngle))) {
+        return std::nullopt;
+    }
     const double longitude = std::remainder(coordinates.longitude, 360.0);
     const auto day = civilDay(date);
     if (!day) {
@@ -158,8 +159,9 @@ std::optional<PrayerTimes> PrayerTimes::calculate(
     for (std::size_t index = 0; index < sun.size(); ++index) {
         sun[index] = astronomy::sunAtMidnight(julianDay + static_cast<double>(index) - 1.0);
     }
-    const SolarDay today(sun[0], sun[1], sun[2], latitude, longitude);
-    const SolarDay tomorrow(sun[1], sun[2], sun[3], latitude, longitude);
+    const SolarDay today(sun[0], sun[1], sun[2], astronomy::apparentSiderealTime(julianDay), latitude, longitude);
+    const SolarDay tomorrow(
+        sun[1], sun[2], sun[3], astronomy::apparentSiderealTime(julianDay + 1.0), latitude, longitude);
 
     const double transit = wholeSeconds(today.transit());
     const double sunrise = wholeSeconds(today.morningAt(horizonAltitude));

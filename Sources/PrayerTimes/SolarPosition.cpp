@@ -29,16 +29,20 @@ double unwound(double degrees)
 // An angle brought into [-180, 180].
 double centred(double degrees) { return std::remainder(degrees, 360.0); }
 
+// The mean obliquity of the ecliptic, in degrees, `t` Julian centuries after J2000.
+double meanObliquity(double t)
+{
+    return 23.0 + (26.0 + (21.448 - 46.8150 * t - 0.00059 * t * t + 0.001813 * t * t * t) / 60.0) / 60.0;
+}
+
 } // namespace
 
 double julianDayOfDay(long long daysSinceEpoch) { return julianDayOfEpoch + static_cast<double>(daysSinceEpoch); }
 
 SunAtMidnight sunAtMidnight(double julianDay)
 {
-    const double daysSinceJ2000 = julianDay - julianDayOfJ2000;
-    const double t = daysSinceJ2000 / daysPerJulianCentury;
+    const double t = (julianDay - julianDayOfJ2000) / daysPerJulianCentury;
     const double t2 = t * t;
-    const double t3 = t2 * t;
 
     // The Sun's geometric mean longitude, mean anomaly and equation of the centre.
     const double meanLongitude = 280.46646 + 36000.76983 * t + 0.0003032 * t2;
@@ -51,15 +55,22 @@ SunAtMidnight sunAtMidnight(double julianDay)
     // tilts the ecliptic against the equator.
     const double node = 125.04 - 1934.136 * t;
     const double apparentLongitude = trueLongitude - 0.00569 - 0.00478 * sinDegrees(node);
-    const double meanObliquity = 23.0 + (26.0 + (21.448 - 46.8150 * t - 0.00059 * t2 + 0.001813 * t3) / 60.0) / 60.0;
-    const double apparentObliquity = meanObliquity + 0.00256 * cosDegrees(node);
+    const double apparentObliquity = meanObliquity(t) + 0.00256 * cosDegrees(node);
 
     const double sinLongitude = sinDegrees(apparentLongitude);
     SunAtMidnight sun;
     sun.rightAscension = unwound(
         std::atan2(cosDegrees(apparentObliquity) * sinLongitude, cosDegrees(apparentLongitude)) * degreesPerRadian);
     sun.declination = std::asin(sinDegrees(apparentObliquity) * sinLongitude) * degreesPerRadian;
+    return sun;
+}
 
+double apparentSiderealTime(double julianDay)
+{
+    const double daysSinceJ2000 = julianDay - julianDayOfJ2000;
+    const double t = daysSinceJ2000 / daysPerJulianCentury;
+    const double t2 = t * t;
+    const double t3 = t2 * t;
     // Mean sidereal time at Greenwich, then the equation of the equinoxes from the main terms
     // of the nutation in longitude, measured along the true equator.
     const double meanSidereal
@@ -73,19 +84,20 @@ SunAtMidnight sunAtMidnight(double julianDay)
     const double nutationInObliquity = (9.20 * cosDegrees(moonNode) + 0.57 * cosDegrees(2.0 * sunLongitude)
                                            + 0.10 * cosDegrees(2.0 * moonLongitude) - 0.09 * cosDegrees(2.0 * moonNode))
         / 3600.0;
-    const double trueObliquity = meanObliquity + nutationInObliquity;
-    sun.siderealTime = unwound(meanSidereal + nutationInLongitude * cosDegrees(trueObliquity));
-    return sun;
+    const double trueObliquity = meanObliquity(t) + nutationInObliquity;
+    return unwound(meanSidereal + nutationInLongitude * cosDegrees(trueObliquity));
 }
 
 SolarDay::SolarDay(const SunAtMidnight& before, const SunAtMidnight& day, const SunAtMidnight& after,
-    double latitude, double longitude)
+    double siderealTime, double latitude, double longitude)
     : day_(day)
+    , siderealTime_(siderealTime)
+    , sinDeclination_(sinDegrees(day.declination))
+    , cosDeclination_(cosDegrees(day.declination))
     , ascensionDifferenceBefore_(centred(day.rightAscension - before.rightAscension))
     , ascensionDifferenceAfter_(centred(after.rightAscension - day.rightAscension))
     , declinationDifferenceBefore_(day.declination - before.declination)
     , declinationDifferenceAfter_(after.declination - day.declination)
-    , latitude_(latitude)
     , longitude_(longitude)
     , sinLatitude_(sinDegrees(latitude))
     , cosLatitude_(cosDegrees(latitude))
@@ -93,7 +105,7 @@ SolarDay::SolarDay(const SunAtMidnight& before, const SunAtMidnight& day, const 
     // The transit nearest to the mean noon of the longitude, so that a place near the date
     // line keeps the noon of its own date rather than one a day away.
     const double meanNoon = 0.5 - longitude / 360.0;
-    const double estimate = (day.rightAscension - longitude - day.siderealTime) / 360.0;
+    const double estimate = (day.rightAscension - longitude - siderealTime) / 360.0;
     approximateTransit_ = meanNoon + std::remainder(estimate - meanNoon, 1.0);
 }
 
@@ -115,15 +127,15 @@ double SolarDay::transit() const
     double rightAscension = 0.0;
     double declination = 0.0;
     interpolate(m, rightAscension, declination);
-    const double siderealTime = day_.siderealTime + siderealDegreesPerDay * m;
+    const double siderealTime = siderealTime_ + siderealDegreesPerDay * m;
     const double hourAngle = centred(siderealTime + longitude_ - rightAscension);
     return (m - hourAngle / 360.0) * 24.0;
 }
 
 double SolarDay::atAltitude(double altitude, double side) const
 {
-    const double cosHourAngle = (sinDegrees(altitude) - sinLatitude_ * sinDegrees(day_.declination))
-        / (cosLatitude_ * cosDegrees(day_.declination));
+    const double cosHourAngle
+        = (sinDegrees(altitude) - sinLatitude_ * sinDeclination_) / (cosLatitude_ * cosDeclination_);
     if (!(cosHourAngle >= -1.0 && cosHourAngle <= 1.0)) {
         return std::nan("");
     }
@@ -132,7 +144,7 @@ double SolarDay::atAltitude(double altitude, double side) const
     double rightAscension = 0.0;
     double declination = 0.0;
     interpolate(m, rightAscension, declination);
-    const double siderealTime = day_.siderealTime + siderealDegreesPerDay * m;
+    const double siderealTime = siderealTime_ + siderealDegreesPerDay * m;
     const double hourAngle = centred(siderealTime + longitude_ - rightAscension);
     const double sinDeclination = sinDegrees(declination);
     const double cosDeclination = cosDegrees(declination);

@@ -4,12 +4,10 @@
 // one day at which it crosses the meridian or stands at a given altitude.
 namespace prayertimes::astronomy {
 
-// The Sun's apparent equatorial coordinates and the apparent sidereal time at Greenwich, all in
-// degrees, for one instant.
+// The Sun's apparent equatorial coordinates, in degrees, at one instant.
 struct SunAtMidnight {
     double rightAscension = 0.0;
     double declination = 0.0;
-    double siderealTime = 0.0;
 };
 
 // The Julian day of 0h UT of a day counted from 1970-01-01.
@@ -17,13 +15,16 @@ double julianDayOfDay(long long daysSinceEpoch);
 
 SunAtMidnight sunAtMidnight(double julianDay);
 
+// The apparent sidereal time at Greenwich, in degrees, at one instant.
+double apparentSiderealTime(double julianDay);
+
 // One day at one place, from the Sun at 0h UT of the day before, the day and the day after.
 // Times are hours after 0h UT of the day; they may lie before it or after its end, since the
 // day is the one around the solar noon of its date at the longitude.
 class SolarDay {
 public:
-    SolarDay(const SunAtMidnight& before, const SunAtMidnight& day, const SunAtMidnight& after, double latitude,
-        double longitude);
+    SolarDay(const SunAtMidnight& before, const SunAtMidnight& day, const SunAtMidnight& after, double siderealTime,
+        double latitude, double longitude);
 
     // The Sun's transit; not finite when the inputs were not.
     double transit() const;
@@ -42,12 +43,14 @@ private:
     void interpolate(double dayFraction, double& rightAscension, double& declination) const;
 
     SunAtMidnight day_;
+    double siderealTime_ = 0.0;
+    double sinDeclination_ = 0.0;
+    double cosDeclination_ = 0.0;
     // Differences for the three-point interpolation (right ascension unwrapped across 360).
     double ascensionDifferenceBefore_ = 0.0;
     double ascensionDifferenceAfter_ = 0.0;
     double declinationDifferenceBefore_ = 0.0;
     double declinationDifferenceAfter_ = 0.0;
-    double latitude_ = 0.0;
     double longitude_ = 0.0;
     double sinLatitude_ = 0.0;
     double cosLatitude_ = 0.0;
