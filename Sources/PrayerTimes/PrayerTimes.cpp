@@ -1,117 +1,135 @@
 #include "PrayerTimes/PrayerTimes.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 
 #include "PrayerTimes/SeasonalTwilight.h"
-#include "PrayerTimes/SolarCoordinates.h"
-#include "PrayerTimes/SolarDay.h"
+#include "PrayerTimes/SolarPosition.h"
 
 namespace prayertimes {
 
 namespace {
 
-constexpr double secondsPerDay = 86400.0;
+using astronomy::SolarDay;
+using astronomy::SunAtMidnight;
 
-// Days from 1970-01-01 to a proleptic Gregorian date with a month in [1, 12].
-long long daysFromCivil(long long year, int month, int day)
+// Years further out than this are refused: the astronomy means nothing there, and the seconds
+// of a time would come close to the range of the result.
+constexpr long long yearLimit = 1'000'000'000;
+// The altitude of the Sun's centre when its upper limb touches the horizon, refraction
+// included: sunrise and sunset.
+constexpr double horizonAltitude = -50.0 / 60.0;
+// Above this latitude the committee bounds Fajr and Isha by a seventh of the night.
+constexpr double seventhOfTheNightLatitude = 55.0;
+constexpr double degreesPerRadian = 180.0 / std::numbers::pi;
+constexpr double radiansPerDegree = std::numbers::pi / 180.0;
+
+long long floorDivide(long long value, long long divisor)
+{
+    const long long quotient = value / divisor;
+    return quotient * divisor > value ? quotient - 1 : quotient;
+}
+
+bool isLeapYear(long long year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+
+// Days from 1970-01-01 to the first of a month (1 to 12) of the proleptic Gregorian calendar.
+long long daysToFirstOfMonth(long long year, int month)
 {
     year -= month <= 2 ? 1 : 0;
-    const long long era = (year >= 0 ? year : year - 399) / 400;
+    const long long era = floorDivide(year, 400);
     const long long yearOfEra = year - era * 400;
-    const long long dayOfYear = (153LL * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
+    const long long dayOfYear = (153LL * (month > 2 ? month - 3 : month + 9) + 2) / 5;
+    return era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear - 719468;
 }
 
+// The date's day with months and days outside their ranges rolled over.
 struct CivilDay {
-    long long year;
-    int month;
-    int day;
-    long long daysSinceEpoch;
-    int dayOfYear;
-    bool leapYear;
+    long long daysSinceEpoch = 0;
+    int dayOfYear = 1;
+    bool leapYear = false;
 };
 
-bool isLeapYear(long long year)
-{
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
-
-// The date with its month and day rolled into range.
 std::optional<CivilDay> civilDay(const DateComponents& date)
 {
-    // Far beyond any calendar the astronomy means anything for, and far enough inside the
-    // ranges of the arithmetic below.
-    constexpr long long yearLimit = 1'000'000'000LL;
     if (date.year < -yearLimit || date.year > yearLimit) {
         return std::nullopt;
     }
     const long long monthIndex = static_cast<long long>(date.month) - 1;
-    const long long yearShift = monthIndex >= 0 ? monthIndex / 12 : -((-monthIndex + 11) / 12);
-    const long long firstOfMonth
-        = daysFromCivil(date.year + yearShift, static_cast<int>(monthIndex - yearShift * 12) + 1, 1);
-    const long long days = firstOfMonth + date.day - 1;
+    const long long year = date.year + floorDivide(monthIndex, 12);
+    const int month = static_cast<int>(monthIndex - floorDivide(monthIndex, 12) * 12) + 1;
+    CivilDay day;
+    day.daysSinceEpoch = daysToFirstOfMonth(year, month) + date.day - 1;
 
-    // Back from the day number to a date in range.
-    const long long z = days + 719468;
-    const long long era = (z >= 0 ? z : z - 146096) / 146097;
-    const long long dayOfEra = z - era * 146097;
+    // The day may have rolled into another year: find the year it lies in.
+    const long long shifted = day.daysSinceEpoch + 719468;
+    const long long era = floorDivide(shifted, 146097);
+    const long long dayOfEra = shifted - era * 146097;
     const long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const long long dayOfYearFromMarch = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const long long monthFromMarch = (5 * dayOfYearFromMarch + 2) / 153;
-    const int day = static_cast<int>(dayOfYearFromMarch - (153 * monthFromMarch + 2) / 5 + 1);
-    const int month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
-    const long long year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-    return CivilDay{year, month, day, days, static_cast<int>(days - daysFromCivil(year, 1, 1) + 1), isLeapYear(year)};
+    const long long dayOfMarchYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    // Years counted from March: January and February belong to the year after.
+    const long long dayYear = yearOfEra + era * 400 + (dayOfMarchYear >= 306 ? 1 : 0);
+    day.dayOfYear = static_cast<int>(day.daysSinceEpoch - daysToFirstOfMonth(dayYear, 1)) + 1;
+    day.leapYear = isLeapYear(dayYear);
+    return day;
 }
 
-// An instant of the day from hours after its 0h UT, cut to the whole second.
-double instant(double startOfDay, double hours)
-{
-    return startOfDay + std::floor(hours * 3600.0);
-}
+// A time as whole seconds after 0h UT of the date and the part of a second beyond them.
+struct Moment {
+    std::int64_t seconds = 0;
+    double fraction = 0.0;
+};
 
-// Moves an instant by its minute adjustments and brings it to the minute; nothing when it is
-// not finite or leaves the range of the result.
-//
-// Rounding moves the whole seconds only: a remainder of 30 seconds or more goes to the next
-// minute under `nearest`, every remainder (0 included) goes to the next minute under `up`. The
-// sub-second part of the instant is kept through the rounding and then taken to the nearest
-// second, so a bound drawn from a fraction of the night may end one second past the minute.
-std::optional<std::int64_t> finalTime(double time, std::int64_t adjustment, std::int64_t methodAdjustment,
-    Rounding rounding)
+// The event times of the astronomy are cut to whole seconds; bounds drawn from them keep
+// whatever part of a second their arithmetic gives.
+double wholeSeconds(double hours) { return std::floor(hours * 3600.0); }
+
+std::optional<Moment> moment(double seconds)
 {
-    constexpr double limit = 4.0e18;
-    if (!std::isfinite(time) || std::fabs(time) > limit) {
+    // Far beyond a few days from the date the astronomy has broken down.
+    if (!(std::fabs(seconds) < 1e9)) {
         return std::nullopt;
     }
-    const double wholeSeconds = std::floor(time);
-    std::int64_t seconds = static_cast<std::int64_t>(wholeSeconds);
-    std::int64_t minutes = 0;
+    const double whole = std::floor(seconds);
+    return Moment{static_cast<std::int64_t>(whole), seconds - whole};
+}
+
+std::optional<std::int64_t> addMinutes(std::int64_t seconds, std::int64_t minutes)
+{
     std::int64_t shift = 0;
-    if (__builtin_add_overflow(adjustment, methodAdjustment, &minutes) || __builtin_mul_overflow(minutes, 60, &shift)
-        || __builtin_add_overflow(seconds, shift, &seconds)) {
+    std::int64_t result = 0;
+    if (__builtin_mul_overflow(minutes, std::int64_t{60}, &shift) || __builtin_add_overflow(seconds, shift, &result)) {
         return std::nullopt;
     }
-    std::int64_t remainder = seconds % 60;
-    if (remainder < 0) {
-        remainder += 60;
+    return result;
+}
+
+// Moves a time by its minutes, rounds it and places it on the day; nothing when it would
+// leave the range of the result.
+std::optional<std::int64_t> finalTime(Moment time, std::int64_t adjustment, std::int64_t ownAdjustment,
+    Rounding rounding, std::int64_t startOfDay)
+{
+    auto seconds = addMinutes(time.seconds, adjustment);
+    if (seconds) {
+        seconds = addMinutes(*seconds, ownAdjustment);
     }
-    std::int64_t step = time - wholeSeconds >= 0.5 ? 1 : 0;
-    switch (rounding) {
-    case Rounding::nearest:
-        step += remainder >= 30 ? 60 - remainder : -remainder;
-        break;
-    case Rounding::up:
-        step += 60 - remainder;
-        break;
-    case Rounding::none:
-        break;
-    }
-    if (__builtin_add_overflow(seconds, step, &seconds)) {
+    if (!seconds) {
         return std::nullopt;
     }
-    return seconds;
+    const std::int64_t intoMinute = *seconds - floorDivide(*seconds, 60) * 60;
+    std::int64_t shift = 0;
+    if (rounding == Rounding::nearest) {
+        shift = intoMinute >= 30 ? 60 - intoMinute : -intoMinute;
+    } else if (rounding == Rounding::up) {
+        shift = 60 - intoMinute;
+    }
+    std::int64_t result = 0;
+    if (__builtin_add_overflow(*seconds, shift, &result) || __builtin_add_overflow(result, startOfDay, &result)
+        || __builtin_add_overflow(result, std::int64_t{time.fraction >= 0.5 ? 1 : 0}, &result)) {
+        return std::nullopt;
+    }
+    return result;
 }
 
 } // namespace
@@ -123,89 +141,105 @@ std::optional<PrayerTimes> PrayerTimes::calculate(
     if (!std::isfinite(latitude) || !std::isfinite(coordinates.longitude) || std::fabs(latitude) > 90.0) {
         return std::nullopt;
     }
-    const std::optional<CivilDay> day = civilDay(date);
+    // An angle that is not a number would otherwise pass for one the Sun never reaches.
+    if (!std::isfinite(parameters.fajrAngle) || !std::isfinite(parameters.ishaAngle)
+        || (parameters.maghribAngle && !std::isfinite(*parameters.maghribAngle))) {
+        return std::nullopt;
+    }
+    const double longitude = std::remainder(coordinates.longitude, 360.0);
+    const auto day = civilDay(date);
     if (!day) {
         return std::nullopt;
     }
 
-    // The coordinates of each day serve three days' interpolations: today's from yesterday to
-    // tomorrow, and tomorrow's (for its sunrise, which ends tonight) from today to the day after.
-    const double julianDay = astronomy::julianDay(day->year, day->month, day->day);
-    const SolarCoordinates yesterdaySolar = SolarCoordinates::at(julianDay - 1.0);
-    const SolarCoordinates todaySolar = SolarCoordinates::at(julianDay);
-    const SolarCoordinates tomorrowSolar = SolarCoordinates::at(julianDay + 1.0);
-    const SolarCoordinates dayAfterSolar = SolarCoordinates::at(julianDay + 2.0);
-    const Observer observer(latitude, coordinates.longitude);
-    const SolarDay today(yesterdaySolar, todaySolar, tomorrowSolar, observer);
-    const SolarDay tomorrow(todaySolar, tomorrowSolar, dayAfterSolar, observer);
+    // The Sun at 0h UT from the day before to two days on: the day needs its neighbours, and
+    // the night after it ends with the next day's sunrise.
+    const double julianDay = astronomy::julianDayOfDay(day->daysSinceEpoch);
+    std::array<SunAtMidnight, 4> sun;
+    for (std::size_t index = 0; index < sun.size(); ++index) {
+        sun[index] = astronomy::sunAtMidnight(julianDay + static_cast<double>(index) - 1.0);
+    }
+    const SolarDay today(sun[0], sun[1], sun[2], astronomy::apparentSiderealTime(julianDay), latitude, longitude);
+    const SolarDay tomorrow(
+        sun[1], sun[2], sun[3], astronomy::apparentSiderealTime(julianDay + 1.0), latitude, longitude);
 
-    const double startOfDay = static_cast<double>(day->daysSinceEpoch) * secondsPerDay;
-    const double sunrise = instant(startOfDay, today.sunrise());
-    const double sunset = instant(startOfDay, today.sunset());
-    const double transit = instant(startOfDay, today.transit());
-    const double asr = instant(startOfDay, today.afternoon(shadowLength(parameters.asrSchool)));
-    const double tomorrowSunrise = instant(startOfDay + secondsPerDay, tomorrow.sunrise());
-    if (!std::isfinite(sunrise) || !std::isfinite(sunset) || !std::isfinite(transit) || !std::isfinite(asr)
-        || !std::isfinite(tomorrowSunrise)) {
+    const double transit = wholeSeconds(today.transit());
+    const double sunrise = wholeSeconds(today.morningAt(horizonAltitude));
+    const double sunset = wholeSeconds(today.afternoonAt(horizonAltitude));
+    const double nextSunrise = wholeSeconds(tomorrow.morningAt(horizonAltitude)) + 86400.0;
+    const double noonZenithDistance = std::fabs(latitude - today.declination());
+    const double asrAltitude = std::atan(1.0 / (shadowLength(parameters.asrSchool)
+                                                  + std::tan(noonZenithDistance * radiansPerDegree)))
+        * degreesPerRadian;
+    const double asr = wholeSeconds(today.afternoonAt(asrAltitude));
+    if (!std::isfinite(transit) || !std::isfinite(sunrise) || !std::isfinite(sunset) || !std::isfinite(nextSunrise)
+        || !std::isfinite(asr)) {
         return std::nullopt;
     }
+    const double night = nextSunrise - sunset;
 
-    // Fajr comes by its angle but never before the earliest bound, Isha by its angle (or its
-    // interval after Maghrib) but never after the latest bound; the bound alone stands where
-    // the Sun never sinks to the angle. The bounds are a portion of the night, which runs to
-    // tomorrow's sunrise; the Moonsighting Committee bounds both by its seasonal twilight
-    // instead and, from 55 degrees of latitude, takes a seventh of the night in place of the
-    // angles.
-    const double night = tomorrowSunrise - sunset;
-    const NightPortions portions = parameters.nightPortions(latitude);
-    const bool committee = parameters.method == CalculationMethod::moonsightingCommittee;
-    const bool committeeSeventh = committee && latitude >= 55.0;
-
-    double earliestFajr = sunrise - portions.fajr * night;
-    double latestIsha = sunset + portions.isha * night;
-    if (committee) {
-        const double morning = seasonal::morningTwilightMinutes(latitude, day->dayOfYear, day->leapYear);
-        const double evening
+    // The earliest Fajr and the latest Isha that the method allows.
+    double earliestFajr = 0.0;
+    double latestIsha = 0.0;
+    if (parameters.method == CalculationMethod::moonsightingCommittee) {
+        // The committee's seasonal twilight gives times like the Sun's own, cut to whole seconds;
+        // far north or south a seventh of the night takes over when it is shorter.
+        const double fajrMinutes = seasonal::morningTwilightMinutes(latitude, day->dayOfYear, day->leapYear);
+        const double ishaMinutes
             = seasonal::eveningTwilightMinutes(latitude, day->dayOfYear, day->leapYear, parameters.shafaq);
-        earliestFajr = sunrise - std::round(morning * 60.0);
-        latestIsha = sunset + std::round(evening * 60.0);
-    }
-
-    double fajr = committeeSeventh ? sunrise - night / 7.0
-                                   : instant(startOfDay, today.timeForAltitude(-parameters.fajrAngle, false));
-    if (!std::isfinite(fajr) || fajr < earliestFajr) {
-        fajr = earliestFajr;
-    }
-
-    double isha = 0.0;
-    if (parameters.ishaInterval != 0) {
-        isha = sunset + static_cast<double>(parameters.ishaInterval) * 60.0;
-    } else {
-        isha = committeeSeventh ? sunset + night / 7.0
-                                : instant(startOfDay, today.timeForAltitude(-parameters.ishaAngle, true));
-        if (!std::isfinite(isha) || isha > latestIsha) {
-            isha = latestIsha;
+        earliestFajr = std::floor(sunrise - fajrMinutes * 60.0);
+        latestIsha = std::floor(sunset + ishaMinutes * 60.0);
+        if (std::fabs(latitude) >= seventhOfTheNightLatitude) {
+            earliestFajr = std::max(earliestFajr, sunrise - night / 7.0);
+            latestIsha = std::min(latestIsha, sunset + night / 7.0);
         }
+    } else {
+        const NightPortions portions = parameters.nightPortions(latitude);
+        earliestFajr = sunrise - portions.fajr * night;
+        latestIsha = sunset + portions.isha * night;
     }
 
-    // A Maghrib angle counts only where it falls between sunset and Isha.
+    const double fajrByAngle = wholeSeconds(today.morningAt(-parameters.fajrAngle));
+    const double fajr = std::isfinite(fajrByAngle) && fajrByAngle >= earliestFajr ? fajrByAngle : earliestFajr;
+
+    const double ishaByAngle = wholeSeconds(today.afternoonAt(-parameters.ishaAngle));
+    const double isha = std::isfinite(ishaByAngle) && ishaByAngle <= latestIsha ? ishaByAngle : latestIsha;
+
     double maghrib = sunset;
     if (parameters.maghribAngle) {
-        const double byAngle = instant(startOfDay, today.timeForAltitude(-*parameters.maghribAngle, true));
-        if (std::isfinite(byAngle) && sunset < byAngle && byAngle < isha) {
+        const double byAngle = wholeSeconds(today.afternoonAt(-*parameters.maghribAngle));
+        if (std::isfinite(byAngle) && byAngle > sunset && byAngle < isha) {
             maghrib = byAngle;
         }
     }
 
+    const auto fajrMoment = moment(fajr);
+    const auto sunriseMoment = moment(sunrise);
+    const auto dhuhrMoment = moment(transit);
+    const auto asrMoment = moment(asr);
+    const auto maghribMoment = moment(maghrib);
+    auto ishaMoment = moment(isha);
+    if (!fajrMoment || !sunriseMoment || !dhuhrMoment || !asrMoment || !maghribMoment || !ishaMoment) {
+        return std::nullopt;
+    }
+    if (parameters.ishaInterval != 0) {
+        const auto seconds = addMinutes(maghribMoment->seconds, parameters.ishaInterval);
+        if (!seconds) {
+            return std::nullopt;
+        }
+        ishaMoment = Moment{*seconds, maghribMoment->fraction};
+    }
+
+    const std::int64_t startOfDay = day->daysSinceEpoch * 86400;
     const PrayerAdjustments& user = parameters.adjustments;
-    const PrayerAdjustments& method = parameters.methodAdjustments;
+    const PrayerAdjustments& own = parameters.methodAdjustments;
     const Rounding rounding = parameters.rounding;
-    const auto fajrTime = finalTime(fajr, user.fajr, method.fajr, rounding);
-    const auto sunriseTime = finalTime(sunrise, user.sunrise, method.sunrise, rounding);
-    const auto dhuhrTime = finalTime(transit, user.dhuhr, method.dhuhr, rounding);
-    const auto asrTime = finalTime(asr, user.asr, method.asr, rounding);
-    const auto maghribTime = finalTime(maghrib, user.maghrib, method.maghrib, rounding);
-    const auto ishaTime = finalTime(isha, user.isha, method.isha, rounding);
+    const auto fajrTime = finalTime(*fajrMoment, user.fajr, own.fajr, rounding, startOfDay);
+    const auto sunriseTime = finalTime(*sunriseMoment, user.sunrise, own.sunrise, rounding, startOfDay);
+    const auto dhuhrTime = finalTime(*dhuhrMoment, user.dhuhr, own.dhuhr, rounding, startOfDay);
+    const auto asrTime = finalTime(*asrMoment, user.asr, own.asr, rounding, startOfDay);
+    const auto maghribTime = finalTime(*maghribMoment, user.maghrib, own.maghrib, rounding, startOfDay);
+    const auto ishaTime = finalTime(*ishaMoment, user.isha, own.isha, rounding, startOfDay);
     if (!fajrTime || !sunriseTime || !dhuhrTime || !asrTime || !maghribTime || !ishaTime) {
         return std::nullopt;
     }

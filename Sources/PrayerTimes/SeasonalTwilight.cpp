@@ -6,51 +6,46 @@ namespace prayertimes::seasonal {
 
 namespace {
 
-// A value of the committee's table: `base` minutes plus `perDegree55` more for every 55
-// degrees of latitude.
-struct Node {
+// The committee's minutes at four points of the year (the winter solstice, 91, 137 and 183
+// days on), each a base plus so many minutes per 55 degrees of latitude.
+struct SeasonalNodes {
     double base;
-    double perDegree55;
-
-    double at(double absoluteLatitude) const { return base + perDegree55 / 55.0 * absoluteLatitude; }
+    double atSolstice;
+    double after91Days;
+    double after137Days;
+    double after183Days;
 };
 
-struct Table {
-    Node solstice;  // day 0
-    Node day91;
-    Node day137;
-    Node day183;    // near the summer solstice
-};
+constexpr SeasonalNodes morning{75.0, 28.65, 19.44, 32.74, 48.10};
+constexpr SeasonalNodes eveningGeneral{75.0, 25.60, 2.050, -9.21, 6.14};
+constexpr SeasonalNodes eveningAhmer{62.0, 17.40, -7.16, 5.12, 19.44};
+constexpr SeasonalNodes eveningAbyad{75.0, 25.60, 7.16, 36.84, 81.84};
 
-constexpr Table morning{{75.0, 28.65}, {75.0, 19.44}, {75.0, 32.74}, {75.0, 48.10}};
-constexpr Table generalShafaq{{75.0, 25.60}, {75.0, 2.050}, {75.0, -9.210}, {75.0, 6.140}};
-constexpr Table ahmerShafaq{{62.0, 17.40}, {62.0, -7.160}, {62.0, 5.120}, {62.0, 19.44}};
-constexpr Table abyadShafaq{{75.0, 25.60}, {75.0, 7.160}, {75.0, 36.84}, {75.0, 81.84}};
-
-double minutes(const Table& table, double latitude, int dayOfYear, bool leapYear)
+// Straight lines between the nodes, rising to midsummer and falling back the same way.
+double minutes(const SeasonalNodes& nodes, double latitude, int dayOfYear, bool leapYear)
 {
-    const double absolute = std::fabs(latitude);
-    const double a = table.solstice.at(absolute);
-    const double b = table.day91.at(absolute);
-    const double c = table.day137.at(absolute);
-    const double d = table.day183.at(absolute);
+    const double perLatitude = std::fabs(latitude) / 55.0;
+    const double a = nodes.base + nodes.atSolstice * perLatitude;
+    const double b = nodes.base + nodes.after91Days * perLatitude;
+    const double c = nodes.base + nodes.after137Days * perLatitude;
+    const double d = nodes.base + nodes.after183Days * perLatitude;
     const double days = daysSinceSolstice(dayOfYear, leapYear, latitude);
-    if (days < 91) {
+    if (days < 91.0) {
         return a + (b - a) / 91.0 * days;
     }
-    if (days < 137) {
-        return b + (c - b) / 46.0 * (days - 91);
+    if (days < 137.0) {
+        return b + (c - b) / 46.0 * (days - 91.0);
     }
-    if (days < 183) {
-        return c + (d - c) / 46.0 * (days - 137);
+    if (days < 183.0) {
+        return c + (d - c) / 46.0 * (days - 137.0);
     }
-    if (days < 229) {
-        return d + (c - d) / 46.0 * (days - 183);
+    if (days < 229.0) {
+        return d + (c - d) / 46.0 * (days - 183.0);
     }
-    if (days < 275) {
-        return c + (b - c) / 46.0 * (days - 229);
+    if (days < 275.0) {
+        return c + (b - c) / 46.0 * (days - 229.0);
     }
-    return b + (a - b) / 91.0 * (days - 275);
+    return b + (a - b) / 91.0 * (days - 275.0);
 }
 
 } // namespace
@@ -58,10 +53,12 @@ double minutes(const Table& table, double latitude, int dayOfYear, bool leapYear
 int daysSinceSolstice(int dayOfYear, bool leapYear, double latitude)
 {
     const int daysInYear = leapYear ? 366 : 365;
-    if (latitude >= 0) {
+    if (latitude >= 0.0) {
+        // 21 December is day 355 of a common year: ten days before the year ends.
         const int days = dayOfYear + 10;
         return days >= daysInYear ? days - daysInYear : days;
     }
+    // 21 June is day 172 of a common year and day 173 of a leap year.
     const int days = dayOfYear - (leapYear ? 173 : 172);
     return days < 0 ? days + daysInYear : days;
 }
@@ -75,13 +72,13 @@ double eveningTwilightMinutes(double latitude, int dayOfYear, bool leapYear, Sha
 {
     switch (shafaq) {
     case Shafaq::ahmer:
-        return minutes(ahmerShafaq, latitude, dayOfYear, leapYear);
+        return minutes(eveningAhmer, latitude, dayOfYear, leapYear);
     case Shafaq::abyad:
-        return minutes(abyadShafaq, latitude, dayOfYear, leapYear);
+        return minutes(eveningAbyad, latitude, dayOfYear, leapYear);
     case Shafaq::general:
         break;
     }
-    return minutes(generalShafaq, latitude, dayOfYear, leapYear);
+    return minutes(eveningGeneral, latitude, dayOfYear, leapYear);
 }
 
 } // namespace prayertimes::seasonal

@@ -238,3 +238,24 @@ TEST(PrayerTimesInputTest, LongitudesAndDatesOutsideTheirRangesWrap)
     EXPECT_EQ(PrayerTimes::calculate(place, {2025, 0, 1}, parameters),
         PrayerTimes::calculate(place, {2024, 12, 1}, parameters));
 }
+
+// An angle that is not a number is refused rather than taken for one the Sun never reaches,
+// which would quietly give the high-latitude bounds.
+TEST(PrayerTimesInputTest, AnglesThatAreNotNumbersGiveNothing)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const CalculationParameters preset = CalculationParameters::preset(CalculationMethod::tehran);
+    const Coordinates place{35.7, 51.4};
+    const DateComponents date{2025, 3, 21};
+    ASSERT_TRUE(PrayerTimes::calculate(place, date, preset).has_value());
+    CalculationParameters parameters = preset;
+    parameters.fajrAngle = nan;
+    EXPECT_EQ(PrayerTimes::calculate(place, date, parameters), std::nullopt);
+    parameters = preset;
+    parameters.ishaAngle = infinity;
+    EXPECT_EQ(PrayerTimes::calculate(place, date, parameters), std::nullopt);
+    parameters = preset;
+    parameters.maghribAngle = nan;
+    EXPECT_EQ(PrayerTimes::calculate(place, date, parameters), std::nullopt);
+}
