@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <random>
 #include <thread>
 
@@ -43,6 +45,19 @@ QByteArray settingsRecord(int generation)
     }
 }
 
+// How long one save takes here: a sanitizer or a slow disk makes it many times longer.
+std::chrono::microseconds timeOfOneSave(const QString& path, const QByteArray& oldSettings,
+    const QByteArray& newSettings)
+{
+    FileUserDefaults defaults(path);
+    constexpr int saves = 6;
+    const auto start = std::chrono::steady_clock::now();
+    for (int save = 0; save < saves; ++save) {
+        defaults.set(save % 2 == 0 ? newSettings : oldSettings, "appSettings.v1");
+    }
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) / saves;
+}
+
 } // namespace
 
 TEST(FileUserDefaultsCrashTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewSettings)
@@ -53,8 +68,12 @@ TEST(FileUserDefaultsCrashTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewSett
     const QByteArray oldSettings = settingsRecord(1);
     const QByteArray newSettings = settingsRecord(2);
 
+    // The kills are spread over a few saves' time, so that they fall before, inside and after
+    // the first save however fast this machine writes.
+    const auto saveTime = timeOfOneSave(path, oldSettings, newSettings);
     std::mt19937 random(20250307);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 6000);
+    std::uniform_int_distribution<std::int64_t> delayMicroseconds(
+        0, std::max<std::int64_t>(6000, 3 * static_cast<std::int64_t>(saveTime.count())));
     int oldSeen = 0;
     int newSeen = 0;
     const UserDefaultsValue otherValue = Json{{"untouched", true}};
