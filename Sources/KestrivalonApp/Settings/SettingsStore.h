@@ -8,8 +8,11 @@
 
 #include <QByteArray>
 
+#include "Model/AppSettings.h"
 #include "Settings/UserDefaults.h"
 #include "Support/Json.h"
+#include "Tasbih/TasbihSession.h"
+#include "Tracker/PrayerLog.h"
 
 namespace kestrivalon {
 
@@ -153,5 +156,17 @@ public:
 private:
     static void ignoreUnreadable(const QByteArray&) { }
 };
+
+// The records the application keeps.
+struct ApplicationRecords {
+    using Settings = AppSettings;
+    using Log = PrayerLog;
+    using Tasbih = TasbihSession;
+    static bool holdsNoDay(const PrayerLog& log) { return log.days().empty(); }
+    // A finished session, or one not yet begun, is not worth bringing back at the next launch.
+    static bool isWorthKeeping(const TasbihSession& session) { return session.isInProgress(); }
+};
+
+using SettingsStore = BasicSettingsStore<ApplicationRecords>;
 
 } // namespace kestrivalon

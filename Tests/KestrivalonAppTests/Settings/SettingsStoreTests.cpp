@@ -7,84 +7,48 @@
 #include "TestSupport/FakeUserDefaults.h"
 #include "TestSupport/LogCapture.h"
 #include "TestSupport/QtPrinters.h"
+#include "TestSupport/RecordPrinters.h"
 
 using namespace kestrivalon;
 
 namespace {
 
-// Small records with the decoding styles of the real ones: the settings read each field on
-// their own, the log and the session are strict.
-struct TestSettings {
-    int volume = 5;
-    std::string sound = "Glass";
-
-    Json toJson() const { return Json{{"volume", volume}, {"sound", sound}}; }
-    static TestSettings fromJson(const Json& value, const CodingPath& path)
-    {
-        json::requireObject(value, path);
-        TestSettings settings;
-        settings.volume = json::readLenientMember(value, "volume", json::integer<int>).value_or(settings.volume);
-        settings.sound = json::readLenientMember(value, "sound", json::string).value_or(settings.sound);
-        return settings;
-    }
-    friend bool operator==(const TestSettings&, const TestSettings&) = default;
-};
-
-struct TestLog {
-    std::vector<int> days;
-
-    Json toJson() const { return Json{{"days", days}}; }
-    static TestLog fromJson(const Json& value, const CodingPath& path)
-    {
-        TestLog log;
-        const Json& days = json::requireArray(json::requireMember(value, "days", path), path / "days");
-        for (std::size_t index = 0; index < days.size(); ++index) {
-            log.days.push_back(json::readInteger<int>(days[index], (path / "days")[index]));
-        }
-        return log;
-    }
-    friend bool operator==(const TestLog&, const TestLog&) = default;
-};
-
-struct TestTasbih {
-    std::string title;
-    int totalCount = 0;
-    bool isFinished = false;
-
-    Json toJson() const { return Json{{"title", title}, {"totalCount", totalCount}, {"isFinished", isFinished}}; }
-    static TestTasbih fromJson(const Json& value, const CodingPath& path)
-    {
-        return TestTasbih{json::readMember(value, "title", path, json::string),
-            json::readMember(value, "totalCount", path, json::integer<int>),
-            json::readMember(value, "isFinished", path, json::boolean)};
-    }
-    friend bool operator==(const TestTasbih&, const TestTasbih&) = default;
-};
-
-struct TestRecords {
-    using Settings = TestSettings;
-    using Log = TestLog;
-    using Tasbih = TestTasbih;
-    static bool holdsNoDay(const TestLog& log) { return log.days.empty(); }
-    static bool isWorthKeeping(const TestTasbih& session) { return !session.isFinished && session.totalCount >= 1; }
-};
-
-using Store = BasicSettingsStore<TestRecords>;
-
-const std::string_view settingsKey = SettingsStoreBase::appSettingsKey;
-const std::string_view logKey = SettingsStoreBase::prayerLogKey;
-const std::string_view backupKey = SettingsStoreBase::unreadablePrayerLogKey;
-const std::string_view tasbihKey = SettingsStoreBase::tasbihSessionKey;
+const std::string_view settingsKey = SettingsStore::appSettingsKey;
+const std::string_view logKey = SettingsStore::prayerLogKey;
+const std::string_view backupKey = SettingsStore::unreadablePrayerLogKey;
+const std::string_view tasbihKey = SettingsStore::tasbihSessionKey;
 
 QByteArray bytes(const Json& value)
 {
     return QByteArray::fromStdString(value.dump());
 }
 
+QByteArray bytes(const char* text)
+{
+    return QByteArray(text);
+}
+
+const LocalDay today{2026, 12, 16};
+
+PrayerLog logWith(PrayerAnswer answer, PrayerName prayer, LocalDay day = today)
+{
+    PrayerLog log;
+    log.set(answer, prayer, day);
+    return log;
+}
+
+TasbihSession counted(TasbihSession session, int beads)
+{
+    for (int bead = 0; bead < beads; ++bead) {
+        session.increment();
+    }
+    return session;
+}
+
 class SettingsStoreTest : public testing::Test {
 protected:
     FakeUserDefaults defaults;
-    Store store{defaults};
+    SettingsStore store{defaults};
     LogCapture log;
 };
 
@@ -92,8 +56,8 @@ protected:
 
 TEST_F(SettingsStoreTest, AFirstLaunchGivesDefaultsAndWritesAndLogsNothing)
 {
-    EXPECT_EQ(store.load(), TestSettings());
-    EXPECT_EQ(store.loadPrayerLog(), TestLog());
+    EXPECT_EQ(store.load(), AppSettings());
+    EXPECT_EQ(store.loadPrayerLog(), PrayerLog());
     EXPECT_EQ(store.loadTasbih(), std::nullopt);
     EXPECT_EQ(defaults.writes, 0);
     EXPECT_TRUE(log.lines().isEmpty()) << log.lines();
@@ -101,22 +65,47 @@ TEST_F(SettingsStoreTest, AFirstLaunchGivesDefaultsAndWritesAndLogsNothing)
 
 TEST_F(SettingsStoreTest, SettingsAreReadFieldByFieldAndOnlyAWrongShapeFallsBackToDefaults)
 {
+    AppSettings whole;
+    whole.location = Location("Leeds", 53.8, -1.55, "Europe/London", "GB");
+    whole.onboardingCompleted = true;
+    whole.tasbihShortcut = TasbihShortcut::optionCommandT;
+    whole.prayersToMakeUp = 40;
+
+    // Written before the notch, pause-screen, calendar and tracker options existed, and before
+    // onboarding: the fields it has are kept, the rest take their defaults.
+    const char* const olderRecord =
+        R"({"location":{"name":"Leeds","latitude":53.8,"longitude":-1.55,"timeZoneIdentifier":"Europe/London"},)"
+        R"("prayer":{"method":"moonsightingCommittee","asrMethod":"hanafi"},)"
+        R"("reminders":{"preReminderMinutes":15,"snoozeMinutes":5,"soundName":"Ping"},)"
+        R"("hijriDayOffset":1,"openOnHover":false})";
+    AppSettings older;
+    older.location = Location("Leeds", 53.8, -1.55, "Europe/London");
+    older.prayer.method = CalculationMethodOption::moonsightingCommittee;
+    older.prayer.asrMethod = AsrMethod::hanafi;
+    older.reminders = ReminderSettings({.preReminderMinutes = 15, .snoozeMinutes = 5, .soundName = "Ping"});
+    older.hijriDayOffset = 1;
+    older.openOnHover = false;
+    older.onboardingCompleted = true;
+
+    AppSettings damaged;
+    damaged.excusedDays = true;
+
     struct Case {
         const char* name;
         UserDefaultsValue stored;
-        TestSettings expected;
+        AppSettings expected;
         const char* logged;
     };
     const Case cases[] = {
-        {"whole record", bytes({{"volume", 7}, {"sound", "Pop"}}), {7, "Pop"}, nullptr},
-        {"older record with fewer fields", bytes({{"volume", 7}}), {7, "Glass"}, nullptr},
-        {"unreadable field", bytes({{"volume", "loud"}, {"sound", "Pop"}}), {5, "Pop"}, nullptr},
-        {"not bytes", Json{{"volume", 7}}, {}, nullptr},
-        {"not an object", bytes({1, 2}),
+        {"whole record", bytes(whole.toJson()), whole, nullptr},
+        {"older record with fewer fields", bytes(olderRecord), older, nullptr},
+        {"unreadable fields", bytes(R"({"hijriDayOffset":"one","reminders":[],"excusedDays":true})"), damaged, nullptr},
+        {"not bytes", Json{{"excusedDays", true}}, {}, nullptr},
+        {"not an object", bytes("[1, 2]"),
             {},
             "kestrivalon.settings: Kestrivalon: could not read saved settings (<root>: Expected to decode object but "
             "found array instead.). Using defaults."},
-        {"not JSON", QByteArray("{\"volume\": 7"),
+        {"not JSON", bytes(R"({"excusedDays": true)"),
             {},
             "kestrivalon.settings: Kestrivalon: could not read saved settings (<root>: The given data was not valid "
             "JSON.). Using defaults."},
@@ -126,7 +115,7 @@ TEST_F(SettingsStoreTest, SettingsAreReadFieldByFieldAndOnlyAWrongShapeFallsBack
         caseDefaults.set(testCase.stored, settingsKey);
         caseDefaults.writes = 0;
         LogCapture caseLog;
-        EXPECT_EQ(Store(caseDefaults).load(), testCase.expected) << testCase.name;
+        EXPECT_EQ(SettingsStore(caseDefaults).load(), testCase.expected) << testCase.name;
         EXPECT_EQ(caseLog.lines(), testCase.logged ? QStringList{testCase.logged} : QStringList()) << testCase.name;
         EXPECT_EQ(caseDefaults.writes, 0) << testCase.name << ": the stored value is left as it is";
     }
@@ -134,89 +123,125 @@ TEST_F(SettingsStoreTest, SettingsAreReadFieldByFieldAndOnlyAWrongShapeFallsBack
 
 TEST_F(SettingsStoreTest, SavingWritesTheJsonBytesAndAFailedEncodingKeepsThePreviousRecord)
 {
-    store.save({7, "Pop"});
-    EXPECT_EQ(defaults.data(settingsKey), bytes({{"volume", 7}, {"sound", "Pop"}}));
-    EXPECT_EQ(store.load(), (TestSettings{7, "Pop"}));
+    AppSettings settings;
+    settings.location = Location::mecca();
+    settings.pauseScreen = false;
+    store.save(settings);
+    EXPECT_EQ(defaults.data(settingsKey), bytes(settings.toJson()));
+    EXPECT_EQ(store.load(), settings);
 
-    store.save({8, "\xff not UTF-8"});
+    AppSettings unencodable = settings;
+    unencodable.location->name = "\xff not UTF-8";
+    unencodable.excusedDays = true;
+    store.save(unencodable);
     ASSERT_EQ(log.lines().size(), 1);
-    EXPECT_TRUE(log.lines()[0].startsWith("kestrivalon.settings: Kestrivalon: could not save settings ([json.exception"))
+    EXPECT_TRUE(
+        log.lines()[0].startsWith("kestrivalon.settings: Kestrivalon: could not save settings ([json.exception"))
         << log.lines()[0];
     EXPECT_TRUE(log.lines()[0].endsWith(").")) << log.lines()[0];
-    EXPECT_EQ(store.load(), (TestSettings{7, "Pop"}));
+    EXPECT_EQ(store.load(), settings);
 }
 
 TEST_F(SettingsStoreTest, AnUnreadablePrayerLogIsCopiedAsideExactlyUntilTheNextSave)
 {
-    const QByteArray garbage("\x00\xff{\"days\": [", 12);
-    defaults.set(garbage, logKey);
-    defaults.set(QByteArray("an older copy"), backupKey);
+    struct Case {
+        const char* name;
+        QByteArray stored;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"not JSON", QByteArray("\x00\xff{\"days\": [", 12),
+            "kestrivalon.settings: Kestrivalon: could not read the saved prayer marks (<root>: The given data was not "
+            "valid JSON.). Kept a backup."},
+        {"no prayer name",
+            bytes(R"({"days":[{"day":{"year":2026,"month":12,"day":15},"prayers":["fajr","tahajjud"]}]})"),
+            "kestrivalon.settings: Kestrivalon: could not read the saved prayer marks (days[0].prayers[1]: Cannot "
+            "initialize from invalid raw value tahajjud.). Kept a backup."},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        FakeUserDefaults caseDefaults;
+        caseDefaults.set(testCase.stored, logKey);
+        caseDefaults.set(QByteArray("an older copy"), backupKey);
+        LogCapture caseLog;
+        SettingsStore caseStore(caseDefaults);
 
-    EXPECT_EQ(store.loadPrayerLog(), TestLog());
-    EXPECT_EQ(log.lines(),
-        QStringList{"kestrivalon.settings: Kestrivalon: could not read the saved prayer marks (<root>: The given data "
-                    "was not valid JSON.). Kept a backup."});
-    EXPECT_EQ(defaults.data(backupKey), garbage);
-    EXPECT_EQ(defaults.data(logKey), garbage);
+        EXPECT_EQ(caseStore.loadPrayerLog(), PrayerLog());
+        EXPECT_EQ(caseLog.lines(), QStringList{testCase.logged});
+        EXPECT_EQ(caseDefaults.data(backupKey), testCase.stored);
+        EXPECT_EQ(caseDefaults.data(logKey), testCase.stored);
 
-    // The next launch meets the same bytes and copies them again.
-    defaults.set(QByteArray("changed meanwhile"), backupKey);
-    EXPECT_EQ(Store(defaults).loadPrayerLog(), TestLog());
-    EXPECT_EQ(defaults.data(backupKey), garbage);
+        // The next launch meets the same bytes and copies them again.
+        caseDefaults.set(QByteArray("changed meanwhile"), backupKey);
+        EXPECT_EQ(SettingsStore(caseDefaults).loadPrayerLog(), PrayerLog());
+        EXPECT_EQ(caseDefaults.data(backupKey), testCase.stored);
 
-    store.savePrayerLog({{3}});
-    EXPECT_EQ(store.loadPrayerLog(), TestLog{{3}});
-    EXPECT_EQ(defaults.data(backupKey), garbage);
-    EXPECT_EQ(log.lines().size(), 2);
+        // The first mark replaces the unreadable record with one that holds only that mark.
+        const PrayerLog firstMark = logWith(PrayerAnswer::prayed, PrayerName::dhuhr);
+        caseStore.savePrayerLog(firstMark);
+        EXPECT_EQ(caseDefaults.data(logKey), bytes(firstMark.toJson()));
+        EXPECT_EQ(caseStore.loadPrayerLog(), firstMark);
+        EXPECT_EQ(caseDefaults.data(backupKey), testCase.stored);
+        EXPECT_EQ(caseLog.lines().size(), 2);
+    }
 }
 
 TEST_F(SettingsStoreTest, APrayerLogWithoutDaysRemovesItsKey)
 {
-    store.savePrayerLog({{1, 2}});
-    EXPECT_EQ(defaults.data(logKey), bytes({{"days", {1, 2}}}));
-    store.savePrayerLog({});
+    PrayerLog marks = logWith(PrayerAnswer::late, PrayerName::asr);
+    marks.set(PrayerAnswer::prayed, PrayerName::fajr, today.adding(1));
+    store.savePrayerLog(marks);
+    EXPECT_EQ(store.loadPrayerLog(), marks);
+
+    marks.set(std::nullopt, PrayerName::asr, today);
+    marks.set(std::nullopt, PrayerName::fajr, today.adding(1));
+    ASSERT_TRUE(marks.days().empty());
+    store.savePrayerLog(marks);
     EXPECT_FALSE(defaults.object(logKey));
-    EXPECT_EQ(store.loadPrayerLog(), TestLog());
+    EXPECT_EQ(store.loadPrayerLog(), PrayerLog());
     EXPECT_TRUE(log.lines().isEmpty()) << log.lines();
 }
 
 TEST_F(SettingsStoreTest, OnlyATasbihInProgressIsLoadedOrSaved)
 {
-    const TestTasbih inProgress{"After salah", 12, false};
-    const TestTasbih finished{"After salah", 100, true};
-    const TestTasbih uncounted{"After salah", 0, false};
+    const TasbihSession inProgress = counted(TasbihSession::afterSalah(), 40);
+    const TasbihSession finished = counted(TasbihSession::istighfar(), 100);
+    const TasbihSession uncounted = TasbihSession::istighfar();
+    ASSERT_TRUE(finished.isFinished());
 
     for (const auto& stored : {finished, uncounted}) {
         defaults.set(bytes(stored.toJson()), tasbihKey);
         defaults.writes = 0;
-        EXPECT_EQ(store.loadTasbih(), std::nullopt) << stored.toJson();
+        EXPECT_EQ(store.loadTasbih(), std::nullopt) << testing::PrintToString(stored);
         EXPECT_EQ(defaults.writes, 0) << "the key stays until the next save";
     }
     defaults.set(bytes(inProgress.toJson()), tasbihKey);
     EXPECT_EQ(store.loadTasbih(), inProgress);
 
-    for (const auto& saved : {std::optional<TestTasbih>(), std::optional(finished), std::optional(uncounted)}) {
+    for (const auto& saved :
+        {std::optional<TasbihSession>(), std::optional(finished), std::optional(uncounted)}) {
         defaults.set(QByteArray("present"), tasbihKey);
         store.saveTasbih(saved);
-        EXPECT_FALSE(defaults.object(tasbihKey)) << (saved ? saved->toJson() : Json());
+        EXPECT_FALSE(defaults.object(tasbihKey)) << testing::PrintToString(saved);
     }
     store.saveTasbih(inProgress);
     EXPECT_EQ(defaults.data(tasbihKey), bytes(inProgress.toJson()));
+    EXPECT_EQ(store.loadTasbih(), inProgress);
     EXPECT_TRUE(log.lines().isEmpty()) << log.lines();
 }
 
 TEST_F(SettingsStoreTest, TasbihFailuresAreLoggedAndLeaveTheStoredBytes)
 {
-    const QByteArray unreadable = bytes({{"title", "Istighfar"}, {"totalCount", 3}});
+    const QByteArray unreadable = bytes(R"({"title":"Istighfar","phraseIndex":0,"current":3,"isFinished":false})");
     defaults.set(unreadable, tasbihKey);
     EXPECT_EQ(store.loadTasbih(), std::nullopt);
     EXPECT_EQ(log.lines(),
         QStringList{"kestrivalon.settings: Kestrivalon: could not read the saved tasbih (<root>: No value associated "
-                    "with key \"isFinished\".)."});
+                    "with key \"phrases\".)."});
     EXPECT_EQ(defaults.data(tasbihKey), unreadable);
 
     log.clear();
-    store.saveTasbih(TestTasbih{"\xff", 3, false});
+    store.saveTasbih(counted(TasbihSession("\xff", {Dhikr::astaghfirullah()}), 3));
     ASSERT_EQ(log.lines().size(), 1);
     EXPECT_TRUE(log.lines()[0].startsWith("kestrivalon.settings: Kestrivalon: could not save the tasbih ("))
         << log.lines()[0];
@@ -233,12 +258,12 @@ TEST(SettingsStoreFileTest, UnreadablePrayerMarksSurviveInTheFileByteForByte)
     }
     {
         FileUserDefaults defaults(path);
-        defaults.set(garbage, SettingsStoreBase::prayerLogKey);
+        defaults.set(garbage, SettingsStore::prayerLogKey);
         LogCapture log;
-        EXPECT_EQ(Store(defaults).loadPrayerLog(), TestLog());
+        EXPECT_EQ(SettingsStore(defaults).loadPrayerLog(), PrayerLog());
         EXPECT_EQ(log.lines().size(), 1);
     }
     const FileUserDefaults reopened(path);
-    EXPECT_EQ(reopened.data(SettingsStoreBase::unreadablePrayerLogKey), garbage);
-    EXPECT_EQ(reopened.data(SettingsStoreBase::prayerLogKey), garbage);
+    EXPECT_EQ(reopened.data(SettingsStore::unreadablePrayerLogKey), garbage);
+    EXPECT_EQ(reopened.data(SettingsStore::prayerLogKey), garbage);
 }
