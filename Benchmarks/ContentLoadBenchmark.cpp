@@ -197,7 +197,9 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     std::uintmax_t bytes = 0;
-    for (const char* name : {"quran.txt", "en.json", "transliteration.json", "feelings.json", "adhkar.json"}) {
+    // The files one English load reads, under the generated folder's names or the shipped ones.
+    for (const char* name : {"quran.txt", "en.json", "quran-uthmani.txt", "english_saheeh.json", "sources.json",
+             "transliteration.json", "feelings.json", "adhkar.json"}) {
         std::error_code error;
         const auto size = std::filesystem::file_size(folder().path / name, error);
         bytes += error ? 0 : size;

@@ -3,6 +3,11 @@ add_library(kestrivalon_options INTERFACE)
 target_compile_options(kestrivalon_options INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
     -Wimplicit-fallthrough -Wnull-dereference)
+# g++ 12 reports -Wrestrict for std::string concatenation at -O3 (a known false positive of that
+# release), which would make optimised builds noisy for code that is fine.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(kestrivalon_options INTERFACE -Wno-restrict)
+endif()
 if(KESTRIVALON_WERROR)
     target_compile_options(kestrivalon_options INTERFACE -Werror)
 endif()
