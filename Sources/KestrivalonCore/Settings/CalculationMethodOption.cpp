@@ -137,4 +137,33 @@ MethodPreset methodPreset(CalculationMethodOption method)
     return MethodPreset{};
 }
 
+prayertimes::CalculationMethod adhanMethod(CalculationMethodOption method)
+{
+    using M = CalculationMethodOption;
+    using A = prayertimes::CalculationMethod;
+    switch (method) {
+    case M::muslimWorldLeague: return A::muslimWorldLeague;
+    case M::moonsightingCommittee: return A::moonsightingCommittee;
+    case M::northAmerica: return A::northAmerica;
+    case M::egyptian: return A::egyptian;
+    case M::karachi: return A::karachi;
+    case M::ummAlQura: return A::ummAlQura;
+    case M::dubai: return A::dubai;
+    case M::kuwait: return A::kuwait;
+    case M::qatar: return A::qatar;
+    case M::singapore: return A::singapore;
+    case M::tehran: return A::tehran;
+    case M::turkey: return A::turkey;
+    case M::uzbekistan:
+    case M::kazakhstan:
+    case M::kyrgyzstan:
+    case M::malaysia:
+    case M::jordan:
+    case M::morocco:
+    case M::tunisia:
+    case M::algeria: return A::other;
+    }
+    return A::other;
+}
+
 } // namespace kestrivalon

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "PrayerTimes/CalculationParameters.h"
 #include "Settings/MethodPreset.h"
 #include "Support/RawValue.h"
 
@@ -71,5 +72,9 @@ std::string_view shortDescription(CalculationMethodOption method);
 // preset (no angles, no interval, no adjustments, nearest minute) and take the rest from
 // their official rule.
 MethodPreset methodPreset(CalculationMethodOption method);
+
+// The library method the calculation starts from: the preset of the same name for the first
+// twelve, the library's generic method without preset angles for the eight official ones.
+prayertimes::CalculationMethod adhanMethod(CalculationMethodOption method);
 
 } // namespace kestrivalon

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "PrayerTimes/CalculationParameters.h"
 #include "Settings/AsrMethod.h"
 #include "Settings/CalculationMethodOption.h"
 #include "Settings/HighLatitudeOption.h"
@@ -25,6 +26,13 @@ struct PrayerSettings {
     // usual, the automatic high-latitude rule and no adjustments. The code is trimmed and
     // upper-cased first; an unknown, blank or absent code gives the Muslim World League.
     static PrayerSettings recommended(std::optional<std::string_view> countryCode);
+
+    // The library's parameters for these settings: the method's library preset, the official
+    // rule's angles, offsets and rounding on top where the method has one, the Asr school,
+    // the high-latitude rule and the user's minutes added to the official offsets. Every
+    // library call of the system takes its parameters from here. The latitude matters only
+    // through an official rule that changes with it.
+    prayertimes::CalculationParameters adhanParameters(double latitude) const;
 
     // "adjustments", "asrMethod", "highLatitude" and "method", always all four.
     Json toJson() const;

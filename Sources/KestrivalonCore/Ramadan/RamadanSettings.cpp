@@ -1,0 +1,69 @@
+#include "Ramadan/RamadanSettings.h"
+
+#include <algorithm>
+#include <string>
+
+namespace kestrivalon {
+
+namespace {
+
+std::int64_t clamped(std::int64_t minutes, RamadanSettings::MinuteRange range)
+{
+    return std::clamp(minutes, range.lowerBound, range.upperBound);
+}
+
+} // namespace
+
+RamadanSettings::RamadanSettings(Mode mode, std::int64_t imsakMinutes, std::int64_t suhoorReminderMinutes,
+    bool lastTenNightsReminder)
+    : m_mode(mode)
+    , m_imsakMinutes(clamped(imsakMinutes, imsakRange))
+    , m_suhoorReminderMinutes(clamped(suhoorReminderMinutes, suhoorReminderRange))
+    , m_lastTenNightsReminder(lastTenNightsReminder)
+{
+}
+
+void RamadanSettings::setImsakMinutes(std::int64_t minutes)
+{
+    m_imsakMinutes = clamped(minutes, imsakRange);
+}
+
+void RamadanSettings::setSuhoorReminderMinutes(std::int64_t minutes)
+{
+    m_suhoorReminderMinutes = clamped(minutes, suhoorReminderRange);
+}
+
+bool RamadanSettings::isActive(bool isRamadan) const
+{
+    switch (m_mode) {
+    case Mode::automatic: return isRamadan;
+    case Mode::on: return true;
+    case Mode::off: return false;
+    }
+    return false;
+}
+
+Json RamadanSettings::toJson() const
+{
+    return Json{
+        {"mode", std::string(rawValue(m_mode))},
+        {"imsakMinutes", m_imsakMinutes},
+        {"suhoorReminderMinutes", m_suhoorReminderMinutes},
+        {"lastTenNightsReminder", m_lastTenNightsReminder},
+    };
+}
+
+RamadanSettings RamadanSettings::fromJson(const Json& value, const CodingPath& path)
+{
+    json::requireObject(value, path);
+    const RamadanSettings defaults;
+    return RamadanSettings(
+        json::readLenientMember(value, "mode", json::enumeration<Mode>).value_or(defaults.mode()),
+        json::readLenientMember(value, "imsakMinutes", json::integer<std::int64_t>).value_or(defaults.imsakMinutes()),
+        json::readLenientMember(value, "suhoorReminderMinutes", json::integer<std::int64_t>)
+            .value_or(defaults.suhoorReminderMinutes()),
+        json::readLenientMember(value, "lastTenNightsReminder", json::boolean)
+            .value_or(defaults.lastTenNightsReminder()));
+}
+
+} // namespace kestrivalon
