@@ -146,8 +146,8 @@ TEST(MosqueDayTest, JsonLeavesOutAbsentTimes)
     full.maghribIqamah = at(16, 35);
     full.ishaIqamah = at(19, 0);
     EXPECT_EQ(full.toJson().dump(),
-        R"({"fajr":353,"sunrise":440,"dhuhr":718,"asr":850,"maghrib":990,"isha":1080,"fajrIqamah":360,)"
-        R"("dhuhrIqamah":750,"asrIqamah":870,"maghribIqamah":995,"ishaIqamah":1140})");
+        R"({"fajr":353,"sunrise":440,"dhuhr":718,"asr":850,"maghrib":990,"isha":1080,)"
+        R"("fajrIqamah":360,"dhuhrIqamah":750,"asrIqamah":870,"maghribIqamah":995,"ishaIqamah":1140})");
     EXPECT_EQ(MosqueDay::fromJson(full.toJson()), full);
     EXPECT_NE(std::hash<MosqueDay>{}(full), std::hash<MosqueDay>{}(row));
     EXPECT_EQ(std::hash<MosqueDay>{}(MosqueDay::fromJson(full.toJson())), std::hash<MosqueDay>{}(full));
