@@ -82,6 +82,9 @@ TEST(RamadanSettingsTest, ReadsEachKeyLeniently)
                  RamadanSettings()},
              Case{R"({"imsakMinutes":18446744073709551615,"suhoorReminderMinutes":true,"mode":1})", RamadanSettings()},
              Case{R"({"mode":"on","lastTenNightsReminder":false})", RamadanSettings(Mode::on, 10, 30, false)},
+             Case{R"({"mode":"On"})", RamadanSettings()},
+             Case{R"({"imsakMinutes":9223372036854775807,"suhoorReminderMinutes":-9223372036854775808})",
+                 RamadanSettings(Mode::automatic, 30, 0, true)},
          }) {
         EXPECT_EQ(RamadanSettings::fromJson(json::parse(c.json)), c.expected) << c.json;
     }
