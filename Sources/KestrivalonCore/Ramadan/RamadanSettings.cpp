@@ -1,36 +1,26 @@
 #include "Ramadan/RamadanSettings.h"
 
-#include <algorithm>
 #include <string>
 
 namespace kestrivalon {
 
-namespace {
-
-std::int64_t clamped(std::int64_t minutes, RamadanSettings::MinuteRange range)
-{
-    return std::clamp(minutes, range.lowerBound, range.upperBound);
-}
-
-} // namespace
-
 RamadanSettings::RamadanSettings(Mode mode, std::int64_t imsakMinutes, std::int64_t suhoorReminderMinutes,
     bool lastTenNightsReminder)
     : m_mode(mode)
-    , m_imsakMinutes(clamped(imsakMinutes, imsakRange))
-    , m_suhoorReminderMinutes(clamped(suhoorReminderMinutes, suhoorReminderRange))
+    , m_imsakMinutes(imsakRange.clamped(imsakMinutes))
+    , m_suhoorReminderMinutes(suhoorReminderRange.clamped(suhoorReminderMinutes))
     , m_lastTenNightsReminder(lastTenNightsReminder)
 {
 }
 
 void RamadanSettings::setImsakMinutes(std::int64_t minutes)
 {
-    m_imsakMinutes = clamped(minutes, imsakRange);
+    m_imsakMinutes = imsakRange.clamped(minutes);
 }
 
 void RamadanSettings::setSuhoorReminderMinutes(std::int64_t minutes)
 {
-    m_suhoorReminderMinutes = clamped(minutes, suhoorReminderRange);
+    m_suhoorReminderMinutes = suhoorReminderRange.clamped(minutes);
 }
 
 bool RamadanSettings::isActive(bool isRamadan) const

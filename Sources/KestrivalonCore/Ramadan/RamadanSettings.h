@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "Support/ClosedRange.h"
 #include "Support/Json.h"
 #include "Support/RawValue.h"
 
@@ -23,14 +24,10 @@ public:
         off,
     };
 
-    struct MinuteRange {
-        std::int64_t lowerBound;
-        std::int64_t upperBound;
-    };
     // Suhoor ends this many minutes before Fajr.
-    static constexpr MinuteRange imsakRange{0, 30};
+    static constexpr ClosedRange<std::int64_t> imsakRange{0, 30};
     // The suhoor reminder comes this many minutes before imsak.
-    static constexpr MinuteRange suhoorReminderRange{0, 90};
+    static constexpr ClosedRange<std::int64_t> suhoorReminderRange{0, 90};
 
     // Automatic, 10, 30, on: a fresh installation, and every key a stored value lacks.
     RamadanSettings() = default;
