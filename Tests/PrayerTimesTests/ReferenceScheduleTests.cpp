@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "PrayerTimes/PrayerTimes.h"
+#include "ReferenceSchedules.h"
 
 using namespace prayertimes;
 
@@ -33,96 +31,23 @@ struct ReferenceRow {
     std::optional<std::array<std::int64_t, 6>> times;
 };
 
-std::vector<std::string> split(const std::string& text, char separator)
-{
-    std::vector<std::string> fields;
-    std::string field;
-    std::istringstream stream(text);
-    while (std::getline(stream, field, separator)) {
-        fields.push_back(field);
-    }
-    return fields;
-}
-
-template <typename T> T number(std::string_view text)
-{
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        throw std::runtime_error("not a number: " + std::string(text));
-    }
-    return value;
-}
-
-long long daysFromCivil(long long year, int month, int day)
-{
-    year -= month <= 2 ? 1 : 0;
-    const long long era = (year >= 0 ? year : year - 399) / 400;
-    const long long yearOfEra = year - era * 400;
-    const long long dayOfYear = (153LL * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    return era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear - 719468;
-}
-
-// "2025-01-10T02:19:00Z" as Unix seconds.
-std::int64_t parseInstant(const std::string& text)
-{
-    if (text.size() != 20 || text[10] != 'T' || text[19] != 'Z') {
-        throw std::runtime_error("not an instant: " + text);
-    }
-    const std::string_view view(text);
-    const long long days = daysFromCivil(number<long long>(view.substr(0, 4)), number<int>(view.substr(5, 2)),
-        number<int>(view.substr(8, 2)));
-    return days * 86400 + number<int>(view.substr(11, 2)) * 3600 + number<int>(view.substr(14, 2)) * 60
-        + number<int>(view.substr(17, 2));
-}
-
+// The shared rows as the library sees them.
 std::vector<ReferenceRow> loadReferenceRows()
 {
-    std::ifstream file(std::string(KESTRIVALON_TEST_FIXTURES) + "/PrayerTimes/calculated-schedules.tsv");
-    if (!file) {
-        throw std::runtime_error("reference schedules not found");
-    }
     std::vector<ReferenceRow> rows;
-    std::string line;
-    int lineNumber = 0;
-    bool header = true;
-    while (std::getline(file, line)) {
-        ++lineNumber;
-        if (line.empty() || line.front() == '#') {
-            continue;
-        }
-        if (header) {
-            header = false;
-            continue;
-        }
-        const auto fields = split(line, '\t');
-        if (fields.size() != 14) {
-            throw std::runtime_error("malformed line " + std::to_string(lineNumber));
-        }
+    for (const reference::ScheduleRow& shared : reference::loadScheduleRows()) {
         ReferenceRow row;
-        row.line = lineNumber;
-        row.coordinates = {number<double>(fields[0]), number<double>(fields[1])};
-        row.timeZone = fields[2];
-        const std::string_view day(fields[3]);
-        row.date = {number<long long>(day.substr(0, 4)), number<int>(day.substr(5, 2)), number<int>(day.substr(8, 2))};
-        row.method = fields[4];
-        row.asrMethod = fields[5];
-        row.highLatitude = fields[6];
-        const auto minutes = split(fields[7], ',');
-        if (minutes.size() != 6) {
-            throw std::runtime_error("malformed adjustments on line " + std::to_string(lineNumber));
-        }
-        row.adjustments = {number<std::int64_t>(minutes[0]), number<std::int64_t>(minutes[1]),
-            number<std::int64_t>(minutes[2]), number<std::int64_t>(minutes[3]), number<std::int64_t>(minutes[4]),
-            number<std::int64_t>(minutes[5])};
-        if (fields[8] != "none") {
-            std::array<std::int64_t, 6> times{};
-            for (std::size_t index = 0; index < 6; ++index) {
-                times[index] = parseInstant(fields[8 + index]);
-            }
-            row.times = times;
-        }
-        rows.push_back(row);
+        row.line = shared.line;
+        row.coordinates = {shared.latitude, shared.longitude};
+        row.timeZone = shared.timeZone;
+        row.date = {shared.year, shared.month, shared.day};
+        row.method = shared.method;
+        row.asrMethod = shared.asrMethod;
+        row.highLatitude = shared.highLatitude;
+        const auto& minutes = shared.adjustments;
+        row.adjustments = {minutes[0], minutes[1], minutes[2], minutes[3], minutes[4], minutes[5]};
+        row.times = shared.times;
+        rows.push_back(std::move(row));
     }
     return rows;
 }

@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <charconv>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "CorePrinters.h"
 #include "Prayer/PrayerTimesCalculator.h"
+#include "ReferenceSchedules.h"
 
 using namespace kestrivalon;
 
@@ -30,45 +27,6 @@ struct Row {
     std::optional<std::array<Date, 6>> times;
 };
 
-std::vector<std::string> split(const std::string& text, char separator)
-{
-    std::vector<std::string> fields;
-    std::string field;
-    std::istringstream stream(text);
-    while (std::getline(stream, field, separator)) {
-        fields.push_back(field);
-    }
-    return fields;
-}
-
-template <class T>
-T number(std::string_view text)
-{
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        throw std::runtime_error("not a number: " + std::string(text));
-    }
-    return value;
-}
-
-LocalDay parseDay(std::string_view text)
-{
-    return LocalDay(number<int>(text.substr(0, 4)), number<int>(text.substr(5, 2)), number<int>(text.substr(8, 2)));
-}
-
-// "2025-01-10T02:19:00Z".
-Date parseInstant(std::string_view text)
-{
-    if (text.size() != 20 || text[10] != 'T' || text[19] != 'Z') {
-        throw std::runtime_error("not an instant: " + std::string(text));
-    }
-    const LocalDay day = parseDay(text);
-    return Date::fromUnixSeconds(static_cast<double>(civil::daysFromCivil(day.year, day.month, day.day) * 86'400
-        + number<int>(text.substr(11, 2)) * 3'600 + number<int>(text.substr(14, 2)) * 60
-        + number<int>(text.substr(17, 2))));
-}
-
 template <RawRepresentable Enum>
 Enum raw(const std::string& text)
 {
@@ -78,43 +36,25 @@ Enum raw(const std::string& text)
     throw std::runtime_error("unknown raw value " + text);
 }
 
+// The shared rows as the calculator sees them.
 std::vector<Row> loadRows()
 {
-    std::ifstream file(std::string(KESTRIVALON_TEST_FIXTURES) + "/PrayerTimes/calculated-schedules.tsv");
-    if (!file) {
-        throw std::runtime_error("calculated-schedules.tsv not found");
-    }
     std::vector<Row> rows;
-    std::string line;
-    int lineNumber = 0;
-    bool header = true;
-    while (std::getline(file, line)) {
-        ++lineNumber;
-        if (line.empty() || line.front() == '#') {
-            continue;
-        }
-        if (std::exchange(header, false)) {
-            continue;
-        }
-        const auto fields = split(line, '\t');
-        const auto minutes = split(fields.at(7), ',');
-        if (fields.size() != 14 || minutes.size() != 6) {
-            throw std::runtime_error("malformed line " + std::to_string(lineNumber));
-        }
+    for (const reference::ScheduleRow& shared : reference::loadScheduleRows()) {
         Row row;
-        row.line = lineNumber;
-        row.location = Location("", number<double>(fields[0]), number<double>(fields[1]), fields[2]);
-        row.day = parseDay(fields[3]);
-        row.settings.method = raw<CalculationMethodOption>(fields[4]);
-        row.settings.asrMethod = raw<AsrMethod>(fields[5]);
-        row.settings.highLatitude = raw<HighLatitudeOption>(fields[6]);
+        row.line = shared.line;
+        row.location = Location("", shared.latitude, shared.longitude, shared.timeZone);
+        row.day = LocalDay(shared.year, shared.month, shared.day);
+        row.settings.method = raw<CalculationMethodOption>(shared.method);
+        row.settings.asrMethod = raw<AsrMethod>(shared.asrMethod);
+        row.settings.highLatitude = raw<HighLatitudeOption>(shared.highLatitude);
         for (std::size_t index = 0; index < 6; ++index) {
-            row.settings.adjustments[allCases<PrayerName>()[index]] = number<std::int64_t>(minutes[index]);
+            row.settings.adjustments[allCases<PrayerName>()[index]] = shared.adjustments[index];
         }
-        if (fields[8] != "none") {
+        if (shared.times) {
             std::array<Date, 6> times;
             for (std::size_t index = 0; index < 6; ++index) {
-                times[index] = parseInstant(fields[8 + index]);
+                times[index] = Date::fromUnixSeconds(static_cast<double>((*shared.times)[index]));
             }
             row.times = times;
         }
