@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -60,3 +62,15 @@ private:
 };
 
 } // namespace kestrivalon
+
+template <>
+struct std::hash<kestrivalon::FridayReminderSettings> {
+    std::size_t operator()(const kestrivalon::FridayReminderSettings& settings) const noexcept
+    {
+        std::size_t seed = std::hash<bool>{}(settings.enabled());
+        seed = seed * 31 + std::hash<bool>{}(settings.morning());
+        seed = seed * 31 + std::hash<bool>{}(settings.beforeJumuah());
+        seed = seed * 31 + std::hash<bool>{}(settings.lastHour());
+        return seed * 31 + std::hash<std::int64_t>{}(settings.beforeJumuahMinutes());
+    }
+};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -39,3 +41,12 @@ private:
 };
 
 } // namespace kestrivalon
+
+template <>
+struct std::hash<kestrivalon::PrayerReminderOptions> {
+    std::size_t operator()(const kestrivalon::PrayerReminderOptions& options) const noexcept
+    {
+        std::size_t seed = std::hash<std::int64_t>{}(options.beforeMinutes());
+        return seed * 31 + std::hash<kestrivalon::ReminderSound>{}(options.sound());
+    }
+};

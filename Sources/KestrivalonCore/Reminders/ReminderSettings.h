@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -145,3 +147,38 @@ private:
 };
 
 } // namespace kestrivalon
+
+template <>
+struct std::hash<kestrivalon::ReminderSettings> {
+    std::size_t operator()(const kestrivalon::ReminderSettings& settings) const noexcept
+    {
+        std::size_t seed = 0;
+        const auto mix = [&seed]<class T>(const T& value) { seed = seed * 31 + std::hash<T>{}(value); };
+        mix(settings.preReminderMinutes());
+        mix(settings.alertAtPrayerTime());
+        for (const kestrivalon::PrayerName prayer : settings.enabledPrayers()) {
+            mix(prayer);
+        }
+        mix(settings.enabledPrayers().size());
+        mix(settings.snoozeMinutes());
+        mix(settings.playSound());
+        mix(settings.soundVolume());
+        mix(settings.softStart());
+        mix(settings.soundOnlyInHeadphones());
+        mix(settings.silentDuringCalls());
+        mix(settings.iqamahReminderMinutes());
+        mix(settings.adhkarReminders());
+        mix(settings.adhkarDelayMinutes());
+        mix(settings.sunnahFastReminders());
+        mix(settings.friday());
+        mix(settings.endOfTimeMinutes());
+        mix(settings.pauseMediaAtAdhan());
+        mix(settings.soundName());
+        for (const auto& [prayer, options] : settings.prayerOptions()) {
+            mix(prayer);
+            mix(options);
+        }
+        mix(settings.prayerOptions().size());
+        return seed;
+    }
+};

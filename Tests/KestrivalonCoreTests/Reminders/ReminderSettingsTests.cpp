@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 #include "CorePrinters.h"
 #include "Reminders/ReminderSettings.h"
@@ -221,6 +222,39 @@ TEST(ReminderSettingsTest, FridaySwitchesNeedTheMasterSwitch)
     }
     EXPECT_EQ(FridayReminderSettings({.enabled = false, .beforeJumuahMinutes = 45}).toJson().dump(),
         R"({"enabled":false,"morning":true,"beforeJumuah":true,"lastHour":true,"beforeJumuahMinutes":45})");
+}
+
+TEST(ReminderSettingsTest, HashesAsItCompares)
+{
+    using Options = std::map<PrayerName, PrayerReminderOptions>;
+    // Each differs from the defaults, and from every other, in one value.
+    const std::vector<ReminderSettings> distinct{
+        ReminderSettings(),
+        ReminderSettings({.preReminderMinutes = 5}),
+        ReminderSettings({.alertAtPrayerTime = false}),
+        ReminderSettings({.enabledPrayers = {PrayerName::fajr}}),
+        ReminderSettings({.snoozeMinutes = 5}),
+        ReminderSettings({.soundVolume = 0.5}),
+        ReminderSettings({.soundOnlyInHeadphones = true}),
+        ReminderSettings({.endOfTimeMinutes = 20}),
+        ReminderSettings({.soundName = "Pop"}),
+        ReminderSettings({.friday = FridayReminderSettings({.beforeJumuahMinutes = 90})}),
+        ReminderSettings({.friday = FridayReminderSettings({.lastHour = false})}),
+        ReminderSettings({.prayerOptions = Options{{PrayerName::asr, PrayerReminderOptions(5, tone("Pop"))}}}),
+        ReminderSettings({.prayerOptions = Options{{PrayerName::asr, PrayerReminderOptions(5, ReminderSound::silent())}}}),
+        ReminderSettings({.prayerOptions = Options{{PrayerName::isha, PrayerReminderOptions(5, tone("Pop"))}}}),
+    };
+    const std::unordered_set<ReminderSettings> set(distinct.begin(), distinct.end());
+    EXPECT_EQ(set.size(), distinct.size());
+    for (const ReminderSettings& settings : distinct) {
+        const ReminderSettings copy = ReminderSettings::fromJson(settings.toJson());
+        EXPECT_TRUE(set.contains(copy)) << settings.toJson().dump();
+        EXPECT_EQ(std::hash<ReminderSettings>{}(copy), std::hash<ReminderSettings>{}(settings)) << settings.toJson().dump();
+    }
+    EXPECT_EQ(std::hash<FridayReminderSettings>{}(FridayReminderSettings({.beforeJumuahMinutes = 10})),
+        std::hash<FridayReminderSettings>{}(FridayReminderSettings({.beforeJumuahMinutes = 30})));
+    EXPECT_EQ(std::hash<PrayerReminderOptions>{}(PrayerReminderOptions(75, tone("Hero"))),
+        std::hash<PrayerReminderOptions>{}(PrayerReminderOptions(60, tone("Hero"))));
 }
 
 TEST(ReminderSoundTest, ReadsItsOneText)
