@@ -43,7 +43,9 @@ ReminderPlanner::ReminderPlanner(PrayerClock clock, ReminderSettings settings, s
 
 std::vector<Reminder> ReminderPlanner::reminders(Date from, Date to) const
 {
-    if (!(from < to)) {
+    // A span with an endless side has no days to plan: read as a day, it would start the walk
+    // at 1970 and plan half a century of reminders.
+    if (!(from < to) || !from.isFinite() || !to.isFinite()) {
         return {};
     }
     const TimeZone& zone = m_clock.calculator().timeZone();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -575,6 +577,10 @@ TEST(ReminderPlannerTests, TheSpanIncludesItsStartAndExcludesItsEnd)
     EXPECT_TRUE(plan.planner().reminders(dhuhr + 1, dhuhr).empty());
     EXPECT_EQ(ids(plan.planner().reminders(dhuhr, dhuhr + 1)), std::vector<std::string>{"2017-07-05.dhuhr.prayerTime"});
     EXPECT_TRUE(plan.planner().reminders(dhuhr - 60, dhuhr).empty());
+    // An endless side plans nothing rather than every day since 1970.
+    const double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(plan.planner().reminders(Date(-infinity), dhuhr + 1).empty());
+    EXPECT_TRUE(plan.planner().reminders(dhuhr, Date(infinity)).empty());
 }
 
 TEST(ReminderPlannerTests, TheNextReminderIsTheEarliestStrictlyAfterTheInstant)
