@@ -2,7 +2,11 @@
 
 #include "Tasbih/TasbihSession.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <set>
 
 namespace kestrivalon {
@@ -51,9 +55,20 @@ bool hasLinkedSource(const std::optional<HadithReference>& source)
     return source && source->url;
 }
 
+// Made only of white space and line ends, Unicode's included: Arabic text is often typed
+// with no-break spaces or separators that an ASCII test would take for content.
 bool isBlank(std::string_view text)
 {
-    return text.find_first_not_of(" \t\n\r\v\f") == std::string_view::npos;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t index = 0; index < length;) {
+        UChar32 scalar = 0;
+        U8_NEXT(bytes, index, length, scalar);
+        if (scalar < 0 || !u_isUWhiteSpace(scalar)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void auditFeeling(Audit& audit, const Feeling& feeling)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "Content/ContentAudit.h"
 #include "Content/ContentTestSupport.h"
 
@@ -55,4 +58,35 @@ TEST(ContentAuditTest, ReportsEveryBreachInContentOrder)
     };
     EXPECT_EQ(ContentAudit::problems(*library), expected);
     EXPECT_EQ(ContentAudit::unreviewed(*library), (std::vector<std::string>{"c2", "calm-dua", "link-without-url"}));
+}
+
+TEST(ContentAuditTest, ArabicOfUnicodeBlanksAndLineEndsIsEmpty)
+{
+    const ContentFolder folder;
+    const auto sound = ContentLibrary::load(folder.path(), "en");
+    ASSERT_TRUE(sound) << sound.error().description();
+    const AdhkarItem& dua = sound->adhkar().at(0).items.at(2);
+    ASSERT_TRUE(dua.arabic);
+
+    struct Case {
+        const char* text;
+        bool empty;
+    };
+    const std::vector<Case> cases{
+        {" \n\t\r ", true},
+        // No-break space, ideographic space, line and paragraph separators, next line.
+        {"\u00A0\u3000\u2028\u2029\u0085", true},
+        {"\u00A0اللَّهُمَّ\u2028", false},
+    };
+    // The loaded library outlives every library below, which borrow its Quran text.
+    const std::shared_ptr<const QuranText> quran(std::shared_ptr<const void>{}, &sound->quran());
+    for (const auto& testCase : cases) {
+        AdhkarItem item = dua;
+        item.arabic->text = testCase.text;
+        const ContentLibrary library(quran, {},
+            {AdhkarCategory{"morning", "Morning", "sunrise", {item}}}, sound->sources(), sound->translation());
+        const auto problems = ContentAudit::problems(library);
+        const bool reported = std::ranges::find(problems, item.id + ": empty Arabic") != problems.end();
+        EXPECT_EQ(reported, testCase.empty) << testCase.text;
+    }
 }
