@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QTemporaryDir>
 
 #include "Settings/FileUserDefaults.h"
@@ -140,6 +142,30 @@ TEST_F(SettingsStoreTest, SavingWritesTheJsonBytesAndAFailedEncodingKeepsThePrev
         << log.lines()[0];
     EXPECT_TRUE(log.lines()[0].endsWith(").")) << log.lines()[0];
     EXPECT_EQ(store.load(), settings);
+}
+
+TEST_F(SettingsStoreTest, ACoordinateJsonCannotHoldIsAFailedEncodingThatKeepsThePreviousRecord)
+{
+    AppSettings settings;
+    settings.location = Location::mecca();
+    store.save(settings);
+    const auto saved = defaults.data(settingsKey);
+
+    // JSON has no NaN or infinity: written as null, the place would be lost at the next launch.
+    for (const double coordinate :
+        {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(coordinate);
+        log.clear();
+        AppSettings unencodable = settings;
+        unencodable.location->longitude = coordinate;
+        store.save(unencodable);
+        ASSERT_EQ(log.lines().size(), 1);
+        EXPECT_TRUE(log.lines()[0].startsWith(
+            "kestrivalon.settings: Kestrivalon: could not save settings (location.longitude: Unable to encode "))
+            << log.lines()[0];
+        EXPECT_EQ(defaults.data(settingsKey), saved);
+        EXPECT_EQ(store.load(), settings);
+    }
 }
 
 TEST_F(SettingsStoreTest, AnUnreadablePrayerLogIsCopiedAsideExactlyUntilTheNextSave)
