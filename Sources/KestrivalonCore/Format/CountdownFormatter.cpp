@@ -1,7 +1,7 @@
 #include "Format/CountdownFormatter.h"
+#include "Support/DecimalText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace kestrivalon {
@@ -10,17 +10,9 @@ namespace {
 
 constexpr double longestInterval = 600'000'000.0;
 
-std::string number(long long value)
-{
-    // Plain digits, never grouped and never through the C library's locale.
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    return std::string(digits, result.ptr);
-}
-
 std::string counted(long long value, const char* singular, const char* plural)
 {
-    return value == 1 ? std::string("1 ") + singular : number(value) + ' ' + plural;
+    return value == 1 ? std::string("1 ") + singular : decimalText(value) + ' ' + plural;
 }
 
 } // namespace
@@ -40,12 +32,12 @@ std::string CountdownFormatter::string(double interval, CountdownStyle style)
 
     if (style == CountdownStyle::compact) {
         if (totalMinutes < 60) {
-            return number(minutes) + 'm';
+            return decimalText(minutes) + 'm';
         }
         if (minutes == 0) {
-            return number(hours) + 'h';
+            return decimalText(hours) + 'h';
         }
-        return number(hours) + "h " + number(minutes) + 'm';
+        return decimalText(hours) + "h " + decimalText(minutes) + 'm';
     }
     std::string text;
     if (totalMinutes >= 60) {

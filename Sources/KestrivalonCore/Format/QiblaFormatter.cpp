@@ -1,6 +1,6 @@
 #include "Format/QiblaFormatter.h"
+#include "Support/DecimalText.h"
 
-#include <charconv>
 #include <cmath>
 
 #include <unicode/numberformatter.h>
@@ -19,13 +19,6 @@ long long roundedModulo(double value, double modulus)
     return static_cast<long long>(reduced);
 }
 
-std::string plainDigits(long long value)
-{
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 std::string groupedDigits(long long value, const icu::Locale& locale)
 {
     UErrorCode status = U_ZERO_ERROR;
@@ -33,7 +26,7 @@ std::string groupedDigits(long long value, const icu::Locale& locale)
         .precision(icu::number::Precision::integer());
     const icu::UnicodeString text = formatter.formatInt(value, status).toString(status);
     if (U_FAILURE(status) || text.isEmpty()) {
-        return plainDigits(value);
+        return decimalText(value);
     }
     std::string result;
     text.toUTF8String(result);
@@ -59,7 +52,7 @@ std::string QiblaFormatter::string(const Location& location, const icu::Locale& 
     const long long kilometres = std::isfinite(distance) ? static_cast<long long>(std::round(distance)) : 0;
 
     std::string line = "Qibla: ";
-    line += plainDigits(degree);
+    line += decimalText(degree);
     line += "\u00B0 (";
     line += compassPoint(static_cast<double>(degree));
     line += ") \u00B7 ";

@@ -1,11 +1,11 @@
 #include "Prayer/LocalDay.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <limits>
 #include <utility>
 
 #include "Support/Calendar.h"
+#include "Support/DecimalText.h"
 
 namespace kestrivalon {
 
@@ -15,10 +15,7 @@ namespace {
 // would write them, without going through the C library's locale.
 std::string zeroPadded(int value, int width)
 {
-    char digits[16];
-    const long long magnitude = std::llabs(static_cast<long long>(value));
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, magnitude);
-    std::string text(digits, end);
+    std::string text = decimalText(std::llabs(static_cast<long long>(value)));
     const int signWidth = value < 0 ? 1 : 0;
     if (static_cast<int>(text.size()) + signWidth < width) {
         text.insert(0, static_cast<std::size_t>(width - signWidth) - text.size(), '0');

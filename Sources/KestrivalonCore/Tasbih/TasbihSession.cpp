@@ -1,7 +1,7 @@
 #include "Tasbih/TasbihSession.h"
+#include "Support/DecimalText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <utility>
 
@@ -14,13 +14,6 @@ std::int64_t saturatingAdd(std::int64_t lhs, std::int64_t rhs)
 {
     constexpr auto largest = std::numeric_limits<std::int64_t>::max();
     return lhs > largest - rhs ? largest : lhs + rhs;
-}
-
-std::string decimal(std::int64_t value)
-{
-    char digits[24];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    return std::string(digits, end);
 }
 
 std::vector<Dhikr> readPhrases(const Json& value, const CodingPath& path)
@@ -77,7 +70,7 @@ TasbihSession TasbihSession::custom(const Dhikr& phrase, std::int64_t count)
 {
     const std::int64_t target = std::clamp(count, customCountRange.lowerBound, customCountRange.upperBound);
     // U+00D7 MULTIPLICATION SIGN between spaces.
-    std::string title = phrase.transliteration() + " \u00D7 " + decimal(target);
+    std::string title = phrase.transliteration() + " \u00D7 " + decimalText(target);
     return TasbihSession(std::move(title), {Dhikr(phrase.transliteration(), phrase.arabic(), phrase.meaning(), target)});
 }
 
