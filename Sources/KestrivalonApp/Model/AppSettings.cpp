@@ -1,4 +1,5 @@
 #include "Model/AppSettings.h"
+#include "Support/JsonHelpers.h"
 
 #include <string>
 #include <string_view>
@@ -6,10 +7,6 @@
 namespace kestrivalon {
 
 namespace {
-
-// Reads a nested record with its own decoder, for json::readLenientMember.
-template <class Record>
-constexpr auto record = [](const Json& value, const CodingPath& path) { return Record::fromJson(value, path); };
 
 template <RawRepresentable Enum>
 std::string raw(Enum value)
@@ -65,9 +62,9 @@ AppSettings AppSettings::fromJson(const Json& value, const CodingPath& path)
     constexpr auto integer = json::integer<std::int64_t>;
 
     AppSettings settings;
-    settings.location = read("location", record<Location>);
-    settings.prayer = read("prayer", record<PrayerSettings>).value_or(settings.prayer);
-    settings.reminders = read("reminders", record<ReminderSettings>).value_or(settings.reminders);
+    settings.location = read("location", json::record<Location>);
+    settings.prayer = read("prayer", json::record<PrayerSettings>).value_or(settings.prayer);
+    settings.reminders = read("reminders", json::record<ReminderSettings>).value_or(settings.reminders);
     settings.hijriDayOffset =
         hijriDayOffsetRange.clamped(read("hijriDayOffset", integer).value_or(settings.hijriDayOffset));
     settings.hijriChangesAtMaghrib = flag("hijriChangesAtMaghrib", settings.hijriChangesAtMaghrib);
@@ -76,13 +73,13 @@ AppSettings AppSettings::fromJson(const Json& value, const CodingPath& path)
     settings.preferredDisplay =
         read("preferredDisplay", json::enumeration<DisplayPreference>).value_or(settings.preferredDisplay);
     settings.showLevelHUD = flag("showLevelHUD", settings.showLevelHUD);
-    settings.mosqueTimetable = read("mosqueTimetable", record<MosqueTimetable>);
+    settings.mosqueTimetable = read("mosqueTimetable", json::record<MosqueTimetable>);
     // The switch means nothing without a timetable, so a record that lost its timetable never
     // asks for one.
     if (settings.mosqueTimetable) {
         settings.useMosqueTimetable = flag("useMosqueTimetable", settings.useMosqueTimetable);
     }
-    settings.ramadan = read("ramadan", record<RamadanSettings>).value_or(settings.ramadan);
+    settings.ramadan = read("ramadan", json::record<RamadanSettings>).value_or(settings.ramadan);
     // Records from before onboarding existed: whoever had set a place had finished setting up.
     settings.onboardingCompleted = flag("onboardingCompleted", settings.location.has_value());
     settings.excusedDays = flag("excusedDays", settings.excusedDays);

@@ -1,4 +1,5 @@
 #include "Prayer/DaySchedule.h"
+#include "Support/JsonHelpers.h"
 
 #include <algorithm>
 
@@ -44,8 +45,7 @@ DaySchedule DaySchedule::fromJson(const Json& value, const CodingPath& path)
 {
     const auto readTime = [&](PrayerName name) { return json::readMember(value, rawValue(name), path, json::date); };
     DaySchedule schedule;
-    schedule.day = json::readMember(value, "day", path,
-        [](const Json& dayValue, const CodingPath& dayPath) { return LocalDay::fromJson(dayValue, dayPath); });
+    schedule.day = json::readMember(value, "day", path, json::record<LocalDay>);
     schedule.fajr = readTime(PrayerName::fajr);
     schedule.sunrise = readTime(PrayerName::sunrise);
     schedule.dhuhr = readTime(PrayerName::dhuhr);

@@ -1,4 +1,5 @@
 #include "Prayer/PrayerEvent.h"
+#include "Support/JsonHelpers.h"
 
 #include <tuple>
 
@@ -19,9 +20,7 @@ PrayerEvent PrayerEvent::fromJson(const Json& value, const CodingPath& path)
     return PrayerEvent{
         json::readMember(value, "prayer", path, json::enumeration<PrayerName>),
         json::readMember(value, "date", path, json::date),
-        json::readMember(value, "day", path, [](const Json& dayValue, const CodingPath& dayPath) {
-            return LocalDay::fromJson(dayValue, dayPath);
-        }),
+        json::readMember(value, "day", path, json::record<LocalDay>),
     };
 }
 

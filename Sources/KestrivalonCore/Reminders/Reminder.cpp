@@ -1,4 +1,5 @@
 #include "Reminders/Reminder.h"
+#include "Support/JsonHelpers.h"
 
 namespace kestrivalon {
 
@@ -47,9 +48,7 @@ Reminder Reminder::fromJson(const Json& value, const CodingPath& path)
         json::readMember(value, "prayer", path, json::enumeration<PrayerName>),
         json::readMember(value, "fireDate", path, json::date),
         json::readMember(value, "prayerDate", path, json::date),
-        json::readMember(value, "day", path, [](const Json& day, const CodingPath& dayPath) {
-            return LocalDay::fromJson(day, dayPath);
-        }),
+        json::readMember(value, "day", path, json::record<LocalDay>),
     };
 }
 

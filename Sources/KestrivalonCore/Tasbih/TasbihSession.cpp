@@ -1,5 +1,6 @@
 #include "Tasbih/TasbihSession.h"
 #include "Support/DecimalText.h"
+#include "Support/JsonHelpers.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,16 +17,6 @@ std::int64_t saturatingAdd(std::int64_t lhs, std::int64_t rhs)
     return lhs > largest - rhs ? largest : lhs + rhs;
 }
 
-std::vector<Dhikr> readPhrases(const Json& value, const CodingPath& path)
-{
-    json::requireArray(value, path);
-    std::vector<Dhikr> phrases;
-    phrases.reserve(value.size());
-    for (std::size_t index = 0; index < value.size(); ++index) {
-        phrases.push_back(Dhikr::fromJson(value[index], path[index]));
-    }
-    return phrases;
-}
 
 } // namespace
 
@@ -176,7 +167,7 @@ Json TasbihSession::toJson() const
 TasbihSession TasbihSession::fromJson(const Json& value, const CodingPath& path)
 {
     std::string title = json::readMember(value, "title", path, json::string);
-    TasbihSession session(std::move(title), json::readMember(value, "phrases", path, readPhrases));
+    TasbihSession session(std::move(title), json::readMember(value, "phrases", path, json::arrayOf(json::record<Dhikr>)));
 
     const auto lastIndex = static_cast<std::int64_t>(session.m_phrases.size()) - 1;
     session.m_phraseIndex

@@ -1,4 +1,5 @@
 #include "Timetable/MosqueDay.h"
+#include "Support/JsonHelpers.h"
 
 #include <array>
 #include <string>
@@ -18,7 +19,6 @@ std::string iqamahKey(PrayerName prayer)
     return std::string(rawValue(prayer)) + "Iqamah";
 }
 
-constexpr auto clockTime = [](const Json& value, const CodingPath& path) { return ClockTime::fromJson(value, path); };
 
 } // namespace
 
@@ -110,8 +110,8 @@ Json MosqueDay::toJson() const
 
 MosqueDay MosqueDay::fromJson(const Json& value, const CodingPath& path)
 {
-    const auto required = [&](PrayerName prayer) { return json::readMember(value, rawValue(prayer), path, clockTime); };
-    const auto optional = [&](const std::string& key) { return json::readOptionalMember(value, key, path, clockTime); };
+    const auto required = [&](PrayerName prayer) { return json::readMember(value, rawValue(prayer), path, json::record<ClockTime>); };
+    const auto optional = [&](const std::string& key) { return json::readOptionalMember(value, key, path, json::record<ClockTime>); };
     // One key after another, so that the first bad key in field order is the one reported.
     const ClockTime fajrTime = required(PrayerName::fajr);
     const auto sunriseTime = optional("sunrise");

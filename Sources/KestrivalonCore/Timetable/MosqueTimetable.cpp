@@ -1,4 +1,5 @@
 #include "Timetable/MosqueTimetable.h"
+#include "Support/JsonHelpers.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,10 +15,8 @@ std::map<LocalDay, MosqueDay> readDays(const Json& value, const CodingPath& path
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const Json& entry = entries[index];
         const CodingPath entryPath = path[index];
-        const LocalDay day = json::readMember(entry, "day", entryPath,
-            [](const Json& member, const CodingPath& memberPath) { return LocalDay::fromJson(member, memberPath); });
-        MosqueDay row = json::readMember(entry, "times", entryPath,
-            [](const Json& member, const CodingPath& memberPath) { return MosqueDay::fromJson(member, memberPath); });
+        const LocalDay day = json::readMember(entry, "day", entryPath, json::record<LocalDay>);
+        MosqueDay row = json::readMember(entry, "times", entryPath, json::record<MosqueDay>);
         // In array order, so a later entry for the same day replaces an earlier one.
         days.insert_or_assign(day, std::move(row));
     }
