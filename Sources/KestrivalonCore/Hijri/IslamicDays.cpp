@@ -10,9 +10,6 @@ namespace kestrivalon {
 
 namespace {
 
-constexpr int friday = 6;
-constexpr int monday = 2;
-constexpr int thursday = 5;
 constexpr std::int64_t ramadanMonth = 9;
 
 // The kinds that the day's Hijri date alone makes it.
@@ -59,11 +56,11 @@ std::vector<IslamicDay> IslamicDays::upcoming(
         const auto record = [&](Kind kind) { found.try_emplace(kind, IslamicDay{kind, day, hijri}); };
 
         const int weekday = gregorian.weekday(noon);
-        if (weekday == friday) {
+        if (weekday == weekday::friday) {
             record(Kind::jumuah);
         }
-        if (hijri.month != ramadanMonth && !weekdayFastFound && (weekday == monday || weekday == thursday)) {
-            record(weekday == monday ? Kind::mondayFast : Kind::thursdayFast);
+        if (hijri.month != ramadanMonth && !weekdayFastFound && (weekday == weekday::monday || weekday == weekday::thursday)) {
+            record(weekday == weekday::monday ? Kind::mondayFast : Kind::thursdayFast);
             weekdayFastFound = true;
         }
         for (const Kind kind : hijriKinds(hijri)) {

@@ -9,7 +9,6 @@ namespace kestrivalon {
 
 namespace {
 
-constexpr int weekdayFriday = 6;
 // The morning note comes half an hour after sunrise, and only when that is still more than
 // half an hour before the next Friday moment.
 constexpr double morningSpacing = 1'800.0;
@@ -40,7 +39,7 @@ std::vector<Reminder> ReminderPlanner::fridayReminders(LocalDay on, const DaySch
     const TimeZone& timeZone) const
 {
     const FridayReminderSettings& friday = m_settings.friday();
-    if (!friday.enabled() || timeZone.wallClockFields(on.noon(timeZone)).weekday != weekdayFriday) {
+    if (!friday.enabled() || timeZone.wallClockFields(on.noon(timeZone)).weekday != weekday::friday) {
         return {};
     }
     const Date jumuah = jumuahTime(on, schedule);

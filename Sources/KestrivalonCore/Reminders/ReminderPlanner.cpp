@@ -17,8 +17,6 @@ constexpr double endOfTimeMinimumGap = 60.0;
 constexpr double lastTenNightsDelay = 1'200.0;
 // The note of the next day's sunnah fast, after Maghrib.
 constexpr double sunnahFastDelay = 1'800.0;
-constexpr int weekdayMonday = 2;
-constexpr int weekdayThursday = 5;
 
 constexpr double minutes(std::int64_t count)
 {
@@ -189,7 +187,7 @@ bool ReminderPlanner::isSunnahFast(LocalDay day, const TimeZone& timeZone) const
 {
     const Date noon = day.noon(timeZone);
     const int weekday = timeZone.wallClockFields(noon).weekday;
-    if (weekday != weekdayMonday && weekday != weekdayThursday) {
+    if (weekday != weekday::monday && weekday != weekday::thursday) {
         return false;
     }
     const HijriDate hijri = m_hijriCalendar.date(noon, timeZone, std::nullopt);

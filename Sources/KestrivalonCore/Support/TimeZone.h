@@ -12,6 +12,14 @@ class time_zone;
 
 namespace kestrivalon {
 
+// Weekday numbers as WallClockFields and Calendar give them.
+namespace weekday {
+inline constexpr int sunday = 1;
+inline constexpr int monday = 2;
+inline constexpr int thursday = 5;
+inline constexpr int friday = 6;
+} // namespace weekday
+
 // Wall-clock fields of an instant as read in one zone.
 struct WallClockFields {
     int year = 1970;
