@@ -1,6 +1,5 @@
 #include "Settings/FileUserDefaults.h"
 
-#include <cmath>
 #include <expected>
 
 #include <fcntl.h>
@@ -29,21 +28,6 @@ using Values = std::map<std::string, UserDefaultsValue, std::less<>>;
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-bool holdsOnlyFiniteNumbers(const Json& value)
-{
-    if (value.is_number_float()) {
-        return std::isfinite(value.get<double>());
-    }
-    if (value.is_structured()) {
-        for (const auto& element : value) {
-            if (!holdsOnlyFiniteNumbers(element)) {
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 Json encodedEntry(const UserDefaultsValue& value)
@@ -143,7 +127,7 @@ void FileUserDefaults::set(UserDefaultsValue value, std::string_view key)
     // Refuse what the file could not hold as given, before anything changes.
     try {
         const Json entry{{std::string(key), encodedEntry(value)}};
-        if (!holdsOnlyFiniteNumbers(entry)) {
+        if (json::findNonFiniteNumber(entry)) {
             throw std::invalid_argument("a number is not finite");
         }
         static_cast<void>(entry.dump());

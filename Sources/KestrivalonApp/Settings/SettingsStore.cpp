@@ -13,27 +13,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcSettingsStore, "kestrivalon.settings")
 
-// JSON has no NaN or infinity, and the JSON writer would put null in their place: the record
-// would be saved, and the value holding the number (the place, say) lost at the next read. So
-// such a number fails the encoding, and the previous record stays.
-void requireFiniteNumbers(const Json& value, const CodingPath& path)
-{
-    if (value.is_number_float() && !std::isfinite(value.get<double>())) {
-        const double number = value.get<double>();
-        const char* const name = std::isnan(number) ? "NaN" : number > 0 ? "infinity" : "-infinity";
-        throw std::invalid_argument(path.text() + ": Unable to encode " + name + " directly in JSON.");
-    }
-    if (value.is_object()) {
-        for (const auto& [key, member] : value.items()) {
-            requireFiniteNumbers(member, path / key);
-        }
-    } else if (value.is_array()) {
-        for (std::size_t index = 0; index < value.size(); ++index) {
-            requireFiniteNumbers(value[index], path[index]);
-        }
-    }
-}
-
 } // namespace
 
 void SettingsStoreBase::write(std::string_view key, const std::function<Json()>& encode, Failure failure)
@@ -41,7 +20,14 @@ void SettingsStoreBase::write(std::string_view key, const std::function<Json()>&
     std::string text;
     try {
         const Json encoded = encode();
-        requireFiniteNumbers(encoded, CodingPath{});
+        // JSON has no NaN or infinity and the writer would put null in their place: the record
+        // would be saved and the value holding the number (the place, say) lost at the next
+        // read. So such a number fails the encoding, and the previous record stays.
+        if (const auto found = json::findNonFiniteNumber(encoded)) {
+            const double number = found->value;
+            const char* const name = std::isnan(number) ? "NaN" : number > 0 ? "infinity" : "-infinity";
+            throw std::invalid_argument(found->path.text() + ": Unable to encode " + name + " directly in JSON.");
+        }
         text = encoded.dump();
     } catch (const std::exception& error) {
         log(failure, error);

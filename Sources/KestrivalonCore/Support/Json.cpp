@@ -111,6 +111,27 @@ Date readDate(const Json& value, const CodingPath& path)
     return Date(seconds);
 }
 
+std::optional<NonFiniteNumber> findNonFiniteNumber(const Json& value, const CodingPath& path)
+{
+    if (value.is_number_float() && !std::isfinite(value.get<double>())) {
+        return NonFiniteNumber{path, value.get<double>()};
+    }
+    if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) {
+            if (auto found = findNonFiniteNumber(member, path / key)) {
+                return found;
+            }
+        }
+    } else if (value.is_array()) {
+        for (std::size_t index = 0; index < value.size(); ++index) {
+            if (auto found = findNonFiniteNumber(value[index], path[index])) {
+                return found;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 Json parse(std::string_view text)
 {
     try {

@@ -155,6 +155,14 @@ inline constexpr auto boolean = [](const Json& value, const CodingPath& path) { 
 inline constexpr auto number = [](const Json& value, const CodingPath& path) { return readDouble(value, path); };
 inline constexpr auto date = [](const Json& value, const CodingPath& path) { return readDate(value, path); };
 
+// A number that JSON text cannot hold (NaN or an infinity) and where it sits. The JSON writer
+// would put null there, so a record holding one must not be saved as it is.
+struct NonFiniteNumber {
+    CodingPath path;
+    double value;
+};
+std::optional<NonFiniteNumber> findNonFiniteNumber(const Json& value, const CodingPath& path = {});
+
 // Parses text into JSON, throwing DecodingError("The given data was not valid JSON.") when it is not.
 Json parse(std::string_view text);
 
