@@ -8,7 +8,7 @@ KESTRIVALON_WERROR ?= OFF
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
 	-DKESTRIVALON_SANITIZE=$(KESTRIVALON_SANITIZE) -DKESTRIVALON_WERROR=$(KESTRIVALON_WERROR)
 
-.PHONY: deps configure build test bench clean
+.PHONY: deps configure build test run bench clean
 
 deps:
 	./scripts/install-dependencies.sh
@@ -19,8 +19,12 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The tests run on a private session bus of their own, never the desktop's.
 test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && dbus-run-session -- ctest --output-on-failure -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/bin/kestrivalon
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRIVALON_BUILD_BENCHMARKS=ON

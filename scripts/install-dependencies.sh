@@ -11,8 +11,18 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # core libraries
     nlohmann-json3-dev libhowardhinnant-date-dev libicu-dev tzdata
-    # application
-    qt6-base-dev
+    # application: Qt, translations, and the libraries of the platform layers
+    qt6-base-dev qt6-svg-dev qt6-positioning-dev libqt6positioning6-plugins qt6-tools-dev
+    qt6-l10n-tools qt6-translations-l10n qt6-qpa-plugins
+    libpulse-dev libxcb1-dev libxcb-screensaver0-dev libxcb-xtest0-dev libxcb-shape0-dev
+    libxcb-ewmh-dev libxcb-keysyms1-dev libxcb-randr0-dev libecal2.0-dev libsodium-dev
+    libgeonames-dev
+    # fonts and symbol images drawn by the windows
+    fonts-noto-core fonts-noto-ui-core bootstrap-icons
+    # tests of the application: a private session bus, X11 with a window manager and XTEST input,
+    # a tray host, screenshots, a sound server, the calendar server, desktop-file and metadata checks
+    dbus dbus-x11 xvfb xauth x11-xserver-utils openbox xdotool trayer imagemagick pulseaudio
+    pulseaudio-utils evolution-data-server desktop-file-utils appstream
     # content: the Quran font copied into the content folder at build time
     fonts-hosny-amiri
 )
