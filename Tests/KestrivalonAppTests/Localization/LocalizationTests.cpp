@@ -125,6 +125,29 @@ TEST(LocalizationTest, RightToLeftLanguagesTurnTheLayoutAround)
     }
 }
 
+TEST(LocalizationTest, InstallsOurTranslationsWithEnglishPluralsBeneathAndQtsOwn)
+{
+    const auto hours = [](int count) {
+        return QCoreApplication::translate("Countdown", "%n hours", "Countdown, spoken: number of hours", count);
+    };
+    {
+        LocalizationScope scope(storedLanguage("en"));
+        Localization::install();
+        EXPECT_EQ(hours(1), "1 hour");
+        EXPECT_EQ(hours(2), "2 hours");
+    }
+    {
+        // German has no translations of our texts yet: its counted texts still get English forms.
+        LocalizationScope scope(storedLanguage("de"));
+        Localization::install();
+        EXPECT_EQ(hours(1), "1 hour");
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    }
+    // Starting over removes the translators.
+    EXPECT_EQ(hours(1), "1 hours");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+}
+
 TEST(LocalizationTest, RelaunchStartsTheProgramByItsPathAloneAndQuitsOnce)
 {
     const QString path = QStringLiteral("/opt/Prayer Times/it's \"here\"/kestrivalon; rm -rf ~");
