@@ -8,7 +8,7 @@ KESTRIVALON_WERROR ?= OFF
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
 	-DKESTRIVALON_SANITIZE=$(KESTRIVALON_SANITIZE) -DKESTRIVALON_WERROR=$(KESTRIVALON_WERROR)
 
-.PHONY: deps configure build test run bench clean
+.PHONY: deps configure build test run bench translations clean
 
 deps:
 	./scripts/install-dependencies.sh
@@ -25,6 +25,10 @@ test: build
 
 run: build
 	$(BUILD_DIR)/bin/kestrivalon
+
+# Gathers the application's texts into every .ts file in Sources/KestrivalonApp/Translations.
+translations: configure
+	cmake --build $(BUILD_DIR) --target update_translations
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRIVALON_BUILD_BENCHMARKS=ON

@@ -8,8 +8,6 @@ namespace kestrivalon {
 
 namespace {
 
-constexpr double longestInterval = 600'000'000.0;
-
 std::string counted(long long value, const char* singular, const char* plural)
 {
     return value == 1 ? std::string("1 ") + singular : decimalText(value) + ' ' + plural;
@@ -25,8 +23,7 @@ std::string CountdownFormatter::string(double interval, CountdownStyle style)
     if (interval < 60) {
         return style == CountdownStyle::compact ? "<1m" : "less than a minute";
     }
-    // A partial minute counts as a whole one: 61 s is 2 minutes left.
-    const auto totalMinutes = static_cast<long long>(std::ceil(std::min(interval, longestInterval) / 60));
+    const long long totalMinutes = wholeMinutes(interval);
     const long long hours = totalMinutes / 60;
     const long long minutes = totalMinutes % 60;
 
@@ -47,6 +44,11 @@ std::string CountdownFormatter::string(double interval, CountdownStyle style)
         text += (text.empty() ? "" : " ") + counted(minutes, "minute", "minutes");
     }
     return text;
+}
+
+long long CountdownFormatter::wholeMinutes(double interval)
+{
+    return static_cast<long long>(std::ceil(std::min(interval, longestInterval) / 60));
 }
 
 } // namespace kestrivalon

@@ -1,0 +1,470 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="bn" sourcelanguage="en">
+<context>
+    <name>AsrMethod</name>
+    <message>
+        <source>Standard (Shafi&apos;i, Maliki, Hanbali)</source>
+        <comment>Asr calculation (madhab)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hanafi</source>
+        <comment>Asr calculation (madhab)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalculationMethodOption</name>
+    <message>
+        <source>Muslim World League</source>
+        <comment>Prayer time calculation method</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moonsighting Committee</source>
+        <comment>Prayer time calculation method</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISNA (North America)</source>
+        <comment>Prayer time calculation method</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Egyptian General Authority</source>
+        <comment>Prayer time calculation method</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karachi</source>
+        <comment>Prayer time calculation method (University of Islamic Sciences, Karachi)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umm al-Qura (Makkah)</source>
+        <comment>Prayer time calculation method</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dubai</source>
+        <comment>Prayer time calculation method</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kuwait</source>
+        <comment>Prayer time calculation method</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qatar</source>
+        <comment>Prayer time calculation method</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Singapore / Malaysia / Indonesia</source>
+        <comment>Prayer time calculation method</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tehran</source>
+        <comment>Prayer time calculation method</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkey (Diyanet)</source>
+        <comment>Prayer time calculation method</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uzbekistan (muslim.uz)</source>
+        <comment>Prayer time calculation method: the timetable of muslim.uz, the site of the Muslim Board of Uzbekistan</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kazakhstan (Muftiyat)</source>
+        <comment>Prayer time calculation method: the official timetable of the Spiritual Administration of Muslims of Kazakhstan</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kyrgyzstan (Muftiyat)</source>
+        <comment>Prayer time calculation method: the official timetable of the Muftiyat of Kyrgyzstan</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malaysia (JAKIM)</source>
+        <comment>Prayer time calculation method: JAKIM&apos;s official e-Solat timetable</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jordan (Awqaf)</source>
+        <comment>Prayer time calculation method: the official timetable of Jordan&apos;s Ministry of Awqaf</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morocco (Habous)</source>
+        <comment>Prayer time calculation method: the official timetable of Morocco&apos;s Ministry of Habous and Islamic Affairs</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tunisia (Religious Affairs)</source>
+        <comment>Prayer time calculation method: the official timetable of Tunisia&apos;s Ministry of Religious Affairs</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Algeria (Religious Affairs)</source>
+        <comment>Prayer time calculation method: the official timetable of Algeria&apos;s Ministry of Religious Affairs and Wakfs</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Fajr angle of 18° and an earlier Isha angle of 17°.</source>
+        <comment>Calculation method description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>18° angles with seasonal adjustments; recommended for North America and the UK.</source>
+        <comment>Calculation method description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISNA method with 15° angles: later Fajr and earlier Isha.</source>
+        <comment>Calculation method description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Early Fajr at 19.5° and a slightly earlier Isha at 17.5°.</source>
+        <comment>Calculation method description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A generally applicable method with 18° angles for Fajr and Isha.</source>
+        <comment>Calculation method description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fajr at 18.5° and Isha a fixed 90 minutes after Maghrib.</source>
+        <comment>Calculation method description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used in the UAE: 18.2° angles plus small offsets for some prayers.</source>
+        <comment>Calculation method description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Fajr at 18° and a slightly earlier Isha at 17.5°.</source>
+        <comment>Calculation method description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fajr at 18° and Isha 90 minutes after Maghrib, like Umm al-Qura.</source>
+        <comment>Calculation method description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used in Singapore, Malaysia and Indonesia: early Fajr at 20° and Isha at 18°.</source>
+        <comment>Calculation method description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fajr at 17.7°, Isha at 14°, and Maghrib when the sun is 4.5° below the horizon.</source>
+        <comment>Calculation method description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An approximation of the Diyanet method; less accurate outside Turkey.</source>
+        <comment>Calculation method description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matches muslim.uz&apos;s timetable: Fajr and Isha at 15.5°, Maghrib 4 minutes after sunset.</source>
+        <comment>Calculation method description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matches the Muftiyat&apos;s timetable: 15° angles, and 3 minutes of caution (5 north of 48°).</source>
+        <comment>Calculation method description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matches the Muftiyat&apos;s timetable: Fajr at 18°, Isha at 16°, Maghrib 6 minutes after sunset.</source>
+        <comment>Calculation method description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matches JAKIM&apos;s e-Solat timetable: 18° angles (since 2020) and 1–2 minutes of caution.</source>
+        <comment>Calculation method description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matches the Ministry of Awqaf&apos;s timetable: 18° angles, sunrise 7 minutes earlier, Maghrib 7 minutes later.</source>
+        <comment>Calculation method description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matches the Ministry of Habous&apos; timetable: Fajr at 19°, Isha at 17°, Dhuhr 5 and Maghrib 4 minutes later.</source>
+        <comment>Calculation method description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matches the Ministry of Religious Affairs&apos; timetable: 18° angles, Dhuhr 7 and Maghrib 2 minutes later.</source>
+        <comment>Calculation method description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matches the Ministry of Religious Affairs&apos; timetable: Fajr at 18°, Isha at 17°, Maghrib 3 minutes after sunset.</source>
+        <comment>Calculation method description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Countdown</name>
+    <message>
+        <source>%1h</source>
+        <comment>Countdown, compact: whole hours with no minutes left over, e.g. 7h (not 7h 0m)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>now</source>
+        <comment>Countdown: the time has come</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;1m</source>
+        <comment>Countdown: less than a minute, very short</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less than a minute</source>
+        <comment>Countdown, spoken</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <comment>Countdown, compact: minutes, e.g. 45m</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <comment>Countdown, compact: hours and minutes, e.g. 1h 5m</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <comment>Countdown, spoken: number of hours</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <comment>Countdown, spoken: number of minutes</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Dhikr</name>
+    <message>
+        <source>Glory be to Allah</source>
+        <comment>Meaning of SubhanAllah</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All praise is for Allah</source>
+        <comment>Meaning of Alhamdulillah</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allah is the Greatest</source>
+        <comment>Meaning of Allahu Akbar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I seek Allah&apos;s forgiveness</source>
+        <comment>Meaning of Astaghfirullah</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DisplayPreference</name>
+    <message>
+        <source>Built-in display</source>
+        <comment>Which display shows the notch</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main display</source>
+        <comment>Which display shows the notch</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow the active display</source>
+        <comment>Which display shows the notch</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HighLatitudeOption</name>
+    <message>
+        <source>Automatic</source>
+        <comment>High-latitude rule</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle of the night</source>
+        <comment>High-latitude rule</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seventh of the night</source>
+        <comment>High-latitude rule</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twilight angle</source>
+        <comment>High-latitude rule</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HijriDate</name>
+    <message>
+        <source>%1 %2 %3 AH</source>
+        <comment>Hijri date with the era, e.g. 2 Jumada al-Ula 1448 AH</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IslamicDay</name>
+    <message>
+        <source>Jumu&apos;ah</source>
+        <comment>Friday (the day of the Friday prayer)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday fast</source>
+        <comment>Sunnah fast on Monday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday fast</source>
+        <comment>Sunnah fast on Thursday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White days begin</source>
+        <comment>Ayyam al-Bid, the 13th–15th of the Hijri month</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ramadan %1</source>
+        <comment>Start of Ramadan; the value is the Hijri year</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eid al-Fitr</source>
+        <comment>Islamic holiday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of Arafah</source>
+        <comment>Islamic day</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eid al-Adha</source>
+        <comment>Islamic holiday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Islamic New Year %1</source>
+        <comment>1 Muharram; the value is the Hijri year</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ashura</source>
+        <comment>10 Muharram</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrayerName</name>
+    <message>
+        <source>Fajr</source>
+        <comment>Prayer name: the dawn prayer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <comment>Time of sunrise (ends Fajr; not a prayer)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dhuhr</source>
+        <comment>Prayer name: the midday prayer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asr</source>
+        <comment>Prayer name: the afternoon prayer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maghrib</source>
+        <comment>Prayer name: the sunset prayer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isha</source>
+        <comment>Prayer name: the night prayer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dawn</source>
+        <comment>Discreet name for Fajr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Midday</source>
+        <comment>Discreet name for Dhuhr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afternoon</source>
+        <comment>Discreet name for Asr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <comment>Discreet name for Maghrib</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <comment>Discreet name for Isha</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RamadanSettings</name>
+    <message>
+        <source>Automatic</source>
+        <comment>Ramadan mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always on</source>
+        <comment>Ramadan mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>Ramadan mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include <QCoreApplication>
+
+#include "Localization/Countdown.h"
+#include "TestSupport/FakeTranslator.h"
+#include "TestSupport/LocalizationScope.h"
+#include "TestSupport/QtPrinters.h"
+
+using namespace kestrivalon;
+
+namespace {
+
+using Text = std::optional<QString>;
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+// German forms, abbreviated so that the compact hours read the same as the spoken ones.
+FakeTranslator::Translations germanCountdown()
+{
+    return {
+        {"now", "jetzt"},
+        {"<1m", "<1 Min."},
+        {"less than a minute", "weniger als eine Minute"},
+        {"%1m", "%1 Min."},
+        {"%1h", "%1 Std."},
+        {"%1h %2m", "%1 Std. %2 Min."},
+        {"%n hours", "%n Std."},
+        {"%n minutes", "%n Min."},
+    };
+}
+
+} // namespace
+
+TEST(CountdownTest, EnglishFormsAtTheBoundaries)
+{
+    LocalizationScope scope(storedLanguage("en"));
+    Localization::install();
+    struct Case {
+        double seconds;
+        const char* compact;
+        const char* spoken;
+        Text fullMinutes;
+        Text spelledOut;
+        const char* wholeHours;
+    };
+    const Case cases[] = {
+        {0, "now", "now", std::nullopt, std::nullopt, "now"},
+        {notANumber, "now", "now", std::nullopt, std::nullopt, "now"},
+        {59, "<1m", "less than a minute", std::nullopt, std::nullopt, "<1m"},
+        {60, "1m", "1 minute", "1 minute", std::nullopt, "1m"},
+        {3000, "50m", "50 minutes", "50 minutes", std::nullopt, "50m"},
+        {3540, "59m", "59 minutes", "59 minutes", std::nullopt, "59m"},
+        {3541, "1h", "1 hour", std::nullopt, std::nullopt, "1h"},
+        {3600, "1h", "1 hour", std::nullopt, std::nullopt, "1h"},
+        {3660, "1h 1m", "1 hour 1 minute", std::nullopt, std::nullopt, "1h"},
+        {7199, "2h", "2 hours", std::nullopt, std::nullopt, "1h"},
+        {7200, "2h", "2 hours", std::nullopt, std::nullopt, "2h"},
+        {7500, "2h 5m", "2 hours 5 minutes", std::nullopt, std::nullopt, "2h"},
+        {std::numeric_limits<double>::infinity(), "166666h 40m", "166666 hours 40 minutes", std::nullopt,
+            std::nullopt, "166666h"},
+    };
+    for (const auto& testCase : cases) {
+        const auto seconds = testCase.seconds;
+        EXPECT_EQ(Countdown::string(seconds, CountdownStyle::compact), testCase.compact) << seconds;
+        EXPECT_EQ(Countdown::string(seconds, CountdownStyle::spoken), testCase.spoken) << seconds;
+        EXPECT_EQ(Countdown::fullMinutes(seconds), testCase.fullMinutes) << seconds;
+        EXPECT_EQ(Countdown::spelledOut(seconds), testCase.spelledOut) << seconds;
+        EXPECT_EQ(Countdown::wholeHours(seconds), testCase.wholeHours) << seconds;
+    }
+}
+
+TEST(CountdownTest, OtherLanguagesTranslateEachForm)
+{
+    LocalizationScope scope(storedLanguage("de"));
+    Localization::install();
+    FakeTranslator german(germanCountdown());
+    german.install();
+
+    struct Case {
+        double seconds;
+        const char* compact;
+        const char* spoken;
+        const char* wholeHours;
+    };
+    const Case cases[] = {
+        {-5, "jetzt", "jetzt", "jetzt"},
+        {30, "<1 Min.", "weniger als eine Minute", "<1 Min."},
+        {2700, "45 Min.", "45 Min.", "45 Min."},
+        {3600, "1 Std.", "1 Std.", "1 Std."},
+        {3660, "1 Std. 1 Min.", "1 Std. 1 Min.", "1 Std."},
+        {7199, "2 Std.", "2 Std.", "1 Std."},
+    };
+    for (const auto& testCase : cases) {
+        const auto seconds = testCase.seconds;
+        EXPECT_EQ(Countdown::string(seconds, CountdownStyle::compact), testCase.compact) << seconds;
+        EXPECT_EQ(Countdown::string(seconds, CountdownStyle::spoken), testCase.spoken) << seconds;
+        EXPECT_EQ(Countdown::wholeHours(seconds), testCase.wholeHours) << seconds;
+    }
+    // Where the compact hours read like the spoken ones, hours and minutes are spelled out;
+    // whole hours and intervals under an hour never are.
+    EXPECT_EQ(Countdown::spelledOut(7500), Text("2 Std. 5 Min."));
+    EXPECT_EQ(Countdown::spelledOut(7200), std::nullopt);
+    EXPECT_EQ(Countdown::spelledOut(3540), std::nullopt);
+    EXPECT_EQ(Countdown::fullMinutes(3540), Text("59 Min."));
+
+    german.translations["%n hours"] = "%n Stunden";
+    EXPECT_EQ(Countdown::spelledOut(7500), std::nullopt);
+}
+
+TEST(CountdownTest, AnUntranslatedLanguageStillCountsWithEnglishPluralForms)
+{
+    // Bosnian has no translations yet; its spoken countdown falls back to the English catalogue.
+    LocalizationScope scope(storedLanguage("bs"));
+    Localization::install();
+    EXPECT_EQ(Countdown::string(3660, CountdownStyle::spoken), "1 hour 1 minute");
+    EXPECT_EQ(Countdown::string(7320, CountdownStyle::spoken), "2 hours 2 minutes");
+}
