@@ -130,7 +130,8 @@ TEST_F(PulseAudioTest, TheSoundPlayerPlaysAToneToItsEndAtItsVolume)
 {
     PulseSoundPlayer player(*client);
     ASSERT_TRUE(waitForSnapshot());
-    const auto length = player.length("Glass");
+    // The longest tone, so the volume is read while it plays even on a busy machine.
+    const auto length = player.length("Submarine");
     ASSERT_TRUE(length);
     EXPECT_GE(*length, 0.3);
     EXPECT_EQ(player.length("Trumpet"), std::nullopt);
@@ -140,7 +141,7 @@ TEST_F(PulseAudioTest, TheSoundPlayerPlaysAToneToItsEndAtItsVolume)
     QSignalSpy finished(&player, &SoundPlayer::finished);
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(player.play("Glass", 0.5F));
+    ASSERT_TRUE(player.play("Submarine", 0.5F));
     EXPECT_TRUE(player.isPlaying());
     // Half the amplitude is the server's cubic volume of 0.5^(1/3), 79 %.
     ASSERT_TRUE(waitUntil([&] { return playingStreamVolume() == 79; }, 2s));
