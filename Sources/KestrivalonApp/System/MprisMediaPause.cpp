@@ -37,6 +37,8 @@ MprisMediaPause::MprisMediaPause(QDBusConnection bus, QObject* parent)
     , m_bus(std::move(bus))
 {
     m_resumeTimer.setSingleShot(true);
+    // A coarse timer may fire 5 % early: three seconds of adhan over a 60 s pause.
+    m_resumeTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_resumeTimer, &QTimer::timeout, this, &MprisMediaPause::resume);
 }
 
