@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "System/AudioOutput.h"
+#include "System/AudioSnapshot.h"
+
+using namespace kestrivalon;
+
+namespace {
+
+AudioSnapshot::Sink sink(std::string bus, std::string port, std::uint32_t portType)
+{
+    return {.name = "out", .volume = 0.5F, .bus = std::move(bus), .activePortName = std::move(port),
+        .activePortType = portType};
+}
+
+} // namespace
+
+TEST(AudioSnapshotTest, HeadphonesAreBluetoothOrTheBuiltInJack)
+{
+    struct Case {
+        const char* what;
+        AudioSnapshot::Sink sink;
+        bool headphones;
+    };
+    const Case cases[] = {
+        {"a Bluetooth speaker", sink("bluetooth", "speaker-output", 2), true},
+        {"Bluetooth with no port", sink("bluetooth", "", 0), true},
+        {"the built-in jack", sink("pci", "analog-output-headphones", AudioSnapshot::headphonesPort), true},
+        {"a headset in the jack", sink("pci", "analog-output-headset", AudioSnapshot::headsetPort), true},
+        {"a jack on a system-on-chip card", sink("platform", "Headphones", AudioSnapshot::headphonesPort), true},
+        {"the jack on an old server", sink("pci", "analog-output-headphones", AudioSnapshot::unknownPort), true},
+        {"the built-in speakers", sink("pci", "analog-output-speaker", 2), false},
+        {"speakers named on an old server", sink("pci", "analog-output-speaker", AudioSnapshot::unknownPort), false},
+        {"HDMI on the built-in card", sink("pci", "hdmi-output-0", 10), false},
+        {"a USB headset", sink("usb", "analog-output-headphones", AudioSnapshot::headphonesPort), false},
+        {"a null or virtual sink", sink("", "", 0), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AudioSnapshot::isHeadphones(c.sink), c.headphones) << c.what;
+    }
+}
+
+TEST(AudioSnapshotTest, OnlyARunningRecordingOfARealSourceIsAMicrophoneInUse)
+{
+    const std::vector<AudioSnapshot::Source> sources{
+        {.index = 1, .name = "speakers.monitor", .isMonitor = true},
+        {.index = 2, .name = "microphone", .isMonitor = false},
+    };
+    struct Case {
+        const char* what;
+        std::vector<AudioSnapshot::Recording> recordings;
+        bool inUse;
+    };
+    const Case cases[] = {
+        {"nothing records", {}, false},
+        {"a call records the microphone", {{.index = 7, .source = 2}}, true},
+        {"a screen recorder records the monitor", {{.index = 7, .source = 1}}, false},
+        {"the microphone's recording is paused", {{.index = 7, .source = 2, .corked = true}}, false},
+        {"a level meter watches the microphone", {{.index = 7, .source = 2, .resampleMethod = "peaks"}}, false},
+        {"a recording of a source that is gone", {{.index = 7, .source = 9}}, false},
+        {"a monitor and the microphone", {{.index = 7, .source = 1}, {.index = 8, .source = 2}}, true},
+    };
+    for (const Case& c : cases) {
+        const AudioSnapshot snapshot{.sources = sources, .recordings = c.recordings};
+        EXPECT_EQ(snapshot.isMicrophoneInUse(), c.inUse) << c.what;
+    }
+}
+
+TEST(AudioSnapshotTest, TheOutputStateIsTheDefaultSinksAndNothingWithoutOne)
+{
+    AudioSnapshot snapshot;
+    snapshot.sinks = {{.index = 0, .name = "speakers", .volume = 1.2F, .muted = false, .bus = "pci"},
+        {.index = 1, .name = "phones", .volume = 0.4F, .muted = true, .bus = "bluetooth"}};
+
+    EXPECT_EQ(AudioOutput::stateOf(nullptr), std::nullopt);
+    EXPECT_EQ(AudioOutput::stateOf(&snapshot), std::nullopt) << "no default sink named";
+    snapshot.defaultSinkName = "gone";
+    EXPECT_EQ(AudioOutput::stateOf(&snapshot), std::nullopt) << "the default names no sink";
+
+    snapshot.defaultSinkName = "phones";
+    EXPECT_EQ(AudioOutput::stateOf(&snapshot),
+        (AudioOutput::State{.isHeadphones = true, .isMuted = true, .volume = 0.4F}));
+    snapshot.defaultSinkName = "speakers";
+    EXPECT_EQ(AudioOutput::stateOf(&snapshot),
+        (AudioOutput::State{.isHeadphones = false, .isMuted = false, .volume = 1.2F}))
+        << "the volume is not clamped";
+}
