@@ -9,6 +9,7 @@
 #include "Content/ContentAudit.h"
 #include "Content/ContentLibrary.h"
 #include "Content/ContentResources.h"
+#include "Content/FeelingMatcher.h"
 
 using namespace kestrivalon;
 
@@ -80,6 +81,87 @@ TEST(ShippedContentTest, NoPassageOpensInTheMiddleOfASentence)
             for (const auto& ref : item.refs) {
                 EXPECT_FALSE(continues(ref)) << item.id << " opens at " << ref.description();
             }
+        }
+    }
+}
+
+// Real sentences in each language of the application: a sentence about a feeling brings that
+// feeling first, an everyday sentence brings none. English keywords take part in every language,
+// so the everyday sentences carry the words that once misfired ("sin", "pain", "rentrer",
+// "example", "seulement", "envie", "solo", "pérdida", "هم", "فقد", "دين", "رجاء").
+TEST(ShippedFeelingKeywordsTest, BringTheFeelingFirstAndLeaveEverydaySentencesAlone)
+{
+    struct Case {
+        const char* language;
+        const char* text;
+        const char* feeling; // empty: no feeling at all
+    };
+    const Case cases[] = {
+        {"en", "I feel so sad today", "sad"},
+        {"en", "I'm worried about money and my debts", "provision"},
+        {"en", "I'm tired of waiting for an answer", "impatient"},
+        {"en", "My grandmother passed away last week", "grieving"},
+        {"en", "For example, the bus leaves at nine", ""},
+        {"en", "I'll call you later, don't worry", ""},
+        {"en", "I lost my keys and my phone died", ""},
+        {"en", "I hope you are well", ""},
+        {"ar", "أشعر بالحزن", "sad"},
+        {"ar", "أنا قلق من الامتحان", "anxious"},
+        {"ar", "أشعر بالوحدة", "lonely"},
+        {"ar", "عندي ديون كثيرة", "provision"},
+        {"ar", "هم في البيت الآن", ""},
+        {"ar", "فقد وصلنا متأخرين", ""},
+        {"ar", "رجاء أغلق الباب", ""},
+        {"ar", "دين الإسلام", ""},
+        {"bn", "আমার মন খারাপ", "sad"},
+        {"bn", "আমি খুব ক্লান্ত", "tired"},
+        {"bn", "আমি আগামীকাল বাজারে যাব", ""},
+        {"bn", "সময়ের অভাব", ""},
+        {"es", "Me siento culpable", "guilty"},
+        {"es", "Me siento perdida", "lost"},
+        {"es", "Mi padre falleció", "grieving"},
+        {"es", "Voy al trabajo sin paraguas", ""},
+        {"es", "Solo quiero un café", ""},
+        {"es", "Espera un momento, por favor", ""},
+        {"es", "La pérdida de peso", ""},
+        {"fr", "Je me sens seul", "lonely"},
+        {"fr", "J'ai peur", "afraid"},
+        {"fr", "Je suis très inquiet", "anxious"},
+        {"fr", "Je vais acheter du pain", ""},
+        {"fr", "Je dois rentrer tôt ce soir", ""},
+        {"fr", "J'ai seulement deux euros", ""},
+        {"fr", "J'ai envie d'une glace", ""},
+        {"fr", "Par exemple, le train part à neuf heures", ""},
+        {"id", "Saya merasa bersalah", "guilty"},
+        {"id", "Aku kesepian", "lonely"},
+        {"id", "Saya punya banyak utang", "provision"},
+        {"id", "Jangan khawatir, terima kasih banyak", ""},
+        {"id", "Dia meninggalkan kantor jam lima", ""},
+        {"tr", "Çok üzgünüm", "sad"},
+        {"tr", "Kendimi yalnız hissediyorum", "lonely"},
+        {"tr", "Babam vefat etti", "grieving"},
+        {"tr", "Uzun bir gün oldu", ""},
+        {"tr", "Yalnız bir sorun var", ""},
+        {"tr", "Yaş günün kutlu olsun", ""},
+        {"ur", "میں بہت اداس ہوں", "sad"},
+        {"ur", "میں پریشان ہوں", "anxious"},
+        {"ur", "کوئی پریشانی نہیں", ""},
+        {"ur", "خوش آمدید", ""},
+    };
+
+    const auto feelings = shippedLibrary("en").feelings();
+    for (const auto& testCase : cases) {
+        const auto matches = FeelingMatcher::matches(testCase.text, feelings, testCase.language, {});
+        std::string found;
+        for (const auto& feeling : matches) {
+            found += " " + feeling.id;
+        }
+        if (std::string(testCase.feeling).empty()) {
+            EXPECT_TRUE(matches.empty()) << testCase.language << " \"" << testCase.text << "\" matched" << found;
+        } else {
+            ASSERT_FALSE(matches.empty()) << testCase.language << " \"" << testCase.text << "\" matched nothing";
+            EXPECT_EQ(matches.front().id, testCase.feeling)
+                << testCase.language << " \"" << testCase.text << "\" matched" << found;
         }
     }
 }
