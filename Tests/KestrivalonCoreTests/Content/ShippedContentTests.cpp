@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "Content/ContentLibrary.h"
 #include "Content/ContentResources.h"
 #include "Content/FeelingMatcher.h"
+#include "Content/SearchText.h"
 
 using namespace kestrivalon;
 
@@ -33,6 +35,34 @@ ContentLibrary shippedLibrary(const std::string& language)
     return std::move(*library);
 }
 
+// Edits (insertions, deletions, substitutions) between two texts, counted in characters.
+std::size_t editDistance(const std::vector<std::string>& from, const std::vector<std::string>& to)
+{
+    std::vector<std::size_t> previous(to.size() + 1);
+    std::vector<std::size_t> current(to.size() + 1);
+    for (std::size_t column = 0; column <= to.size(); ++column) {
+        previous[column] = column;
+    }
+    for (std::size_t row = 1; row <= from.size(); ++row) {
+        current[0] = row;
+        for (std::size_t column = 1; column <= to.size(); ++column) {
+            const std::size_t substitution = previous[column - 1] + (from[row - 1] == to[column - 1] ? 0 : 1);
+            current[column] = std::min({previous[column] + 1, current[column - 1] + 1, substitution});
+        }
+        std::swap(previous, current);
+    }
+    return previous[to.size()];
+}
+
+// Whether two verses say nearly the same in Arabic, as 94:5 and 94:6 do (they differ by one letter,
+// "fa" in front): compared without vowel signs, at most two letters apart.
+bool nearlyTheSameArabic(const std::string& first, const std::string& second)
+{
+    return editDistance(SearchText::characters(SearchText::fold(first)),
+               SearchText::characters(SearchText::fold(second)))
+        <= 2;
+}
+
 } // namespace
 
 // The content the build stages beside the programs: it must load in every language the
@@ -51,6 +81,8 @@ TEST(ShippedContentTest, LoadsInEveryLanguageAndAuditsClean)
             ASSERT_TRUE(library->translation()) << language;
         }
     }
+    // No Turkish translation ships: Turkish readers read the English one.
+    EXPECT_EQ(ContentLibrary::load(*folder, "tr")->translation()->id, ContentAudit::englishSourceID);
 
     const auto english = ContentLibrary::load(*folder, "en");
     ASSERT_TRUE(english);
@@ -80,6 +112,41 @@ TEST(ShippedContentTest, NoPassageOpensInTheMiddleOfASentence)
         for (const auto& item : category.items) {
             for (const auto& ref : item.refs) {
                 EXPECT_FALSE(continues(ref)) << item.id << " opens at " << ref.description();
+            }
+        }
+    }
+}
+
+// A translation that gives a verse the text of the verse before is out of line with the Arabic
+// from there on, and the reader sees the wrong verse. Only verses whose Arabic nearly repeats the
+// verse before may read alike.
+TEST(ShippedContentTest, NoTranslationRepeatsTheVerseBeforeUnlessTheArabicDoes)
+{
+    const auto english = shippedLibrary("en");
+    for (const auto& source : english.sources()) {
+        if (!source.isTranslation() && source.kind != "transliteration") {
+            continue;
+        }
+        const auto library = shippedLibrary(source.language.value_or("en"));
+        if (source.isTranslation()) {
+            ASSERT_TRUE(library.translation());
+            ASSERT_EQ(library.translation()->id, source.id);
+        }
+        const auto& quran = library.quran();
+        std::optional<Verse> previous;
+        for (std::int64_t surah = 1; surah <= 114; ++surah) {
+            for (std::int64_t ayah = 1; ayah <= quran.ayahCounts()[static_cast<std::size_t>(surah - 1)]; ++ayah) {
+                const auto verse = quran.verse({surah, ayah});
+                ASSERT_TRUE(verse);
+                const auto text = [&](const Verse& of) {
+                    return source.isTranslation() ? of.translation : of.transliteration.value_or("");
+                };
+                if (previous && text(*verse) == text(*previous)) {
+                    EXPECT_TRUE(nearlyTheSameArabic(previous->arabic, verse->arabic))
+                        << source.id << " gives " << verse->key.description() << " the text of "
+                        << previous->key.description();
+                }
+                previous = verse;
             }
         }
     }
