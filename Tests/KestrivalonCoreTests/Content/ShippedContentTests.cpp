@@ -10,6 +10,7 @@
 #include "Content/ContentAudit.h"
 #include "Content/ContentLibrary.h"
 #include "Content/ContentResources.h"
+#include "Content/ContentTestSupport.h"
 #include "Content/FeelingMatcher.h"
 #include "Content/SearchText.h"
 
@@ -150,6 +151,15 @@ TEST(ShippedContentTest, NoTranslationRepeatsTheVerseBeforeUnlessTheArabicDoes)
             }
         }
     }
+}
+
+TEST(ShippedContentTest, StagesTheQuranFontWithItsLicence)
+{
+    const auto fonts = shippedFolder() / "Fonts";
+    EXPECT_TRUE(std::filesystem::is_regular_file(fonts / "AmiriQuran.ttf"));
+    const auto licence = kestrivalon::testing::readText(fonts / "OFL.txt");
+    EXPECT_NE(licence.find("Copyright 2010-2017 Khaled Hosny"), std::string::npos);
+    EXPECT_NE(licence.find("SIL OPEN FONT LICENSE Version 1.1"), std::string::npos);
 }
 
 // Real sentences in each language of the application: a sentence about a feeling brings that
