@@ -21,6 +21,9 @@ import urllib.parse
 VERSE_COUNT = 6236
 SURAH_COUNT = 114
 REQUIRED_SOURCES = ("tanzil-uthmani", "english_saheeh", "transliteration")
+# The languages of the application besides English: every feeling has keywords in each of them, whether
+# or not a translation ships in that language.
+KEYWORD_LANGUAGES = ("ar", "bn", "es", "fr", "id", "tr", "ur")
 TASBIH_PRESETS = {"afterSalah", "istighfar"}
 # Categories the adhkar page opens on, by the time of day.
 REQUIRED_CATEGORIES = ("morning-evening", "sleep", "ramadan")
@@ -148,13 +151,14 @@ def check_hadith(where, value):
 def check_sources(folder):
     catalogue = Record("sources.json", json.loads((folder / "sources.json").read_text("utf-8")))
     catalogue.get("version", int)
+    catalogue.texts("notes", required=False)
     sources = catalogue.get("sources", list) or []
     ids, languages, records = [], [], {}
     for index, value in enumerate(sources):
         record = Record(f"sources.json: sources[{index}]", value)
         for key in ("id", "file", "kind", "name", "license", "url", "downloaded", "sha256"):
             record.get(key, str)
-        for key in ("language", "translator", "version"):
+        for key in ("language", "translator", "version", "publisher", "notes"):
             record.get(key, str, required=False)
         source = record.value
         ids.append(source.get("id"))
@@ -181,7 +185,7 @@ def check_sources(folder):
             problem(f"sources.json: missing {required}")
     if "en" not in languages:
         problem("sources.json: no English translation to fall back on")
-    return records, languages
+    return records
 
 
 def check_verse_file(folder, source):
@@ -195,7 +199,7 @@ def check_verse_file(folder, source):
             problem(f"{where}: {key} has {len(entries)} entries instead of {VERSE_COUNT}")
 
 
-def check_feelings(folder, counts, seen, languages):
+def check_feelings(folder, counts, seen):
     document = Record("feelings.json", json.loads((folder / "feelings.json").read_text("utf-8")))
     document.get("version", int)
     for index, value in enumerate(document.get("feelings", list) or []):
@@ -210,8 +214,8 @@ def check_feelings(folder, counts, seen, languages):
         if not feeling.texts("keywords"):
             problem(f"{fid}: no English keywords")
         by_language = feeling.get("keywords_by_language", dict) or {}
-        for language in languages:
-            if language != "en" and not by_language.get(language):
+        for language in KEYWORD_LANGUAGES:
+            if not by_language.get(language):
                 problem(f"{fid}: no keywords in {language}")
         passages = feeling.get("passages", list) or []
         if not 5 <= len(passages) <= 10:
@@ -303,7 +307,7 @@ def main():
     repo = pathlib.Path(__file__).resolve().parent.parent
     folder = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 \
         else repo / "Sources" / "KestrivalonCore" / "Resources" / "Content"
-    records, languages = check_sources(folder)
+    records = check_sources(folder)
     counts = None
     if "tanzil-uthmani" in records:
         counts = read_quran(folder / records["tanzil-uthmani"]["file"])
@@ -311,7 +315,7 @@ def main():
         if source.get("kind") in ("translation", "transliteration") and (folder / source["file"]).is_file():
             check_verse_file(folder, source)
     seen = set()
-    check_feelings(folder, counts, seen, languages)
+    check_feelings(folder, counts, seen)
     check_adhkar(folder, counts, seen)
     for line in problems:
         print(line)
