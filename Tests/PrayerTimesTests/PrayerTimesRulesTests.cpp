@@ -63,6 +63,22 @@ TEST(PrayerTimesRoundingTest, NearestUpAndAdjustmentsOnWholeSeconds)
     EXPECT_TRUE(sawWholeMinute);
 }
 
+// The Sun's mean longitude moves every event by about a millisecond, which is enough on a rare day
+// to move a whole second and, on a half-minute edge, the rounded time: at Istanbul on 2030-07-20
+// the transit falls 0.2 ms before 10:10:30, so Dhuhr is 10:10:29 and rounds to 10:10.
+TEST(PrayerTimesRulesTest, TransitOnASecondEdgeFollowsTheMeanLongitude)
+{
+    CalculationParameters parameters = CalculationParameters::preset(CalculationMethod::muslimWorldLeague);
+    parameters.methodAdjustments = {};
+    const Coordinates istanbul{41.0082, 28.9784};
+    const DateComponents date{2030, 7, 20};
+    const std::int64_t startOfDay = 1'910'736'000;
+    parameters.rounding = Rounding::none;
+    EXPECT_EQ(calculated(istanbul, date, parameters).dhuhr, startOfDay + 10 * 3600 + 10 * 60 + 29);
+    parameters.rounding = Rounding::nearest;
+    EXPECT_EQ(calculated(istanbul, date, parameters).dhuhr, startOfDay + 10 * 3600 + 10 * 60);
+}
+
 TEST(PrayerTimesRulesTest, IshaIntervalFollowsMaghribWhateverTheAngle)
 {
     for (const CalculationMethod method : {CalculationMethod::ummAlQura, CalculationMethod::qatar}) {
