@@ -182,13 +182,14 @@ std::optional<PrayerTimes> PrayerTimes::calculate(
     double earliestFajr = 0.0;
     double latestIsha = 0.0;
     if (parameters.method == CalculationMethod::moonsightingCommittee) {
-        // The committee's seasonal twilight gives times like the Sun's own, cut to whole seconds;
-        // far north or south a seventh of the night takes over when it is shorter.
+        // The committee's seasonal twilight, rounded to the nearest second, gives whole seconds
+        // like the Sun's own times; far north or south a seventh of the night takes over when it
+        // is shorter.
         const double fajrMinutes = seasonal::morningTwilightMinutes(latitude, day->dayOfYear, day->leapYear);
         const double ishaMinutes
             = seasonal::eveningTwilightMinutes(latitude, day->dayOfYear, day->leapYear, parameters.shafaq);
-        earliestFajr = std::floor(sunrise - fajrMinutes * 60.0);
-        latestIsha = std::floor(sunset + ishaMinutes * 60.0);
+        earliestFajr = sunrise - std::round(fajrMinutes * 60.0);
+        latestIsha = sunset + std::round(ishaMinutes * 60.0);
         if (std::fabs(latitude) >= seventhOfTheNightLatitude) {
             earliestFajr = std::max(earliestFajr, sunrise - night / 7.0);
             latestIsha = std::min(latestIsha, sunset + night / 7.0);

@@ -147,6 +147,19 @@ TEST(SeasonalTwilightTest, MinutesFollowTheCommitteeTable)
     EXPECT_DOUBLE_EQ(seasonal::eveningTwilightMinutes(55.0, 127, false, Shafaq::abyad), 75.0 + 36.84);
 }
 
+// The committee's offsets are rounded to the nearest second, not cut: at 40 degrees on 2025-05-08
+// they are 5,943.23 seconds before sunrise and 4,112.67 after sunset, and the Sun reaches 18
+// degrees outside both bounds.
+TEST(SeasonalTwilightTest, OffsetsAreRoundedToTheNearestSecond)
+{
+    CalculationParameters parameters = CalculationParameters::preset(CalculationMethod::moonsightingCommittee);
+    parameters.methodAdjustments = {};
+    parameters.rounding = Rounding::none;
+    const PrayerTimes times = calculated({40.0, -75.0}, {2025, 5, 8}, parameters);
+    EXPECT_EQ(times.sunrise - times.fajr, 5'943);
+    EXPECT_EQ(times.isha - times.maghrib, 4'113);
+}
+
 // The committee's Isha follows its shafaq: the red twilight ends first, the white one last.
 TEST(SeasonalTwilightTest, ShafaqChoosesTheEveningTwilight)
 {
