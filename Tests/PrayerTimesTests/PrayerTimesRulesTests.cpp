@@ -79,6 +79,34 @@ TEST(PrayerTimesRulesTest, TransitOnASecondEdgeFollowsTheMeanLongitude)
     EXPECT_EQ(calculated(istanbul, date, parameters).dhuhr, startOfDay + 10 * 3600 + 10 * 60);
 }
 
+// A bound drawn from a portion of the night that is exactly a half or a whole second stays so: a
+// half second comes out as the next second, and a whole one is rounded as any whole second is.
+// With 15.5 degrees the portion is 31/120 of the night, which no double holds exactly.
+TEST(PrayerTimesRulesTest, NightPortionBoundsKeepExactHalvesAndWholeSeconds)
+{
+    CalculationParameters parameters = CalculationParameters::preset(CalculationMethod::other);
+    parameters.fajrAngle = 15.5;
+    parameters.ishaAngle = 15.5;
+    parameters.highLatitudeRule = HighLatitudeRule::twilightAngle;
+    parameters.rounding = Rounding::none;
+
+    // Manchester, 2027-07-28: a night of 29,220 seconds, of which the portion is 7,548.5.
+    const Coordinates manchester{53.4808, -2.2426};
+    const PrayerTimes today = calculated(manchester, {2027, 7, 28}, parameters);
+    const PrayerTimes tomorrow = calculated(manchester, {2027, 7, 29}, parameters);
+    ASSERT_EQ(tomorrow.sunrise - today.maghrib, 29'220);
+    EXPECT_EQ(today.sunrise - today.fajr, 7'548);
+    EXPECT_EQ(today.isha - today.maghrib, 7'549);
+
+    // London, 2026-06-18: a night of 26,520 seconds, of which the portion is 6,851, putting Fajr
+    // at 01:48:30 exactly; to the nearest minute that is 01:49.
+    const Coordinates london{51.5074, -0.1278};
+    const std::int64_t startOfDay = 1'781'740'800;
+    EXPECT_EQ(calculated(london, {2026, 6, 18}, parameters).fajr, startOfDay + 1 * 3600 + 48 * 60 + 30);
+    parameters.rounding = Rounding::nearest;
+    EXPECT_EQ(calculated(london, {2026, 6, 18}, parameters).fajr, startOfDay + 1 * 3600 + 49 * 60);
+}
+
 TEST(PrayerTimesRulesTest, IshaIntervalFollowsMaghribWhateverTheAngle)
 {
     for (const CalculationMethod method : {CalculationMethod::ummAlQura, CalculationMethod::qatar}) {
