@@ -75,24 +75,37 @@ std::optional<CivilDay> civilDay(const DateComponents& date)
     return day;
 }
 
-// A time as whole seconds after 0h UT of the date and the part of a second beyond them.
+// Inside a calculation a time is milliseconds after 0h UT of the date, held as a double of a
+// whole value (exact far beyond any day). The events of the astronomy are cut to whole seconds;
+// a bound drawn from them keeps its milliseconds, cut down as an instant is.
+double atWholeSecond(double hours) { return std::floor(hours * 3600.0) * 1000.0; }
+
+// A portion of the night, in milliseconds. The portion is a double (a seventh, an angle over 60)
+// whose own rounding can put a product that is exactly a whole millisecond a hair below it, and
+// cutting would then lose that millisecond and, on a whole second, the second: a product this
+// close to a whole millisecond is that millisecond. A true fraction lies much further off.
+double portionOfNight(double portion, double night)
+{
+    const double product = portion * night;
+    const double whole = std::round(product);
+    return std::fabs(product - whole) < 1e-6 ? whole : product;
+}
+
+// A time as whole seconds after 0h UT of the date and the milliseconds beyond them.
 struct Moment {
     std::int64_t seconds = 0;
-    double fraction = 0.0;
+    std::int64_t milliseconds = 0;
 };
 
-// The event times of the astronomy are cut to whole seconds; bounds drawn from them keep
-// whatever part of a second their arithmetic gives.
-double wholeSeconds(double hours) { return std::floor(hours * 3600.0); }
-
-std::optional<Moment> moment(double seconds)
+std::optional<Moment> moment(double milliseconds)
 {
     // Far beyond a few days from the date the astronomy has broken down.
-    if (!(std::fabs(seconds) < 1e9)) {
+    if (!(std::fabs(milliseconds) < 1e12)) {
         return std::nullopt;
     }
-    const double whole = std::floor(seconds);
-    return Moment{static_cast<std::int64_t>(whole), seconds - whole};
+    const auto whole = static_cast<std::int64_t>(milliseconds);
+    const std::int64_t seconds = floorDivide(whole, 1000);
+    return Moment{seconds, whole - seconds * 1000};
 }
 
 std::optional<std::int64_t> addMinutes(std::int64_t seconds, std::int64_t minutes)
@@ -126,7 +139,7 @@ std::optional<std::int64_t> finalTime(Moment time, std::int64_t adjustment, std:
     }
     std::int64_t result = 0;
     if (__builtin_add_overflow(*seconds, shift, &result) || __builtin_add_overflow(result, startOfDay, &result)
-        || __builtin_add_overflow(result, std::int64_t{time.fraction >= 0.5 ? 1 : 0}, &result)) {
+        || __builtin_add_overflow(result, std::int64_t{time.milliseconds >= 500 ? 1 : 0}, &result)) {
         return std::nullopt;
     }
     return result;
@@ -163,15 +176,15 @@ std::optional<PrayerTimes> PrayerTimes::calculate(
     const SolarDay tomorrow(
         sun[1], sun[2], sun[3], astronomy::apparentSiderealTime(julianDay + 1.0), latitude, longitude);
 
-    const double transit = wholeSeconds(today.transit());
-    const double sunrise = wholeSeconds(today.morningAt(horizonAltitude));
-    const double sunset = wholeSeconds(today.afternoonAt(horizonAltitude));
-    const double nextSunrise = wholeSeconds(tomorrow.morningAt(horizonAltitude)) + 86400.0;
+    const double transit = atWholeSecond(today.transit());
+    const double sunrise = atWholeSecond(today.morningAt(horizonAltitude));
+    const double sunset = atWholeSecond(today.afternoonAt(horizonAltitude));
+    const double nextSunrise = atWholeSecond(tomorrow.morningAt(horizonAltitude)) + 86'400'000.0;
     const double noonZenithDistance = std::fabs(latitude - today.declination());
     const double asrAltitude = std::atan(1.0 / (shadowLength(parameters.asrSchool)
                                                   + std::tan(noonZenithDistance * radiansPerDegree)))
         * degreesPerRadian;
-    const double asr = wholeSeconds(today.afternoonAt(asrAltitude));
+    const double asr = atWholeSecond(today.afternoonAt(asrAltitude));
     if (!std::isfinite(transit) || !std::isfinite(sunrise) || !std::isfinite(sunset) || !std::isfinite(nextSunrise)
         || !std::isfinite(asr)) {
         return std::nullopt;
@@ -182,32 +195,34 @@ std::optional<PrayerTimes> PrayerTimes::calculate(
     double earliestFajr = 0.0;
     double latestIsha = 0.0;
     if (parameters.method == CalculationMethod::moonsightingCommittee) {
-        // The committee's seasonal twilight gives times like the Sun's own, cut to whole seconds;
-        // far north or south a seventh of the night takes over when it is shorter.
+        // The committee's seasonal twilight, rounded to the nearest second, gives whole seconds
+        // like the Sun's own times; far north or south a seventh of the night takes over when it
+        // is shorter.
         const double fajrMinutes = seasonal::morningTwilightMinutes(latitude, day->dayOfYear, day->leapYear);
         const double ishaMinutes
             = seasonal::eveningTwilightMinutes(latitude, day->dayOfYear, day->leapYear, parameters.shafaq);
-        earliestFajr = std::floor(sunrise - fajrMinutes * 60.0);
-        latestIsha = std::floor(sunset + ishaMinutes * 60.0);
+        earliestFajr = sunrise - std::round(fajrMinutes * 60.0) * 1000.0;
+        latestIsha = sunset + std::round(ishaMinutes * 60.0) * 1000.0;
         if (std::fabs(latitude) >= seventhOfTheNightLatitude) {
-            earliestFajr = std::max(earliestFajr, sunrise - night / 7.0);
-            latestIsha = std::min(latestIsha, sunset + night / 7.0);
+            const double seventh = portionOfNight(1.0 / 7.0, night);
+            earliestFajr = std::max(earliestFajr, std::floor(sunrise - seventh));
+            latestIsha = std::min(latestIsha, std::floor(sunset + seventh));
         }
     } else {
         const NightPortions portions = parameters.nightPortions(latitude);
-        earliestFajr = sunrise - portions.fajr * night;
-        latestIsha = sunset + portions.isha * night;
+        earliestFajr = std::floor(sunrise - portionOfNight(portions.fajr, night));
+        latestIsha = std::floor(sunset + portionOfNight(portions.isha, night));
     }
 
-    const double fajrByAngle = wholeSeconds(today.morningAt(-parameters.fajrAngle));
+    const double fajrByAngle = atWholeSecond(today.morningAt(-parameters.fajrAngle));
     const double fajr = std::isfinite(fajrByAngle) && fajrByAngle >= earliestFajr ? fajrByAngle : earliestFajr;
 
-    const double ishaByAngle = wholeSeconds(today.afternoonAt(-parameters.ishaAngle));
+    const double ishaByAngle = atWholeSecond(today.afternoonAt(-parameters.ishaAngle));
     const double isha = std::isfinite(ishaByAngle) && ishaByAngle <= latestIsha ? ishaByAngle : latestIsha;
 
     double maghrib = sunset;
     if (parameters.maghribAngle) {
-        const double byAngle = wholeSeconds(today.afternoonAt(-*parameters.maghribAngle));
+        const double byAngle = atWholeSecond(today.afternoonAt(-*parameters.maghribAngle));
         if (std::isfinite(byAngle) && byAngle > sunset && byAngle < isha) {
             maghrib = byAngle;
         }
@@ -227,7 +242,7 @@ std::optional<PrayerTimes> PrayerTimes::calculate(
         if (!seconds) {
             return std::nullopt;
         }
-        ishaMoment = Moment{*seconds, maghribMoment->fraction};
+        ishaMoment = Moment{*seconds, maghribMoment->milliseconds};
     }
 
     const std::int64_t startOfDay = day->daysSinceEpoch * 86400;

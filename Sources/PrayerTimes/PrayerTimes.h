@@ -25,8 +25,8 @@ struct DateComponents {
 
 // The six times of one day, as UTC seconds since the Unix epoch, already moved by the
 // parameters' minute adjustments and rounded as their rounding says. Rounding moves whole
-// seconds only; a Fajr or Isha bound drawn from a fraction of the night keeps its sub-second
-// part, which comes out as one more second when it is half a second or more.
+// seconds only; a Fajr or Isha bound drawn from a portion of the night keeps its milliseconds,
+// which come out as one more second when they make half a second or more.
 struct PrayerTimes {
     std::int64_t fajr = 0;
     std::int64_t sunrise = 0;

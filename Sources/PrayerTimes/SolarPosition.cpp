@@ -44,8 +44,9 @@ SunAtMidnight sunAtMidnight(double julianDay)
     const double t = (julianDay - julianDayOfJ2000) / daysPerJulianCentury;
     const double t2 = t * t;
 
-    // The Sun's geometric mean longitude, mean anomaly and equation of the centre.
-    const double meanLongitude = 280.46646 + 36000.76983 * t + 0.0003032 * t2;
+    // The Sun's geometric mean longitude (with the constant of Meeus's chapter on the equation of
+    // time), mean anomaly and equation of the centre.
+    const double meanLongitude = 280.4664567 + 36000.76983 * t + 0.0003032 * t2;
     const double meanAnomaly = 357.52911 + 35999.05029 * t - 0.0001537 * t2;
     const double centre = (1.914602 - 0.004817 * t - 0.000014 * t2) * sinDegrees(meanAnomaly)
         + (0.019993 - 0.000101 * t) * sinDegrees(2.0 * meanAnomaly) + 0.000289 * sinDegrees(3.0 * meanAnomaly);

@@ -63,6 +63,50 @@ TEST(PrayerTimesRoundingTest, NearestUpAndAdjustmentsOnWholeSeconds)
     EXPECT_TRUE(sawWholeMinute);
 }
 
+// The Sun's mean longitude moves every event by about a millisecond, which is enough on a rare day
+// to move a whole second and, on a half-minute edge, the rounded time: at Istanbul on 2030-07-20
+// the transit falls 0.2 ms before 10:10:30, so Dhuhr is 10:10:29 and rounds to 10:10.
+TEST(PrayerTimesRulesTest, TransitOnASecondEdgeFollowsTheMeanLongitude)
+{
+    CalculationParameters parameters = CalculationParameters::preset(CalculationMethod::muslimWorldLeague);
+    parameters.methodAdjustments = {};
+    const Coordinates istanbul{41.0082, 28.9784};
+    const DateComponents date{2030, 7, 20};
+    const std::int64_t startOfDay = 1'910'736'000;
+    parameters.rounding = Rounding::none;
+    EXPECT_EQ(calculated(istanbul, date, parameters).dhuhr, startOfDay + 10 * 3600 + 10 * 60 + 29);
+    parameters.rounding = Rounding::nearest;
+    EXPECT_EQ(calculated(istanbul, date, parameters).dhuhr, startOfDay + 10 * 3600 + 10 * 60);
+}
+
+// A bound drawn from a portion of the night that is exactly a half or a whole second stays so: a
+// half second comes out as the next second, and a whole one is rounded as any whole second is.
+// With 15.5 degrees the portion is 31/120 of the night, which no double holds exactly.
+TEST(PrayerTimesRulesTest, NightPortionBoundsKeepExactHalvesAndWholeSeconds)
+{
+    CalculationParameters parameters = CalculationParameters::preset(CalculationMethod::other);
+    parameters.fajrAngle = 15.5;
+    parameters.ishaAngle = 15.5;
+    parameters.highLatitudeRule = HighLatitudeRule::twilightAngle;
+    parameters.rounding = Rounding::none;
+
+    // Manchester, 2027-07-28: a night of 29,220 seconds, of which the portion is 7,548.5.
+    const Coordinates manchester{53.4808, -2.2426};
+    const PrayerTimes today = calculated(manchester, {2027, 7, 28}, parameters);
+    const PrayerTimes tomorrow = calculated(manchester, {2027, 7, 29}, parameters);
+    ASSERT_EQ(tomorrow.sunrise - today.maghrib, 29'220);
+    EXPECT_EQ(today.sunrise - today.fajr, 7'548);
+    EXPECT_EQ(today.isha - today.maghrib, 7'549);
+
+    // London, 2026-06-18: a night of 26,520 seconds, of which the portion is 6,851, putting Fajr
+    // at 01:48:30 exactly; to the nearest minute that is 01:49.
+    const Coordinates london{51.5074, -0.1278};
+    const std::int64_t startOfDay = 1'781'740'800;
+    EXPECT_EQ(calculated(london, {2026, 6, 18}, parameters).fajr, startOfDay + 1 * 3600 + 48 * 60 + 30);
+    parameters.rounding = Rounding::nearest;
+    EXPECT_EQ(calculated(london, {2026, 6, 18}, parameters).fajr, startOfDay + 1 * 3600 + 49 * 60);
+}
+
 TEST(PrayerTimesRulesTest, IshaIntervalFollowsMaghribWhateverTheAngle)
 {
     for (const CalculationMethod method : {CalculationMethod::ummAlQura, CalculationMethod::qatar}) {
@@ -129,6 +173,19 @@ TEST(SeasonalTwilightTest, MinutesFollowTheCommitteeTable)
     EXPECT_DOUBLE_EQ(seasonal::eveningTwilightMinutes(55.0, 127, false, Shafaq::general), 75.0 - 9.21);
     EXPECT_DOUBLE_EQ(seasonal::eveningTwilightMinutes(55.0, 127, false, Shafaq::ahmer), 62.0 + 5.12);
     EXPECT_DOUBLE_EQ(seasonal::eveningTwilightMinutes(55.0, 127, false, Shafaq::abyad), 75.0 + 36.84);
+}
+
+// The committee's offsets are rounded to the nearest second, not cut: at 40 degrees on 2025-05-08
+// they are 5,943.23 seconds before sunrise and 4,112.67 after sunset, and the Sun reaches 18
+// degrees outside both bounds.
+TEST(SeasonalTwilightTest, OffsetsAreRoundedToTheNearestSecond)
+{
+    CalculationParameters parameters = CalculationParameters::preset(CalculationMethod::moonsightingCommittee);
+    parameters.methodAdjustments = {};
+    parameters.rounding = Rounding::none;
+    const PrayerTimes times = calculated({40.0, -75.0}, {2025, 5, 8}, parameters);
+    EXPECT_EQ(times.sunrise - times.fajr, 5'943);
+    EXPECT_EQ(times.isha - times.maghrib, 4'113);
 }
 
 // The committee's Isha follows its shafaq: the red twilight ends first, the white one last.

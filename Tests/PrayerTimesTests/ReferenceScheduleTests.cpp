@@ -13,9 +13,8 @@
 
 using namespace prayertimes;
 
-// Day schedules computed by an independent implementation of the same astronomy and methods,
-// for ten places, three days, every method of the application, both Asr schools, the
-// high-latitude options and user adjustments. Every row must come out to the same minute.
+// Day schedules computed by an independent implementation of the same astronomy and methods
+// (the sets of ReferenceSchedules.h). Every row must come out to the same second.
 
 namespace {
 
@@ -32,10 +31,10 @@ struct ReferenceRow {
 };
 
 // The shared rows as the library sees them.
-std::vector<ReferenceRow> loadReferenceRows()
+std::vector<ReferenceRow> loadReferenceRows(const reference::ScheduleSet& set)
 {
     std::vector<ReferenceRow> rows;
-    for (const reference::ScheduleRow& shared : reference::loadScheduleRows()) {
+    for (const reference::ScheduleRow& shared : reference::loadScheduleRows(set)) {
         ReferenceRow row;
         row.line = shared.line;
         row.coordinates = {shared.latitude, shared.longitude};
@@ -176,9 +175,8 @@ std::string describe(const ReferenceRow& row)
     return text.str();
 }
 
-int checkRows(bool (*select)(const ReferenceRow&))
+int checkRows(const std::vector<ReferenceRow>& rows, bool (*select)(const ReferenceRow&))
 {
-    static const std::vector<ReferenceRow> rows = loadReferenceRows();
     static constexpr std::array names{"fajr", "sunrise", "dhuhr", "asr", "maghrib", "isha"};
     int checked = 0;
     for (const ReferenceRow& row : rows) {
@@ -214,20 +212,36 @@ int checkRows(bool (*select)(const ReferenceRow&))
 
 } // namespace
 
-TEST(ReferenceScheduleTest, FixtureHoldsEveryRow)
-{
-    const auto rows = loadReferenceRows();
-    EXPECT_EQ(rows.size(), 2280u);
-}
+class ReferenceScheduleTest : public testing::TestWithParam<reference::ScheduleSet> {
+protected:
+    static void SetUpTestSuite()
+    {
+        for (const reference::ScheduleSet& set : reference::scheduleSets) {
+            rows_[set.fileName] = loadReferenceRows(set);
+        }
+    }
 
-TEST(ReferenceScheduleTest, PresetMethodsMatchToTheMinute)
+    static const std::vector<ReferenceRow>& rows() { return rows_.at(GetParam().fileName); }
+
+private:
+    static inline std::map<std::string, std::vector<ReferenceRow>> rows_;
+};
+
+TEST_P(ReferenceScheduleTest, FixtureHoldsEveryRow) { EXPECT_EQ(rows().size(), GetParam().rowCount); }
+
+TEST_P(ReferenceScheduleTest, PresetMethodsMatchToTheSecond)
 {
-    const int checked = checkRows([](const ReferenceRow& row) { return presetMethods().contains(row.method); });
+    const int checked
+        = checkRows(rows(), [](const ReferenceRow& row) { return presetMethods().contains(row.method); });
     EXPECT_GT(checked, 1000);
 }
 
-TEST(ReferenceScheduleTest, GenericMethodWithOfficialRulesMatchesToTheMinute)
+TEST_P(ReferenceScheduleTest, GenericMethodWithOfficialRulesMatchesToTheSecond)
 {
-    const int checked = checkRows([](const ReferenceRow& row) { return !presetMethods().contains(row.method); });
+    const int checked
+        = checkRows(rows(), [](const ReferenceRow& row) { return !presetMethods().contains(row.method); });
     EXPECT_GT(checked, 800);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sets, ReferenceScheduleTest, testing::ValuesIn(reference::scheduleSets),
+    [](const testing::TestParamInfo<reference::ScheduleSet>& set) { return reference::testName(set.param); });

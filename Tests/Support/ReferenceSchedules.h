@@ -1,15 +1,15 @@
 #pragma once
 
-// The reference day schedules (Tests/Fixtures/PrayerTimes/calculated-schedules.tsv), computed by an
-// independent implementation of the same astronomy and methods: ten places, three days, all twenty
-// methods, both Asr schools, the high-latitude options and user adjustments. Read as plain values so
-// that the library's tests and the calculator's tests check the same rows.
+// The reference day schedules (Tests/Fixtures/PrayerTimes), computed by an independent implementation
+// of the same astronomy and methods, in two sets of the same columns. Read as plain values so that the
+// library's tests and the calculator's tests check the same rows.
 
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -79,11 +79,38 @@ inline std::int64_t parseInstant(std::string_view text)
         + number<int>(text.substr(17, 2));
 }
 
-inline std::vector<ScheduleRow> loadScheduleRows()
+struct ScheduleSet {
+    const char* fileName;
+    std::size_t rowCount;
+};
+
+// Ten places on three days with all twenty methods, both Asr schools, the high-latitude options and
+// user adjustments; then every fourth day of 2027 at ten places, weighted to the committee's seasonal
+// twilight, and every day of June and July at four northern places under the night-portion rules.
+inline constexpr std::array scheduleSets{
+    ScheduleSet{"calculated-schedules.tsv", 2280},
+    ScheduleSet{"calculated-schedules-2027.tsv", 4240},
+};
+
+inline void PrintTo(const ScheduleSet& set, std::ostream* stream) { *stream << set.fileName; }
+
+// The file name without its extension and dashes, as a test may be named.
+inline std::string testName(const ScheduleSet& set)
 {
-    std::ifstream file(std::string(KESTRIVALON_TEST_FIXTURES) + "/PrayerTimes/calculated-schedules.tsv");
+    std::string name;
+    for (const char* c = set.fileName; *c != '\0' && *c != '.'; ++c) {
+        if (*c != '-') {
+            name += *c;
+        }
+    }
+    return name;
+}
+
+inline std::vector<ScheduleRow> loadScheduleRows(const ScheduleSet& set)
+{
+    std::ifstream file(std::string(KESTRIVALON_TEST_FIXTURES) + "/PrayerTimes/" + set.fileName);
     if (!file) {
-        throw std::runtime_error("calculated-schedules.tsv not found");
+        throw std::runtime_error(std::string(set.fileName) + " not found");
     }
     std::vector<ScheduleRow> rows;
     std::string line;

@@ -12,9 +12,8 @@
 
 using namespace kestrivalon;
 
-// Day schedules from an independent implementation, for ten places, three days, all twenty
-// methods, both Asr schools, the high-latitude options and user adjustments. Each row goes
-// through the whole assembly: settings to library parameters, the official rules, the day
+// Day schedules from an independent implementation (the sets of ReferenceSchedules.h). Each row
+// goes through the whole assembly: settings to library parameters, the official rules, the day
 // named to the library, and back to a schedule of the requested day.
 
 namespace {
@@ -37,10 +36,10 @@ Enum raw(const std::string& text)
 }
 
 // The shared rows as the calculator sees them.
-std::vector<Row> loadRows()
+std::vector<Row> loadRows(const reference::ScheduleSet& set)
 {
     std::vector<Row> rows;
-    for (const reference::ScheduleRow& shared : reference::loadScheduleRows()) {
+    for (const reference::ScheduleRow& shared : reference::loadScheduleRows(set)) {
         Row row;
         row.line = shared.line;
         row.location = Location("", shared.latitude, shared.longitude, shared.timeZone);
@@ -65,10 +64,12 @@ std::vector<Row> loadRows()
 
 } // namespace
 
-TEST(CalculatedScheduleReferenceTest, EveryRowComesOutToTheSecond)
+class CalculatedScheduleReferenceTest : public testing::TestWithParam<reference::ScheduleSet> {};
+
+TEST_P(CalculatedScheduleReferenceTest, EveryRowComesOutToTheSecond)
 {
-    const std::vector<Row> rows = loadRows();
-    ASSERT_EQ(rows.size(), 2280u);
+    const std::vector<Row> rows = loadRows(GetParam());
+    ASSERT_EQ(rows.size(), GetParam().rowCount);
     int withTimes = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE("line " + std::to_string(row.line) + ": " + row.location.timeZoneIdentifier + " "
@@ -89,3 +90,6 @@ TEST(CalculatedScheduleReferenceTest, EveryRowComesOutToTheSecond)
     }
     EXPECT_GT(withTimes, 2000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sets, CalculatedScheduleReferenceTest, testing::ValuesIn(reference::scheduleSets),
+    [](const testing::TestParamInfo<reference::ScheduleSet>& set) { return reference::testName(set.param); });
