@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <variant>
 
 #include "Notch/NotchPhase.h"
 #include "Prayer/PrayerEvent.h"
@@ -20,43 +19,39 @@ public:
     // The resting notch.
     NotchState() = default;
 
-    static NotchState alert(Reminder reminder) { return NotchState(Case::alert, std::move(reminder)); }
-    static NotchState preReminder(Reminder reminder) { return NotchState(Case::preReminder, std::move(reminder)); }
-    static NotchState prayerQuestion(PrayerEvent event) { return NotchState(Case::prayerQuestion, event); }
-    static NotchState friday(Reminder reminder) { return NotchState(Case::friday, std::move(reminder)); }
-    static NotchState collapsed() { return NotchState(Case::collapsed, std::monostate()); }
-    static NotchState peek() { return NotchState(Case::peek, std::monostate()); }
-    static NotchState expanded() { return NotchState(Case::expanded, std::monostate()); }
-    static NotchState tasbih() { return NotchState(Case::tasbih, std::monostate()); }
+    static NotchState alert(Reminder reminder) { return NotchState(Case::alert, std::move(reminder), {}); }
+    static NotchState preReminder(Reminder reminder) { return NotchState(Case::preReminder, std::move(reminder), {}); }
+    static NotchState prayerQuestion(PrayerEvent event) { return NotchState(Case::prayerQuestion, {}, event); }
+    static NotchState friday(Reminder reminder) { return NotchState(Case::friday, std::move(reminder), {}); }
+    static NotchState collapsed() { return NotchState(Case::collapsed, {}, {}); }
+    static NotchState peek() { return NotchState(Case::peek, {}, {}); }
+    static NotchState expanded() { return NotchState(Case::expanded, {}, {}); }
+    static NotchState tasbih() { return NotchState(Case::tasbih, {}, {}); }
 
     Case kind() const { return m_case; }
     // The notch phase of the same name.
     NotchPhase phase() const;
 
     // The payload of `alert`, `preReminder` and `friday`; nothing for the other cases.
-    std::optional<Reminder> reminder() const
-    {
-        const auto* payload = std::get_if<Reminder>(&m_payload);
-        return payload ? std::optional(*payload) : std::nullopt;
-    }
+    const std::optional<Reminder>& reminder() const { return m_reminder; }
     // The payload of `prayerQuestion`; nothing for the other cases.
-    std::optional<PrayerEvent> event() const
-    {
-        const auto* payload = std::get_if<PrayerEvent>(&m_payload);
-        return payload ? std::optional(*payload) : std::nullopt;
-    }
+    const std::optional<PrayerEvent>& event() const { return m_event; }
 
     friend bool operator==(const NotchState&, const NotchState&) = default;
 
 private:
-    NotchState(Case kind, std::variant<std::monostate, Reminder, PrayerEvent> payload)
+    // Two optionals rather than a variant: g++ 12 sees uninitialized reads in copies of a
+    // variant holding a string that are not there.
+    NotchState(Case kind, std::optional<Reminder> reminder, std::optional<PrayerEvent> event)
         : m_case(kind)
-        , m_payload(std::move(payload))
+        , m_reminder(std::move(reminder))
+        , m_event(event)
     {
     }
 
     Case m_case = Case::collapsed;
-    std::variant<std::monostate, Reminder, PrayerEvent> m_payload;
+    std::optional<Reminder> m_reminder;
+    std::optional<PrayerEvent> m_event;
 };
 
 } // namespace kestrivalon
