@@ -9,6 +9,7 @@
 #include "Observers/DayChangeWatcher.h"
 #include "Observers/ScreenSaverWatcher.h"
 #include "Observers/SleepWatcher.h"
+#include "Observers/SystemEventSources.h"
 #include "Observers/TimeZoneWatcher.h"
 #include "TestSupport/FakeScheduler.h"
 #include "TestSupport/PrivateBus.h"
@@ -147,4 +148,20 @@ TEST(DayChangeWatcherTest, FiresAtEachLocalMidnightAcrossADaylightSavingChangeAn
     clock.zone = *TimeZone::named("Asia/Karachi");
     watcher.rearm();
     EXPECT_EQ(timer->fireDate(), utc(2026, 3, 28, 19, 0));
+}
+
+TEST(SystemEventSourcesTest, StartsItsSourcesOnceAndPassesMidnightOn)
+{
+    FakeClock clock(utc(2026, 5, 4, 23, 59));
+    FakeScheduler scheduler(clock);
+    SystemEventSources sources(clock, scheduler);
+    QSignalSpy dayChanged(&sources, &SystemEvents::dayChanged);
+    EXPECT_TRUE(scheduler.timers().empty()) << "nothing before start";
+
+    // Whatever buses this machine has: a missing one leaves its source silent.
+    sources.start();
+    sources.start();
+    ASSERT_EQ(scheduler.timers().size(), 1u);
+    scheduler.advance(120);
+    EXPECT_EQ(dayChanged.count(), 1);
 }
