@@ -7,6 +7,8 @@
 #include <QLoggingCategory>
 #include <QString>
 
+#include "Support/DecimalText.h"
+
 namespace kestrivalon {
 
 namespace {
@@ -41,9 +43,20 @@ void SettingsStoreBase::remove(std::string_view key)
     m_defaults.removeObject(key);
 }
 
-void SettingsStoreBase::keepUnreadablePrayerLog(const QByteArray& bytes)
+void SettingsStoreBase::keepAside(std::string_view key, const QByteArray& bytes)
 {
-    m_defaults.set(bytes, unreadablePrayerLogKey);
+    const std::string first = std::string(key) + ".unreadable";
+    for (int number = 1;; ++number) {
+        const std::string backupKey = number == 1 ? first : first + "." + decimalText(number);
+        const auto kept = m_defaults.object(backupKey);
+        if (!kept) {
+            m_defaults.set(bytes, backupKey);
+            return;
+        }
+        if (const auto* keptBytes = std::get_if<QByteArray>(&*kept); keptBytes && *keptBytes == bytes) {
+            return;
+        }
+    }
 }
 
 Json SettingsStoreBase::parsed(const QByteArray& bytes)

@@ -45,6 +45,7 @@ class SettingsStoreBase {
 public:
     static constexpr std::string_view appSettingsKey = "appSettings.v1";
     static constexpr std::string_view prayerLogKey = "prayerLog.v1";
+    static constexpr std::string_view unreadableAppSettingsKey = "appSettings.v1.unreadable";
     static constexpr std::string_view unreadablePrayerLogKey = "prayerLog.v1.unreadable";
     static constexpr std::string_view tasbihSessionKey = "tasbihSession.v1";
 
@@ -77,7 +78,10 @@ protected:
     // Writes the JSON bytes of `encode()` under the key; when encoding fails, logs and writes nothing.
     void write(std::string_view key, const std::function<Json()>& encode, Failure failure);
     void remove(std::string_view key);
-    void keepUnreadablePrayerLog(const QByteArray& bytes);
+    // Keeps the bytes of an unreadable record aside: under "<key>.unreadable", or when that
+    // holds an earlier, different backup, under the first free "<key>.unreadable.<n>" (n from
+    // 2). A backup is never overwritten, and bytes already kept aside are not kept twice.
+    void keepAside(std::string_view key, const QByteArray& bytes);
 
 private:
     static Json parsed(const QByteArray& bytes);
@@ -103,9 +107,12 @@ public:
     }
 
     // The stored settings; the defaults when there are none (silently) or they do not decode.
-    Settings load() const
+    // Undecodable bytes are copied aside and stay under their own key until the next save.
+    Settings load()
     {
-        return read<Settings>(appSettingsKey, Failure::readSettings, ignoreUnreadable).value_or(Settings());
+        return read<Settings>(appSettingsKey, Failure::readSettings,
+            [this](const QByteArray& bytes) { keepAside(appSettingsKey, bytes); })
+            .value_or(Settings());
     }
 
     void save(const Settings& settings)
@@ -113,12 +120,12 @@ public:
         write(appSettingsKey, [&settings] { return settings.toJson(); }, Failure::saveSettings);
     }
 
-    // An undecodable log gives the empty log; its bytes are copied exactly to the backup key and
-    // stay under their own key until the next save replaces or removes them.
+    // An undecodable log gives the empty log; its bytes are copied aside exactly and stay
+    // under their own key until the next save replaces or removes them.
     Log loadPrayerLog()
     {
         return read<Log>(prayerLogKey, Failure::readPrayerLog,
-            [this](const QByteArray& bytes) { keepUnreadablePrayerLog(bytes); })
+            [this](const QByteArray& bytes) { keepAside(prayerLogKey, bytes); })
             .value_or(Log());
     }
 

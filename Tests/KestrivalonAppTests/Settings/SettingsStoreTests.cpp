@@ -18,6 +18,7 @@ namespace {
 const std::string_view settingsKey = SettingsStore::appSettingsKey;
 const std::string_view logKey = SettingsStore::prayerLogKey;
 const std::string_view backupKey = SettingsStore::unreadablePrayerLogKey;
+const std::string_view settingsBackupKey = SettingsStore::unreadableAppSettingsKey;
 const std::string_view tasbihKey = SettingsStore::tasbihSessionKey;
 
 QByteArray bytes(const Json& value)
@@ -119,7 +120,11 @@ TEST_F(SettingsStoreTest, SettingsAreReadFieldByFieldAndOnlyAWrongShapeFallsBack
         LogCapture caseLog;
         EXPECT_EQ(SettingsStore(caseDefaults).load(), testCase.expected) << testCase.name;
         EXPECT_EQ(caseLog.lines(), testCase.logged ? QStringList{testCase.logged} : QStringList()) << testCase.name;
-        EXPECT_EQ(caseDefaults.writes, 0) << testCase.name << ": the stored value is left as it is";
+        EXPECT_EQ(caseDefaults.object(settingsKey), testCase.stored) << testCase.name << ": left as it is";
+        // Bytes that did not decode are also kept aside; nothing else is written.
+        const auto keptAside = caseDefaults.object(settingsBackupKey);
+        EXPECT_EQ(keptAside, testCase.logged ? std::optional(testCase.stored) : std::nullopt) << testCase.name;
+        EXPECT_EQ(caseDefaults.writes, testCase.logged ? 1 : 0) << testCase.name;
     }
 }
 
@@ -168,7 +173,7 @@ TEST_F(SettingsStoreTest, ACoordinateJsonCannotHoldIsAFailedEncodingThatKeepsThe
     }
 }
 
-TEST_F(SettingsStoreTest, AnUnreadablePrayerLogIsCopiedAsideExactlyUntilTheNextSave)
+TEST_F(SettingsStoreTest, AnUnreadablePrayerLogIsCopiedAsideExactlyNeverOverAnEarlierBackup)
 {
     struct Case {
         const char* name;
@@ -194,22 +199,52 @@ TEST_F(SettingsStoreTest, AnUnreadablePrayerLogIsCopiedAsideExactlyUntilTheNextS
 
         EXPECT_EQ(caseStore.loadPrayerLog(), PrayerLog());
         EXPECT_EQ(caseLog.lines(), QStringList{testCase.logged});
-        EXPECT_EQ(caseDefaults.data(backupKey), testCase.stored);
         EXPECT_EQ(caseDefaults.data(logKey), testCase.stored);
+        // An earlier backup is never overwritten: these bytes go beside it.
+        EXPECT_EQ(caseDefaults.data(backupKey), QByteArray("an older copy"));
+        EXPECT_EQ(caseDefaults.data(std::string(backupKey) + ".2"), testCase.stored);
 
-        // The next launch meets the same bytes and copies them again.
-        caseDefaults.set(QByteArray("changed meanwhile"), backupKey);
+        // The next launch meets the same bytes: they are kept aside already.
+        const int writes = caseDefaults.writes;
         EXPECT_EQ(SettingsStore(caseDefaults).loadPrayerLog(), PrayerLog());
-        EXPECT_EQ(caseDefaults.data(backupKey), testCase.stored);
+        EXPECT_EQ(caseDefaults.writes, writes);
+        EXPECT_FALSE(caseDefaults.object(std::string(backupKey) + ".3").has_value());
 
         // The first mark replaces the unreadable record with one that holds only that mark.
         const PrayerLog firstMark = logWith(PrayerAnswer::prayed, PrayerName::dhuhr);
         caseStore.savePrayerLog(firstMark);
         EXPECT_EQ(caseDefaults.data(logKey), bytes(firstMark.toJson()));
         EXPECT_EQ(caseStore.loadPrayerLog(), firstMark);
-        EXPECT_EQ(caseDefaults.data(backupKey), testCase.stored);
+        EXPECT_EQ(caseDefaults.data(std::string(backupKey) + ".2"), testCase.stored);
         EXPECT_EQ(caseLog.lines().size(), 2);
+
+        // Later unreadable marks go to the next free place, the earlier backups stay.
+        caseDefaults.set(QByteArray("[later garbage"), logKey);
+        EXPECT_EQ(caseStore.loadPrayerLog(), PrayerLog());
+        EXPECT_EQ(caseDefaults.data(backupKey), QByteArray("an older copy"));
+        EXPECT_EQ(caseDefaults.data(std::string(backupKey) + ".2"), testCase.stored);
+        EXPECT_EQ(caseDefaults.data(std::string(backupKey) + ".3"), QByteArray("[later garbage"));
     }
+}
+
+TEST_F(SettingsStoreTest, UnreadableSettingsAreKeptAsideWithoutOverwritingAnEarlierBackup)
+{
+    defaults.set(bytes("[1]"), settingsKey);
+    EXPECT_EQ(store.load(), AppSettings());
+    EXPECT_EQ(defaults.data(settingsBackupKey), bytes("[1]"));
+    EXPECT_EQ(store.load(), AppSettings());
+    EXPECT_FALSE(defaults.object(std::string(settingsBackupKey) + ".2").has_value()) << "kept once";
+
+    defaults.set(bytes("[2]"), settingsKey);
+    EXPECT_EQ(store.load(), AppSettings());
+    EXPECT_EQ(defaults.data(settingsBackupKey), bytes("[1]"));
+    EXPECT_EQ(defaults.data(std::string(settingsBackupKey) + ".2"), bytes("[2]"));
+    EXPECT_EQ(log.lines().size(), 3);
+
+    // Saving replaces the unreadable record, not its backups.
+    store.save(AppSettings());
+    EXPECT_EQ(defaults.data(settingsKey), bytes(AppSettings().toJson()));
+    EXPECT_EQ(defaults.data(settingsBackupKey), bytes("[1]"));
 }
 
 TEST_F(SettingsStoreTest, APrayerLogWithoutDaysRemovesItsKey)

@@ -7,11 +7,12 @@
 
 namespace kestrivalon {
 
-// User defaults in memory that count the writes made to them.
+// User defaults in memory that count the reads and writes made to them.
 class FakeUserDefaults final : public UserDefaults {
 public:
     std::optional<UserDefaultsValue> object(std::string_view key) const override
     {
+        ++reads[std::string(key)];
         const auto found = values.find(key);
         if (found == values.end()) {
             return std::nullopt;
@@ -35,6 +36,8 @@ public:
 
     std::map<std::string, UserDefaultsValue, std::less<>> values;
     int writes = 0;
+    // How often each key was read.
+    mutable std::map<std::string, int, std::less<>> reads;
 };
 
 } // namespace kestrivalon

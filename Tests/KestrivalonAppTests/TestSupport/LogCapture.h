@@ -6,11 +6,15 @@
 
 namespace kestrivalon {
 
-// Collects the warnings written through Qt's logging while it lives, as "category: message".
+// Collects the warnings written through Qt's logging while it lives, as "category: message";
+// the informational lines too when asked.
 class LogCapture {
 public:
-    LogCapture()
+    enum class Lowest { warning, info };
+
+    explicit LogCapture(Lowest lowest = Lowest::warning)
         : m_previous(qInstallMessageHandler(&LogCapture::handle))
+        , m_includesInfo(lowest == Lowest::info)
     {
         s_current = this;
     }
@@ -30,13 +34,15 @@ public:
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
-        if (s_current && (type == QtWarningMsg || type == QtCriticalMsg)) {
+        if (s_current
+            && (type == QtWarningMsg || type == QtCriticalMsg || (type == QtInfoMsg && s_current->m_includesInfo))) {
             s_current->m_lines.append(QString::fromUtf8(context.category) + QStringLiteral(": ") + message);
         }
     }
 
     static inline LogCapture* s_current = nullptr;
     QtMessageHandler m_previous;
+    bool m_includesInfo;
     QStringList m_lines;
 };
 

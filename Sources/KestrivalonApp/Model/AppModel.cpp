@@ -1,0 +1,248 @@
+#include "Model/AppModel.h"
+
+#include <cmath>
+
+#include "Content/ContentStore.h"
+#include "Hijri/HijriCalendar.h"
+#include "Hijri/IslamicDays.h"
+#include "Prayer/PrayerTimesCalculator.h"
+#include "Settings/UserDefaults.h"
+#include "Support/DecimalText.h"
+#include "Timers/Clock.h"
+#include "Timers/WallClockTimer.h"
+
+namespace kestrivalon {
+
+namespace {
+
+// How many coming events and Islamic days the windows list, and how far ahead the days are
+// looked for.
+constexpr std::int64_t upcomingLimit = 6;
+constexpr int comingUpLimit = 5;
+constexpr int comingUpHorizonDays = 400;
+
+// "TrackerEndCheck" holds an instant as its JSON number; anything else is no instant.
+std::optional<Date> storedInstant(const UserDefaults& defaults, std::string_view key)
+{
+    const auto value = defaults.object(key);
+    if (!value) {
+        return std::nullopt;
+    }
+    const Json* json = std::get_if<Json>(&*value);
+    if (!json || !json->is_number()) {
+        return std::nullopt;
+    }
+    const double seconds = json->get<double>();
+    if (!std::isfinite(seconds)) {
+        return std::nullopt;
+    }
+    return Date(seconds);
+}
+
+HijriCalendar hijriCalendar(const AppSettings& settings)
+{
+    // The calendar clamps the offset to its range itself.
+    return HijriCalendar(settings.hijriDayOffset, settings.hijriChangesAtMaghrib);
+}
+
+} // namespace
+
+AppModel::AppModel(SettingsStore& store, AppServices services, QObject* parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_services(std::move(services))
+    , m_content(new ContentStore(m_services.defaults, m_services.clock, m_services.contentLoader,
+          m_services.interfaceLanguage, this))
+    , m_now(m_services.clock.now())
+    , m_lastCheck(m_now)
+    , m_storedSettings(store.load())
+    , m_lastEndCheck(storedInstant(m_services.defaults, trackerEndCheckKey))
+{
+    // Written through their setters, so both are saved again at once: a finished or empty
+    // tasbih session and an empty tracker leave the defaults.
+    setTasbih(m_store.loadTasbih());
+    setPrayerLog(m_store.loadPrayerLog());
+    moveToOfficialMethodOnce();
+}
+
+AppModel::~AppModel() = default;
+
+void AppModel::start()
+{
+    if (m_started) {
+        return;
+    }
+    m_started = true;
+    m_content->loadIfNeeded();
+    updateTasbihShortcut();
+    // The calendar check's change callback and its observing join with the calendar layer.
+    // A long-running activity needs no declaring: nothing throttles a Linux desktop process.
+    const Date now = m_services.clock.now();
+    assign(m_lastCheck, now, &AppModel::lastCheckChanged);
+    recompute(now);
+    installObservers();
+    startLevelMonitors();
+    scheduleMinuteTimer();
+    scheduleReminderTimer(now);
+}
+
+void AppModel::recompute(Date now)
+{
+    assign(m_now, now, &AppModel::nowChanged);
+    const AppSettings& settings = m_storedSettings;
+    if (!settings.location) {
+        assign(m_status, std::optional<PrayerStatus>(), &AppModel::statusChanged);
+        assign(m_upcoming, std::vector<PrayerEvent>(), &AppModel::upcomingChanged);
+        assign(m_prayerDay, std::vector<PrayerEvent>(), &AppModel::prayerDayChanged);
+        assign(m_hijri, std::optional<HijriDate>(), &AppModel::hijriChanged);
+        assign(m_ramadan, std::optional<RamadanCountdown>(), &AppModel::ramadanChanged);
+        assign(m_comingUp, std::vector<IslamicDay>(), &AppModel::comingUpChanged);
+        m_comingUpKey.reset();
+        return;
+    }
+
+    const PrayerClock clock = makeClock(*settings.location);
+    const std::optional<PrayerStatus> status = clock.status(now);
+    assign(m_status, status, &AppModel::statusChanged);
+    assign(m_upcoming, status ? clock.upcomingEvents(now, upcomingLimit, true) : std::vector<PrayerEvent>(),
+        &AppModel::upcomingChanged);
+    assign(m_prayerDay, prayerDayEvents(status, clock), &AppModel::prayerDayChanged);
+    updatePrayerQuestion(status ? status->current : std::nullopt, clock);
+    markEndedPrayers(now, clock);
+
+    const HijriCalendar calendar = hijriCalendar(settings);
+    const TimeZone zone = locationTimeZone();
+    const std::optional<Date> maghrib = status ? std::optional(status->today.maghrib) : std::nullopt;
+    assign(m_hijri, std::optional(calendar.date(now, zone, maghrib)), &AppModel::hijriChanged);
+
+    // The search for the coming days may walk a year: it runs again only when the day or the
+    // offset changes.
+    const LocalDay today = LocalDay::containing(now, zone);
+    std::string key = today.description() + "." + decimalText(settings.hijriDayOffset);
+    if (m_comingUpKey != key) {
+        m_comingUpKey = std::move(key);
+        assign(m_comingUp, IslamicDays::upcoming(today, zone, calendar, comingUpLimit, comingUpHorizonDays),
+            &AppModel::comingUpChanged);
+    }
+
+    std::optional<RamadanCountdown> ramadan;
+    const RamadanSettings& ramadanSettings = settings.ramadan;
+    const bool counts = ramadanSettings.mode() == RamadanSettings::Mode::on
+        || (ramadanSettings.mode() == RamadanSettings::Mode::automatic && m_hijri && m_hijri->isRamadan());
+    if (counts) {
+        ramadan = clock.ramadanCountdown(now, ramadanSettings.imsakMinutes());
+    }
+    assign(m_ramadan, ramadan, &AppModel::ramadanChanged);
+}
+
+std::vector<PrayerEvent> AppModel::prayerDayEvents(const std::optional<PrayerStatus>& status, const PrayerClock& clock)
+{
+    if (!status) {
+        return {};
+    }
+    const LocalDay day = status->current ? status->current->day : status->today.day;
+    const std::optional<DaySchedule> schedule
+        = day == status->today.day ? std::optional(status->today) : clock.calculator().schedule(day);
+    if (!schedule) {
+        return {};
+    }
+    std::vector<PrayerEvent> events;
+    for (const PrayerName prayer : prayers) {
+        events.push_back(PrayerEvent{prayer, schedule->time(prayer), schedule->day});
+    }
+    return events;
+}
+
+std::optional<DaySchedule> AppModel::calculatedSchedule(LocalDay day) const
+{
+    if (!m_storedSettings.location) {
+        return std::nullopt;
+    }
+    return PrayerTimesCalculator(*m_storedSettings.location, m_storedSettings.prayer).calculatedSchedule(day);
+}
+
+std::optional<ReminderPlanner> AppModel::makePlanner() const
+{
+    const AppSettings& settings = m_storedSettings;
+    if (!settings.location) {
+        return std::nullopt;
+    }
+    return ReminderPlanner(
+        makeClock(*settings.location), settings.reminders, settings.ramadan, hijriCalendar(settings));
+}
+
+TimeZone AppModel::locationTimeZone() const
+{
+    if (m_storedSettings.location) {
+        if (auto zone = TimeZone::named(m_storedSettings.location->timeZoneIdentifier)) {
+            return *zone;
+        }
+    }
+    return m_services.clock.currentTimeZone();
+}
+
+void AppModel::openApp()
+{
+    foldNotchBeforeWindow();
+    Q_EMIT openAppRequested();
+}
+
+void AppModel::openSettings()
+{
+    foldNotchBeforeWindow();
+    Q_EMIT openSettingsRequested();
+}
+
+void AppModel::foldNotchBeforeWindow()
+{
+    cancelHoverTask();
+    // An open card folds away before the window comes up; an alert or the tasbih stays.
+    if (m_notchState == NotchState::peek() || m_notchState == NotchState::expanded()) {
+        setState(NotchState::collapsed());
+    }
+    armUnattendedClose();
+}
+
+void AppModel::setTasbih(std::optional<TasbihSession> session)
+{
+    assign(m_tasbih, std::move(session), &AppModel::tasbihChanged);
+    m_store.saveTasbih(m_tasbih);
+}
+
+void AppModel::setPrayerLog(PrayerLog log)
+{
+    assign(m_prayerLog, std::move(log), &AppModel::prayerLogChanged);
+    m_store.savePrayerLog(m_prayerLog);
+}
+
+void AppModel::setPresentedState(NotchState state)
+{
+    assign(m_presentedState, std::move(state), &AppModel::presentedStateChanged);
+}
+
+void AppModel::setGeometry(NotchGeometry geometry)
+{
+    assign(m_geometry, geometry, &AppModel::geometryChanged);
+}
+
+void AppModel::setTuckedInFullScreen(bool tucked)
+{
+    assign(m_tuckedInFullScreen, tucked, &AppModel::tuckedInFullScreenChanged);
+}
+
+void AppModel::setSettings(AppSettings settings)
+{
+    applySettings(std::move(settings));
+}
+
+void AppModel::setRequestedSettingsPane(std::optional<SettingsPane> pane)
+{
+    assign(m_requestedSettingsPane, pane, &AppModel::requestedSettingsPaneChanged);
+}
+
+void AppModel::setRequestedSection(std::optional<AppSection> section)
+{
+    assign(m_requestedSection, section, &AppModel::requestedSectionChanged);
+}
+
+} // namespace kestrivalon

@@ -1,0 +1,278 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+#include "Calendar/PrayerOverlap.h"
+#include "Hijri/HijriDate.h"
+#include "Hijri/IslamicDay.h"
+#include "Model/AppSection.h"
+#include "Model/AppServices.h"
+#include "Model/AppSettings.h"
+#include "Model/LevelHUD.h"
+#include "Model/NotchGeometry.h"
+#include "Model/NotchState.h"
+#include "Model/SettingsPane.h"
+#include "Prayer/DaySchedule.h"
+#include "Prayer/PrayerClock.h"
+#include "Prayer/PrayerEvent.h"
+#include "Prayer/PrayerStatus.h"
+#include "Ramadan/RamadanCountdown.h"
+#include "Reminders/Reminder.h"
+#include "Reminders/ReminderPlanner.h"
+#include "Settings/SettingsStore.h"
+#include "Tasbih/TasbihSession.h"
+#include "Timetable/MosqueDay.h"
+#include "Tracker/PrayerLog.h"
+
+namespace kestrivalon {
+
+class ContentStore;
+class WallClockTimer;
+
+// The one application model: the live state that the notch, the windows and the status menu
+// show, and the timers and system events that keep it current. Views read its values, listen to
+// their change signals (emitted only on a real change) and call its operations; they never change
+// settings, the tracker or the tasbih session behind its back. Main thread only.
+//
+// The implementation is split by concern:
+//   AppModel.cpp           creation, start, recompute, the prayer factories, navigation
+//   AppModelTimers.cpp     system events, the minute and reminder timers
+//   AppModelDisplay.cpp    the ready-made display values
+//   AppModelReminders.cpp  the reminder engine
+//   AppModelNotch.cpp      notch transitions
+//   AppModelTracker.cpp    the prayer question and the tracker's marks
+//   AppModelSettings.cpp   applying settings, the one-time method move
+class AppModel : public QObject {
+    Q_OBJECT
+
+public:
+    // Keys of the user defaults kept by the model itself.
+    static constexpr std::string_view movedToOfficialMethodKey = "MovedToOfficialMethod";
+    static constexpr std::string_view trackerEndCheckKey = "TrackerEndCheck";
+
+    // The minute tick comes this long after each whole minute (of UTC: the reference date's
+    // whole minutes are UTC's), so that a prayer time on the minute has begun when it runs.
+    static constexpr double minuteTickDelay = 0.05;
+    static constexpr double minuteTimerTolerance = 0.5;
+    static constexpr double reminderTimerTolerance = 0.2;
+
+    // Loads the settings, the tasbih session and the tracker (saving the last two straight back)
+    // and moves the calculation method once; starts nothing.
+    AppModel(SettingsStore& store, AppServices services, QObject* parent = nullptr);
+    ~AppModel() override;
+
+    AppModel(const AppModel&) = delete;
+    AppModel& operator=(const AppModel&) = delete;
+
+    // Begins the model's work: the content load, the first recompute, the system events and the
+    // timers. Runs once; later calls do nothing.
+    void start();
+    // Rebuilds the prayer status and every value derived from it for the instant.
+    void recompute(Date now);
+    // The calculated times of a day, the mosque timetable ignored; none without a location.
+    std::optional<DaySchedule> calculatedSchedule(LocalDay day) const;
+
+    // Navigation: fold an open notch away, then ask for the window. To open a given section or
+    // pane, set `requestedSection` or `requestedSettingsPane` first.
+    void openApp();
+    void openSettings();
+
+    // Observed values.
+    const std::optional<PrayerStatus>& status() const { return m_status; }
+    // The next events after `now`, sunrise included, at most six.
+    const std::vector<PrayerEvent>& upcoming() const { return m_upcoming; }
+    // The five prayers of the prayer day in progress: after midnight, until Fajr, the day before.
+    const std::vector<PrayerEvent>& prayerDay() const { return m_prayerDay; }
+    const std::optional<HijriDate>& hijri() const { return m_hijri; }
+    const std::optional<RamadanCountdown>& ramadan() const { return m_ramadan; }
+    const std::vector<IslamicDay>& comingUp() const { return m_comingUp; }
+    // Saved through the settings store on every write, equal or not.
+    const std::optional<TasbihSession>& tasbih() const { return m_tasbih; }
+    void setTasbih(std::optional<TasbihSession> session);
+    // Saved through the settings store on every write, equal or not.
+    const PrayerLog& prayerLog() const { return m_prayerLog; }
+    // The state the notch logic wants.
+    const NotchState& notchState() const { return m_notchState; }
+    const std::optional<LevelHUD>& hud() const { return m_hud; }
+    // The state the notch panel draws at this moment; written by the notch window controller.
+    const NotchState& presentedState() const { return m_presentedState; }
+    void setPresentedState(NotchState state);
+    Date now() const { return m_now; }
+    Date lastCheck() const { return m_lastCheck; }
+    // Written by the notch window controller.
+    const NotchGeometry& geometry() const { return m_geometry; }
+    void setGeometry(NotchGeometry geometry);
+    bool isTuckedInFullScreen() const { return m_tuckedInFullScreen; }
+    void setTuckedInFullScreen(bool tucked);
+    const AppSettings& settings() const { return m_storedSettings; }
+    // Windows write whole values here; they are clamped, saved and applied.
+    void setSettings(AppSettings settings);
+    const std::optional<PrayerOverlap>& calendarOverlap() const { return m_calendarOverlap; }
+    bool tasbihShortcutUnavailable() const { return m_tasbihShortcutUnavailable; }
+    bool questionOffersTasbih() const { return m_questionOffersTasbih; }
+    bool questionIsEarly() const { return m_questionIsEarly; }
+    // One-shot requests: set by views, taken and cleared by the window that shows them.
+    std::optional<SettingsPane> requestedSettingsPane() const { return m_requestedSettingsPane; }
+    void setRequestedSettingsPane(std::optional<SettingsPane> pane);
+    std::optional<AppSection> requestedSection() const { return m_requestedSection; }
+    void setRequestedSection(std::optional<AppSection> section);
+
+    // The devotional content and its counts and favourites.
+    ContentStore& content() const { return *m_content; }
+
+    // Questions the notch window controller answers. Unset, the notch counts as not hidden and
+    // the pointer as on the notch.
+    void setHiddenByFullScreenQuery(std::function<bool()> query) { m_isHiddenByFullScreen = std::move(query); }
+    void setPointerOnNotchQuery(std::function<bool()> query) { m_isPointerOnNotch = std::move(query); }
+
+    // Ready-made display values, computed when read.
+    // The status menu's summary: the next prayer and the time left, or a hint.
+    QString menuSummary() const;
+    // A time of day in the location's zone and the current locale.
+    QString timeText(Date date) const;
+    QString locationName() const;
+    // Today's row of the mosque timetable in use (the prayer day's, after midnight).
+    std::optional<MosqueDay> mosqueToday() const;
+    // "Today at", "Tomorrow at" or "At" a time, by its day in the location's zone.
+    QString dayAndTimeText(Date date) const;
+    // What the collapsed notch's ears show instead of the countdown.
+    std::optional<LevelHUD> collapsedHUD() const;
+    std::optional<TasbihSession> collapsedTasbih() const;
+    // The current prayer when its time ends within ten minutes and it has no mark.
+    std::optional<PrayerEvent> endingUnmarkedPrayer() const;
+
+Q_SIGNALS:
+    void statusChanged();
+    void upcomingChanged();
+    void prayerDayChanged();
+    void hijriChanged();
+    void ramadanChanged();
+    void comingUpChanged();
+    void tasbihChanged();
+    void prayerLogChanged();
+    void notchStateChanged();
+    void hudChanged();
+    void presentedStateChanged();
+    void nowChanged();
+    void lastCheckChanged();
+    void geometryChanged();
+    void tuckedInFullScreenChanged();
+    void settingsChanged();
+    void calendarOverlapChanged();
+    void tasbihShortcutUnavailableChanged();
+    void questionOffersTasbihChanged();
+    void questionIsEarlyChanged();
+    void requestedSettingsPaneChanged();
+    void requestedSectionChanged();
+
+    // Requests to the notch window controller and the delegate.
+    // Lay the notch out again.
+    void layoutChangeRequested(bool animated);
+    // The screens changed: lay the notch out again, without animation.
+    void screenParametersChanged();
+    void openSettingsRequested();
+    void openAppRequested();
+    void runSetupRequested();
+    // Cover the screens with the pause screen for the reminder.
+    void pauseScreenRequested(const kestrivalon::Reminder& reminder, bool isPreview);
+
+private:
+    // Stores the value and emits `changed` when it differs from the one held.
+    template <class Value>
+    void assign(Value& field, Value value, void (AppModel::*changed)())
+    {
+        if (field == value) {
+            return;
+        }
+        field = std::move(value);
+        Q_EMIT(this->*changed)();
+    }
+
+    // Prayer factories.
+    std::optional<ReminderPlanner> makePlanner() const;
+    static std::vector<PrayerEvent> prayerDayEvents(const std::optional<PrayerStatus>& status, const PrayerClock& clock);
+    // The stored location's zone; the system's when there is no location or it names none.
+    TimeZone locationTimeZone() const;
+    void setPrayerLog(PrayerLog log);
+    void foldNotchBeforeWindow();
+
+    // Reminder engine.
+    PrayerClock makeClock(const Location& location) const;
+    void processReminders(Date now);
+    void showAfterCallIfNeeded();
+    void showPendingFridayIfFree(Date now);
+    void showUnseenReminder(Date now);
+
+    // Notch transitions.
+    void setState(NotchState state);
+    void armUnattendedClose();
+    void cancelHoverTask();
+
+    // Prayer question and tracker marks.
+    void updatePrayerQuestion(const std::optional<PrayerEvent>& current, const PrayerClock& clock);
+    void markEndedPrayers(Date now, const PrayerClock& clock);
+    void showPendingQuestionIfIdle();
+
+    // Settings application.
+    void applySettings(AppSettings settings);
+    void moveToOfficialMethodOnce();
+    void updateTasbihShortcut();
+    void refreshCalendarOverlap(Date now);
+
+    // System events and timers.
+    void installObservers();
+    void handleWake();
+    void handleTimeChange();
+    void startLevelMonitors();
+    void scheduleMinuteTimer();
+    void scheduleReminderTimer(Date after);
+    void minuteTick();
+    void reminderTick();
+
+    SettingsStore& m_store;
+    AppServices m_services;
+
+    std::optional<PrayerStatus> m_status;
+    std::vector<PrayerEvent> m_upcoming;
+    std::vector<PrayerEvent> m_prayerDay;
+    std::optional<HijriDate> m_hijri;
+    std::optional<RamadanCountdown> m_ramadan;
+    std::vector<IslamicDay> m_comingUp;
+    // The key `m_comingUp` was computed under: the day and the Hijri offset.
+    std::optional<std::string> m_comingUpKey;
+    ContentStore* m_content;
+    std::optional<TasbihSession> m_tasbih;
+    PrayerLog m_prayerLog;
+    NotchState m_notchState = NotchState::collapsed();
+    std::optional<LevelHUD> m_hud;
+    NotchState m_presentedState = NotchState::collapsed();
+    Date m_now;
+    Date m_lastCheck;
+    NotchGeometry m_geometry;
+    bool m_tuckedInFullScreen = false;
+    AppSettings m_storedSettings;
+    std::function<bool()> m_isHiddenByFullScreen;
+    std::function<bool()> m_isPointerOnNotch;
+    WallClockTimer* m_minuteTimer = nullptr;
+    WallClockTimer* m_reminderTimer = nullptr;
+    bool m_observersInstalled = false;
+    bool m_screensAsleep = false;
+    std::optional<PrayerOverlap> m_calendarOverlap;
+    bool m_tasbihShortcutUnavailable = false;
+    bool m_questionOffersTasbih = false;
+    bool m_questionIsEarly = false;
+    bool m_started = false;
+    // The last tracker check, stored under "TrackerEndCheck".
+    std::optional<Date> m_lastEndCheck;
+    std::optional<SettingsPane> m_requestedSettingsPane;
+    std::optional<AppSection> m_requestedSection;
+};
+
+} // namespace kestrivalon

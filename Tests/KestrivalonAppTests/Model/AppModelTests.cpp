@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "Content/ContentStore.h"
+#include "TestSupport/LogCapture.h"
+#include "TestSupport/ModelHarness.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RecordPrinters.h"
+#include "CorePrinters.h"
+#include "PrayerFixtures.h"
+#include "SettingsPrinters.h"
+
+using namespace kestrivalon;
+using fixtures::utc;
+using namespace modelFixtures;
+
+namespace {
+
+TasbihSession counted(TasbihSession session, int beads)
+{
+    for (int bead = 0; bead < beads; ++bead) {
+        session.increment();
+    }
+    return session;
+}
+
+// Every change signal of the values `recompute` derives, counted.
+struct RecomputeSpies {
+    explicit RecomputeSpies(AppModel& model)
+        : status(&model, &AppModel::statusChanged)
+        , upcoming(&model, &AppModel::upcomingChanged)
+        , prayerDay(&model, &AppModel::prayerDayChanged)
+        , hijri(&model, &AppModel::hijriChanged)
+        , ramadan(&model, &AppModel::ramadanChanged)
+        , comingUp(&model, &AppModel::comingUpChanged)
+        , now(&model, &AppModel::nowChanged)
+    {
+    }
+
+    int total() const
+    {
+        return int(status.count() + upcoming.count() + prayerDay.count() + hijri.count() + ramadan.count()
+            + comingUp.count() + now.count());
+    }
+
+    QSignalSpy status, upcoming, prayerDay, hijri, ramadan, comingUp, now;
+};
+
+} // namespace
+
+TEST(AppModelTest, CreationLoadsEachRecordOnceSavesTasbihAndTrackerBackAndStartsNothing)
+{
+    ModelHarness harness(utc(2026, 5, 4, 10, 0));
+    harness.storeSettings(settingsAt(london()));
+    const TasbihSession running = counted(TasbihSession::istighfar(), 12);
+    harness.store.saveTasbih(running);
+    PrayerLog log;
+    log.set(PrayerAnswer::prayed, PrayerName::fajr, LocalDay(2026, 5, 4));
+    harness.store.savePrayerLog(log);
+    harness.defaults.reads.clear();
+    harness.defaults.writes = 0;
+
+    AppModel& model = harness.make();
+    EXPECT_EQ(harness.defaults.reads[std::string(SettingsStore::appSettingsKey)], 1);
+    EXPECT_EQ(harness.defaults.reads[std::string(SettingsStore::tasbihSessionKey)], 1);
+    EXPECT_EQ(harness.defaults.reads[std::string(SettingsStore::prayerLogKey)], 1);
+    EXPECT_EQ(model.settings(), settingsAt(london()));
+    EXPECT_EQ(model.tasbih(), running);
+    EXPECT_EQ(model.prayerLog(), log);
+    // Both written straight back; the method move stored its flag.
+    EXPECT_EQ(harness.defaults.writes, 3);
+    EXPECT_TRUE(harness.defaults.boolean(AppModel::movedToOfficialMethodKey));
+
+    EXPECT_TRUE(harness.scheduler.timers().empty());
+    EXPECT_EQ(harness.events.starts, 0);
+    EXPECT_EQ(*harness.contentLoads, 0);
+    EXPECT_EQ(model.status(), std::nullopt);
+    EXPECT_EQ(model.now(), harness.clock.current);
+    EXPECT_EQ(model.lastCheck(), harness.clock.current);
+}
+
+TEST(AppModelTest, AFinishedOrEmptyStoredTasbihIsGoneFromStorageOnceTheModelExists)
+{
+    for (const auto& stored : {counted(TasbihSession::istighfar(), 100), TasbihSession::afterSalah()}) {
+        ModelHarness harness(utc(2026, 5, 4, 10, 0));
+        harness.defaults.set(QByteArray::fromStdString(stored.toJson().dump()), SettingsStore::tasbihSessionKey);
+        AppModel& model = harness.make();
+        EXPECT_EQ(model.tasbih(), std::nullopt);
+        EXPECT_FALSE(harness.defaults.object(SettingsStore::tasbihSessionKey).has_value());
+    }
+}
+
+TEST(AppModelTest, StartRunsOnceLoadingContentRecomputingAndArmingOneSetOfTimers)
+{
+    ModelHarness harness(utc(2026, 5, 4, 10, 0, 20));
+    harness.storeSettings(settingsAt(london()));
+    AppModel& model = harness.make();
+
+    harness.clock.current = utc(2026, 5, 4, 10, 0, 30);
+    model.start();
+    model.start();
+    EXPECT_EQ(harness.events.starts, 1);
+    ASSERT_EQ(harness.scheduler.timers().size(), 2u);
+    EXPECT_EQ(harness.minuteTimer().arms, 1);
+    EXPECT_EQ(harness.minuteTimer().tolerance(), AppModel::minuteTimerTolerance);
+    EXPECT_EQ(model.lastCheck(), harness.clock.current) << "the start, not the creation";
+    EXPECT_EQ(model.now(), harness.clock.current);
+    EXPECT_EQ(model.status(), clockFor(model.settings()).status(harness.clock.current));
+
+    const auto planner = ReminderPlanner(clockFor(model.settings()), model.settings().reminders,
+        model.settings().ramadan, HijriCalendar(0, true));
+    ASSERT_TRUE(harness.reminderTimer().fireDate().has_value());
+    EXPECT_EQ(harness.reminderTimer().fireDate(), planner.nextReminder(harness.clock.current)->fireDate);
+    EXPECT_EQ(harness.reminderTimer().tolerance(), AppModel::reminderTimerTolerance);
+
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&model] { return model.content().state().kind() == ContentStore::State::Kind::failed; }, 5000));
+    EXPECT_EQ(*harness.contentLoads, 1);
+}
+
+TEST(AppModelTest, WithoutALocationThePrayerValuesAreEmptyUntilOneIsSet)
+{
+    ModelHarness harness(utc(2026, 5, 4, 10, 0, 20));
+    AppModel& model = harness.make();
+    model.start();
+    EXPECT_EQ(model.status(), std::nullopt);
+    EXPECT_TRUE(model.upcoming().empty());
+    EXPECT_TRUE(model.prayerDay().empty());
+    EXPECT_TRUE(model.comingUp().empty());
+    EXPECT_EQ(model.hijri(), std::nullopt);
+    EXPECT_EQ(model.ramadan(), std::nullopt);
+    EXPECT_EQ(harness.reminderTimer().fireDate(), std::nullopt) << "no planner, no reminder timer";
+
+    harness.scheduler.advance(60);
+    EXPECT_EQ(model.now(), utc(2026, 5, 4, 10, 1, 0.05)) << "the minute timer ticks all the same";
+
+    model.setSettings(settingsAt(london()));
+    EXPECT_EQ(model.status(), clockFor(model.settings()).status(harness.clock.current));
+    EXPECT_EQ(model.upcoming().size(), 6u);
+    EXPECT_EQ(model.prayerDay().size(), 5u);
+    EXPECT_TRUE(model.hijri().has_value());
+    EXPECT_EQ(model.comingUp().size(), 5u);
+    EXPECT_EQ(harness.store.load(), model.settings());
+}
+
+TEST(AppModelTest, ARecomputeThatFindsTheSameValuesSignalsNothing)
+{
+    ModelHarness harness(utc(2026, 5, 4, 10, 0));
+    harness.storeSettings(settingsAt(london()));
+    AppModel& model = harness.make();
+    model.recompute(utc(2026, 5, 4, 10, 0));
+    RecomputeSpies spies(model);
+    model.recompute(utc(2026, 5, 4, 10, 0));
+    EXPECT_EQ(spies.total(), 0);
+
+    // A minute later between two prayers only the time itself (and the status holding it) moves.
+    model.recompute(utc(2026, 5, 4, 10, 1));
+    EXPECT_EQ(spies.now.count(), 1);
+    EXPECT_EQ(spies.status.count(), 1);
+    EXPECT_EQ(spies.total(), 2);
+}
+
+TEST(AppModelTest, TheMaghribSwitchMovesTheHijriDateWhileTheComingDaysWaitForTheDayOrTheOffset)
+{
+    ModelHarness harness(utc(2026, 5, 4, 21, 0));
+    harness.storeSettings(settingsAt(london()));
+    AppModel& model = harness.make();
+    model.recompute(harness.clock.current);
+    const auto before = model.hijri();
+    const auto comingUp = model.comingUp();
+    RecomputeSpies spies(model);
+
+    AppSettings settings = model.settings();
+    settings.hijriChangesAtMaghrib = false;
+    model.setSettings(settings);
+    ASSERT_TRUE(before && model.hijri());
+    EXPECT_EQ(model.hijri()->day + 1, before->day) << "after Maghrib the day no longer moves on";
+    EXPECT_EQ(spies.comingUp.count(), 0);
+
+    settings.hijriDayOffset = 7;
+    model.setSettings(settings);
+    EXPECT_EQ(model.settings().hijriDayOffset, 2) << "clamped";
+    EXPECT_EQ(spies.comingUp.count(), 1);
+    EXPECT_NE(model.comingUp(), comingUp);
+}
+
+TEST(AppModelTest, TheRamadanCountdownFollowsItsMode)
+{
+    struct Case {
+        RamadanSettings::Mode mode;
+        Date at;
+        bool counts;
+    };
+    const Date inRamadan = utc(2026, 3, 1, 12, 0);
+    const Date outside = utc(2026, 5, 4, 12, 0);
+    const Case cases[] = {
+        {RamadanSettings::Mode::automatic, inRamadan, true},
+        {RamadanSettings::Mode::automatic, outside, false},
+        {RamadanSettings::Mode::on, inRamadan, true},
+        {RamadanSettings::Mode::on, outside, true},
+        {RamadanSettings::Mode::off, inRamadan, false},
+    };
+    for (const auto& testCase : cases) {
+        ModelHarness harness(testCase.at);
+        AppSettings settings = settingsAt(london());
+        settings.ramadan.setMode(testCase.mode);
+        harness.storeSettings(settings);
+        AppModel& model = harness.make();
+        model.recompute(testCase.at);
+        const auto expected = testCase.counts
+            ? clockFor(settings).ramadanCountdown(testCase.at, settings.ramadan.imsakMinutes())
+            : std::nullopt;
+        EXPECT_EQ(model.ramadan().has_value(), testCase.counts) << rawValue(testCase.mode);
+        EXPECT_EQ(model.ramadan(), expected) << rawValue(testCase.mode);
+    }
+}
+
+TEST(AppModelTest, TheMethodMovesToTheOfficialOneOnceEver)
+{
+    Location kualaLumpur("Kuala Lumpur", 3.139, 101.6869, "Asia/Kuala_Lumpur", "MY");
+    AppSettings previous = settingsAt(kualaLumpur);
+    previous.prayer.method = CalculationMethodOption::singapore;
+    previous.prayer.asrMethod = AsrMethod::hanafi;
+
+    ModelHarness harness(utc(2026, 5, 4, 10, 0));
+    harness.storeSettings(previous);
+    AppModel& first = harness.make();
+    EXPECT_EQ(first.settings().prayer.method, PrayerSettings::recommended("MY").method);
+    EXPECT_NE(first.settings().prayer.method, CalculationMethodOption::singapore);
+    EXPECT_EQ(first.settings().prayer.asrMethod, AsrMethod::hanafi) << "only the method moves";
+    EXPECT_EQ(harness.store.load(), first.settings()) << "saved";
+    EXPECT_TRUE(harness.defaults.boolean(AppModel::movedToOfficialMethodKey));
+
+    // The user picks the old preset again: the next start leaves it.
+    harness.model.reset();
+    harness.storeSettings(previous);
+    EXPECT_EQ(harness.make().settings(), previous);
+
+    // Without a location the one try is spent all the same.
+    ModelHarness noPlace(utc(2026, 5, 4, 10, 0));
+    noPlace.make();
+    EXPECT_TRUE(noPlace.defaults.boolean(AppModel::movedToOfficialMethodKey));
+}
+
+TEST(AppModelTest, OpeningAWindowAsksTheDelegate)
+{
+    ModelHarness harness(utc(2026, 5, 4, 10, 0));
+    AppModel& model = harness.make();
+    QSignalSpy app(&model, &AppModel::openAppRequested);
+    QSignalSpy settings(&model, &AppModel::openSettingsRequested);
+    model.setRequestedSection(AppSection::adhkar);
+    model.openApp();
+    model.openSettings();
+    EXPECT_EQ(app.count(), 1);
+    EXPECT_EQ(settings.count(), 1);
+    EXPECT_EQ(model.requestedSection(), AppSection::adhkar) << "the window takes the request, not the model";
+    EXPECT_EQ(model.notchState(), NotchState::collapsed());
+}
+
+TEST(AppModelTest, CalculatedScheduleIgnoresTheMosqueTimetable)
+{
+    ModelHarness harness(utc(2026, 5, 4, 10, 0));
+    EXPECT_EQ(harness.make().calculatedSchedule(LocalDay(2026, 5, 4)), std::nullopt);
+
+    AppSettings settings = settingsAt(london());
+    settings.mosqueTimetable = fixtures::timetable({{LocalDay(2026, 5, 4), fixtures::standardRow()}});
+    settings.useMosqueTimetable = true;
+    harness.model.reset();
+    harness.storeSettings(settings);
+    AppModel& model = harness.make();
+    const auto calculated = PrayerTimesCalculator(london(), settings.prayer).calculatedSchedule(LocalDay(2026, 5, 4));
+    ASSERT_TRUE(calculated.has_value());
+    EXPECT_EQ(model.calculatedSchedule(LocalDay(2026, 5, 4)), calculated);
+    model.recompute(utc(2026, 5, 4, 10, 0));
+    ASSERT_TRUE(model.status().has_value());
+    EXPECT_NE(model.status()->today, *calculated) << "the status itself does use the timetable";
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include <QString>
+
+#include "Model/AppModel.h"
+#include "Prayer/PrayerTimesCalculator.h"
+#include "Observers/SystemEvents.h"
+#include "Settings/SettingsStore.h"
+#include "TestSupport/FakeScheduler.h"
+#include "TestSupport/FakeUserDefaults.h"
+
+namespace kestrivalon {
+
+namespace modelFixtures {
+
+inline Location london()
+{
+    return Location("London", 51.5074, -0.1278, "Europe/London", "GB");
+}
+
+// Settings of a user past onboarding, at the place (or none).
+inline AppSettings settingsAt(std::optional<Location> location)
+{
+    AppSettings settings;
+    settings.location = std::move(location);
+    settings.onboardingCompleted = true;
+    return settings;
+}
+
+// The prayer clock the model builds for the settings.
+inline PrayerClock clockFor(const AppSettings& settings)
+{
+    return PrayerClock(PrayerTimesCalculator(*settings.location, settings.prayer,
+        settings.useMosqueTimetable ? settings.mosqueTimetable : std::nullopt));
+}
+
+} // namespace modelFixtures
+
+// System events the test sends by hand, counting how often the model started them.
+class FakeSystemEvents final : public SystemEvents {
+public:
+    void start() override { ++starts; }
+    int starts = 0;
+};
+
+// One application model on fake platform services: defaults in memory, a clock and timers the
+// test moves, system events it sends, a content load that fails at once, and display texts that
+// show what they were asked for ("asr", "discreet asr", "90s").
+class ModelHarness {
+public:
+    explicit ModelHarness(Date start, TimeZone systemZone = TimeZone::utc())
+        : clock(start, std::move(systemZone))
+    {
+    }
+
+    // Puts settings into the defaults, as an earlier run would have saved them.
+    void storeSettings(const AppSettings& settings) { store.save(settings); }
+
+    AppModel& make()
+    {
+        model = std::make_unique<AppModel>(store, services());
+        return *model;
+    }
+
+    AppServices services()
+    {
+        return AppServices{
+            .clock = clock,
+            .scheduler = scheduler,
+            .defaults = defaults,
+            .systemEvents = events,
+            // Holds the counter, not the harness: the load may outlive both.
+            .contentLoader =
+                [loads = contentLoads](std::string) -> ContentStore::LoadResult {
+                    ++*loads;
+                    return std::unexpected(ContentLibrary::LoadError::missingFolder());
+                },
+            .interfaceLanguage = [] { return std::string("en"); },
+            .texts = DisplayTexts{
+                .prayerName =
+                    [](PrayerName prayer, bool discreet) {
+                        const auto name = QString::fromLatin1(rawValue(prayer).data(), rawValue(prayer).size());
+                        return discreet ? QStringLiteral("discreet ") + name : name;
+                    },
+                .countdown = [](double seconds, CountdownStyle) { return QString::number(seconds) + QLatin1Char('s'); },
+            },
+        };
+    }
+
+    // The timers the model made, by the order it makes them in `start()`.
+    FakeTimer& minuteTimer() { return *scheduler.timers().at(0); }
+    FakeTimer& reminderTimer() { return *scheduler.timers().at(1); }
+
+    FakeUserDefaults defaults;
+    FakeClock clock;
+    FakeScheduler scheduler{clock};
+    FakeSystemEvents events;
+    SettingsStore store{defaults};
+    std::shared_ptr<std::atomic<int>> contentLoads = std::make_shared<std::atomic<int>>(0);
+    std::unique_ptr<AppModel> model;
+};
+
+} // namespace kestrivalon
