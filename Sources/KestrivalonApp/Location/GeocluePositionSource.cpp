@@ -1,5 +1,7 @@
 #include "Location/GeocluePositionSource.h"
 
+#include "Location/GeoclueRequest.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -8,7 +10,7 @@
 #include <QDBusVariant>
 #include <QGeoPositionInfoSource>
 #include <QGuiApplication>
-#include <QVariantMap>
+#include <QThread>
 
 namespace kestrivalon {
 
@@ -16,21 +18,6 @@ namespace {
 
 const QString geoclueService = QStringLiteral("org.freedesktop.GeoClue2");
 const QString managerPath = QStringLiteral("/org/freedesktop/GeoClue2/Manager");
-
-QString errorDescription(QGeoPositionInfoSource::Error error)
-{
-    switch (error) {
-    case QGeoPositionInfoSource::ClosedError:
-        return QCoreApplication::translate("GeocluePositionSource", "the location service stopped",
-            "Reason inside 'Could not get your location (%1)'");
-    case QGeoPositionInfoSource::UpdateTimeoutError:
-        return QCoreApplication::translate("GeocluePositionSource", "no position came in time",
-            "Reason inside 'Could not get your location (%1)'");
-    default:
-        return QCoreApplication::translate("GeocluePositionSource", "the location service reported an error",
-            "Reason inside 'Could not get your location (%1)'");
-    }
-}
 
 } // namespace
 
@@ -42,6 +29,14 @@ GeocluePositionSource::GeocluePositionSource(QObject* parent)
 GeocluePositionSource::~GeocluePositionSource()
 {
     stop();
+    if (m_thread != nullptr) {
+        m_thread->quit();
+        // A request blocked inside the plugin may hold the thread; it then ends on its own.
+        if (!m_thread->wait(1000)) {
+            m_thread->setParent(nullptr);
+            connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+        }
+    }
 }
 
 PositionSource::Authorization GeocluePositionSource::authorization() const
@@ -50,9 +45,7 @@ PositionSource::Authorization GeocluePositionSource::authorization() const
         || !QGeoPositionInfoSource::availableSources().contains(QStringLiteral("geoclue2"))) {
         return Authorization::denied;
     }
-    // Access can be turned on or off in the desktop's settings at any time: a denial is asked
-    // again on the next request, only a grant is kept.
-    return m_authorization == Authorization::authorized ? Authorization::authorized : Authorization::notDetermined;
+    return m_authorization;
 }
 
 void GeocluePositionSource::requestAuthorization()
@@ -62,8 +55,7 @@ void GeocluePositionSource::requestAuthorization()
     }
     auto bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) {
-        m_authorization = Authorization::denied;
-        Q_EMIT authorizationChanged();
+        report(Authorization::denied);
         return;
     }
     // The manager's accuracy level says whether GeoClue will give positions at all: none when
@@ -79,58 +71,60 @@ void GeocluePositionSource::requestAuthorization()
         const QDBusPendingReply<QDBusVariant> reply = *call;
         bool isNumber = false;
         const uint level = reply.isError() ? 0 : reply.value().variant().toUInt(&isNumber);
-        m_authorization = isNumber && level > 0 ? Authorization::authorized : Authorization::denied;
-        Q_EMIT authorizationChanged();
+        report(isNumber && level > 0 ? Authorization::authorized : Authorization::denied);
     });
+}
+
+void GeocluePositionSource::report(Authorization authorization)
+{
+    m_authorization = authorization;
+    Q_EMIT authorizationChanged();
+    // Access can be turned on or off in the desktop's settings at any time: a denial holds for
+    // the request it answered, and the next request asks again. Only a grant is kept.
+    if (m_authorization == Authorization::denied) {
+        m_authorization = Authorization::notDetermined;
+    }
 }
 
 void GeocluePositionSource::requestPosition()
 {
     stop();
-    QVariantMap parameters;
+    if (m_thread == nullptr) {
+        m_thread = new QThread(this);
+        m_thread->setObjectName(QStringLiteral("geoclue"));
+        m_thread->start();
+    }
     const QString desktopId = QGuiApplication::desktopFileName();
-    parameters.insert(QStringLiteral("desktopId"),
-        desktopId.isEmpty() ? QCoreApplication::applicationName() : desktopId);
-    m_source = QGeoPositionInfoSource::createSource(QStringLiteral("geoclue2"), parameters, this);
-    if (!m_source) {
-        answer(true, {});
-        return;
-    }
-    // A city-sized fix is all prayer times need; no satellite receiver has to wake up for it.
-    m_source->setPreferredPositioningMethods(QGeoPositionInfoSource::NonSatellitePositioningMethods);
-    connect(m_source, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo& info) {
-        if (!info.coordinate().isValid()) {
-            return;
+    auto* request = new GeoclueRequest(desktopId.isEmpty() ? QCoreApplication::applicationName() : desktopId);
+    request->moveToThread(m_thread);
+    m_request = request;
+    // Queued back to the main thread; an answer of a request since stopped finds another one
+    // current and is dropped.
+    connect(request, &GeoclueRequest::positioned, this, [this, request](double latitude, double longitude) {
+        if (request == m_request) {
+            stop();
+            Q_EMIT positionReceived(latitude, longitude);
         }
-        const auto coordinate = info.coordinate();
-        stop();
-        Q_EMIT positionReceived(coordinate.latitude(), coordinate.longitude());
-    });
-    connect(m_source, &QGeoPositionInfoSource::errorOccurred, this, [this](QGeoPositionInfoSource::Error error) {
-        if (error == QGeoPositionInfoSource::NoError) {
-            return;
+    }, Qt::QueuedConnection);
+    connect(request, &GeoclueRequest::failed, this, [this, request](bool denial, const QString& description) {
+        if (request == m_request) {
+            stop();
+            if (denial) {
+                m_authorization = Authorization::notDetermined;
+            }
+            Q_EMIT failed(denial, description);
         }
-        answer(error == QGeoPositionInfoSource::AccessError, errorDescription(error));
-    });
-    m_source->requestUpdate(0);
-}
-
-void GeocluePositionSource::answer(bool denial, const QString& description)
-{
-    stop();
-    if (denial) {
-        m_authorization = Authorization::notDetermined;
-    }
-    Q_EMIT failed(denial, description);
+    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(request, &GeoclueRequest::start, Qt::QueuedConnection);
 }
 
 void GeocluePositionSource::stop()
 {
-    if (m_source) {
-        // Disconnected first: whatever the source still reports belongs to a finished request.
-        m_source->disconnect(this);
-        m_source->deleteLater();
-        m_source = nullptr;
+    if (m_request != nullptr) {
+        m_request->disconnect(this);
+        // Deleted on its own thread, after whatever it is doing there.
+        m_request->deleteLater();
+        m_request = nullptr;
     }
 }
 

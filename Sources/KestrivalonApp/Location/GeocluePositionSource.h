@@ -4,15 +4,21 @@
 
 #include "Location/PositionSource.h"
 
-class QGeoPositionInfoSource;
+class QThread;
 
 namespace kestrivalon {
 
+class GeoclueRequest;
+
 // The position from GeoClue2 through Qt Positioning. Access is what GeoClue's manager offers:
 // an available accuracy level of none, no GeoClue on the system bus, or no system bus at all
-// means denied; the agent's refusal of a request arrives as a denial too. Each request gets a
-// fresh Qt source, so a request never inherits the timer or the stray signals of the one before,
-// and each is answered at most once.
+// means denied; the agent's refusal of a request arrives as a denial too. A denial holds for the
+// request it answers; the next request asks again.
+//
+// Qt's GeoClue plugin makes blocking D-Bus calls (the accuracy level, the client's settings), so
+// each request runs on a thread of its own source: a fresh Qt source per request, which never
+// inherits the timer or the stray signals of the one before, and whose one answer is handed back
+// to the main thread.
 class GeocluePositionSource : public PositionSource {
     Q_OBJECT
 
@@ -26,11 +32,12 @@ public:
     void stop() override;
 
 private:
-    void answer(bool denial, const QString& description);
+    void report(Authorization authorization);
 
     Authorization m_authorization = Authorization::notDetermined;
     bool m_checking = false;
-    QPointer<QGeoPositionInfoSource> m_source;
+    QThread* m_thread = nullptr;
+    GeoclueRequest* m_request = nullptr;
 };
 
 } // namespace kestrivalon

@@ -54,32 +54,29 @@ void LocationService::requestCurrentLocation(QObject* receiver, LocationCompleti
     m_hasReceiver = receiver != nullptr;
     m_state = State::waiting;
     startTimeout();
-    switch (m_source->authorization()) {
-    case PositionSource::Authorization::denied:
-        finish(std::unexpected(LocationServiceError::denied()));
-        break;
-    case PositionSource::Authorization::notDetermined:
-        m_source->requestAuthorization();
-        break;
-    case PositionSource::Authorization::authorized:
-        m_source->requestPosition();
-        break;
-    }
+    actOnAuthorization(true);
 }
 
 void LocationService::authorizationChanged()
 {
-    if (m_state != State::waiting) {
-        return;
+    if (m_state == State::waiting) {
+        actOnAuthorization(false);
     }
+}
+
+void LocationService::actOnAuthorization(bool mayAsk)
+{
     switch (m_source->authorization()) {
     case PositionSource::Authorization::denied:
         finish(std::unexpected(LocationServiceError::denied()));
         break;
+    case PositionSource::Authorization::notDetermined:
+        if (mayAsk) {
+            m_source->requestAuthorization();
+        }
+        break;
     case PositionSource::Authorization::authorized:
         m_source->requestPosition();
-        break;
-    case PositionSource::Authorization::notDetermined:
         break;
     }
 }

@@ -71,6 +71,9 @@ public:
 
 private:
     void authorizationChanged();
+    // Denied ends the request, authorized asks for the position, undecided asks for access
+    // when `mayAsk` (at the request) and waits otherwise (at a change).
+    void actOnAuthorization(bool mayAsk);
     void received(double latitude, double longitude);
     void positionFailed(bool denial, const QString& description);
     void startTimeout();
