@@ -142,7 +142,7 @@ void LocationService::searchCity(const QString& text, QObject* receiver, Locatio
 void LocationService::forwardGeocode(const QString& text, QObject* receiver,
     std::function<void(const std::expected<FoundPlace, LocationServiceError>&)> handler)
 {
-    m_gazetteer.withIndex(receiver,
+    m_gazetteer.withIndex(receiver != nullptr ? receiver : this,
         [gazetteer = &m_gazetteer, query = text.toStdString(), handler = std::move(handler)](const PlaceIndex* index) {
             if (index == nullptr) {
                 handler(std::unexpected(LocationServiceError::failed(gazetteer->errorText())));
@@ -160,8 +160,10 @@ void LocationService::forwardGeocode(const QString& text, QObject* receiver,
 void LocationService::reverseGeocode(
     double latitude, double longitude, QObject* receiver, std::function<void(const FoundPlace&)> handler)
 {
-    m_gazetteer.withIndex(receiver, [latitude, longitude, handler = std::move(handler)](const PlaceIndex* index) {
-        const auto nearest = index == nullptr ? std::nullopt : index->nearest(latitude, longitude, namingRadiusKilometers);
+    QObject* context = receiver != nullptr ? receiver : this;
+    m_gazetteer.withIndex(context, [latitude, longitude, handler = std::move(handler)](const PlaceIndex* index) {
+        const auto nearest
+            = index == nullptr ? std::nullopt : index->nearest(latitude, longitude, namingRadiusKilometers);
         if (!nearest) {
             handler(FoundPlace{.latitude = latitude, .longitude = longitude});
             return;

@@ -52,7 +52,8 @@ public:
     // Independent of the current-location request and of other searches.
     void searchCity(const QString& text, QObject* receiver, LocationCompletion completion);
 
-    // The best match of the text, or why there is none.
+    // The best match of the text, or why there is none. Without a receiver the answer is tied
+    // to the service's own life.
     void forwardGeocode(const QString& text, QObject* receiver,
         std::function<void(const std::expected<FoundPlace, LocationServiceError>&)> handler);
     // The nearest city within the naming radius; an unknown or unreachable place list, or no
