@@ -40,6 +40,8 @@ PlaceSearchRows::PlaceSearchRows(LocationService& service, int focusRequest, QWi
     m_rowsLayout->setSpacing(0);
     layout->addLayout(m_rowsLayout);
     layout->addWidget(m_status);
+    // Taller containers keep the rows together at the top.
+    layout->addStretch();
 
     connect(m_field, &QLineEdit::textEdited, m_completer, &PlaceCompleter::setQuery);
     connect(m_field, &SystemSearchField::submitted, this, &PlaceSearchRows::submit);
