@@ -467,4 +467,52 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>SoundPlayerError</name>
+    <message>
+        <source>No sound server is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound server would not play the sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestrivalon::AppModel</name>
+    <message>
+        <source>Set your location in Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prayer times unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next: %1 in %2</source>
+        <extracomment>Menu bar menu: the next prayer and the time left, e.g. Next: Asr in 1h 23m</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %1</source>
+        <extracomment>A time on a later day</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,99 @@
+// The place search over the whole libgeonames gazetteer: reading and indexing it (done once, on a
+// worker thread, in the application) and the suggestions for one typed query.
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "Location/GeonamesCitySource.h"
+#include "Location/PlaceIndex.h"
+
+using namespace kestrivalon;
+
+namespace {
+
+// Resident memory of the process, from /proc/self/statm.
+double residentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+const PlaceIndex& index()
+{
+    static const PlaceIndex built = PlaceIndex::build(GeonamesCitySource("en_US").readCities());
+    return built;
+}
+
+void readCities(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto cities = GeonamesCitySource("en_US").readCities();
+        benchmark::DoNotOptimize(cities.data());
+    }
+}
+BENCHMARK(readCities)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void buildIndex(benchmark::State& state)
+{
+    const auto cities = GeonamesCitySource("en_US").readCities();
+    std::size_t spellings = 0;
+    for (const auto& city : cities) {
+        spellings += city.spellings.size();
+    }
+    std::size_t bytes = 0;
+    double residentGrowth = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto copy = cities;
+        const double before = residentMegabytes();
+        state.ResumeTiming();
+        const auto built = PlaceIndex::build(std::move(copy));
+        state.PauseTiming();
+        residentGrowth = residentMegabytes() - before;
+        bytes = built.memoryBytes();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(built.size());
+    }
+    state.counters["cities"] = static_cast<double>(cities.size());
+    state.counters["spellings"] = static_cast<double>(spellings);
+    state.counters["indexMiB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    state.counters["rssGrowthMiB"] = residentGrowth;
+}
+BENCHMARK(buildIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One keystroke's search: from the first letter (the widest range of names) to whole names,
+// accents, other scripts and a qualifier.
+const std::vector<std::string> queries{"m", "ma", "mak", "makkah", "s", "sao p", "zürich", "istanbul", "مكة",
+    "new york", "paris, fr", "xyzzy"};
+
+void typedQuery(benchmark::State& state)
+{
+    const auto& query = queries[static_cast<std::size_t>(state.range(0))];
+    const auto& searched = index();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(searched.search(query, 4));
+    }
+    state.SetLabel(query);
+}
+BENCHMARK(typedQuery)->DenseRange(0, static_cast<int>(queries.size()) - 1)->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+
+void nearestCity(benchmark::State& state)
+{
+    const auto& searched = index();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(searched.nearest(50.7374, 7.0982, 150.0));
+    }
+}
+BENCHMARK(nearestCity)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,190 @@
+#include "Location/GeonamesCitySource.h"
+
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+
+#include <geonames/geonames.h>
+
+#include "Location/MessageCatalog.h"
+
+namespace kestrivalon {
+
+namespace {
+
+// The library builds its tables on first use without a lock of its own.
+std::mutex& libraryMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+// The GeoNames number of a city is only in the record itself (the library's public header makes
+// a city a GVariant): number, name, state code, state, country code, country, zone,
+// population, latitude, longitude.
+constexpr const char* cityRecordType = "(sssssssudd)";
+
+struct RawCity {
+    std::string number;
+    std::string stateCode;
+    GazetteerPlace place;
+};
+
+std::string text(const char* value)
+{
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+RawCity readCity(GeonamesCity* city)
+{
+    RawCity raw;
+    if (g_variant_is_of_type(city, G_VARIANT_TYPE(cityRecordType))) {
+        const char* number = nullptr;
+        const char* name = nullptr;
+        const char* stateCode = nullptr;
+        const char* state = nullptr;
+        const char* countryCode = nullptr;
+        const char* country = nullptr;
+        const char* zone = nullptr;
+        guint32 population = 0;
+        double latitude = 0.0;
+        double longitude = 0.0;
+        g_variant_get(city, "(&s&s&s&s&s&s&sudd)", &number, &name, &stateCode, &state, &countryCode, &country,
+            &zone, &population, &latitude, &longitude);
+        raw.number = text(number);
+        raw.stateCode = text(stateCode);
+        raw.place = {text(name), text(state), text(country), text(countryCode), text(zone), latitude, longitude,
+            population};
+        return raw;
+    }
+    // Another layout: what the accessors give (names in the process's language), no translations.
+    raw.place = {text(geonames_city_get_name(city)), text(geonames_city_get_state(city)),
+        text(geonames_city_get_country(city)), text(geonames_city_get_country_code(city)),
+        text(geonames_city_get_timezone(city)), geonames_city_get_latitude(city), geonames_city_get_longitude(city),
+        geonames_city_get_population(city)};
+    return raw;
+}
+
+std::vector<RawCity> readLibrary()
+{
+    const std::lock_guard lock(libraryMutex());
+    const gint count = geonames_get_n_cities();
+    if (count <= 0) {
+        throw std::runtime_error("the list of cities is empty");
+    }
+    std::vector<RawCity> cities;
+    cities.reserve(static_cast<std::size_t>(count));
+    for (gint number = 0; number < count; ++number) {
+        GeonamesCity* city = geonames_get_city(number);
+        if (city == nullptr) {
+            continue;
+        }
+        cities.push_back(readCity(city));
+        geonames_city_free(city);
+    }
+    return cities;
+}
+
+std::optional<MessageCatalog> catalogueIn(const std::filesystem::path& languageFolder)
+{
+    return MessageCatalog::read(languageFolder / "LC_MESSAGES" / "geonames.mo");
+}
+
+} // namespace
+
+GeonamesCitySource::GeonamesCitySource(std::string language, std::filesystem::path localeFolder)
+    : m_language(std::move(language))
+    , m_localeFolder(std::move(localeFolder))
+{
+}
+
+std::filesystem::path GeonamesCitySource::defaultLocaleFolder()
+{
+    return "/usr/share/locale";
+}
+
+std::vector<std::string> GeonamesCitySource::languageCandidates(std::string_view language)
+{
+    std::string name(language.substr(0, language.find_first_of(".@")));
+    for (auto& character : name) {
+        if (character == '-') {
+            character = '_';
+        }
+    }
+    std::vector<std::string> candidates;
+    if (name.empty()) {
+        return candidates;
+    }
+    candidates.push_back(name);
+    if (const auto separator = name.find('_'); separator != std::string::npos && separator > 0) {
+        candidates.push_back(name.substr(0, separator));
+    }
+    return candidates;
+}
+
+std::vector<GazetteerCity> GeonamesCitySource::readCities() const
+{
+    std::vector<RawCity> rawCities = readLibrary();
+
+    // The display language's catalogue, most specific first.
+    std::vector<MessageCatalog> display;
+    for (const auto& candidate : languageCandidates(m_language)) {
+        if (auto catalogue = catalogueIn(m_localeFolder / candidate)) {
+            display.push_back(std::move(*catalogue));
+        }
+    }
+    const auto displayed = [&display](const std::string& key, const std::string& fallback) -> const std::string& {
+        for (const auto& catalogue : display) {
+            if (const auto* translation = catalogue.find(key)) {
+                return *translation;
+            }
+        }
+        return fallback;
+    };
+
+    std::vector<GazetteerCity> cities;
+    cities.reserve(rawCities.size());
+    std::unordered_map<std::string, std::size_t> byNumber;
+    byNumber.reserve(rawCities.size());
+    for (auto& raw : rawCities) {
+        GazetteerCity city;
+        const auto& englishName = raw.place.name;
+        const auto& englishState = raw.place.state;
+        const auto& englishCountry = raw.place.country;
+        city.spellings.push_back(englishName);
+        city.regions = {englishState, englishCountry};
+        GazetteerPlace place = raw.place;
+        if (!raw.number.empty()) {
+            place.name = displayed(raw.number, englishName);
+            place.country = displayed(raw.place.countryCode, englishCountry);
+            place.state = raw.stateCode.empty()
+                ? englishState
+                : displayed(raw.place.countryCode + "." + raw.stateCode, englishState);
+            city.regions.push_back(place.state);
+            city.regions.push_back(place.country);
+            byNumber.emplace(raw.number, cities.size());
+        }
+        city.place = std::move(place);
+        cities.push_back(std::move(city));
+    }
+
+    // Every language's name of a city is a spelling it can be found by.
+    std::error_code error;
+    for (std::filesystem::directory_iterator folder(m_localeFolder, error), end; !error && folder != end;
+         folder.increment(error)) {
+        const auto catalogue = catalogueIn(folder->path());
+        if (!catalogue) {
+            continue;
+        }
+        for (const auto& [key, translation] : catalogue->translations()) {
+            if (const auto city = byNumber.find(key); city != byNumber.end()) {
+                cities[city->second].spellings.push_back(translation);
+            }
+        }
+    }
+    return cities;
+}
+
+} // namespace kestrivalon
