@@ -308,6 +308,24 @@
     </message>
 </context>
 <context>
+    <name>GeocluePositionSource</name>
+    <message>
+        <source>the location service stopped</source>
+        <comment>Reason inside &apos;Could not get your location (%1)&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no position came in time</source>
+        <comment>Reason inside &apos;Could not get your location (%1)&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the location service reported an error</source>
+        <comment>Reason inside &apos;Could not get your location (%1)&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HighLatitudeOption</name>
     <message>
         <source>Automatic</source>
@@ -388,6 +406,34 @@
     <message>
         <source>Ashura</source>
         <comment>10 Muharram</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LocationServiceError</name>
+    <message>
+        <source>Could not get your location (%1). Enter your city or coordinates manually.</source>
+        <comment>Shown when finding the current location failed; %1 is the reason</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location access is off. Turn on location services in your desktop&apos;s privacy settings, or enter your city manually.</source>
+        <comment>Shown when the desktop&apos;s location service is off, refused or missing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not get your location. Enter your city or coordinates manually.</source>
+        <comment>Shown when no position arrived in time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No place found. Check the spelling or enter the coordinates manually.</source>
+        <comment>Shown when no place matches the typed text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait, a location request is already running.</source>
+        <comment>Shown when the current location is asked for twice</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -512,6 +558,29 @@
     <message>
         <source>At %1</source>
         <extracomment>A time on a later day</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestrivalon::PlaceSearchRows</name>
+    <message>
+        <source>Search for your city or town</source>
+        <comment>Placeholder of the place search field</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <comment>Accessibility label of the place search field</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t search right now. The list of places could not be read.</source>
+        <comment>Status line when the offline place list failed to load</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No town by that name yet. Keep typing, or press Return to search.</source>
+        <comment>Status line when no place matches the typed text</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
