@@ -1,8 +1,13 @@
 #include "Settings/FileUserDefaults.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <expected>
+#include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -10,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace kestrivalon {
@@ -22,12 +26,26 @@ Q_LOGGING_CATEGORY(lcUserDefaults, "kestrivalon.defaults")
 constexpr int formatVersion = 1;
 constexpr const char* valueTag = "value";
 constexpr const char* dataTag = "data";
+// The file's lines around the entries, each entry on a line of its own after this indent.
+constexpr std::string_view documentStart = "{\n  \"version\": 1,\n  \"values\": {";
+constexpr std::string_view documentEnd = "}\n}\n";
+constexpr std::string_view entryIndent = "    ";
+// The document, "values" and an entry's object hold a stored JSON value.
+constexpr std::size_t valueDepthInFile = 3;
+// What an interrupted save leaves beside the file: this suffix and six random characters.
+constexpr std::string_view savingSuffix = ".saving-";
+constexpr qsizetype savingRandomLength = 6;
 
-using Values = std::map<std::string, UserDefaultsValue, std::less<>>;
+using Entries = FileUserDefaults::Entries;
 
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString errnoText(int error)
+{
+    return QString::fromStdString(std::error_code(error, std::generic_category()).message());
 }
 
 Json encodedEntry(const UserDefaultsValue& value)
@@ -38,13 +56,28 @@ Json encodedEntry(const UserDefaultsValue& value)
     return Json{{valueTag, std::get<Json>(value)}};
 }
 
-std::expected<UserDefaultsValue, std::string> decodedEntry(const Json& entry)
+// The entry's line: the key and its entry, written compactly. Throws when the key or a text
+// of the value is not UTF-8.
+std::string entryLine(std::string_view key, const Json& entry)
+{
+    return Json(key).dump() + ": " + entry.dump();
+}
+
+std::size_t documentSize(std::size_t entryCount, std::size_t linesSize)
+{
+    // Each line has its indent and a line break before it; a comma ends all but the last.
+    const std::size_t perEntry = entryIndent.size() + 1;
+    const std::size_t closing = entryCount == 0 ? 0 : entryCount - 1 + 1 + 2;
+    return documentStart.size() + entryCount * perEntry + linesSize + closing + documentEnd.size();
+}
+
+std::expected<UserDefaultsValue, std::string> decodedEntry(Json& entry)
 {
     if (!entry.is_object() || entry.size() != 1) {
         return std::unexpected("an entry is not an object with one member");
     }
     if (const auto found = entry.find(valueTag); found != entry.end()) {
-        return UserDefaultsValue(*found);
+        return UserDefaultsValue(std::move(*found));
     }
     const auto found = entry.find(dataTag);
     if (found == entry.end() || !found->is_string()) {
@@ -59,13 +92,13 @@ std::expected<UserDefaultsValue, std::string> decodedEntry(const Json& entry)
     return UserDefaultsValue(std::move(*decoded));
 }
 
-std::expected<Values, std::string> decodedDocument(const QByteArray& text)
+std::expected<Entries, std::string> decodedDocument(const QByteArray& text)
 {
     Json document;
     try {
-        document = Json::parse(text.constBegin(), text.constEnd());
-    } catch (const Json::exception& error) {
-        return std::unexpected(error.what());
+        document = json::parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    } catch (const DecodingError& error) {
+        return std::unexpected(error.description());
     }
     if (!document.is_object()) {
         return std::unexpected("the file does not hold an object");
@@ -78,15 +111,154 @@ std::expected<Values, std::string> decodedDocument(const QByteArray& text)
     if (entries == document.end() || !entries->is_object()) {
         return std::unexpected("the file has no values");
     }
-    Values values;
-    for (const auto& [key, entry] : entries->items()) {
+    Entries values;
+    for (auto& [key, entry] : entries->get_ref<Json::object_t&>()) {
+        std::string line;
+        try {
+            line = entryLine(key, entry);
+        } catch (const Json::exception& error) {
+            return std::unexpected(error.what());
+        }
         auto value = decodedEntry(entry);
         if (!value) {
             return std::unexpected(value.error() + " (" + key + ")");
         }
-        values.emplace(key, std::move(*value));
+        values.emplace(key, FileUserDefaults::Entry{std::move(*value), std::move(line)});
     }
     return values;
+}
+
+// What reading the file gave.
+struct FileRead {
+    enum class Outcome {
+        // No file: the store starts empty.
+        missing,
+        text,
+        // Not read at all and left as it is: not a regular file, or too large.
+        refused,
+        // A file that could not be read: moved aside.
+        unreadable,
+    };
+    Outcome outcome;
+    QByteArray text;
+    QString reason;
+};
+
+// Opened without blocking, so that a named pipe cannot stall the start, and read only when it
+// is a regular file of at most `FileUserDefaults::maximumFileSize` bytes, so that a link to a
+// device cannot fill the memory.
+FileRead readSettingsFile(const QString& path)
+{
+    using Outcome = FileRead::Outcome;
+    const QByteArray nativePath = QFile::encodeName(path);
+    const QString tooLarge
+        = QStringLiteral("larger than %1 bytes").arg(static_cast<qulonglong>(FileUserDefaults::maximumFileSize));
+    const int descriptor = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0) {
+        const int error = errno;
+        // A folder on the way may be missing, or be a file: either way there is no file yet.
+        if (error == ENOENT || error == ENOTDIR) {
+            return {Outcome::missing, {}, {}};
+        }
+        struct stat status {};
+        if (::stat(nativePath.constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+            return {Outcome::refused, {}, QStringLiteral("not a regular file")};
+        }
+        return {Outcome::unreadable, {}, errnoText(error)};
+    }
+    FileRead result{Outcome::text, {}, {}};
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        result = {Outcome::unreadable, {}, errnoText(errno)};
+    } else if (!S_ISREG(status.st_mode)) {
+        result = {Outcome::refused, {}, QStringLiteral("not a regular file")};
+    } else if (static_cast<std::uintmax_t>(status.st_size) > FileUserDefaults::maximumFileSize) {
+        result = {Outcome::refused, {}, tooLarge};
+    } else {
+        // Read on past the measured size, up to one byte beyond the limit: the file may change.
+        QByteArray& text = result.text;
+        text.resize(static_cast<qsizetype>(status.st_size) + 1);
+        qsizetype filled = 0;
+        while (true) {
+            if (filled == text.size()) {
+                if (static_cast<std::size_t>(filled) > FileUserDefaults::maximumFileSize) {
+                    result = {Outcome::refused, {}, tooLarge};
+                    break;
+                }
+                text.resize(std::min<qsizetype>(text.size() * 2 + 4096,
+                    static_cast<qsizetype>(FileUserDefaults::maximumFileSize) + 1));
+            }
+            const ssize_t count = ::read(descriptor, text.data() + filled, static_cast<std::size_t>(text.size() - filled));
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count < 0) {
+                result = {Outcome::unreadable, {}, errnoText(errno)};
+                break;
+            }
+            if (count == 0) {
+                text.truncate(filled);
+                break;
+            }
+            filled += count;
+        }
+    }
+    ::close(descriptor);
+    return result;
+}
+
+// The file a save replaces: at the end of the path's chain of symbolic links, so the link stays
+// a link. A chain that does not end leaves the path as given.
+QString savedFilePath(const QString& path)
+{
+    QFileInfo info(path);
+    for (int step = 0; step < 40 && info.isSymLink(); ++step) {
+        info.setFile(info.symLinkTarget());
+    }
+    return info.isSymLink() ? QFileInfo(path).absoluteFilePath() : info.absoluteFilePath();
+}
+
+bool isLeftoverOfSave(const QString& name, const QString& prefix)
+{
+    if (name.size() != prefix.size() + savingRandomLength || !name.startsWith(prefix)) {
+        return false;
+    }
+    for (qsizetype index = prefix.size(); index < name.size(); ++index) {
+        const QChar character = name[index];
+        if (!(character.isDigit() || (character >= u'a' && character <= u'z') || (character >= u'A' && character <= u'Z'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Removes the temporary files of saves that were cut off (by a crash or a power cut) before
+// their rename. The file itself is then the old or the new one, so they are never needed.
+void removeLeftoversOfSaves(const QString& savedPath)
+{
+    const QFileInfo saved(savedPath);
+    const QString prefix = saved.fileName() + fromUtf8(savingSuffix);
+    QDir folder = saved.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (isLeftoverOfSave(name, prefix)) {
+            QFile::remove(folder.filePath(name));
+        }
+    }
+}
+
+bool writeAll(int descriptor, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t count = ::write(descriptor, text.data(), text.size());
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
 }
 
 // The rename that replaced the file lives in the folder; syncing the folder makes it last
@@ -100,11 +272,45 @@ void syncFolder(const QString& folder)
     }
 }
 
+// Writes the text to a new file beside `path`, syncs it, gives it the permissions of the file
+// it replaces (only the owner may read a new one: it holds the user's place) and renames it
+// over `path`, then syncs the folder. Gives the reason of a failure, or nothing.
+std::optional<QString> replaceFile(const QString& path, std::string_view text)
+{
+    QByteArray temporary = QFile::encodeName(path) + QByteArray(savingSuffix.data(), static_cast<qsizetype>(savingSuffix.size()))
+        + QByteArray(savingRandomLength, 'X');
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) {
+        return errnoText(errno);
+    }
+    struct stat replaced {};
+    if (::stat(QFile::encodeName(path).constData(), &replaced) == 0) {
+        ::fchmod(descriptor, replaced.st_mode & 07777);
+    }
+    int error = 0;
+    if (!writeAll(descriptor, text) || ::fsync(descriptor) != 0) {
+        error = errno != 0 ? errno : EIO;
+    }
+    if (::close(descriptor) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::unlink(temporary.constData());
+        return errnoText(error);
+    }
+    syncFolder(QFileInfo(path).absolutePath());
+    return std::nullopt;
+}
+
 } // namespace
 
 FileUserDefaults::FileUserDefaults(QString filePath)
     : m_filePath(std::move(filePath))
 {
+    removeLeftoversOfSaves(savedFilePath(m_filePath));
     readFile();
 }
 
@@ -115,64 +321,97 @@ QString FileUserDefaults::standardFilePath()
 
 std::optional<UserDefaultsValue> FileUserDefaults::object(std::string_view key) const
 {
-    const auto found = m_values.find(key);
-    if (found == m_values.end()) {
+    const auto found = m_entries.find(key);
+    if (found == m_entries.end()) {
         return std::nullopt;
     }
-    return found->second;
+    return found->second.value;
 }
 
 void FileUserDefaults::set(UserDefaultsValue value, std::string_view key)
 {
     // Refuse what the file could not hold as given, before anything changes.
+    std::string line;
     try {
-        const Json entry{{std::string(key), encodedEntry(value)}};
-        if (json::findNonFiniteNumber(entry)) {
-            throw std::invalid_argument("a number is not finite");
+        if (const auto* json = std::get_if<Json>(&value)) {
+            // Checked first: copying or writing a value nested without bound would exhaust the stack.
+            if (json::nestsDeeperThan(*json, json::maximumDepth - valueDepthInFile)) {
+                throw std::invalid_argument("arrays and objects nest deeper than " + std::to_string(json::maximumDepth)
+                    + " levels in the file");
+            }
+            if (const auto found = json::findNonFiniteNumber(*json)) {
+                throw std::invalid_argument("a number is not finite");
+            }
         }
-        static_cast<void>(entry.dump());
+        line = entryLine(key, encodedEntry(value));
+        if (fileSizeWith(key, line.size()) > maximumFileSize) {
+            throw std::length_error("the file would be larger than " + std::to_string(maximumFileSize) + " bytes");
+        }
     } catch (const std::exception& error) {
         qCWarning(lcUserDefaults).noquote()
             << QStringLiteral("Kestrivalon: could not store the value for %1 (%2).")
                    .arg(fromUtf8(key), fromUtf8(error.what()));
         return;
     }
-    m_values.insert_or_assign(std::string(key), std::move(value));
+    auto found = m_entries.find(key);
+    if (found == m_entries.end()) {
+        found = m_entries.emplace(std::string(key), Entry{}).first;
+    }
+    m_linesSize = m_linesSize - found->second.line.size() + line.size();
+    found->second = Entry{std::move(value), std::move(line)};
     writeFile();
 }
 
 void FileUserDefaults::removeObject(std::string_view key)
 {
-    const auto found = m_values.find(key);
-    if (found == m_values.end()) {
+    const auto found = m_entries.find(key);
+    if (found == m_entries.end()) {
         return;
     }
-    m_values.erase(found);
+    m_linesSize -= found->second.line.size();
+    m_entries.erase(found);
     writeFile();
+}
+
+std::size_t FileUserDefaults::fileSizeWith(std::string_view key, std::size_t lineSize) const
+{
+    const auto found = m_entries.find(key);
+    if (found == m_entries.end()) {
+        return documentSize(m_entries.size() + 1, m_linesSize + lineSize);
+    }
+    return documentSize(m_entries.size(), m_linesSize - found->second.line.size() + lineSize);
 }
 
 void FileUserDefaults::readFile()
 {
-    if (!QFileInfo::exists(m_filePath)) {
+    using Outcome = FileRead::Outcome;
+    FileRead read = readSettingsFile(m_filePath);
+    switch (read.outcome) {
+    case Outcome::missing:
+        return;
+    case Outcome::refused:
+        qCWarning(lcUserDefaults).noquote()
+            << QStringLiteral("Kestrivalon: did not read the saved defaults at %1 (%2). Left it as it is and started "
+                              "empty; changes will not be saved.")
+                   .arg(m_filePath, read.reason);
+        m_fileIsOurs = false;
+        return;
+    case Outcome::unreadable:
+        moveAside(read.reason);
+        return;
+    case Outcome::text:
+        break;
+    }
+    auto entries = decodedDocument(read.text);
+    if (!entries) {
+        moveAside(fromUtf8(entries.error()));
         return;
     }
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        moveAside(file.errorString());
-        return;
+    m_entries = std::move(*entries);
+    m_linesSize = 0;
+    for (const auto& [key, entry] : m_entries) {
+        m_linesSize += entry.line.size();
     }
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        moveAside(file.errorString());
-        return;
-    }
-    file.close();
-    auto values = decodedDocument(text);
-    if (!values) {
-        moveAside(fromUtf8(values.error()));
-        return;
-    }
-    m_values = std::move(*values);
 }
 
 void FileUserDefaults::moveAside(const QString& reason)
@@ -211,15 +450,21 @@ void FileUserDefaults::writeFile() const
     if (!m_fileIsOurs) {
         return;
     }
-    Json entries = Json::object();
-    for (const auto& [key, value] : m_values) {
-        entries[key] = encodedEntry(value);
+    std::string text;
+    text.reserve(documentSize(m_entries.size(), m_linesSize));
+    text += documentStart;
+    bool first = true;
+    for (const auto& [key, entry] : m_entries) {
+        text += first ? "\n" : ",\n";
+        text += entryIndent;
+        text += entry.line;
+        first = false;
     }
-    const Json document{{"version", formatVersion}, {"values", std::move(entries)}};
-    // Every value was checked when it was set, so this cannot throw.
-    const std::string text = document.dump(2) + '\n';
+    text += m_entries.empty() ? "" : "\n  ";
+    text += documentEnd;
 
-    const QString folder = QFileInfo(m_filePath).absolutePath();
+    const QString path = savedFilePath(m_filePath);
+    const QString folder = QFileInfo(path).absolutePath();
     const auto failed = [this](const QString& reason) {
         qCWarning(lcUserDefaults).noquote()
             << QStringLiteral("Kestrivalon: could not save the defaults to %1 (%2).").arg(m_filePath, reason);
@@ -228,15 +473,9 @@ void FileUserDefaults::writeFile() const
         failed(QStringLiteral("cannot create the folder %1").arg(folder));
         return;
     }
-    QSaveFile file(m_filePath);
-    const bool written = file.open(QIODevice::WriteOnly)
-        && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size())
-        && file.commit();
-    if (!written) {
-        failed(file.errorString());
-        return;
+    if (const auto failure = replaceFile(path, text)) {
+        failed(*failure);
     }
-    syncFolder(folder);
 }
 
 } // namespace kestrivalon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -10,16 +11,27 @@
 namespace kestrivalon {
 
 // The user defaults kept in one JSON file. The whole file is read once, at creation, and
-// rewritten after every change through a temporary file that is flushed, synced and renamed
-// over the old one, so that a crash or a power cut leaves either the old file or the new one.
+// rewritten after every change through a temporary file beside it ("defaults.json.saving-"
+// and six random characters) that is written, synced and renamed over the old one, so that a
+// crash or a power cut leaves either the old file or the new one. A temporary file left by an
+// interrupted save is removed when the store opens. When the file is a symbolic link, the
+// file it leads to is replaced and its folder synced.
 //
 // A file that cannot be read or parsed is moved aside under a name with the time (the file
 // name plus ".unreadable-20250307T101500Z") and the store starts empty. If it cannot even be
 // moved aside, the store keeps changes in memory only, so that the file is never overwritten.
+// Something that is not a regular file (a named pipe, a device, a folder) or a file larger
+// than `maximumFileSize` is never read at all: the store starts empty, logs why, and leaves it
+// untouched, keeping changes in memory only.
 //
-// File form: {"version": 1, "values": {"<key>": {"value": <JSON>} or {"data": "<base64>"}}}.
+// File form: {"version": 1, "values": {"<key>": {"value": <JSON>} or {"data": "<base64>"}}},
+// one key a line, each value written compactly, so the file is never much larger than what
+// it holds.
 class FileUserDefaults final : public UserDefaults {
 public:
+    // Far above any real settings file (a few hundred kilobytes at most).
+    static constexpr std::size_t maximumFileSize = 32 * 1024 * 1024;
+
     explicit FileUserDefaults(QString filePath);
 
     // "defaults.json" in the application's folder of the user's configuration.
@@ -29,17 +41,28 @@ public:
 
     std::optional<UserDefaultsValue> object(std::string_view key) const override;
     // A JSON value that cannot be written as it is (text that is not UTF-8, a number that is
-    // not finite) is refused with a log line and the key keeps its value.
+    // not finite, arrays and objects nested deeper than the file may be) or that would make the
+    // file larger than `maximumFileSize` is refused with a log line and the key keeps its value.
     void set(UserDefaultsValue value, std::string_view key) override;
     void removeObject(std::string_view key) override;
+
+    // A value and its line in the file, written once when the value is set or read.
+    struct Entry {
+        UserDefaultsValue value;
+        std::string line;
+    };
+    using Entries = std::map<std::string, Entry, std::less<>>;
 
 private:
     void readFile();
     void moveAside(const QString& reason);
     void writeFile() const;
+    std::size_t fileSizeWith(std::string_view key, std::size_t lineSize) const;
 
     QString m_filePath;
-    std::map<std::string, UserDefaultsValue, std::less<>> m_values;
+    Entries m_entries;
+    // The sum of the entries' line sizes.
+    std::size_t m_linesSize = 0;
     bool m_fileIsOurs = true;
 };
 

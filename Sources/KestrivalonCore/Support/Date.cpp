@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
+#include "Support/Json.h"
 
 namespace kestrivalon {
 
@@ -16,7 +16,7 @@ bool Date::isFinite() const
     return std::isfinite(m_seconds);
 }
 
-nlohmann::ordered_json Date::toJson() const
+Json Date::toJson() const
 {
     return m_seconds;
 }

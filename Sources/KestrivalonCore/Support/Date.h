@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <functional>
 
-#include <nlohmann/json_fwd.hpp>
+#include "Support/JsonFwd.h"
 
 namespace kestrivalon {
 
@@ -58,7 +58,7 @@ public:
     friend constexpr auto operator<=>(Date lhs, Date rhs) { return lhs.m_seconds <=> rhs.m_seconds; }
 
     // JSON form: the number of seconds since the reference date.
-    nlohmann::ordered_json toJson() const;
+    Json toJson() const;
 
 private:
     double m_seconds = 0.0;

@@ -1,6 +1,8 @@
 #include "Support/Json.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace kestrivalon {
 
@@ -132,13 +134,115 @@ std::optional<NonFiniteNumber> findNonFiniteNumber(const Json& value, const Codi
     return std::nullopt;
 }
 
+bool nestsDeeperThan(const Json& value, std::size_t depth)
+{
+    if (!value.is_structured()) {
+        return false;
+    }
+    if (depth == 0) {
+        return true;
+    }
+    return std::ranges::any_of(value, [depth](const Json& member) { return nestsDeeperThan(member, depth - 1); });
+}
+
+namespace {
+
+// Builds the document from the parser's events, as nlohmann's own builder does, but stops
+// at the first array or object nested deeper than `maximumDepth`. The parser itself keeps
+// its nesting in a vector, so the refusal comes before anything recursive sees the value.
+class DocumentBuilder {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    bool null() { return place(nullptr); }
+    bool boolean(bool value) { return place(value); }
+    bool number_integer(number_integer_t value) { return place(value); }
+    bool number_unsigned(number_unsigned_t value) { return place(value); }
+    bool number_float(number_float_t value, const string_t&) { return place(value); }
+    bool string(string_t& value) { return place(std::move(value)); }
+    bool binary(binary_t& value) { return place(Json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) { return open(Json::object()); }
+    bool key(string_t& key)
+    {
+        // The object's own operator[]: a repeated key gets its new value in its first place.
+        m_member = &(*m_open.back())[std::move(key)];
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool start_array(std::size_t) { return open(Json::array()); }
+    bool end_array() { return close(); }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+    bool tooDeep() const { return m_tooDeep; }
+    Json& document() { return m_document; }
+
+private:
+    // Puts a value where the parser stands: the document itself, the next element of the
+    // innermost array, or the member whose key came last. Gives where it went.
+    Json* put(Json&& value)
+    {
+        if (m_open.empty()) {
+            m_document = std::move(value);
+            return &m_document;
+        }
+        Json& container = *m_open.back();
+        if (container.is_array()) {
+            container.push_back(std::move(value));
+            return &container.back();
+        }
+        *m_member = std::move(value);
+        return m_member;
+    }
+
+    bool place(Json&& value)
+    {
+        put(std::move(value));
+        return true;
+    }
+
+    bool open(Json&& container)
+    {
+        if (m_open.size() == maximumDepth) {
+            m_tooDeep = true;
+            return false;
+        }
+        m_open.push_back(put(std::move(container)));
+        return true;
+    }
+
+    bool close()
+    {
+        m_open.pop_back();
+        return true;
+    }
+
+    Json m_document;
+    // The arrays and objects being filled, outermost first. Only the innermost one grows, so
+    // the pointers to the outer ones stay valid.
+    std::vector<Json*> m_open;
+    Json* m_member = nullptr;
+    bool m_tooDeep = false;
+};
+
+} // namespace
+
 Json parse(std::string_view text)
 {
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception&) {
+    DocumentBuilder builder;
+    if (!Json::sax_parse(text, &builder)) {
+        if (builder.tooDeep()) {
+            throw DecodingError(CodingPath{},
+                "The given data nests deeper than " + std::to_string(maximumDepth) + " levels.");
+        }
         throw DecodingError(CodingPath{}, "The given data was not valid JSON.");
     }
+    return std::move(builder.document());
 }
 
 } // namespace json

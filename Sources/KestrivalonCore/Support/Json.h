@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "Support/InsertionOrderedMap.h"
+#include "Support/JsonFwd.h"
+
 #include <nlohmann/json.hpp>
 
 #include "Support/Date.h"
@@ -14,9 +17,9 @@
 
 namespace kestrivalon {
 
-// Objects keep their keys in insertion order: every record writes its keys in the order of its
-// fields, and stored settings are compared byte for byte.
-using Json = nlohmann::ordered_json;
+// `Json` (Support/JsonFwd.h): objects keep their keys in insertion order, since every record
+// writes its keys in the order of its fields and stored settings are compared byte for byte;
+// looking a key up never walks the whole object (Support/InsertionOrderedMap.h).
 
 // Where a value sits inside a decoded document, as in `days[3].fajr`.
 class CodingPath {
@@ -163,7 +166,19 @@ struct NonFiniteNumber {
 };
 std::optional<NonFiniteNumber> findNonFiniteNumber(const Json& value, const CodingPath& path = {});
 
-// Parses text into JSON, throwing DecodingError("The given data was not valid JSON.") when it is not.
+// How deeply arrays and objects may nest in a parsed document. No file of the system comes near
+// it (a few levels); beyond it, the recursive copies, comparisons and writers of the values
+// would eventually run out of stack, so a deeper document is refused as a whole.
+inline constexpr std::size_t maximumDepth = 256;
+
+// Whether arrays and objects nest more than `depth` levels in the value (a scalar nests 0, `[]`
+// one). Looks no deeper than one level past `depth`, so it is safe on any value.
+bool nestsDeeperThan(const Json& value, std::size_t depth);
+
+// Parses text into JSON. Every document read from a file goes through here. Throws
+// DecodingError("The given data was not valid JSON.") when the text is not JSON, and
+// DecodingError("The given data nests deeper than 256 levels.") when arrays and objects nest
+// deeper than `maximumDepth`. Duplicate keys keep the first position and the last value.
 Json parse(std::string_view text);
 
 } // namespace json

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "Settings/FileUserDefaults.h"
@@ -106,6 +107,9 @@ TEST(FileUserDefaultsCrashTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewSett
         const auto settings = after.data("appSettings.v1");
         ASSERT_TRUE(settings == oldSettings || settings == newSettings) << "run " << run;
         ASSERT_EQ(after.object("other"), otherValue) << "run " << run;
+        // Whatever the cut-off save left beside the file is gone once the store has opened.
+        ASSERT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"defaults.json"})
+            << "run " << run;
         (settings == oldSettings ? oldSeen : newSeen) += 1;
     }
     // Both outcomes occur, so the kills really fell while the writer was saving.

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <functional>
+#include <future>
 #include <limits>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -209,4 +217,215 @@ TEST_F(FileUserDefaultsTest, AFailedWriteIsLoggedAndTheProcessKeepsItsValue)
         << log.lines()[0];
     EXPECT_EQ(defaults.string("a"), "kept");
     EXPECT_EQ(contents(configFolder()), "in the way");
+}
+
+namespace {
+
+// A value nested `depth` arrays deep around the number 1.
+Json nestedArrays(std::size_t depth)
+{
+    Json value = 1;
+    for (std::size_t level = 0; level < depth; ++level) {
+        Json outer = Json::array();
+        outer.push_back(std::move(value));
+        value = std::move(outer);
+    }
+    return value;
+}
+
+QByteArray nestedText(std::size_t depth)
+{
+    return QByteArray(static_cast<qsizetype>(depth), '[') + "1" + QByteArray(static_cast<qsizetype>(depth), ']');
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+} // namespace
+
+TEST_F(FileUserDefaultsTest, DeepValuesAreRefusedWhenSetAndWhenReadTheFileIsMovedAside)
+{
+    // What the file can hold: the document, "values" and the entry take three levels.
+    FileUserDefaults defaults(path());
+    defaults.set(nestedArrays(json::maximumDepth - 3), "deepest");
+    for (const std::size_t depth : {json::maximumDepth - 2, std::size_t{100'000}}) {
+        LogCapture log;
+        defaults.set(nestedArrays(depth), "deepest");
+        ASSERT_EQ(log.lines().size(), 1) << depth;
+        EXPECT_TRUE(log.lines()[0].contains(QStringLiteral("nest deeper than 256 levels"))) << log.lines()[0];
+    }
+    EXPECT_EQ(FileUserDefaults(path()).object("deepest"), UserDefaultsValue(nestedArrays(json::maximumDepth - 3)));
+
+    // A file nested far deeper, by a careless disk or another program: unreadable, never a crash.
+    const QByteArray deepFiles[] = {
+        R"({"version": 1, "values": {"a": {"value": )" + nestedText(100'000) + "}}}",
+        R"({"version": 1, "values": {"a": {"value": )" + nestedText(100'000) + R"(}, "b": {"value": 2}}, "c": 3})",
+    };
+    for (const auto& bytes : deepFiles) {
+        QTemporaryDir caseFolder;
+        const QString file = caseFolder.filePath(QStringLiteral("defaults.json"));
+        writeFile(file, bytes);
+        LogCapture log;
+        FileUserDefaults reopened(file);
+        EXPECT_FALSE(reopened.object("b"));
+        ASSERT_EQ(log.lines().size(), 1);
+        EXPECT_TRUE(log.lines()[0].contains(QStringLiteral("(The given data nests deeper than 256 levels.). Moved them to ")))
+            << log.lines()[0];
+        const QStringList aside = movedAside(caseFolder.path());
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(contents(caseFolder.filePath(aside[0])), bytes);
+    }
+}
+
+TEST_F(FileUserDefaultsTest, OddFilesAreLeftUntouchedWithoutBlocking)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"a named pipe", [](const QString& file) { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); }},
+        {"a link to an endless device", [](const QString& file) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file)); }},
+        {"a folder", [](const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); }},
+        {"a file larger than the limit",
+            [](const QString& file) {
+                QFile large(file);
+                ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+                // Sparse: no disk space is used.
+                ASSERT_TRUE(large.resize(static_cast<qint64>(FileUserDefaults::maximumFileSize) + 1));
+            }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        QTemporaryDir caseFolder;
+        const QString file = caseFolder.filePath(QStringLiteral("defaults.json"));
+        make(file);
+        const QFileInfo before(file);
+        const QStringList present = filesIn(caseFolder.path());
+
+        LogCapture log;
+        // Opened on another thread, so that a store that blocks fails the test instead of hanging it.
+        auto opening = std::async(std::launch::async, [&file] { return std::make_unique<FileUserDefaults>(file); });
+        if (opening.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            // Let a reader stuck on the pipe go, so the test can end.
+            const int writer = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_NONBLOCK);
+            opening.wait();
+            ::close(writer);
+            ADD_FAILURE() << "opening the store blocked";
+            continue;
+        }
+        const auto defaults = opening.get();
+        ASSERT_EQ(log.lines().size(), 1);
+        EXPECT_EQ(log.lines()[0],
+            QStringLiteral("kestrivalon.defaults: Kestrivalon: did not read the saved defaults at %1 (%2). Left it as it "
+                           "is and started empty; changes will not be saved.")
+                .arg(file, what == std::string_view("a file larger than the limit")
+                        ? QStringLiteral("larger than 33554432 bytes")
+                        : QStringLiteral("not a regular file")));
+
+        defaults->set(Json("in memory"), "a");
+        EXPECT_EQ(defaults->string("a"), "in memory");
+        const QFileInfo after(file);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(filesIn(caseFolder.path()), present) << "nothing is moved aside or written beside it";
+    }
+}
+
+TEST_F(FileUserDefaultsTest, ASaveNeverGrowsTheFileFarBeyondItsData)
+{
+    FileUserDefaults defaults(path());
+    const Json deep = nestedArrays(json::maximumDepth - 3);
+    Json wide = Json::object();
+    for (int index = 0; index < 2000; ++index) {
+        wide["key" + std::to_string(index)] = Json{{"nested", Json::array({index, "text"})}};
+    }
+    defaults.set(deep, "deep");
+    defaults.set(wide, "wide");
+    const std::size_t data = deep.dump().size() + wide.dump().size();
+    EXPECT_LT(static_cast<std::size_t>(QFileInfo(path()).size()), data + 200);
+
+    // Nor past what a later start would read: such a value is refused and the file stays.
+    const QByteArray before = contents(path());
+    LogCapture log;
+    defaults.set(QByteArray(static_cast<qsizetype>(FileUserDefaults::maximumFileSize / 4 * 3), 'x'), "huge");
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines()[0].contains(QStringLiteral("the file would be larger than 33554432 bytes"))) << log.lines()[0];
+    EXPECT_FALSE(defaults.object("huge"));
+    EXPECT_EQ(contents(path()), before);
+}
+
+TEST_F(FileUserDefaultsTest, LeftoversOfInterruptedSavesAreRemovedWhenTheStoreOpens)
+{
+    QDir().mkpath(configFolder());
+    writeFile(path(), R"({"version": 1, "values": {"a": {"value": 1}}})");
+    const QStringList leftovers{"defaults.json.saving-Ab12Cd", "defaults.json.saving-zzzzzz"};
+    const QStringList kept{"defaults.json", "defaults.json.backup", "defaults.json.saving-abc",
+        "defaults.json.saving-abcdefg", "defaults.json.unreadable-20250307T101500Z", "other.json.saving-Ab12Cd"};
+    for (const auto& name : leftovers + kept) {
+        if (name != "defaults.json") {
+            writeFile(QDir(configFolder()).filePath(name), "a complete copy");
+        }
+    }
+    const FileUserDefaults defaults(path());
+    EXPECT_EQ(defaults.object("a"), UserDefaultsValue(Json(1)));
+    QStringList expected = kept;
+    expected.sort();
+    EXPECT_EQ(filesIn(configFolder()), expected);
+}
+
+TEST_F(FileUserDefaultsTest, ASymbolicLinkStaysALinkAndItsTargetIsReplaced)
+{
+    // Settings kept elsewhere (a folder of dotfiles, say) and linked into the config folder.
+    const QString elsewhere = folder.filePath(QStringLiteral("dotfiles"));
+    QDir().mkpath(elsewhere);
+    QDir().mkpath(configFolder());
+    const QString target = QDir(elsewhere).filePath(QStringLiteral("defaults.json"));
+    writeFile(target, R"({"version": 1, "values": {"a": {"value": 1}}})");
+    writeFile(target + ".saving-Ab12Cd", "left by a cut-off save");
+    ASSERT_TRUE(QFile::link(target, path()));
+
+    FileUserDefaults defaults(path());
+    EXPECT_EQ(filesIn(elsewhere), QStringList{"defaults.json"}) << "the leftover beside the target is removed";
+    defaults.set(Json(2), "b");
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(FileUserDefaults(target).object("b"), UserDefaultsValue(Json(2)));
+    EXPECT_EQ(filesIn(elsewhere), QStringList{"defaults.json"});
+    EXPECT_EQ(filesIn(configFolder()), QStringList{"defaults.json"});
+}
+
+TEST_F(FileUserDefaultsTest, FilesWrittenByTheEarlierIndentedWriterReadBackUnchanged)
+{
+    // The document as the earlier writer produced it: nlohmann's ordered JSON indented by two.
+    const QByteArray record = R"({"location":{"name":"Leeds","latitude":53.8},"prayer":{"method":"muslimWorldLeague"}})";
+    nlohmann::ordered_json nested = nlohmann::ordered_json::object();
+    nested["zeta"] = 1;
+    nested["alpha"] = nlohmann::ordered_json::array({0.1, 3.0, -5, "\u0627\u0644\u0639\u0635\u0631"});
+    nested["mid"] = nlohmann::ordered_json{{"y", nullptr}, {"x", true}};
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    values["appSettings.v1"] = {{"data", record.toBase64().toStdString()}};
+    values["nested"] = {{"value", nested}};
+    values["largest"] = {{"value", std::numeric_limits<std::uint64_t>::max()}};
+    const nlohmann::ordered_json document{{"version", 1}, {"values", values}};
+    QDir().mkpath(configFolder());
+    writeFile(path(), QByteArray::fromStdString(document.dump(2) + '\n'));
+
+    const auto check = [&](const FileUserDefaults& defaults) {
+        EXPECT_EQ(defaults.data("appSettings.v1"), record);
+        const auto read = defaults.object("nested");
+        ASSERT_TRUE(read && std::holds_alternative<Json>(*read));
+        EXPECT_EQ(std::get<Json>(*read).dump(), nested.dump()) << "members in their order, numbers as they were";
+        EXPECT_EQ(std::get<Json>(*defaults.object("largest")).dump(), "18446744073709551615");
+    };
+    {
+        LogCapture log;
+        FileUserDefaults defaults(path());
+        EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
+        check(defaults);
+        defaults.set(Json(true), "changed");
+    }
+    check(FileUserDefaults(path()));
 }

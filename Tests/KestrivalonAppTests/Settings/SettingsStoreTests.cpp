@@ -31,6 +31,13 @@ QByteArray bytes(const char* text)
     return QByteArray(text);
 }
 
+// A record whose first member nests 100,000 arrays deep, with more members after it.
+QByteArray deeplyNested(const char* rest)
+{
+    constexpr qsizetype depth = 100'000;
+    return "{\"excusedDays\": " + QByteArray(depth, '[') + QByteArray(depth, ']') + ", " + rest + "}";
+}
+
 const LocalDay today{2026, 12, 16};
 
 PrayerLog logWith(PrayerAnswer answer, PrayerName prayer, LocalDay day = today)
@@ -112,6 +119,10 @@ TEST_F(SettingsStoreTest, SettingsAreReadFieldByFieldAndOnlyAWrongShapeFallsBack
             {},
             "kestrivalon.settings: Kestrivalon: could not read saved settings (<root>: The given data was not valid "
             "JSON.). Using defaults."},
+        {"nested too deep", deeplyNested(R"("openOnHover": false)"),
+            {},
+            "kestrivalon.settings: Kestrivalon: could not read saved settings (<root>: The given data nests deeper "
+            "than 256 levels.). Using defaults."},
     };
     for (const auto& testCase : cases) {
         FakeUserDefaults caseDefaults;
@@ -188,6 +199,9 @@ TEST_F(SettingsStoreTest, AnUnreadablePrayerLogIsCopiedAsideExactlyNeverOverAnEa
             bytes(R"({"days":[{"day":{"year":2026,"month":12,"day":15},"prayers":["fajr","tahajjud"]}]})"),
             "kestrivalon.settings: Kestrivalon: could not read the saved prayer marks (days[0].prayers[1]: Cannot "
             "initialize from invalid raw value tahajjud.). Kept a backup."},
+        {"nested too deep", deeplyNested(R"("days": [])"),
+            "kestrivalon.settings: Kestrivalon: could not read the saved prayer marks (<root>: The given data nests "
+            "deeper than 256 levels.). Kept a backup."},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);

@@ -128,6 +128,17 @@ TEST(ContentLibraryTest, EveryLoadErrorNamesItsFileAndReason)
             "en", "sources.json couldn't be read: No such file or directory"},
         {"sources not JSON", [](const auto& folder) { folder.useFixture("Broken/sources-not-json.json", "sources.json"); },
             "en", "sources.json couldn't be read: DecodingError at <root>: The given data was not valid JSON."},
+        {"sources nested too deep",
+            [](const auto& folder) {
+                folder.write("sources.json",
+                    R"({"version": 1, "notes": )" + std::string(100'000, '[') + std::string(100'000, ']')
+                        + R"(, "sources": []})");
+            },
+            "en", "sources.json couldn't be read: DecodingError at <root>: The given data nests deeper than 256 levels."},
+        {"feelings nested too deep",
+            // Never closed: the refusal comes before the end of the text.
+            [](const auto& folder) { folder.write("feelings.json", R"({"feelings": )" + std::string(100'000, '[')); }, "en",
+            "feelings.json couldn't be read: DecodingError at <root>: The given data nests deeper than 256 levels."},
         {"source without address",
             [](const auto& folder) { folder.useFixture("Broken/sources-missing-url.json", "sources.json"); }, "en",
             "sources.json couldn't be read: DecodingError at sources[2]: No value associated with key \"url\"."},

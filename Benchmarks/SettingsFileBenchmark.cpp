@@ -1,0 +1,81 @@
+// Opens settings files of 10,000, 40,000 and 160,000 keys (each key a small JSON value or a
+// record stored as bytes, as the settings store keeps them), and saves one change to each. Both
+// read or write the whole file, so their times should grow linearly with the number of keys:
+// the complexity line at the end says how well they fit.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "Settings/FileUserDefaults.h"
+
+using namespace kestrivalon;
+
+namespace {
+
+// A settings file of `keys` keys in the stored form, written directly (saving key by key would
+// rewrite the whole file each time).
+QByteArray settingsFile(std::int64_t keys)
+{
+    const QByteArray record = QByteArray(R"({"day":{"year":2026,"month":12,"day":16},"prayers":["fajr","dhuhr"]})").toBase64();
+    QByteArray text = R"({"version": 1, "values": {)";
+    for (std::int64_t key = 0; key < keys; ++key) {
+        text += (key == 0 ? "\n" : ",\n");
+        text += "\"setting." + QByteArray::number(key * 7919 % keys) + "\": ";
+        if (key % 2 == 0) {
+            text += R"({"value": {"enabled": true, "minutes": )" + QByteArray::number(key) + R"(, "name": "Asr"}})";
+        } else {
+            text += R"({"data": ")" + record + "\"}";
+        }
+    }
+    text += "\n}}\n";
+    return text;
+}
+
+class SettingsFile {
+public:
+    explicit SettingsFile(std::int64_t keys)
+    {
+        QFile file(path());
+        if (!file.open(QIODevice::WriteOnly) || file.write(settingsFile(keys)) < 0) {
+            std::abort();
+        }
+    }
+    QString path() const { return m_folder.filePath(QStringLiteral("defaults.json")); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+void openSettingsFile(benchmark::State& state)
+{
+    const SettingsFile file(state.range(0));
+    for (auto _ : state) {
+        const FileUserDefaults defaults(file.path());
+        benchmark::DoNotOptimize(defaults.object("setting.0"));
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void saveOneChange(benchmark::State& state)
+{
+    const SettingsFile file(state.range(0));
+    FileUserDefaults defaults(file.path());
+    std::int64_t change = 0;
+    for (auto _ : state) {
+        defaults.set(Json(++change), "setting.0");
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(openSettingsFile)->Arg(10'000)->Arg(40'000)->Arg(160'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(saveOneChange)->Arg(10'000)->Arg(40'000)->Arg(160'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+BENCHMARK_MAIN();
