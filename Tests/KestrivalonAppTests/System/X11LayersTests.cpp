@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "System/X11FullScreenDetector.h"
+#include "System/X11HotKeys.h"
 #include "System/X11IdleTimeProbe.h"
 #include "TestSupport/FakeFullScreenDetector.h"
 #include "TestSupport/LogCapture.h"
@@ -29,6 +30,11 @@ TEST(X11LayersWithoutX11, AnswerAtOnceAndLogEachCauseOnce)
     X11IdleTimeProbe idle;
     EXPECT_EQ(idle.secondsSinceLastInput(), std::nullopt);
     EXPECT_EQ(idle.secondsSinceLastInput(), std::nullopt);
+
+    X11HotKeys hotKeys;
+    EXPECT_EQ(hotKeys.registerHotKey(HotKeys::tasbihId, *HotKeyCombination::of(TasbihShortcut::controlOptionT)),
+        std::unexpected(HotKeyError::unavailable));
+    EXPECT_FALSE(hotKeys.isRegistered(HotKeys::tasbihId));
 
     EXPECT_LT(timer.elapsed(), 500);
     ASSERT_EQ(log.lines().size(), 2) << log.lines();
