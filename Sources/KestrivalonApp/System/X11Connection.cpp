@@ -57,7 +57,7 @@ std::vector<xcb_atom_t> X11Connection::atoms(const std::vector<std::string_view>
         xcb_generic_error_t* error = nullptr;
         const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, &error));
         std::free(error);
-        result.push_back(reply ? reply->atom : XCB_ATOM_NONE);
+        result.push_back(reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE));
     }
     return result;
 }
