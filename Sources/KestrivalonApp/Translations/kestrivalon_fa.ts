@@ -306,6 +306,17 @@
     </message>
 </context>
 <context>
+    <name>FeedUpdater</name>
+    <message>
+        <source>The update information could not be verified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GeocluePositionSource</name>
     <message>
         <source>the location service stopped</source>
@@ -404,6 +415,14 @@
     <message>
         <source>Ashura</source>
         <comment>10 Muharram</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLogin</name>
+    <message>
+        <source>The program&apos;s location cannot be written into an autostart entry.</source>
+        <comment>Shown after &quot;Could not change this setting: &quot; when the program&apos;s path holds control characters or is not valid UTF-8.</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -523,6 +542,44 @@
     </message>
     <message>
         <source>The sound server would not play the sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Software Update</source>
+        <comment>Title of the update window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrivalon %1 is available. You have %2.</source>
+        <comment>%1 is the new version, %2 the running one</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its page tells how to install it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Page</source>
+        <comment>Opens the new version&apos;s page in the browser</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrivalon %1 is the newest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update check failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

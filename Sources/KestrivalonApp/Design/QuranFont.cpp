@@ -1,0 +1,80 @@
+#include "Design/QuranFont.h"
+
+#include <optional>
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QStringList>
+
+#include "Content/ContentResources.h"
+
+namespace kestrivalon {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcQuranFont, "kestrivalon.font")
+
+bool available = false;
+// The family `font()` chose, found again after each registration.
+std::optional<QString> chosenFamily;
+
+bool hasFamily(const char* family)
+{
+    return QFontDatabase::hasFamily(QString::fromLatin1(family));
+}
+
+} // namespace
+
+void QuranFont::registerFont()
+{
+    registerFont(ContentResources::folder());
+}
+
+void QuranFont::registerFont(const std::optional<std::filesystem::path>& contentFolder)
+{
+    if (available) {
+        return;
+    }
+    const QString file = contentFolder
+        ? QFile::decodeName((*contentFolder / fileInContentFolder).native().c_str())
+        : QString();
+    if (file.isEmpty() || !QFile::exists(file)) {
+        qCWarning(lcQuranFont).noquote() << "Kestrivalon: the Quran font is missing; using the system's Arabic fonts.";
+        return;
+    }
+    const bool registered = QFontDatabase::addApplicationFont(file) != -1;
+    chosenFamily.reset();
+    if (registered || hasFamily(familyName)) {
+        available = true;
+        return;
+    }
+    // Qt gives no reason of its own when it refuses a font file.
+    const QString reason = QStringLiteral("the font database refused %1").arg(file);
+    qCWarning(lcQuranFont).noquote()
+        << QStringLiteral("Kestrivalon: could not register the Quran font (%1).").arg(reason);
+}
+
+bool QuranFont::isAvailable()
+{
+    return available;
+}
+
+QFont QuranFont::font(double pointSize)
+{
+    if (!chosenFamily) {
+        chosenFamily = QString();
+        for (const char* family : {familyName, "Amiri", "Noto Naskh Arabic", "Noto Sans Arabic"}) {
+            if (hasFamily(family)) {
+                chosenFamily = QString::fromLatin1(family);
+                break;
+            }
+        }
+    }
+    QFont font = chosenFamily->isEmpty() ? QGuiApplication::font() : QFont(*chosenFamily);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+} // namespace kestrivalon

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+
+#include <QPointer>
+#include <QTimer>
+
+#include "System/UpdateCheckOutcome.h"
+#include "System/UpdateConfiguration.h"
+#include "System/Updater.h"
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace kestrivalon {
+
+class UserDefaults;
+
+// The updater of our own: it fetches the signed feed (`UpdateFeed`) over HTTPS, believes it only
+// once its Ed25519 signature verified with the key the build names, and offers a strictly newer
+// version by its page. The automatic-check switch and the time of the last check are kept in the
+// user defaults ("updates.checksAutomatically", off until the user turns it on, and
+// "updates.lastCheck").
+class FeedUpdater final : public Updater {
+    Q_OBJECT
+
+public:
+    struct Options {
+        UpdateConfiguration configuration;
+        QString currentVersion;
+        // Shows an outcome to the user: every outcome of a check the user asked for, only a newer
+        // version of an automatic one.
+        std::function<void(const UpdateCheckOutcome&)> present;
+        // Seconds after start before the first automatic check at the earliest.
+        double firstAutomaticCheckDelay = 60;
+    };
+
+    // The build's configuration and version, shown with `UpdateNotice`.
+    explicit FeedUpdater(UserDefaults& defaults, QObject* parent = nullptr);
+    FeedUpdater(UserDefaults& defaults, Options options, QObject* parent = nullptr);
+    ~FeedUpdater() override;
+
+    bool isAvailable() const override { return m_available; }
+    bool canCheckForUpdates() const override;
+    bool checksAutomatically() const override;
+    void setChecksAutomatically(bool enabled) override;
+    void checkForUpdates() override;
+
+    static constexpr const char* checksAutomaticallyKey = "updates.checksAutomatically";
+    static constexpr const char* lastCheckKey = "updates.lastCheck";
+
+private:
+    void startCheck(bool userInitiated);
+    void finish(QNetworkReply* reply, bool userInitiated);
+    void scheduleAutomaticCheck();
+
+    UserDefaults& m_defaults;
+    Options m_options;
+    bool m_available = false;
+    QNetworkAccessManager* m_network = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_automaticTimer;
+};
+
+} // namespace kestrivalon
