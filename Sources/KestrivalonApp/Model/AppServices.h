@@ -11,10 +11,21 @@
 
 namespace kestrivalon {
 
+class AudioOutput;
+class BrightnessMonitor;
+class CalendarCheck;
+class CallDetector;
 class Clock;
+class FullScreenDetector;
+class HapticFeedback;
+class HotKeys;
+class IdleTimeProbe;
+class MediaPause;
 class Scheduler;
+class SoundPlayer;
 class SystemEvents;
 class UserDefaults;
+class VolumeMonitor;
 
 // The display texts of core values that the model's ready-made texts put together, in the
 // interface language.
@@ -41,9 +52,19 @@ struct AppServices {
     std::function<std::string()> interfaceLanguage;
     DisplayTexts texts;
 
-    // The platform layers join here as they are wired in: media pause, calendar check, call
-    // detector and audio output, volume and brightness monitors, global hot keys, full-screen
-    // detection, idle time, the alert sound player and haptic feedback.
+    // The platform layers (System/): each has a Linux implementation and a fake in the tests.
+    MediaPause& mediaPause;
+    CalendarCheck& calendarCheck;
+    CallDetector& callDetector;
+    // Read at alert time from the sound server's cached state, never a round trip.
+    AudioOutput& audioOutput;
+    VolumeMonitor& volumeMonitor;
+    BrightnessMonitor& brightnessMonitor;
+    HotKeys& hotKeys;
+    FullScreenDetector& fullScreenDetector;
+    IdleTimeProbe& idleTimeProbe;
+    SoundPlayer& soundPlayer;
+    HapticFeedback& haptics;
 };
 
 } // namespace kestrivalon

@@ -9,8 +9,19 @@
 #include "Prayer/PrayerTimesCalculator.h"
 #include "Observers/SystemEvents.h"
 #include "Settings/SettingsStore.h"
+#include "TestSupport/FakeAudioOutput.h"
+#include "TestSupport/FakeBrightnessMonitor.h"
+#include "TestSupport/FakeCalendarCheck.h"
+#include "TestSupport/FakeCallDetector.h"
+#include "TestSupport/FakeFullScreenDetector.h"
+#include "TestSupport/FakeHapticFeedback.h"
+#include "TestSupport/FakeHotKeys.h"
+#include "TestSupport/FakeIdleTimeProbe.h"
+#include "TestSupport/FakeMediaPause.h"
 #include "TestSupport/FakeScheduler.h"
+#include "TestSupport/FakeSoundPlayer.h"
 #include "TestSupport/FakeUserDefaults.h"
+#include "TestSupport/FakeVolumeMonitor.h"
 
 namespace kestrivalon {
 
@@ -87,6 +98,17 @@ public:
                     },
                 .countdown = [](double seconds, CountdownStyle) { return QString::number(seconds) + QLatin1Char('s'); },
             },
+            .mediaPause = mediaPause,
+            .calendarCheck = calendarCheck,
+            .callDetector = callDetector,
+            .audioOutput = audioOutput,
+            .volumeMonitor = volumeMonitor,
+            .brightnessMonitor = brightnessMonitor,
+            .hotKeys = hotKeys,
+            .fullScreenDetector = fullScreenDetector,
+            .idleTimeProbe = idleTimeProbe,
+            .soundPlayer = soundPlayer,
+            .haptics = haptics,
         };
     }
 
@@ -98,6 +120,17 @@ public:
     FakeClock clock;
     FakeScheduler scheduler{clock};
     FakeSystemEvents events;
+    FakeMediaPause mediaPause;
+    FakeCalendarCheck calendarCheck;
+    FakeCallDetector callDetector;
+    FakeAudioOutput audioOutput;
+    FakeVolumeMonitor volumeMonitor;
+    FakeBrightnessMonitor brightnessMonitor;
+    FakeHotKeys hotKeys;
+    FakeFullScreenDetector fullScreenDetector;
+    FakeIdleTimeProbe idleTimeProbe;
+    FakeSoundPlayer soundPlayer;
+    FakeHapticFeedback haptics;
     SettingsStore store{defaults};
     std::shared_ptr<std::atomic<int>> contentLoads = std::make_shared<std::atomic<int>>(0);
     std::unique_ptr<AppModel> model;
