@@ -392,6 +392,94 @@
     </message>
 </context>
 <context>
+    <name>PauseContent</name>
+    <message>
+        <source>Rak‘ahs</source>
+        <comment>Pause screen: title before the rak&apos;ah chips, e.g. Rak&apos;ahs 4 fard 2 sunnah</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maghrib</source>
+        <comment>Pause screen at iftar: title before Maghrib&apos;s rak&apos;ah chips</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunnah</source>
+        <comment>Pause screen on Friday: title before the chips Ghusl, Surah al-Kahf, Come early</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sunnah</source>
+        <comment>Pause screen chip after a number: sunnah rak&apos;ahs</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fard</source>
+        <comment>Pause screen chip after a number: obligatory rak&apos;ahs</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>witr</source>
+        <comment>Pause screen chip: 3 witr rak&apos;ahs</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ghusl</source>
+        <comment>Pause screen on Friday: a sunnah of Jumu&apos;ah</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surah al-Kahf</source>
+        <comment>Pause screen on Friday: a sunnah of Jumu&apos;ah</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Come early</source>
+        <comment>Pause screen on Friday: a sunnah of Jumu&apos;ah</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prayer is better than sleep</source>
+        <comment>Pause screen at Fajr: meaning of the Fajr adhan line</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Come to prayer</source>
+        <comment>Pause screen: meaning of the adhan line Hayya ala s-salah</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Come to success</source>
+        <comment>Pause screen: meaning of the adhan line Hayya ala l-falah</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guard the prayers, and the middle prayer · al-Baqarah 2:238</source>
+        <comment>Pause screen at Asr: meaning and source of the verse</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successful are the believers, who are humble in their prayer · al-Mu’minun 23:1–2</source>
+        <comment>Pause screen at Isha: meaning and source of the verse</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hasten to the remembrance of Allah · al-Jumu‘ah 62:9</source>
+        <comment>Pause screen on Friday: meaning and source of the verse</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The thirst is gone, the veins are moist, and the reward is sure, if Allah wills · Abu Dawud 2357</source>
+        <comment>Pause screen at iftar: meaning and source of the iftar dua</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whoever forgets a prayer or sleeps through it, let them pray it when they remember · Muslim 684</source>
+        <comment>Pause screen after a prayer&apos;s time has passed: meaning and source of the hadith</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrayerName</name>
     <message>
         <source>Fajr</source>
@@ -464,6 +552,21 @@
     <message>
         <source>Off</source>
         <comment>Ramadan mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SoundPlayerError</name>
+    <message>
+        <source>No sound server is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound server would not play the sound.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
