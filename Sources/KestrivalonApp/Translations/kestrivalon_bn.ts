@@ -480,6 +480,245 @@
     </message>
 </context>
 <context>
+    <name>PauseTexts</name>
+    <message>
+        <source>Adhan</source>
+        <comment>Pause screen: label of the start of the time bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>Pause screen at iftar, above the title: Maghrib and its time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Khutbah at %1</source>
+        <comment>Pause screen on Friday, above Jumu&apos;ah: the mosque&apos;s khutbah time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>Pause screen near the end of a prayer&apos;s time, above its name, e.g. 20m left</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iftar</source>
+        <comment>Pause screen title at Maghrib in Ramadan</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jumu‘ah</source>
+        <comment>Pause screen title on Friday at Dhuhr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its time has passed, but you can still pray it.</source>
+        <comment>Pause screen when the computer is opened after a prayer&apos;s time ended (e.g. Fajr after sunrise). Gentle, no guilt</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It’s time.</source>
+        <comment>Pause screen subtitle with discreet names on</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time for the Friday prayer.</source>
+        <comment>Pause screen on Friday at Dhuhr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sun has set. Break your fast.</source>
+        <comment>Pause screen at Maghrib in Ramadan</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time to pray, before the sun rises.</source>
+        <comment>Pause screen at Fajr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time to pray. Step away from the desk for a few minutes.</source>
+        <comment>Pause screen at Dhuhr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time to pray. The middle prayer: guard it.</source>
+        <comment>Pause screen at Asr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time to pray. The sun has set.</source>
+        <comment>Pause screen at Maghrib</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time to pray. The last prayer of the day.</source>
+        <comment>Pause screen at Isha</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time to pray %1, now that you’ve eaten.</source>
+        <comment>Pause screen after iftar: Maghrib reminder</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You asked to be reminded. There’s still time.</source>
+        <comment>Pause screen after a snooze</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 time ends at %2.</source>
+        <comment>Pause screen near the end of a prayer&apos;s time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to pray</source>
+        <comment>Pause screen, under the time bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to pray Maghrib · break your fast first</source>
+        <comment>Pause screen at iftar, under the time bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to pray · two sunnah rak‘ahs first, if you can</source>
+        <comment>Pause screen at Fajr, under the time bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to pray · the shortest window of the day</source>
+        <comment>Pause screen at Maghrib, under the time bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to pray · witr after it</source>
+        <comment>Pause screen at Isha, under the time bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>Pause screen after a snooze, under the time bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last reminder for %1</source>
+        <comment>Pause screen near the end of the time, under the time bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ended at %1</source>
+        <comment>Pause screen after a prayer&apos;s time has passed, under the full time bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I’ll pray it now</source>
+        <comment>Pause screen main button after the prayer&apos;s time has passed: nothing is marked yet, the notch asks later</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prayed on time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I’m leaving now</source>
+        <comment>Pause screen main button on Friday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaking my fast</source>
+        <comment>Pause screen main button at iftar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I’m going to pray</source>
+        <comment>Pause screen main button at the adhan</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I’m going now</source>
+        <comment>Pause screen main button after a snooze</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enjoy your iftar</source>
+        <comment>Pause screen after &apos;Breaking my fast&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Have a blessed Jumu‘ah</source>
+        <comment>Pause screen after &apos;I&apos;m leaving now&apos; on Friday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take your time</source>
+        <comment>Pause screen after &apos;I&apos;m going to pray&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a preview, so nothing was set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We’ll ask about %1 when you’re back at your computer.</source>
+        <comment>Pause screen after &apos;I&apos;m going to pray&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We’ll remind you to pray %1 at %2.</source>
+        <comment>Pause screen after &apos;Breaking my fast&apos;: when the Maghrib reminder comes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This screen closes in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We&apos;ll remind you at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a preview, so no reminder was set. This screen closes in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 time ends at %2. This screen closes in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marked as prayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a preview, so nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is saved in your tracker, only on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After-salah tasbih</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remind me in %1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrayerName</name>
     <message>
         <source>Fajr</source>
