@@ -406,9 +406,10 @@ private:
             return add({element(PathElement::Kind::lineTo, end)});
         }
         if (lambda > 1.0) {
-            const double root = std::sqrt(lambda);
-            rx *= root;
-            ry *= root;
+            // rx · √Λ, worked out so that radii too tiny to square still grow to reach the end.
+            const double ratio = ry / rx;
+            rx = std::hypot(x1, y1 / ratio);
+            ry = rx * ratio;
         }
         double factor = std::sqrt(std::max(0.0, (1.0 - lambda) / lambda));
         if (lambda > 1.0) {

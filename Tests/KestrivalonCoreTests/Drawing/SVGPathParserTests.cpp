@@ -182,6 +182,8 @@ TEST(SVGPathParserTest, ArcsBecomeQuarterTurnCubics)
     EXPECT_EQ(text(middleOfTwoSegmentArc("M0 0 A10 10 0 0 0 20 0")), "10,10");
     // Radii too small to reach the end grow until the centre lies midway.
     EXPECT_EQ(text(middleOfTwoSegmentArc("M0 0 A1 1 0 0 1 20 0")), "10,-10");
+    EXPECT_EQ(text(middleOfTwoSegmentArc("M0 0 A1e-300 1e-300 0 0 1 20 0")), "10,-10");
+    EXPECT_EQ(text(middleOfTwoSegmentArc("M0 0 A2 1 0 0 1 20 0")), "10,-5");
     // Negative radii count by their size; a relative arc ends relative to its start.
     EXPECT_EQ(text(middleOfTwoSegmentArc("M0 0 A-10 -10 0 0 1 20 0")), "10,-10");
     EXPECT_EQ(text(middleOfTwoSegmentArc("M5 5 a10 10 0 0 1 20 0")), "15,-5");
