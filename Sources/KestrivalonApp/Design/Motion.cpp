@@ -132,6 +132,24 @@ void CurveAnimation::setSpring(const Spring& spring)
     setDuration(static_cast<int>(std::lround(spring.duration() * 1000)));
 }
 
+void CurveAnimation::run(double from, double to, const TimingCurve& curve, double seconds)
+{
+    stop();
+    setCurve(curve, seconds);
+    setStartValue(from);
+    setEndValue(to);
+    start();
+}
+
+void CurveAnimation::run(double from, double to, const Spring& spring)
+{
+    stop();
+    setSpring(spring);
+    setStartValue(from);
+    setEndValue(to);
+    start();
+}
+
 QVariant CurveAnimation::interpolated(const QVariant& from, const QVariant& to, qreal progress) const
 {
     return QVariantAnimation::interpolated(from, to, m_easing ? m_easing(progress) : progress);

@@ -65,6 +65,11 @@ public:
     void setCurve(const TimingCurve& curve, double seconds);
     void setSpring(const Spring& spring);
 
+    // Runs from one value to another along the curve or the spring, in place of a run in
+    // progress.
+    void run(double from, double to, const TimingCurve& curve, double seconds);
+    void run(double from, double to, const Spring& spring);
+
 protected:
     QVariant interpolated(const QVariant& from, const QVariant& to, qreal progress) const override;
 

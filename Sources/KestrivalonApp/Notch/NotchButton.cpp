@@ -81,12 +81,7 @@ QSize NotchButton::minimumSizeHint() const
 
 void NotchButton::animate(CurveAnimation* animation, double to, double seconds)
 {
-    const double from = current(animation);
-    animation->stop();
-    animation->setCurve(Motion::easeOut, seconds);
-    animation->setStartValue(from);
-    animation->setEndValue(to);
-    animation->start();
+    animation->run(current(animation), to, Motion::easeOut, seconds);
 }
 
 void NotchButton::enterEvent(QEnterEvent* event)
