@@ -44,7 +44,8 @@ struct AdaptiveColor {
     // The same colour in both appearances.
     static constexpr AdaptiveColor fixed(Rgba colour) { return {colour, colour}; }
     // Two 0xRRGGBB colours with their opacities, light first.
-    static constexpr AdaptiveColor adaptive(std::uint32_t light, double lightAlpha, std::uint32_t dark, double darkAlpha)
+    static constexpr AdaptiveColor adaptive(
+        std::uint32_t light, double lightAlpha, std::uint32_t dark, double darkAlpha)
     {
         return {{light, lightAlpha}, {dark, darkAlpha}};
     }

@@ -58,7 +58,8 @@ TEST(SymbolImageTest, EveryNameTheViewsUseIsDrawnInTheColour)
     const QColor colour(0x30, 0xD1, 0x58);
     for (const char* name : namesTheViewsUse) {
         ASSERT_TRUE(SymbolImage::contains(QString::fromLatin1(name))) << name;
-        const Coverage drawn = coverage(SymbolImage::pixmap(QString::fromLatin1(name), colour, 24, 2).toImage(), colour);
+        const QPixmap pixmap = SymbolImage::pixmap(QString::fromLatin1(name), colour, 24, 2);
+        const Coverage drawn = coverage(pixmap.toImage(), colour);
         EXPECT_GT(drawn.share, 0.03) << name;
         EXPECT_LT(drawn.share, 0.9) << name;
         EXPECT_TRUE(drawn.onlyTheColour) << name;
