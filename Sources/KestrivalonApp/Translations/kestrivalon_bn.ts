@@ -218,6 +218,74 @@
     </message>
 </context>
 <context>
+    <name>CollapsedView</name>
+    <message>
+        <source>Suhoor</source>
+        <comment>Notch ear: the Ramadan countdown to the end of suhoor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iftar</source>
+        <comment>Notch ear: the Ramadan countdown to iftar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No times</source>
+        <comment>Notch ear: no prayer times can be computed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tasbih: %1, %2 of %3</source>
+        <comment>Notch, for screen readers: the tasbih phrase and its count</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrivalon. Set location.</source>
+        <comment>Notch, for screen readers, when no location is set</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 time ends in %2</source>
+        <comment>Notch, for screen readers: a prayer and the time left in it</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suhoor ends in %1</source>
+        <comment>Notch, for screen readers: the Ramadan countdown</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iftar in %1</source>
+        <comment>Notch, for screen readers: the Ramadan countdown</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next prayer: %1 in %2</source>
+        <comment>Notch, for screen readers: the next prayer and the time until it</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrivalon. Prayer times unavailable.</source>
+        <comment>Notch, for screen readers, when there are no times</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set location</source>
+        <comment>Notch ear: no location is set yet</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prayed</source>
+        <comment>Notch, for screen readers: the running prayer is marked</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>Notch ear in the last minutes of an unmarked prayer, e.g. 9m left</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Countdown</name>
     <message>
         <source>%1h</source>
@@ -304,6 +372,14 @@
     <message>
         <source>Follow the active display</source>
         <comment>Which display shows the notch</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EarCountdown</name>
+    <message>
+        <source>in %1</source>
+        <comment>Notch ear: the time until the next prayer, e.g. in 23m or in 23 minutes</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -425,6 +501,24 @@
     <message>
         <source>The program&apos;s location cannot be written into an autostart entry.</source>
         <comment>Shown after &quot;Could not change this setting: &quot; when the program&apos;s path holds control characters or is not valid UTF-8.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LevelHUDView</name>
+    <message>
+        <source>Brightness</source>
+        <comment>Notch level display: what the bar shows</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume muted</source>
+        <comment>Notch level display: what the bar shows</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <comment>Notch level display: what the bar shows</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -871,6 +965,14 @@
     </message>
     <message>
         <source>The sound server would not play the sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TasbihBadge</name>
+    <message>
+        <source>%1/%2</source>
+        <comment>Notch ear while counting a tasbih: the count and the phrase&apos;s target, e.g. 12/33</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

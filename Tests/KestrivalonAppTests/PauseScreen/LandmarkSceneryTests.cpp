@@ -204,12 +204,11 @@ TEST(LandmarkSceneryTest, TheArtKeepsItsSizeAndShrinksOnNarrowScreens)
     }
 }
 
-// Pictures of every landmark in both appearances go to renders/pause-scenery in the test's
-// working folder (under the build folder) for a look by eye; the probes check what a picture
-// can prove.
+// Pictures of every landmark in both appearances go to renders/pause-scenery under the build
+// folder for a look by eye; the probes check what a picture can prove.
 TEST(LandmarkSceneryTest, PicturesOfEachLandmark)
 {
-    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("renders/pause-scenery"));
+    const QString folder = QStringLiteral(KESTRIVALON_RENDER_DIR "/pause-scenery");
     ASSERT_TRUE(QDir().mkpath(folder));
     const std::pair<const char*, PauseSceneryInk> appearances[] = {
         {"light", PauseSceneryInk::light()}, {"dark", PauseSceneryInk::dark()}};
