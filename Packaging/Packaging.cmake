@@ -11,6 +11,9 @@
 # Debian package of the same tree under /usr.
 
 include(GNUInstallDirs)
+# Qt's imported targets are local to the folder that found them; the icon renderer links the
+# application library from here.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Svg Network DBus Positioning)
 
 set(KESTRIVALON_APP_ID "org.kestrivalon.Kestrivalon")
 # The project's own licence is for its owners to choose; until they do, the metadata says no
@@ -57,7 +60,7 @@ install(FILES "${desktop_entry}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applicati
 install(FILES "${metainfo}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(DIRECTORY "${icons_dir}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons")
 install(FILES "${packaging_dir}/copyright" "${changelog_gz}" "${PROJECT_SOURCE_DIR}/THIRD-PARTY-NOTICES.md"
-    DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/kestrivalon")
 
 # The Debian package.
 set(CPACK_GENERATOR "DEB")
@@ -66,10 +69,12 @@ set(CPACK_PACKAGE_VENDOR "The Kestrivalon developers")
 set(CPACK_PACKAGE_CONTACT "${KESTRIVALON_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "five daily prayers: times, reminders and a tracker")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Kestrivalon computes each day's prayer times for a place and a calculation method, or takes a\n"
-    "mosque's own timetable, and reminds before and at each prayer. It sits as a small panel at the\n"
-    "top centre of the screen and in the tray, can cover the screens with a pause screen at a prayer's\n"
-    "time, and keeps a prayer tracker, adhkar, Quran passages for a feeling and a tasbih counter.")
+    "Kestrivalon computes each day's prayer times for a place and a calculation\n"
+    "method, or takes a mosque's own timetable, and reminds before and at each\n"
+    "prayer. It sits as a small panel at the top centre of the screen and in the\n"
+    "tray, can cover the screens with a pause screen at a prayer's time, and\n"
+    "keeps a prayer tracker, adhkar, Quran passages for a feeling and a tasbih\n"
+    "counter.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")

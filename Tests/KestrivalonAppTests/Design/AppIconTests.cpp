@@ -18,7 +18,8 @@ TEST(AppIconTest, TileAndMarkAtEverySize)
         EXPECT_EQ(qAlpha(image.pixel(margin, margin)), 0) << size << ": the corner is rounded";
         EXPECT_EQ(qAlpha(image.pixel(size / 2, margin + 1)), 255) << size;
         if (margin > 0) {
-            EXPECT_EQ(qAlpha(image.pixel(size / 2, margin - 1)), 0) << size;
+            // Antialiasing may leave a trace on the row outside the tile's edge, never more.
+            EXPECT_LT(qAlpha(image.pixel(size / 2, margin - 1)), 16) << size;
         }
         // The crescent's thick lower-left part is white; the opening at its upper right is the tile.
         const QRgb crescent = image.pixel(size * 36 / 100, size * 60 / 100);
