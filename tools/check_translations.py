@@ -42,6 +42,7 @@ VERBATIM = {
 # Texts that a language writes exactly as English does: prayer names and other religious terms as
 # its Muslims write them, place names spelled the same, words the two languages share.
 SAME_AS_ENGLISH = {
+    "az": {"Tehran"},
     "de": {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha", "Ghusl", "Iftar", "Ramadan %1", "Dubai", "Kuwait",
            "Malaysia (JAKIM)"},
     "es": {"Asr", "Isha", "Adhan", "Iftar", "Eid al-Fitr", "Eid al-Adha", "Ashura", "fard", "witr", "Karachi",
@@ -50,6 +51,7 @@ SAME_AS_ENGLISH = {
            "Kazakhstan (Muftiyat)", "%n minute", "%n minutes"},
     "nl": {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha", "Ghusl", "Adhan", "Iftar", "Ramadan %1", "fard", "witr",
            "Karachi", "Dubai", "Qatar", "Later"},
+    "tr": {"Dubai"},
 }
 
 PLACEHOLDER = re.compile(r"%L?(n|[1-9][0-9]?)")
