@@ -49,6 +49,8 @@ SAME_AS_ENGLISH = {
            "Kuwait"},
     "fr": {"Fajr", "Asr", "Adhan", "Iftar", "Ramadan %1", "fard", "witr", "Karachi", "Qatar",
            "Kazakhstan (Muftiyat)", "%n minute", "%n minutes"},
+    "id": {"Hanafi", "Karachi", "Dubai", "Kuwait", "Qatar", "Uzbekistan (muslim.uz)", "Malaysia (JAKIM)",
+           "Ramadan %1"},
     "nl": {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha", "Ghusl", "Adhan", "Iftar", "Ramadan %1", "fard", "witr",
            "Karachi", "Dubai", "Qatar", "Later"},
     "tr": {"Dubai"},
