@@ -43,6 +43,7 @@ VERBATIM = {
 # its Muslims write them, place names spelled the same, words the two languages share.
 SAME_AS_ENGLISH = {
     "az": {"Tehran"},
+    "bs": {"Dubai", "Uzbekistan (muslim.uz)", "Iftar"},
     "de": {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha", "Ghusl", "Iftar", "Ramadan %1", "Dubai", "Kuwait",
            "Malaysia (JAKIM)"},
     "es": {"Asr", "Isha", "Adhan", "Iftar", "Eid al-Fitr", "Eid al-Adha", "Ashura", "fard", "witr", "Karachi",
@@ -53,6 +54,7 @@ SAME_AS_ENGLISH = {
            "Ramadan %1"},
     "nl": {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha", "Ghusl", "Adhan", "Iftar", "Ramadan %1", "fard", "witr",
            "Karachi", "Dubai", "Qatar", "Later"},
+    "sq": {"Dubai", "Uzbekistan (muslim.uz)"},
     "tr": {"Dubai"},
 }
 
