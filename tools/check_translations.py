@@ -55,6 +55,7 @@ SAME_AS_ENGLISH = {
     "nl": {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha", "Ghusl", "Adhan", "Iftar", "Ramadan %1", "fard", "witr",
            "Karachi", "Dubai", "Qatar", "Later"},
     "sq": {"Dubai", "Uzbekistan (muslim.uz)"},
+    "sw": {"Hanafi", "Karachi", "Dubai", "Kuwait", "Qatar", "Tehran", "Malaysia (JAKIM)", "Isha"},
     "tr": {"Dubai"},
 }
 
