@@ -57,6 +57,7 @@ SAME_AS_ENGLISH = {
     "sq": {"Dubai", "Uzbekistan (muslim.uz)"},
     "sw": {"Hanafi", "Karachi", "Dubai", "Kuwait", "Qatar", "Tehran", "Malaysia (JAKIM)", "Isha"},
     "tr": {"Dubai"},
+    "uz": {"Karachi", "Qatar", "Asr"},
 }
 
 PLACEHOLDER = re.compile(r"%L?(n|[1-9][0-9]?)")
