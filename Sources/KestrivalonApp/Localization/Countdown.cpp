@@ -14,7 +14,8 @@ namespace kestrivalon {
 namespace {
 
 // The counts go in as %1 in the compact forms (abbreviations, the same for every number) and as
-// %n with plural forms in the spoken ones. The count is converted before the call: lupdate
+// %n with plural forms in the spoken ones. Every count goes in as a number, so that a translation
+// writing %L1 and %L2 gets both in the locale's digits, never one of each. The count is converted before the call: lupdate
 // does not see a translate() whose last argument holds a template's angle brackets.
 QString compactHours(long long hours)
 {
@@ -60,7 +61,7 @@ QString translatedCountdown(double interval, CountdownStyle style)
         }
         return QCoreApplication::translate("Countdown", "%1h %2m", "Countdown, compact: hours and minutes, e.g. 1h 5m")
             .arg(hours)
-            .arg(QString::fromStdString(decimalText(minutes)));
+            .arg(minutes);
     }
     QStringList parts;
     if (totalMinutes >= 60) {
