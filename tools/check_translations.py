@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the application's translation catalogues.
 
-Usage: check_translations.py [--language CODE ...] [TRANSLATIONS_DIR]
+Usage: check_translations.py [--language CODE ...] [--pending-new-texts] [TRANSLATIONS_DIR]
 
 Reads every kestrivalon_<language>.ts in the folder (Sources/KestrivalonApp/Translations by default)
 and prints one line per problem:
@@ -14,6 +14,11 @@ and prints one line per problem:
 - a counted text whose plural forms are not as many as Qt's rules for the language need;
 - a translation identical to the English text, unless the text is one that stays as it is (a tone name,
   the product's name, a text of placeholders and figures only) or one this file lists for the language.
+
+With --pending-new-texts, an entry that no language has translated yet (a text the code gained
+since the last round of translations) is counted as pending and is no problem; an entry that some
+languages have translated and others not still is. The tests run the checker this way, so adding a
+text to the code keeps them green while a language that falls behind the others turns them red.
 
 Exits with status 1 when there is any problem, 2 when a file cannot be read.
 """
@@ -107,13 +112,18 @@ def stays_as_written(text):
     return text in VERBATIM or not any(c.isalpha() for c in PLACEHOLDER.sub("", text))
 
 
-def check_message(language, message, english_forms, problems):
+def is_unfinished(message):
+    return message.unfinished or not any(form.strip() for form in message.forms)
+
+
+def check_message(language, message, english_forms, problems, pending=frozenset()):
     where = message.describe()
     is_source = language == SOURCE_LANGUAGE
     if is_source and not message.numerus:
         return
-    if message.unfinished or not any(form.strip() for form in message.forms):
-        problems.append(f"unfinished: {where}")
+    if is_unfinished(message):
+        if message.key not in pending:
+            problems.append(f"unfinished: {where}")
         return
     if message.numerus:
         expected = PLURAL_FORMS.get(language)
@@ -145,7 +155,7 @@ def check_message(language, message, english_forms, problems):
             break
 
 
-def check_file(path, english):
+def check_file(path, english, pending=frozenset()):
     language, messages = read_catalogue(path)
     expected_language = path.stem.removeprefix("kestrivalon_")
     problems = []
@@ -153,17 +163,32 @@ def check_file(path, english):
         problems.append(f"the file says its language is \"{language}\"")
         language = expected_language
     for message in messages:
-        check_message(language, message, english.get(message.key, []), problems)
+        check_message(language, message, english.get(message.key, []), problems, pending)
     return problems
+
+
+def untranslated_everywhere(paths):
+    """The entries that every translated language (English aside) still has unfinished."""
+    pending = None
+    for path in paths:
+        if path.stem == f"kestrivalon_{SOURCE_LANGUAGE}":
+            continue
+        _, messages = read_catalogue(path)
+        unfinished = {message.key for message in messages if is_unfinished(message)}
+        pending = unfinished if pending is None else pending & unfinished
+    return frozenset(pending or ())
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("folder", nargs="?", type=pathlib.Path, default=DEFAULT_FOLDER)
     parser.add_argument("--language", action="append", default=[], help="check only this language")
+    parser.add_argument("--pending-new-texts", action="store_true",
+                        help="accept entries that no language has translated yet")
     arguments = parser.parse_args()
 
-    files = sorted(arguments.folder.glob("kestrivalon_*.ts"))
+    all_files = sorted(arguments.folder.glob("kestrivalon_*.ts"))
+    files = all_files
     if arguments.language:
         files = [path for path in files if path.stem.removeprefix("kestrivalon_") in arguments.language]
     if not files:
@@ -172,7 +197,8 @@ def main():
     try:
         _, english_messages = read_catalogue(arguments.folder / f"kestrivalon_{SOURCE_LANGUAGE}.ts")
         english = {message.key: message.forms for message in english_messages if message.numerus}
-        results = [(path, check_file(path, english)) for path in files]
+        pending = untranslated_everywhere(all_files) if arguments.pending_new_texts else frozenset()
+        results = [(path, check_file(path, english, pending)) for path in files]
     except (OSError, ElementTree.ParseError) as error:
         print(error, file=sys.stderr)
         return 2
@@ -183,7 +209,8 @@ def main():
             print(f"{path.name}: {problem}")
         total += len(problems)
     clean = sum(1 for _, problems in results if not problems)
-    print(f"{len(results)} catalogues checked, {clean} clean, {total} problems")
+    waiting = f", {len(pending)} new texts not yet translated in any language" if pending else ""
+    print(f"{len(results)} catalogues checked, {clean} clean, {total} problems{waiting}")
     return 1 if total else 0
 
 
