@@ -58,10 +58,18 @@ WrappedText VerseBlock::glossLayout(double width) const
         {.width = std::min(width, maximumWidth), .direction = layoutDirection()});
 }
 
+const VerseBlock::Layouts& VerseBlock::layouts(int width) const
+{
+    if (!m_layouts || m_layouts->width != width) {
+        m_layouts.emplace(Layouts{width, arabicLayout(width), glossLayout(width)});
+    }
+    return *m_layouts;
+}
+
 int VerseBlock::heightForWidth(int width) const
 {
-    const double height = arabicLayout(width).size().height() + glossSpacing + glossLayout(width).size().height();
-    return static_cast<int>(std::ceil(height));
+    const Layouts& laid = layouts(width);
+    return static_cast<int>(std::ceil(laid.arabic.size().height() + glossSpacing + laid.gloss.size().height()));
 }
 
 QSize VerseBlock::sizeHint() const
@@ -74,11 +82,11 @@ void VerseBlock::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const Appearance appearance = appearanceOf(*this);
-    const WrappedText arabic = arabicLayout(width());
+    const Layouts& laid = layouts(width());
     painter.setPen(Ink::text.color(appearance));
-    arabic.draw(painter, QPointF(width() / 2.0, 0));
+    laid.arabic.draw(painter, QPointF(width() / 2.0, 0));
     painter.setPen(Ink::textSecondary.color(appearance));
-    glossLayout(width()).draw(painter, QPointF(width() / 2.0, arabic.size().height() + glossSpacing));
+    laid.gloss.draw(painter, QPointF(width() / 2.0, laid.arabic.size().height() + glossSpacing));
 }
 
 } // namespace kestrivalon

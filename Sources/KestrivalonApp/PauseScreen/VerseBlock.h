@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QWidget>
 
@@ -39,7 +41,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The two layouts at the last width asked for: a row is measured on every frame of its
+    // entrance.
+    struct Layouts {
+        int width;
+        WrappedText arabic;
+        WrappedText gloss;
+    };
+    const Layouts& layouts(int width) const;
+
     PauseContent m_content;
+    mutable std::optional<Layouts> m_layouts;
 };
 
 } // namespace kestrivalon

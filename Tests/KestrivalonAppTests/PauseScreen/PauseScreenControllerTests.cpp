@@ -130,6 +130,7 @@ TEST_F(PauseScreenControllerTest, AReminderBackAfterItClosedShowsAgainAsAReminde
 
     // Another reminder replaces the showing at once; the old watch is gone with it.
     const Reminder asr = reminderFor(PrayerName::asr);
+    model.notchAlertId = asr.id;
     controller->show(asr, false);
     ASSERT_NE(controller->state(), nullptr);
     EXPECT_EQ(controller->state()->reminder().id, asr.id);
@@ -216,9 +217,9 @@ TEST_F(PauseScreenControllerTest, GoingAtTheIftarSnoozesTheAlertForAQuarterHour)
     EXPECT_EQ(controller->state()->phase(), Phase::going(clock.current + 900));
 
     // Without the alert in the notch the screen simply closes.
+    controller->close();
     model.calls.clear();
-    const Reminder maghrib = reminderFor(PrayerName::maghrib, ReminderKind::prayerTime, dhuhrTime + 60);
-    controller->show(maghrib, false);
+    showAlerted(PrayerName::maghrib);
     model.notchAlertId = std::string("another");
     controller->going();
     EXPECT_EQ(controller->state(), nullptr);
