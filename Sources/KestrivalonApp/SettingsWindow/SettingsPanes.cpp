@@ -2,13 +2,22 @@
 
 #include "SettingsWindow/SettingsView.h"
 
+#include "SettingsWindow/GeneralSettingsPane.h"
+#include "SettingsWindow/NotchSettingsPage.h"
 #include "SettingsWindow/SettingsForm.h"
 
 namespace kestrivalon {
 
-QWidget* makeSettingsPane(SettingsPane /*pane*/, SettingsContext& /*context*/)
+QWidget* makeSettingsPane(SettingsPane pane, SettingsContext& context)
 {
-    return new SettingsForm;
+    switch (pane) {
+    case SettingsPane::general:
+        return new GeneralSettingsPane(context);
+    case SettingsPane::notch:
+        return new NotchSettingsPage(context);
+    default:
+        return new SettingsForm;
+    }
 }
 
 } // namespace kestrivalon
