@@ -3,7 +3,10 @@
 #include "SettingsWindow/SettingsView.h"
 
 #include "SettingsWindow/GeneralSettingsPane.h"
+#include "SettingsWindow/HijriSettingsPane.h"
 #include "SettingsWindow/NotchSettingsPage.h"
+#include "SettingsWindow/RemindersSettingsPage.h"
+#include "SettingsWindow/RemindersSettingsPane.h"
 #include "SettingsWindow/SettingsForm.h"
 
 namespace kestrivalon {
@@ -15,6 +18,12 @@ QWidget* makeSettingsPane(SettingsPane pane, SettingsContext& context)
         return new GeneralSettingsPane(context);
     case SettingsPane::notch:
         return new NotchSettingsPage(context);
+    case SettingsPane::reminders:
+        return new RemindersSettingsPage(context);
+    case SettingsPane::alerts:
+        return new RemindersSettingsPane(context);
+    case SettingsPane::hijri:
+        return new HijriSettingsPane(context);
     default:
         return new SettingsForm;
     }
