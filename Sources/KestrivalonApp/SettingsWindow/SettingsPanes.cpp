@@ -2,8 +2,10 @@
 
 #include "SettingsWindow/SettingsView.h"
 
+#include "SettingsWindow/CalculationSettingsPane.h"
 #include "SettingsWindow/GeneralSettingsPane.h"
 #include "SettingsWindow/HijriSettingsPane.h"
+#include "SettingsWindow/LocationSettingsPane.h"
 #include "SettingsWindow/NotchSettingsPage.h"
 #include "SettingsWindow/RemindersSettingsPage.h"
 #include "SettingsWindow/RemindersSettingsPane.h"
@@ -22,6 +24,10 @@ QWidget* makeSettingsPane(SettingsPane pane, SettingsContext& context)
         return new RemindersSettingsPage(context);
     case SettingsPane::alerts:
         return new RemindersSettingsPane(context);
+    case SettingsPane::location:
+        return new LocationSettingsPane(context);
+    case SettingsPane::calculation:
+        return new CalculationSettingsPane(context);
     case SettingsPane::hijri:
         return new HijriSettingsPane(context);
     default:
