@@ -6,6 +6,7 @@
 #include "SettingsWindow/GeneralSettingsPane.h"
 #include "SettingsWindow/HijriSettingsPane.h"
 #include "SettingsWindow/LocationSettingsPane.h"
+#include "SettingsWindow/MosqueSettingsPane.h"
 #include "SettingsWindow/NotchSettingsPage.h"
 #include "SettingsWindow/RemindersSettingsPage.h"
 #include "SettingsWindow/RemindersSettingsPane.h"
@@ -28,6 +29,8 @@ QWidget* makeSettingsPane(SettingsPane pane, SettingsContext& context)
         return new LocationSettingsPane(context);
     case SettingsPane::calculation:
         return new CalculationSettingsPane(context);
+    case SettingsPane::mosque:
+        return new MosqueSettingsPane(context);
     case SettingsPane::hijri:
         return new HijriSettingsPane(context);
     default:
