@@ -2,15 +2,16 @@
 
 #include "SettingsWindow/SettingsView.h"
 
+#include "SettingsWindow/AboutSettingsPane.h"
 #include "SettingsWindow/CalculationSettingsPane.h"
 #include "SettingsWindow/GeneralSettingsPane.h"
 #include "SettingsWindow/HijriSettingsPane.h"
 #include "SettingsWindow/LocationSettingsPane.h"
 #include "SettingsWindow/MosqueSettingsPane.h"
 #include "SettingsWindow/NotchSettingsPage.h"
+#include "SettingsWindow/PrivacySettingsPane.h"
 #include "SettingsWindow/RemindersSettingsPage.h"
 #include "SettingsWindow/RemindersSettingsPane.h"
-#include "SettingsWindow/SettingsForm.h"
 
 namespace kestrivalon {
 
@@ -33,9 +34,12 @@ QWidget* makeSettingsPane(SettingsPane pane, SettingsContext& context)
         return new MosqueSettingsPane(context);
     case SettingsPane::hijri:
         return new HijriSettingsPane(context);
-    default:
-        return new SettingsForm;
+    case SettingsPane::privacy:
+        return new PrivacySettingsPane(context.updater);
+    case SettingsPane::about:
+        return new AboutSettingsPane(context);
     }
+    return new SettingsForm;
 }
 
 } // namespace kestrivalon
