@@ -24,11 +24,6 @@ namespace kestrivalon {
 
 namespace {
 
-QString tr(const char* text, const char* note = nullptr)
-{
-    return QCoreApplication::translate("AboutSettingsPane", text, note);
-}
-
 QWidget* sourceRow(const ContentSourceFile& source, SettingsDesktop& desktop)
 {
     auto* row = new QWidget;
@@ -69,7 +64,7 @@ ToneLabel* wrapped(const QString& text, Tone tone = Tone::primary)
 QString AboutSettingsPane::version(const QString& shortVersion, const QString& buildNumber)
 {
     if (shortVersion.isEmpty()) {
-        return tr("Development build");
+        return QCoreApplication::translate("AboutSettingsPane", "Development build");
     }
     if (buildNumber.isEmpty()) {
         return shortVersion;
@@ -126,8 +121,8 @@ AboutSettingsPane::AboutSettingsPane(SettingsContext& context, QWidget* parent)
     names->setSpacing(2);
     auto* name = new ToneLabel(QStringLiteral("Kestrivalon"), Tone::primary, identity);
     name->setFont(UiFont::font(17, QFont::DemiBold));
-    name->setAccessibleDescription(tr("Heading"));
-    auto* versionLine = new ToneLabel(tr("Version") + QLatin1Char(' ')
+    name->setAccessibleDescription(QCoreApplication::translate("AboutSettingsPane", "Heading"));
+    auto* versionLine = new ToneLabel(QCoreApplication::translate("AboutSettingsPane", "Version") + QLatin1Char(' ')
             + version(QCoreApplication::applicationVersion(), QString()),
         Tone::secondary, identity);
     names->addStretch(1);
@@ -139,12 +134,14 @@ AboutSettingsPane::AboutSettingsPane(SettingsContext& context, QWidget* parent)
 
     Updater& updater = context.updater;
     if (updater.isAvailable()) {
-        m_updates = addSection(tr("Updates", "Settings section header"),
-            tr("Nothing is downloaded or installed: a newer version is only shown, with a link to its page. Every "
-               "announcement is signed, and the app checks the signature."));
-        auto* automatic = new FormRow(tr("Check for updates automatically"));
+        m_updates = addSection(QCoreApplication::translate("AboutSettingsPane", "Updates", "Settings section header"),
+            QCoreApplication::translate("AboutSettingsPane",
+                "Nothing is downloaded or installed: a newer version is only shown, with a link to its page. Every "
+                "announcement is signed, and the app checks the signature."));
+        auto* automatic
+            = new FormRow(QCoreApplication::translate("AboutSettingsPane", "Check for updates automatically"));
         auto* toggle = new SwitchControl(automatic);
-        toggle->setAccessibleName(tr("Check for updates automatically"));
+        toggle->setAccessibleName(QCoreApplication::translate("AboutSettingsPane", "Check for updates automatically"));
         toggle->setChecked(updater.checksAutomatically());
         connect(toggle, &SwitchControl::clicked, this, [&updater, toggle](bool on) {
             updater.setChecksAutomatically(on);
@@ -156,7 +153,7 @@ AboutSettingsPane::AboutSettingsPane(SettingsContext& context, QWidget* parent)
         auto* checkRow = new QWidget;
         auto* checkLayout = new QHBoxLayout(checkRow);
         checkLayout->setContentsMargins(0, 0, 0, 0);
-        auto* check = new QPushButton(tr("Check for Updates…"), checkRow);
+        auto* check = new QPushButton(QCoreApplication::translate("AboutSettingsPane", "Check for Updates…"), checkRow);
         check->setEnabled(updater.canCheckForUpdates());
         connect(&updater, &Updater::canCheckForUpdatesChanged, check, &QPushButton::setEnabled);
         connect(check, &QPushButton::clicked, this, [this, &updater] {
@@ -168,24 +165,31 @@ AboutSettingsPane::AboutSettingsPane(SettingsContext& context, QWidget* parent)
         m_updates->addRow(checkRow);
     }
 
-    FormSection* credits = addSection(tr("Credits", "Settings section header"));
-    credits->addRow(wrapped(tr("Prayer times are calculated by the app's own prayer-time library, written for "
-                               "Kestrivalon from the published astronomy and the methods' own definitions.")));
-    credits->addRow(wrapped(tr("Updates are checked by the app's own updater; the signature of each announcement is "
-                               "verified with libsodium, Copyright Frank Denis, ISC License.")));
-    credits->addRow(wrapped(tr("Built with Qt (LGPL 3), ICU (Unicode License), JSON for Modern C++ by Niels Lohmann "
-                               "(MIT License), Howard Hinnant's date library (MIT License), libgeonames (GPL 3) with "
-                               "GeoNames place names (CC BY 4.0), PulseAudio's client library, GLib and Evolution "
-                               "Data Server (LGPL 2.1), XCB (MIT License), Bootstrap Icons (MIT License) and the Amiri "
-                               "Quran typeface by Khaled Hosny (SIL Open Font License 1.1).")));
+    FormSection* credits
+        = addSection(QCoreApplication::translate("AboutSettingsPane", "Credits", "Settings section header"));
+    credits->addRow(wrapped(QCoreApplication::translate("AboutSettingsPane",
+        "Prayer times are calculated by the app's own prayer-time library, written for "
+        "Kestrivalon from the published astronomy and the methods' own definitions.")));
+    credits->addRow(wrapped(QCoreApplication::translate("AboutSettingsPane",
+        "Updates are checked by the app's own updater; the signature of each announcement is "
+        "verified with libsodium, Copyright Frank Denis, ISC License.")));
+    credits->addRow(wrapped(QCoreApplication::translate("AboutSettingsPane",
+        "Built with Qt (LGPL 3), ICU (Unicode License), JSON for Modern C++ by Niels Lohmann "
+        "(MIT License), Howard Hinnant's date library (MIT License), libgeonames (GPL 3) with "
+        "GeoNames place names (CC BY 4.0), PulseAudio's client library, GLib and Evolution "
+        "Data Server (LGPL 2.1), XCB (MIT License), Bootstrap Icons (MIT License) and the Amiri "
+        "Quran typeface by Khaled Hosny (SIL Open Font License 1.1).")));
 
-    m_sources = addSection(tr("Sources & licences", "Settings section header"));
+    m_sources
+        = addSection(QCoreApplication::translate("AboutSettingsPane", "Sources & licences", "Settings section header"));
     showSources();
     connect(&context.model.content(), &ContentStore::stateChanged, this, &AboutSettingsPane::showSources);
 
-    FormSection* privacy = addSection(tr("Privacy", "Settings section header"));
-    privacy->addRow(wrapped(tr("All prayer times are calculated on this computer. Your location and settings stay on "
-                               "this computer.")));
+    FormSection* privacy
+        = addSection(QCoreApplication::translate("AboutSettingsPane", "Privacy", "Settings section header"));
+    privacy->addRow(wrapped(QCoreApplication::translate("AboutSettingsPane",
+        "All prayer times are calculated on this computer. Your location and settings stay on "
+        "this computer.")));
 }
 
 void AboutSettingsPane::showSources()
@@ -197,10 +201,12 @@ void AboutSettingsPane::showSources()
             m_sources->addRow(sourceRow(source, m_context.desktop));
         }
     } else {
-        m_sources->addRow(new ToneLabel(tr("The content files are loading."), Tone::secondary));
+        m_sources->addRow(new ToneLabel(
+            QCoreApplication::translate("AboutSettingsPane", "The content files are loading."), Tone::secondary));
     }
-    auto* note = ToneLabel::note(tr("Duas from the Sunnah link to sunnah.com; no hadith text is copied into the app. "
-                                    "Every text names its source. No AI-written text."));
+    auto* note = ToneLabel::note(QCoreApplication::translate("AboutSettingsPane",
+        "Duas from the Sunnah link to sunnah.com; no hadith text is copied into the app. "
+        "Every text names its source. No AI-written text."));
     m_sources->addRow(note);
 }
 

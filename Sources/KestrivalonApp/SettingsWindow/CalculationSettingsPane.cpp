@@ -23,11 +23,6 @@ namespace kestrivalon {
 
 namespace {
 
-QString tr(const char* text, const char* note = nullptr)
-{
-    return QCoreApplication::translate("CalculationSettingsPane", text, note);
-}
-
 std::optional<std::string_view> codeOf(const Location& location)
 {
     if (!location.countryCode) {
@@ -57,12 +52,15 @@ QComboBox* prayerSettingPicker(AppModel& model, const QString& title, FormSectio
 QString CalculationSettingsPane::adjustmentLabel(std::int64_t minutes)
 {
     if (minutes == 0) {
-        return tr("0 min", "No adjustment of a prayer time");
+        return QCoreApplication::translate("CalculationSettingsPane", "0 min", "No adjustment of a prayer time");
     }
     if (minutes > 0) {
-        return tr("+%1 min", "A prayer time moved later").arg(minutes);
+        return QCoreApplication::translate("CalculationSettingsPane", "+%1 min", "A prayer time moved later")
+            .arg(minutes);
     }
-    return tr("\u2212%1 min", "A prayer time moved earlier, with the minus sign").arg(-minutes);
+    return QCoreApplication::translate(
+        "CalculationSettingsPane", "\u2212%1 min", "A prayer time moved earlier, with the minus sign")
+        .arg(-minutes);
 }
 
 std::optional<QString> CalculationSettingsPane::highLatitudeNote(const AppSettings& settings, Date now)
@@ -75,7 +73,8 @@ std::optional<QString> CalculationSettingsPane::highLatitudeNote(const AppSettin
         settings.useMosqueTimetable ? settings.mosqueTimetable : std::nullopt);
     const std::set<PrayerName> moved = calculator.highLatitudeAdjusted(LocalDay::containing(now, zone));
     if (moved.empty()) {
-        return tr("Today the sun sets Fajr and Isha here; this rule doesn't change them.");
+        return QCoreApplication::translate(
+            "CalculationSettingsPane", "Today the sun sets Fajr and Isha here; this rule doesn't change them.");
     }
     QStringList names;
     for (const PrayerName prayer : prayers) {
@@ -83,7 +82,8 @@ std::optional<QString> CalculationSettingsPane::highLatitudeNote(const AppSettin
             names.append(localizedName(prayer));
         }
     }
-    return tr("Today this rule sets %1 here.", "%1: prayer names, e.g. Fajr and Isha")
+    return QCoreApplication::translate(
+        "CalculationSettingsPane", "Today this rule sets %1 here.", "%1: prayer names, e.g. Fajr and Isha")
         .arg(QLocale().createSeparatedList(names));
 }
 
@@ -105,18 +105,21 @@ CalculationSettingsPane::CalculationSettingsPane(SettingsContext& context, QWidg
         const bool shown = settings.useMosqueTimetable && settings.mosqueTimetable;
         m_notice->setVisible(shown);
         if (shown) {
-            notice->text()->setText(
-                tr("Your mosque timetable, %1, sets the times on the days it covers, so the method below changes only "
-                   "the other days. To follow the calculation, turn the timetable off in Mosque.",
-                    "%1: the timetable's name")
-                    .arg(QString::fromStdString(settings.mosqueTimetable->name)));
+            notice->text()->setText(QCoreApplication::translate("CalculationSettingsPane",
+                "Your mosque timetable, %1, sets the times on the days it covers, so the method below changes only "
+                "the other days. To follow the calculation, turn the timetable off in Mosque.",
+                "%1: the timetable's name")
+                                        .arg(QString::fromStdString(settings.mosqueTimetable->name)));
         }
     });
 
-    FormSection* calculation = addSection(tr("Calculation", "Settings section header"),
-        tr("The high-latitude rule matters in places like the UK, Canada and Northern Europe, where the sky may not "
-           "get dark enough in summer."));
-    auto* methodRow = new FormRow(tr("Method", "Calculation method picker"));
+    FormSection* calculation = addSection(
+        QCoreApplication::translate("CalculationSettingsPane", "Calculation", "Settings section header"),
+        QCoreApplication::translate("CalculationSettingsPane",
+            "The high-latitude rule matters in places like the UK, Canada and Northern Europe, where the sky may not "
+            "get dark enough in summer."));
+    auto* methodRow
+        = new FormRow(QCoreApplication::translate("CalculationSettingsPane", "Method", "Calculation method picker"));
     m_method = new CalculationMethodPicker(methodRow);
     bindFieldPicker<CalculationMethodOption>(m_method, model, CalculationMethodPicker::entries(),
         [](const AppSettings& settings) { return settings.prayer.method; },
@@ -125,13 +128,17 @@ CalculationSettingsPane::CalculationSettingsPane(SettingsContext& context, QWidg
     calculation->addRow(methodRow);
     m_description = ToneLabel::note({});
     calculation->addRow(m_description);
-    prayerSettingPicker<AsrMethod>(model, tr("Asr", "Asr method picker"), *calculation, &PrayerSettings::asrMethod);
-    prayerSettingPicker<HighLatitudeOption>(
-        model, tr("High latitudes"), *calculation, &PrayerSettings::highLatitude);
+    prayerSettingPicker<AsrMethod>(model,
+        QCoreApplication::translate("CalculationSettingsPane", "Asr", "Asr method picker"), *calculation,
+        &PrayerSettings::asrMethod);
+    prayerSettingPicker<HighLatitudeOption>(model,
+        QCoreApplication::translate("CalculationSettingsPane", "High latitudes"), *calculation,
+        &PrayerSettings::highLatitude);
     m_note = ToneLabel::note({});
     calculation->addRow(m_note);
 
-    m_recommended = addSection(tr("Recommended", "Settings section header"));
+    m_recommended
+        = addSection(QCoreApplication::translate("CalculationSettingsPane", "Recommended", "Settings section header"));
     m_recommendation = new FormRow({});
     auto* recommendationValue = new ToneLabel({}, Tone::secondary, m_recommendation);
     recommendationValue->setObjectName(QStringLiteral("value"));
@@ -140,15 +147,18 @@ CalculationSettingsPane::CalculationSettingsPane(SettingsContext& context, QWidg
     auto* useRow = new QWidget;
     auto* useLayout = new QHBoxLayout(useRow);
     useLayout->setContentsMargins(0, 0, 0, 0);
-    m_useRecommended = new QPushButton(tr("Use recommended settings"), useRow);
+    m_useRecommended
+        = new QPushButton(QCoreApplication::translate("CalculationSettingsPane", "Use recommended settings"), useRow);
     useLayout->addWidget(m_useRecommended);
     useLayout->addStretch(1);
     m_recommended->addRow(useRow);
     connect(m_useRecommended, &QPushButton::clicked, this,
         [&actions = context.actions] { actions.applyRecommendedSettings(); });
 
-    FormSection* adjustments = addSection(tr("Adjustments", "Settings section header"),
-        tr("Move a time a few minutes earlier or later to match your local mosque."));
+    FormSection* adjustments
+        = addSection(QCoreApplication::translate("CalculationSettingsPane", "Adjustments", "Settings section header"),
+            QCoreApplication::translate(
+                "CalculationSettingsPane", "Move a time a few minutes earlier or later to match your local mosque."));
     for (const PrayerName prayer : {PrayerName::fajr, PrayerName::sunrise, PrayerName::dhuhr, PrayerName::asr,
              PrayerName::maghrib, PrayerName::isha}) {
         adjustments->addRow(stepperRow(model, localizedName(prayer), {-60, 60}, 1,
@@ -161,7 +171,7 @@ CalculationSettingsPane::CalculationSettingsPane(SettingsContext& context, QWidg
     auto* resetRow = new QWidget;
     auto* resetLayout = new QHBoxLayout(resetRow);
     resetLayout->setContentsMargins(0, 0, 0, 0);
-    m_reset = new QPushButton(tr("Reset adjustments"), resetRow);
+    m_reset = new QPushButton(QCoreApplication::translate("CalculationSettingsPane", "Reset adjustments"), resetRow);
     resetLayout->addWidget(m_reset);
     resetLayout->addStretch(1);
     adjustments->addRow(resetRow);
@@ -169,8 +179,10 @@ CalculationSettingsPane::CalculationSettingsPane(SettingsContext& context, QWidg
         changeSettings(model, [](AppSettings& settings) { settings.prayer.adjustments = PrayerAdjustmentsMinutes(); });
     });
 
-    m_today = addSection(
-        tr("Today", "Settings section header: today's prayer times"), tr("Prayer times are calculated. Check with your local mosque."));
+    m_today = addSection(QCoreApplication::translate(
+                             "CalculationSettingsPane", "Today", "Settings section header: today's prayer times"),
+        QCoreApplication::translate(
+            "CalculationSettingsPane", "Prayer times are calculated. Check with your local mosque."));
 
     connect(&model, &AppModel::settingsChanged, this, &CalculationSettingsPane::refresh);
     connect(&model, &AppModel::statusChanged, this, &CalculationSettingsPane::refresh);
@@ -190,10 +202,13 @@ void CalculationSettingsPane::refresh()
     if (settings.location) {
         const PrayerSettings recommended = PrayerSettings::recommended(codeOf(*settings.location));
         m_recommendation->titleLabel()->setText(settings.location->countryCode
-                ? tr("For %1", "Recommended settings for a country code").arg(QString::fromStdString(*settings.location->countryCode))
-                : tr("For your location", "Recommended settings"));
+                ? QCoreApplication::translate(
+                    "CalculationSettingsPane", "For %1", "Recommended settings for a country code")
+                      .arg(QString::fromStdString(*settings.location->countryCode))
+                : QCoreApplication::translate("CalculationSettingsPane", "For your location", "Recommended settings"));
         m_recommendation->findChild<ToneLabel*>(QStringLiteral("value"))
-            ->setText(tr("%1, %2", "A calculation method and an Asr method")
+            ->setText(QCoreApplication::translate(
+                "CalculationSettingsPane", "%1, %2", "A calculation method and an Asr method")
                           .arg(localizedName(recommended.method), localizedName(recommended.asrMethod)));
         m_useRecommended->setEnabled(!isUsingRecommended(settings.prayer, recommended));
     }

@@ -20,11 +20,6 @@ namespace kestrivalon {
 
 namespace {
 
-QString tr(const char* text, const char* note = nullptr)
-{
-    return QCoreApplication::translate("EachPrayerSection", text, note);
-}
-
 // The prayer's coloured dot.
 class PrayerDot : public QWidget {
 public:
@@ -61,8 +56,11 @@ std::vector<PickerEntry<std::optional<ReminderSound>>> toneEntries()
 {
     using Entry = PickerEntry<std::optional<ReminderSound>>;
     std::vector<Entry> entries;
-    entries.push_back(Entry::choice(tr("Silent pulse", "A reminder without sound"), ReminderSound::silent()));
-    entries.push_back(Entry::group(tr("Tones", "Group of alert tones in a sound picker")));
+    entries.push_back(
+        Entry::choice(QCoreApplication::translate("EachPrayerSection", "Silent pulse", "A reminder without sound"),
+            ReminderSound::silent()));
+    entries.push_back(Entry::group(
+        QCoreApplication::translate("EachPrayerSection", "Tones", "Group of alert tones in a sound picker")));
     for (const std::string_view name : ReminderSettings::soundNames) {
         // Tone names are shown as they are, untranslated.
         entries.push_back(Entry::choice(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
@@ -74,9 +72,11 @@ std::vector<PickerEntry<std::optional<ReminderSound>>> toneEntries()
 SymbolButton* playButton(PaneActions& actions, std::function<ReminderSound()> sound, QWidget* parent,
     std::optional<PrayerName> prayer)
 {
-    auto* button = new SymbolButton(QStringLiteral("play.fill"), tr("Play the sound"), parent);
+    auto* button = new SymbolButton(
+        QStringLiteral("play.fill"), QCoreApplication::translate("EachPrayerSection", "Play the sound"), parent);
     if (prayer) {
-        button->setAccessibleName(tr("Play the sound at %1").arg(localizedName(*prayer)));
+        button->setAccessibleName(
+            QCoreApplication::translate("EachPrayerSection", "Play the sound at %1").arg(localizedName(*prayer)));
     }
     QObject::connect(button, &SymbolButton::clicked, button, [&actions, sound] { actions.playPreview(sound()); });
     return button;
@@ -124,9 +124,11 @@ std::vector<std::int64_t> EachPrayerSection::beforeChoices(std::int64_t stored)
 QString EachPrayerSection::beforeTitle(std::int64_t minutes)
 {
     if (minutes == 0) {
-        return tr("Only at the time", "Reminder before a prayer: none, only the alert at its time");
+        return QCoreApplication::translate(
+            "EachPrayerSection", "Only at the time", "Reminder before a prayer: none, only the alert at its time");
     }
-    return tr("%1 min before", "Reminder before a prayer; min is minutes").arg(minutes);
+    return QCoreApplication::translate("EachPrayerSection", "%1 min before", "Reminder before a prayer; min is minutes")
+        .arg(minutes);
 }
 
 ReminderSettings EachPrayerSection::withSoundForAll(ReminderSettings reminders, const ReminderSound& sound)
@@ -159,11 +161,13 @@ ReminderSettings EachPrayerSection::withSound(
     return reminders;
 }
 
-ReminderSettings EachPrayerSection::withBeforeMinutes(ReminderSettings reminders, PrayerName prayer, std::int64_t minutes)
+ReminderSettings EachPrayerSection::withBeforeMinutes(
+    ReminderSettings reminders, PrayerName prayer, std::int64_t minutes)
 {
     std::map<PrayerName, PrayerReminderOptions> options = reminders.prayerOptions();
     options.insert_or_assign(prayer,
-        PrayerReminderOptions(PrayerReminderOptions::beforeMinutesRange.clamped(minutes), reminders.options(prayer).sound()));
+        PrayerReminderOptions(
+            PrayerReminderOptions::beforeMinutesRange.clamped(minutes), reminders.options(prayer).sound()));
     reminders.setPrayerOptions(std::move(options));
     return reminders;
 }
@@ -172,19 +176,24 @@ FormSection* EachPrayerSection::add(SettingsForm& form, SettingsContext& context
 {
     AppModel& model = context.model;
     PaneActions& actions = context.actions;
-    FormSection* section = form.addSection(tr("Each prayer", "Settings section header"),
-        tr("A reminder before, a sound at the time"));
+    FormSection* section
+        = form.addSection(QCoreApplication::translate("EachPrayerSection", "Each prayer", "Settings section header"),
+            QCoreApplication::translate("EachPrayerSection", "A reminder before, a sound at the time"));
 
     // One sound for all.
-    auto* allRow = new FormRow(tr("All prayers"));
-    QComboBox* allPicker = makePicker(tr("Sound for all prayers"), allRow);
+    auto* allRow = new FormRow(QCoreApplication::translate("EachPrayerSection", "All prayers"));
+    QComboBox* allPicker
+        = makePicker(QCoreApplication::translate("EachPrayerSection", "Sound for all prayers"), allRow);
     bindPicker<std::optional<ReminderSound>>(
         allPicker, model,
         [](const AppSettings& settings) {
             auto entries = toneEntries();
             if (!sharedSound(settings.reminders)) {
-                entries.insert(entries.begin(), PickerEntry<std::optional<ReminderSound>>::choice(
-                                                    tr("Different sounds", "Prayers have different sounds"), std::nullopt));
+                entries.insert(entries.begin(),
+                    PickerEntry<std::optional<ReminderSound>>::choice(
+                        QCoreApplication::translate(
+                            "EachPrayerSection", "Different sounds", "Prayers have different sounds"),
+                        std::nullopt));
             }
             return entries;
         },
@@ -221,7 +230,8 @@ FormSection* EachPrayerSection::add(SettingsForm& form, SettingsContext& context
         leadingLayout->addStretch(1);
         row->setLeading(leading);
 
-        QComboBox* minutes = makePicker(tr("Reminder before %1").arg(localizedName(prayer)), row);
+        QComboBox* minutes = makePicker(
+            QCoreApplication::translate("EachPrayerSection", "Reminder before %1").arg(localizedName(prayer)), row);
         bindPicker<std::int64_t>(
             minutes, model,
             [prayer](const AppSettings& settings) {
@@ -239,14 +249,16 @@ FormSection* EachPrayerSection::add(SettingsForm& form, SettingsContext& context
             });
         row->addControl(minutes);
 
-        QComboBox* sound = makePicker(tr("Sound at %1").arg(localizedName(prayer)), row);
+        QComboBox* sound = makePicker(
+            QCoreApplication::translate("EachPrayerSection", "Sound at %1").arg(localizedName(prayer)), row);
         bindPicker<std::optional<ReminderSound>>(
             sound, model,
             [](const AppSettings&) {
                 auto entries = toneEntries();
                 entries.push_back(PickerEntry<std::optional<ReminderSound>>::divider());
                 entries.push_back(PickerEntry<std::optional<ReminderSound>>::choice(
-                    tr("No reminder", "This prayer is not reminded"), std::nullopt));
+                    QCoreApplication::translate("EachPrayerSection", "No reminder", "This prayer is not reminded"),
+                    std::nullopt));
                 return entries;
             },
             [prayer](const AppSettings& settings) {

@@ -18,11 +18,6 @@ namespace kestrivalon {
 
 namespace {
 
-QString tr(const char* text, const char* note = nullptr)
-{
-    return QCoreApplication::translate("GeneralSettingsPane", text, note);
-}
-
 std::optional<std::string> overrideOf(const std::string& choice)
 {
     return choice.empty() ? std::nullopt : std::optional(choice);
@@ -33,18 +28,19 @@ std::optional<std::string> overrideOf(const std::string& choice)
 LanguageRow::LanguageRow(QWidget* parent)
     : QWidget(parent)
     , m_choice(Localization::chosenLanguage().value_or(std::string()))
-    , m_picker(makePicker(tr("Language")))
+    , m_picker(makePicker(QCoreApplication::translate("GeneralSettingsPane", "Language")))
     , m_note(new QWidget(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    auto* row = new FormRow(tr("Language"), {}, this);
+    auto* row = new FormRow(QCoreApplication::translate("GeneralSettingsPane", "Language"), {}, this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addControl(m_picker);
     layout->addWidget(row);
 
-    m_picker->addItem(tr("Same as the system", "Language picker: follow the desktop's languages"));
+    m_picker->addItem(QCoreApplication::translate(
+        "GeneralSettingsPane", "Same as the system", "Language picker: follow the desktop's languages"));
     m_picker->insertSeparator(1);
     for (const LanguageOption& option : Localization::languageOptions()) {
         m_picker->addItem(option.name, QString::fromStdString(option.code));
@@ -57,9 +53,11 @@ LanguageRow::LanguageRow(QWidget* parent)
 
     auto* noteLayout = new QHBoxLayout(m_note);
     noteLayout->setContentsMargins(0, 0, 0, 0);
-    auto* text = new ToneLabel(tr("The new language shows after a restart."), Tone::secondary, m_note);
+    auto* text
+        = new ToneLabel(QCoreApplication::translate("GeneralSettingsPane", "The new language shows after a restart."),
+            Tone::secondary, m_note);
     text->setFont(FormFonts::caption());
-    auto* restart = new QPushButton(tr("Restart now"), m_note);
+    auto* restart = new QPushButton(QCoreApplication::translate("GeneralSettingsPane", "Restart now"), m_note);
     connect(restart, &QPushButton::clicked, this, [] { Localization::relaunch(); });
     noteLayout->addWidget(text);
     noteLayout->addStretch(1);
@@ -99,17 +97,18 @@ LaunchAtLoginRow::LaunchAtLoginRow(LaunchAtLogin& launchAtLogin, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    auto* row = new FormRow(tr("Open at login"), {}, this);
+    auto* row = new FormRow(QCoreApplication::translate("GeneralSettingsPane", "Open at login"), {}, this);
     row->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(row);
     if (!launchAtLogin.isAvailable()) {
-        row->addControl(new ToneLabel(tr("Can't be set up for this copy of the app",
-                                          "Open at login: the program's path cannot be started at login"),
-            Tone::secondary, row));
+        row->addControl(
+            new ToneLabel(QCoreApplication::translate("GeneralSettingsPane", "Can't be set up for this copy of the app",
+                              "Open at login: the program's path cannot be started at login"),
+                Tone::secondary, row));
         return;
     }
     m_toggle = new SwitchControl(row);
-    m_toggle->setAccessibleName(tr("Open at login"));
+    m_toggle->setAccessibleName(QCoreApplication::translate("GeneralSettingsPane", "Open at login"));
     m_toggle->setChecked(launchAtLogin.isEnabled());
     row->addControl(m_toggle);
     m_error = new ToneLabel({}, Tone::failure, this);
@@ -134,7 +133,8 @@ void LaunchAtLoginRow::apply(bool enabled)
     if (result) {
         m_error->hide();
     } else {
-        m_error->setText(tr("Could not change this setting: %1").arg(result.error().description()));
+        m_error->setText(QCoreApplication::translate("GeneralSettingsPane", "Could not change this setting: %1")
+                             .arg(result.error().description()));
         m_error->show();
     }
     // The switch shows the real state, whatever happened.
@@ -145,7 +145,7 @@ QString GeneralSettingsPane::keyText(TasbihShortcut shortcut)
 {
     switch (shortcut) {
     case TasbihShortcut::off:
-        return tr("Off", "Tasbih keys: none");
+        return QCoreApplication::translate("GeneralSettingsPane", "Off", "Tasbih keys: none");
     case TasbihShortcut::controlOptionT:
         return QStringLiteral("Ctrl+Alt+T");
     case TasbihShortcut::optionCommandT:
@@ -158,18 +158,23 @@ QString GeneralSettingsPane::keyText(TasbihShortcut shortcut)
 
 QString GeneralSettingsPane::takenWarning(TasbihShortcut shortcut)
 {
-    return tr("Another app already uses %1. Choose other keys.", "%1: keys such as Ctrl+Alt+T").arg(keyText(shortcut));
+    return QCoreApplication::translate(
+        "GeneralSettingsPane", "Another app already uses %1. Choose other keys.", "%1: keys such as Ctrl+Alt+T")
+        .arg(keyText(shortcut));
 }
 
 GeneralSettingsPane::GeneralSettingsPane(SettingsContext& context, QWidget* parent)
     : SettingsForm(parent)
 {
     AppModel& model = context.model;
-    FormSection* tasbih = addSection(tr("Tasbih", "Settings section header"),
-        tr("The keys count one tasbih bead while you work in another app. With no tasbih running, the first press "
-           "opens the after-salah tasbih in the notch."));
-    auto* shortcutRow = new FormRow(tr("Count from any app"));
-    m_shortcutPicker = makePicker(tr("Count from any app"), shortcutRow);
+    FormSection* tasbih
+        = addSection(QCoreApplication::translate("GeneralSettingsPane", "Tasbih", "Settings section header"),
+            QCoreApplication::translate("GeneralSettingsPane",
+                "The keys count one tasbih bead while you work in another app. With no tasbih running, the first press "
+                "opens the after-salah tasbih in the notch."));
+    auto* shortcutRow = new FormRow(QCoreApplication::translate("GeneralSettingsPane", "Count from any app"));
+    m_shortcutPicker
+        = makePicker(QCoreApplication::translate("GeneralSettingsPane", "Count from any app"), shortcutRow);
     std::vector<PickerEntry<TasbihShortcut>> keys;
     for (const TasbihShortcut shortcut : allCases<TasbihShortcut>()) {
         keys.push_back(PickerEntry<TasbihShortcut>::choice(keyText(shortcut), shortcut));
@@ -191,7 +196,7 @@ GeneralSettingsPane::GeneralSettingsPane(SettingsContext& context, QWidget* pare
     connect(&model, &AppModel::tasbihShortcutUnavailableChanged, taken, showTaken);
     connect(&model, &AppModel::settingsChanged, taken, showTaken);
 
-    FormSection* app = addSection(tr("App", "Settings section header"));
+    FormSection* app = addSection(QCoreApplication::translate("GeneralSettingsPane", "App", "Settings section header"));
     m_languageRow = new LanguageRow;
     app->addRow(m_languageRow);
     m_launchRow = new LaunchAtLoginRow(context.launchAtLogin);
@@ -199,7 +204,7 @@ GeneralSettingsPane::GeneralSettingsPane(SettingsContext& context, QWidget* pare
     auto* setupRow = new QWidget;
     auto* setupLayout = new QHBoxLayout(setupRow);
     setupLayout->setContentsMargins(0, 0, 0, 0);
-    m_runSetup = new QPushButton(tr("Run setup again…"), setupRow);
+    m_runSetup = new QPushButton(QCoreApplication::translate("GeneralSettingsPane", "Run setup again…"), setupRow);
     setupLayout->addWidget(m_runSetup);
     setupLayout->addStretch(1);
     connect(m_runSetup, &QPushButton::clicked, this, [&actions = context.actions] { actions.runSetup(); });

@@ -15,22 +15,13 @@
 
 namespace kestrivalon {
 
-namespace {
-
-QString tr(const char* text, const char* note = nullptr)
-{
-    return QCoreApplication::translate("LocationSettingsPane", text, note);
-}
-
-} // namespace
-
 LocationFinder::LocationFinder(LocationService& service, QObject& lifetime,
     std::function<void(const Location&)> accept, QWidget* parent)
     : QWidget(parent)
     , m_service(service)
     , m_lifetime(lifetime)
     , m_accept(std::move(accept))
-    , m_button(new QPushButton(tr("Use my current location"), this))
+    , m_button(new QPushButton(QCoreApplication::translate("LocationSettingsPane", "Use my current location"), this))
     , m_spinner(new QProgressBar(this))
     , m_search(new PlaceSearchRows(service, 0, this))
     , m_message(new ToneLabel({}, Tone::secondary, this))
@@ -89,7 +80,7 @@ void LocationFinder::useCurrentLocation()
         return;
     }
     setBusy(true);
-    setMessage(tr("Getting your location…"), false);
+    setMessage(QCoreApplication::translate("LocationSettingsPane", "Getting your location…"), false);
     // The model, not this widget, receives the answer, so that a place found after the window
     // closed is still stored; the widget is touched only while it exists.
     QPointer<LocationFinder> self(this);
@@ -112,7 +103,9 @@ void LocationFinder::handle(const LocationResult& result)
         return;
     }
     m_accept(*result);
-    setMessage(tr("Location set to %1.", "%1: the place's name").arg(QString::fromStdString(result->name)), false);
+    setMessage(QCoreApplication::translate("LocationSettingsPane", "Location set to %1.", "%1: the place's name")
+                   .arg(QString::fromStdString(result->name)),
+        false);
     Q_EMIT placeSet(*result);
 }
 

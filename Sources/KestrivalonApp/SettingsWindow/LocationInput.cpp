@@ -16,11 +16,6 @@ namespace kestrivalon::LocationInput {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("LocationSettingsPane", text);
-}
-
 // The number of user-perceived characters when each is a single letter; nothing otherwise.
 std::optional<int> letterCount(const QString& text)
 {
@@ -85,21 +80,24 @@ std::expected<Location, QString> validate(const ManualLocationFields& fields)
 {
     const std::optional<double> latitude = parseCoordinate(fields.latitude);
     if (!latitude || std::abs(*latitude) > 90) {
-        return std::unexpected(tr("Latitude must be a number from \u221290 to 90."));
+        return std::unexpected(
+            QCoreApplication::translate("LocationSettingsPane", "Latitude must be a number from \u221290 to 90."));
     }
     const std::optional<double> longitude = parseCoordinate(fields.longitude);
     if (!longitude || std::abs(*longitude) > 180) {
-        return std::unexpected(tr("Longitude must be a number from \u2212180 to 180."));
+        return std::unexpected(
+            QCoreApplication::translate("LocationSettingsPane", "Longitude must be a number from \u2212180 to 180."));
     }
     const std::string zone = fields.timeZoneIdentifier.toStdString();
     if (zone.empty() || !TimeZone::named(zone)) {
-        return std::unexpected(tr("Choose a time zone."));
+        return std::unexpected(QCoreApplication::translate("LocationSettingsPane", "Choose a time zone."));
     }
     const QString code = fields.countryCode.trimmed().toUpper();
     std::optional<std::string> countryCode;
     if (!code.isEmpty()) {
         if (letterCount(code) != 2) {
-            return std::unexpected(tr("The country code has two letters, e.g. GB, US or UZ."));
+            return std::unexpected(QCoreApplication::translate(
+                "LocationSettingsPane", "The country code has two letters, e.g. GB, US or UZ."));
         }
         countryCode = code.toStdString();
     }

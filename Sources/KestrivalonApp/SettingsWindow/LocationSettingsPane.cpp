@@ -17,11 +17,6 @@ namespace kestrivalon {
 
 namespace {
 
-QString tr(const char* text, const char* note = nullptr)
-{
-    return QCoreApplication::translate("LocationSettingsPane", text, note);
-}
-
 QLineEdit* textField(const QString& title, const QString& prompt, FormSection& section)
 {
     auto* row = new FormRow(title);
@@ -51,33 +46,42 @@ LocationSettingsPane::LocationSettingsPane(SettingsContext& context, QWidget* pa
     , m_context(context)
 {
     AppModel& model = context.model;
-    m_current = addSection(tr("Current location", "Settings section header"));
+    m_current = addSection(
+        QCoreApplication::translate("LocationSettingsPane", "Current location", "Settings section header"));
     followSettings(model, m_current, [this](const AppSettings& settings) { showStoredPlace(settings); });
 
-    FormSection* automatic = addSection(tr("Find automatically", "Settings section header"),
-        tr("Location permission is optional. City search and place names use a list of places on this computer; "
-           "nothing is sent."));
+    FormSection* automatic = addSection(
+        QCoreApplication::translate("LocationSettingsPane", "Find automatically", "Settings section header"),
+        QCoreApplication::translate("LocationSettingsPane",
+            "Location permission is optional. City search and place names use a list of places on this computer; "
+            "nothing is sent."));
     m_finder = new LocationFinder(context.locationService, model,
         [&actions = context.actions](const Location& location) { actions.setLocation(location); });
     connect(m_finder, &LocationFinder::placeSet, this, [this] { loadFields(); });
     automatic->addRow(m_finder);
 
-    FormSection* manual = addSection(tr("Enter manually", "Settings section header"),
-        tr("Latitude is \u221290\u202690 (north is positive). Longitude is \u2212180\u2026180 (east is positive)."));
-    m_name = textField(tr("Name", "Place name field"), tr("e.g. London, United Kingdom"), *manual);
-    m_latitude = textField(tr("Latitude"), tr("e.g. 51.5074"), *manual);
-    m_longitude = textField(tr("Longitude"), tr("e.g. -0.1278"), *manual);
-    auto* zoneRow = new FormRow(tr("Time zone"));
-    m_timeZone = makePicker(tr("Time zone"), zoneRow);
+    FormSection* manual = addSection(
+        QCoreApplication::translate("LocationSettingsPane", "Enter manually", "Settings section header"),
+        QCoreApplication::translate("LocationSettingsPane",
+            "Latitude is \u221290\u202690 (north is positive). Longitude is \u2212180\u2026180 (east is positive)."));
+    m_name = textField(QCoreApplication::translate("LocationSettingsPane", "Name", "Place name field"),
+        QCoreApplication::translate("LocationSettingsPane", "e.g. London, United Kingdom"), *manual);
+    m_latitude = textField(QCoreApplication::translate("LocationSettingsPane", "Latitude"),
+        QCoreApplication::translate("LocationSettingsPane", "e.g. 51.5074"), *manual);
+    m_longitude = textField(QCoreApplication::translate("LocationSettingsPane", "Longitude"),
+        QCoreApplication::translate("LocationSettingsPane", "e.g. -0.1278"), *manual);
+    auto* zoneRow = new FormRow(QCoreApplication::translate("LocationSettingsPane", "Time zone"));
+    m_timeZone = makePicker(QCoreApplication::translate("LocationSettingsPane", "Time zone"), zoneRow);
     m_timeZone->setMaxVisibleItems(20);
     zoneRow->addControl(m_timeZone);
     manual->addRow(zoneRow);
-    m_countryCode = textField(tr("Country code"), tr("optional, e.g. GB"), *manual);
+    m_countryCode = textField(QCoreApplication::translate("LocationSettingsPane", "Country code"),
+        QCoreApplication::translate("LocationSettingsPane", "optional, e.g. GB"), *manual);
     auto* saveRow = new QWidget;
     auto* saveLayout = new QHBoxLayout(saveRow);
     saveLayout->setContentsMargins(0, 0, 0, 0);
     saveLayout->addStretch(1);
-    m_save = new QPushButton(tr("Save location"), saveRow);
+    m_save = new QPushButton(QCoreApplication::translate("LocationSettingsPane", "Save location"), saveRow);
     saveLayout->addWidget(m_save);
     manual->addRow(saveRow);
     connect(m_save, &QPushButton::clicked, this, &LocationSettingsPane::saveManualLocation);
@@ -90,16 +94,21 @@ void LocationSettingsPane::showStoredPlace(const AppSettings& settings)
 {
     m_current->clearRows();
     if (!settings.location) {
-        m_current->addRow(new ToneLabel(tr("No location yet. Prayer times need your location."), Tone::secondary));
+        m_current->addRow(new ToneLabel(
+            QCoreApplication::translate("LocationSettingsPane", "No location yet. Prayer times need your location."),
+            Tone::secondary));
         return;
     }
     const Location& location = *settings.location;
-    m_current->addRow(valueRow(tr("Place"), QString::fromStdString(location.name)));
-    m_current->addRow(valueRow(tr("Coordinates"),
+    m_current->addRow(
+        valueRow(QCoreApplication::translate("LocationSettingsPane", "Place"), QString::fromStdString(location.name)));
+    m_current->addRow(valueRow(QCoreApplication::translate("LocationSettingsPane", "Coordinates"),
         QString::fromStdString(LocationService::coordinateName(location.latitude, location.longitude))));
-    m_current->addRow(valueRow(tr("Time zone"), QString::fromStdString(location.timeZoneIdentifier)));
+    m_current->addRow(valueRow(QCoreApplication::translate("LocationSettingsPane", "Time zone"),
+        QString::fromStdString(location.timeZoneIdentifier)));
     if (location.countryCode) {
-        m_current->addRow(valueRow(tr("Country"), QString::fromStdString(*location.countryCode)));
+        m_current->addRow(valueRow(QCoreApplication::translate("LocationSettingsPane", "Country"),
+            QString::fromStdString(*location.countryCode)));
     }
 }
 
@@ -136,7 +145,7 @@ void LocationSettingsPane::saveManualLocation()
     }
     m_context.actions.setLocation(*location);
     loadFields();
-    m_finder->setMessage(tr("Location saved."), false);
+    m_finder->setMessage(QCoreApplication::translate("LocationSettingsPane", "Location saved."), false);
 }
 
 } // namespace kestrivalon

@@ -19,11 +19,6 @@ namespace kestrivalon {
 
 namespace {
 
-QString tr(const char* text, const char* note = nullptr)
-{
-    return QCoreApplication::translate("MosqueSettingsPane", text, note);
-}
-
 QPushButton* button(const QString& title, QWidget* parent)
 {
     auto* made = new QPushButton(title, parent);
@@ -110,21 +105,25 @@ void MosqueSettingsPane::build()
     const AppSettings& settings = m_context.model.settings();
 
     if (!settings.mosqueTimetable) {
-        FormSection* section = addSection(tr("Mosque timetable", "Settings section header"),
-            tr("A CSV file with one row per day and these columns: Date, Fajr, Sunrise (optional), Dhuhr, Asr, Maghrib, "
-               "Isha. Iqamah columns such as \"Fajr Iqamah\" or \"Zuhr Jamaat\" and a \"Jumuah\" column are read too. "
-               "Dates like 2026-11-19 or 19/11/2026; times like 05:53, 1:00 or 5:05 PM. In a spreadsheet, save or "
-               "export the sheet as CSV."));
-        auto* intro = new ToneLabel(tr("Pray with your community: import your mosque's timetable, and the notch and "
-                                       "reminders follow its times."));
+        FormSection* section = addSection(
+            QCoreApplication::translate("MosqueSettingsPane", "Mosque timetable", "Settings section header"),
+            QCoreApplication::translate("MosqueSettingsPane",
+                "A CSV file with one row per day and these columns: Date, Fajr, Sunrise (optional), Dhuhr, Asr, "
+                "Maghrib, "
+                "Isha. Iqamah columns such as \"Fajr Iqamah\" or \"Zuhr Jamaat\" and a \"Jumuah\" column are read too. "
+                "Dates like 2026-11-19 or 19/11/2026; times like 05:53, 1:00 or 5:05 PM. In a spreadsheet, save or "
+                "export the sheet as CSV."));
+        auto* intro = new ToneLabel(QCoreApplication::translate("MosqueSettingsPane",
+            "Pray with your community: import your mosque's timetable, and the notch and "
+            "reminders follow its times."));
         intro->setWordWrap(true);
         section->addRow(intro);
         auto* buttons = new QWidget;
         auto* layout = new QHBoxLayout(buttons);
         layout->setContentsMargins(0, 0, 0, 0);
-        QPushButton* import = button(tr("Import CSV file…"), buttons);
+        QPushButton* import = button(QCoreApplication::translate("MosqueSettingsPane", "Import CSV file…"), buttons);
         import->setDefault(true);
-        QPushButton* pasteButton = button(tr("Paste table"), buttons);
+        QPushButton* pasteButton = button(QCoreApplication::translate("MosqueSettingsPane", "Paste table"), buttons);
         layout->addWidget(import);
         layout->addWidget(pasteButton);
         layout->addStretch(1);
@@ -148,14 +147,18 @@ void MosqueSettingsPane::addTimetableSections(FormSection* /*first*/)
     const MosqueTimetable& timetable = *settings.mosqueTimetable;
     const LocalDay day = today();
 
-    FormSection* section = addSection(tr("Timetable", "Settings section header"),
-        tr("Days the timetable doesn't cover use the calculation. The file stays on this computer."));
-    section->addRow(switchRow(model, tr("Use the mosque's times"), {},
+    FormSection* section
+        = addSection(QCoreApplication::translate("MosqueSettingsPane", "Timetable", "Settings section header"),
+            QCoreApplication::translate("MosqueSettingsPane",
+                "Days the timetable doesn't cover use the calculation. The file stays on this computer."));
+    section->addRow(switchRow(model, QCoreApplication::translate("MosqueSettingsPane", "Use the mosque's times"), {},
         [](const AppSettings& values) { return values.useMosqueTimetable; },
         [](AppSettings& values, bool on) { values.useMosqueTimetable = on; }));
-    auto* nameRow = new FormRow(tr("Mosque", "Name field of the timetable"));
+    auto* nameRow
+        = new FormRow(QCoreApplication::translate("MosqueSettingsPane", "Mosque", "Name field of the timetable"));
     m_name = new QLineEdit(m_nameText, nameRow);
-    m_name->setAccessibleName(tr("Mosque", "Name field of the timetable"));
+    m_name->setAccessibleName(
+        QCoreApplication::translate("MosqueSettingsPane", "Mosque", "Name field of the timetable"));
     m_name->setFixedWidth(280);
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_nameText = text;
@@ -164,33 +167,43 @@ void MosqueSettingsPane::addTimetableSections(FormSection* /*first*/)
     connect(m_name, &QLineEdit::returnPressed, this, &MosqueSettingsPane::rename);
     nameRow->addControl(m_name);
     section->addRow(nameRow);
-    auto* coverRow = new FormRow(tr("Covers", "The days a timetable covers"));
+    auto* coverRow
+        = new FormRow(QCoreApplication::translate("MosqueSettingsPane", "Covers", "The days a timetable covers"));
     coverRow->addControl(new ToneLabel(MosqueTimetableTexts::coverage(timetable), Tone::secondary, coverRow));
     section->addRow(coverRow);
-    StepperRow* iqamah = stepperRow(model, tr("Remind me before iqamah"), ReminderSettings::iqamahReminderRange, 5,
+    StepperRow* iqamah = stepperRow(
+        model, QCoreApplication::translate("MosqueSettingsPane", "Remind me before iqamah"),
+        ReminderSettings::iqamahReminderRange, 5,
         [](const AppSettings& values) { return values.reminders.iqamahReminderMinutes(); },
         [](AppSettings& values, std::int64_t minutes) { values.reminders.setIqamahReminderMinutes(minutes); },
         [](std::int64_t minutes) {
-            return minutes == 0 ? tr("Off", "No iqamah reminder")
-                                : tr("%1 min", "Minutes before the iqamah").arg(minutes);
+            return minutes == 0
+                ? QCoreApplication::translate("MosqueSettingsPane", "Off", "No iqamah reminder")
+                : QCoreApplication::translate("MosqueSettingsPane", "%1 min", "Minutes before the iqamah").arg(minutes);
         });
     iqamah->setEnabled(settings.useMosqueTimetable);
     section->addRow(iqamah);
     if (settings.useMosqueTimetable && !timetable.covers(day)) {
         auto* warning = new FormIconLabel(QStringLiteral("exclamationmark.triangle"),
-            tr("Today isn't in this timetable, so today's times are calculated."), Tone::warning);
+            QCoreApplication::translate(
+                "MosqueSettingsPane", "Today isn't in this timetable, so today's times are calculated."),
+            Tone::warning);
         warning->text()->setFont(FormFonts::callout());
         section->addRow(warning);
     }
     section->addRow(messageLine());
 
     // Today's comparison.
-    FormSection* todaySection = addSection(tr("Today", "Settings section header: today's mosque times"),
-        tr("Calculated with %1. A positive difference means the mosque is later.", "%1: a calculation method")
+    FormSection* todaySection = addSection(
+        QCoreApplication::translate("MosqueSettingsPane", "Today", "Settings section header: today's mosque times"),
+        QCoreApplication::translate("MosqueSettingsPane",
+            "Calculated with %1. A positive difference means the mosque is later.", "%1: a calculation method")
             .arg(localizedName(settings.prayer.method)));
     const auto row = timetable.days.find(day);
     if (row == timetable.days.end()) {
-        todaySection->addRow(new ToneLabel(tr("This timetable has no row for today."), Tone::secondary));
+        todaySection->addRow(
+            new ToneLabel(QCoreApplication::translate("MosqueSettingsPane", "This timetable has no row for today."),
+                Tone::secondary));
     } else {
         const std::optional<DaySchedule> schedule = model.calculatedSchedule(day);
         auto* grid = new QWidget;
@@ -198,8 +211,11 @@ void MosqueSettingsPane::addTimetableSections(FormSection* /*first*/)
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setHorizontalSpacing(16);
         layout->setVerticalSpacing(8);
-        const QStringList headers{tr("Prayer", "Column header"), tr("Mosque", "Column header"),
-            tr("Iqamah", "Column header"), tr("Calculated", "Column header"), tr("Difference", "Column header")};
+        const QStringList headers{QCoreApplication::translate("MosqueSettingsPane", "Prayer", "Column header"),
+            QCoreApplication::translate("MosqueSettingsPane", "Mosque", "Column header"),
+            QCoreApplication::translate("MosqueSettingsPane", "Iqamah", "Column header"),
+            QCoreApplication::translate("MosqueSettingsPane", "Calculated", "Column header"),
+            QCoreApplication::translate("MosqueSettingsPane", "Difference", "Column header")};
         for (int column = 0; column < headers.size(); ++column) {
             auto* header = new ToneLabel(headers.at(column), Tone::secondary, grid);
             header->setFont(FormFonts::caption());
@@ -225,7 +241,8 @@ void MosqueSettingsPane::addTimetableSections(FormSection* /*first*/)
     }
 
     if (!timetable.jumuah.empty()) {
-        FormSection* jumuah = addSection(tr("Jumu'ah", "Settings section header"));
+        FormSection* jumuah
+            = addSection(QCoreApplication::translate("MosqueSettingsPane", "Jumu'ah", "Settings section header"));
         for (std::size_t position = 0; position < timetable.jumuah.size(); ++position) {
             auto* khutbah = new FormRow(MosqueTimetableTexts::khutbahTitle(position));
             khutbah->addControl(new ToneLabel(timeText(timetable.jumuah[position], day), Tone::secondary, khutbah));
@@ -237,9 +254,9 @@ void MosqueSettingsPane::addTimetableSections(FormSection* /*first*/)
     auto* buttons = new QWidget;
     auto* layout = new QHBoxLayout(buttons);
     layout->setContentsMargins(0, 0, 0, 0);
-    QPushButton* import = button(tr("Import another file…"), buttons);
-    QPushButton* pasteButton = button(tr("Paste table"), buttons);
-    QPushButton* removeButton = button(tr("Remove timetable"), buttons);
+    QPushButton* import = button(QCoreApplication::translate("MosqueSettingsPane", "Import another file…"), buttons);
+    QPushButton* pasteButton = button(QCoreApplication::translate("MosqueSettingsPane", "Paste table"), buttons);
+    QPushButton* removeButton = button(QCoreApplication::translate("MosqueSettingsPane", "Remove timetable"), buttons);
     layout->addWidget(import);
     layout->addWidget(pasteButton);
     layout->addStretch(1);
@@ -275,11 +292,15 @@ void MosqueSettingsPane::paste()
 {
     const std::optional<QString> text = m_context.desktop.clipboardText();
     if (!text || text->isEmpty()) {
-        setMessage(tr("The clipboard has no text. Copy the table from your spreadsheet first, with its header row."), true);
+        setMessage(QCoreApplication::translate("MosqueSettingsPane",
+                       "The clipboard has no text. Copy the table from your spreadsheet first, with its header row."),
+            true);
         return;
     }
     const auto& stored = m_context.model.settings().mosqueTimetable;
-    load(*text, stored ? QString::fromStdString(stored->name) : tr("My mosque", "Name of a pasted timetable"));
+    load(*text,
+        stored ? QString::fromStdString(stored->name)
+               : QCoreApplication::translate("MosqueSettingsPane", "My mosque", "Name of a pasted timetable"));
 }
 
 void MosqueSettingsPane::load(const QString& text, const QString& name)
@@ -292,7 +313,9 @@ void MosqueSettingsPane::load(const QString& text, const QString& name)
         setMessage(MosqueTimetableTexts::describe(error), true);
         return;
     } catch (const std::exception& error) {
-        setMessage(tr("This file can't be read: %1").arg(QString::fromUtf8(error.what())), true);
+        setMessage(QCoreApplication::translate("MosqueSettingsPane", "This file can't be read: %1")
+                       .arg(QString::fromUtf8(error.what())),
+            true);
         return;
     }
     const MosqueTimetableParser::Result& result = *parsed;
@@ -312,7 +335,8 @@ void MosqueSettingsPane::rename()
     if (trimmed.isEmpty() || !stored || QString::fromStdString(stored->name) == trimmed) {
         return;
     }
-    changeSettings(m_context.model, [&](AppSettings& settings) { settings.mosqueTimetable->name = trimmed.toStdString(); });
+    changeSettings(
+        m_context.model, [&](AppSettings& settings) { settings.mosqueTimetable->name = trimmed.toStdString(); });
 }
 
 void MosqueSettingsPane::askToRemove()
@@ -321,10 +345,14 @@ void MosqueSettingsPane::askToRemove()
     if (m_removalAnswer) {
         confirmed = *m_removalAnswer;
     } else {
-        QMessageBox box(QMessageBox::Warning, tr("Remove the mosque timetable?"),
-            tr("Prayer times go back to the calculation. You can import the file again at any time."),
+        QMessageBox box(QMessageBox::Warning,
+            QCoreApplication::translate("MosqueSettingsPane", "Remove the mosque timetable?"),
+            QCoreApplication::translate("MosqueSettingsPane",
+                "Prayer times go back to the calculation. You can import the file again at any time."),
             QMessageBox::Cancel, window());
-        QPushButton* removeButton = box.addButton(tr("Remove", "Removes the mosque timetable"), QMessageBox::DestructiveRole);
+        QPushButton* removeButton
+            = box.addButton(QCoreApplication::translate("MosqueSettingsPane", "Remove", "Removes the mosque timetable"),
+                QMessageBox::DestructiveRole);
         box.setDefaultButton(QMessageBox::Cancel);
         box.exec();
         confirmed = box.clickedButton() == removeButton;
@@ -339,7 +367,9 @@ void MosqueSettingsPane::remove()
     changeSettings(m_context.model, [](AppSettings& settings) { settings.useMosqueTimetable = false; });
     changeSettings(m_context.model, [](AppSettings& settings) { settings.mosqueTimetable.reset(); });
     m_nameText.clear();
-    setMessage(tr("The timetable is removed; times are calculated again."), false);
+    setMessage(
+        QCoreApplication::translate("MosqueSettingsPane", "The timetable is removed; times are calculated again."),
+        false);
 }
 
 } // namespace kestrivalon

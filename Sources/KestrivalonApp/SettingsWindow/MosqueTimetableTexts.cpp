@@ -18,11 +18,6 @@ namespace kestrivalon::MosqueTimetableTexts {
 
 namespace {
 
-QString tr(const char* text, const char* note = nullptr, int count = -1)
-{
-    return QCoreApplication::translate("MosqueSettingsPane", text, note, count);
-}
-
 // Windows-1252's bytes 0x80 to 0x9F; zero where the code page defines no character.
 constexpr std::array<char16_t, 32> windows1252High{0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6,
     0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
@@ -108,23 +103,27 @@ std::optional<QString> decode(const QByteArray& bytes)
 
 std::expected<QString, QString> readFile(const QString& path)
 {
-    const QString notText = tr("This file can't be read as text. Export it from your spreadsheet as CSV.");
+    const QString notText = QCoreApplication::translate(
+        "MosqueSettingsPane", "This file can't be read as text. Export it from your spreadsheet as CSV.");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return std::unexpected(tr("This file can't be read: %1").arg(file.errorString()));
+        return std::unexpected(
+            QCoreApplication::translate("MosqueSettingsPane", "This file can't be read: %1").arg(file.errorString()));
     }
     if (!QFileInfo(path).isFile()) {
         return std::unexpected(notText);
     }
     if (file.size() > maximumFileSize) {
-        return std::unexpected(tr("This file is too large for a timetable. Export only the timetable from your "
-                                  "spreadsheet as CSV."));
+        return std::unexpected(QCoreApplication::translate("MosqueSettingsPane",
+            "This file is too large for a timetable. Export only the timetable from your "
+            "spreadsheet as CSV."));
     }
     // At most one byte past the limit, in case the file grew since its size was read.
     const QByteArray bytes = file.read(maximumFileSize + 1);
     if (bytes.size() > maximumFileSize) {
-        return std::unexpected(tr("This file is too large for a timetable. Export only the timetable from your "
-                                  "spreadsheet as CSV."));
+        return std::unexpected(QCoreApplication::translate("MosqueSettingsPane",
+            "This file is too large for a timetable. Export only the timetable from your "
+            "spreadsheet as CSV."));
     }
     std::optional<QString> text = decode(bytes);
     if (!text) {
@@ -144,16 +143,18 @@ QString describe(const MosqueTimetableParser::ParseError& error)
 {
     switch (error.kind()) {
     case MosqueTimetableParser::ParseError::Kind::empty:
-        return tr("The file is empty.");
+        return QCoreApplication::translate("MosqueSettingsPane", "The file is empty.");
     case MosqueTimetableParser::ParseError::Kind::noValidRows:
-        return tr("No row could be read. Check the dates (2026-11-19 or 19/11/2026) and the times (05:53).");
+        return QCoreApplication::translate("MosqueSettingsPane",
+            "No row could be read. Check the dates (2026-11-19 or 19/11/2026) and the times (05:53).");
     case MosqueTimetableParser::ParseError::Kind::missingColumns: {
         QStringList names;
         for (const std::string& column : error.missing()) {
             names.append(capitalised(column));
         }
         // The column names stay English: they are what the file must say.
-        return tr("Missing columns: %1. The first row needs the column names: Date, Fajr, Dhuhr, Asr, Maghrib, Isha.",
+        return QCoreApplication::translate("MosqueSettingsPane",
+            "Missing columns: %1. The first row needs the column names: Date, Fajr, Dhuhr, Asr, Maghrib, Isha.",
             "%1: column names such as Fajr, Isha")
             .arg(names.join(QStringLiteral(", ")));
     }
@@ -164,10 +165,12 @@ QString describe(const MosqueTimetableParser::ParseError& error)
 QString importedText(std::int64_t days, std::int64_t skippedRows)
 {
     const int dayCount = static_cast<int>(days);
-    QString text = tr("Imported %n days.", nullptr, dayCount);
+    QString text = QCoreApplication::translate("MosqueSettingsPane", "Imported %n days.", nullptr, dayCount);
     if (skippedRows > 0) {
         const int skipped = static_cast<int>(skippedRows);
-        text += QLatin1Char(' ') + tr("%n rows couldn't be read and were skipped.", nullptr, skipped);
+        text += QLatin1Char(' ')
+            + QCoreApplication::translate(
+                "MosqueSettingsPane", "%n rows couldn't be read and were skipped.", nullptr, skipped);
     }
     return text;
 }
@@ -177,11 +180,11 @@ QString coverage(const MosqueTimetable& timetable)
     const std::optional<LocalDay> first = timetable.firstDay();
     const std::optional<LocalDay> last = timetable.lastDay();
     if (!first || !last) {
-        return tr("No days", "A timetable without rows");
+        return QCoreApplication::translate("MosqueSettingsPane", "No days", "A timetable without rows");
     }
     const int count = static_cast<int>(timetable.days.size());
-    return tr("%n days", "Days a timetable covers", count) + QStringLiteral(", ") + dayText(*first)
-        + QStringLiteral(" \u2013 ") + dayText(*last);
+    return QCoreApplication::translate("MosqueSettingsPane", "%n days", "Days a timetable covers", count)
+        + QStringLiteral(", ") + dayText(*first) + QStringLiteral(" \u2013 ") + dayText(*last);
 }
 
 QString difference(std::optional<ClockTime> mosque, std::optional<Date> calculated, const TimeZone& zone)
@@ -192,23 +195,28 @@ QString difference(std::optional<ClockTime> mosque, std::optional<Date> calculat
     const WallClockFields fields = zone.wallClockFields(*calculated);
     const int minutes = mosque->minutes() - (fields.hour * 60 + fields.minute);
     if (minutes == 0) {
-        return tr("same", "The mosque's time equals the calculated one");
+        return QCoreApplication::translate("MosqueSettingsPane", "same", "The mosque's time equals the calculated one");
     }
     if (minutes > 0) {
-        return tr("+%1 min", "The mosque's time is later than the calculated one").arg(minutes);
+        return QCoreApplication::translate(
+            "MosqueSettingsPane", "+%1 min", "The mosque's time is later than the calculated one")
+            .arg(minutes);
     }
-    return tr("\u2212%1 min", "The mosque's time is earlier than the calculated one, with the minus sign").arg(-minutes);
+    return QCoreApplication::translate("MosqueSettingsPane", "\u2212%1 min",
+        "The mosque's time is earlier than the calculated one, with the minus sign")
+        .arg(-minutes);
 }
 
 QString khutbahTitle(std::size_t position)
 {
     if (position == 0) {
-        return tr("First khutbah");
+        return QCoreApplication::translate("MosqueSettingsPane", "First khutbah");
     }
     if (position == 1) {
-        return tr("Second khutbah");
+        return QCoreApplication::translate("MosqueSettingsPane", "Second khutbah");
     }
-    return tr("Khutbah %1", "The third or a later Jumu'ah time").arg(position + 1);
+    return QCoreApplication::translate("MosqueSettingsPane", "Khutbah %1", "The third or a later Jumu'ah time")
+        .arg(position + 1);
 }
 
 } // namespace kestrivalon::MosqueTimetableTexts

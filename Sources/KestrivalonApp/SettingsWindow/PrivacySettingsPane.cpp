@@ -13,11 +13,6 @@ namespace kestrivalon {
 
 namespace {
 
-QString tr(const char* text, const char* note = nullptr)
-{
-    return QCoreApplication::translate("PrivacySettingsPane", text, note);
-}
-
 // A lock before a title and its detail.
 QWidget* staysRow(const QString& title, const QString& detail)
 {
@@ -53,7 +48,8 @@ QWidget* connectionRow(const PrivacySettingsPane::Connection& connection)
     layout->addWidget(who);
     layout->addWidget(why);
     layout->addWidget(when);
-    row->setAccessibleName(connection.who + QStringLiteral(". ") + connection.why + QStringLiteral(" ") + connection.when);
+    row->setAccessibleName(
+        connection.who + QStringLiteral(". ") + connection.why + QStringLiteral(" ") + connection.when);
     return row;
 }
 
@@ -62,19 +58,24 @@ QWidget* connectionRow(const PrivacySettingsPane::Connection& connection)
 std::vector<PrivacySettingsPane::Connection> PrivacySettingsPane::connections(
     bool updaterAvailable, const std::optional<QString>& feedHost)
 {
-    std::vector<Connection> list{{
+    std::vector<Connection> list { {
         QStringLiteral("location"),
-        tr("Your desktop's location service (GeoClue)"),
-        tr("Your current position, if you allow it. The desktop may ask a network service for it, as it is set "
-           "up to. Times are then calculated on this computer."),
-        tr("Only when you use your current location in Settings."),
-    }};
+        QCoreApplication::translate("PrivacySettingsPane", "Your desktop's location service (GeoClue)"),
+        QCoreApplication::translate("PrivacySettingsPane",
+            "Your current position, if you allow it. The desktop may ask a network service for it, as it is set "
+            "up to. Times are then calculated on this computer."),
+        QCoreApplication::translate("PrivacySettingsPane", "Only when you use your current location in Settings."),
+    } };
     if (updaterAvailable && feedHost) {
         list.push_back({
             QStringLiteral("updates"),
-            tr("Kestrivalon \u2014 update check (%1)", "%1: the host of the update feed").arg(*feedHost),
-            tr("Asks whether a newer version exists. It sends only the app's name and version, nothing about you."),
-            tr("Once a day if you allow automatic checks, and when you choose Check for Updates."),
+            QCoreApplication::translate(
+                "PrivacySettingsPane", "Kestrivalon \u2014 update check (%1)", "%1: the host of the update feed")
+                .arg(*feedHost),
+            QCoreApplication::translate("PrivacySettingsPane",
+                "Asks whether a newer version exists. It sends only the app's name and version, nothing about you."),
+            QCoreApplication::translate("PrivacySettingsPane",
+                "Once a day if you allow automatic checks, and when you choose Check for Updates."),
         });
     }
     return list;
@@ -83,28 +84,37 @@ std::vector<PrivacySettingsPane::Connection> PrivacySettingsPane::connections(
 PrivacySettingsPane::PrivacySettingsPane(Updater& updater, QWidget* parent)
     : SettingsForm(parent)
 {
-    FormSection* stays = addSection(tr("Stays on this computer", "Settings section header"));
-    stays->addRow(staysRow(tr("Your location"),
-        tr("Used on this computer to calculate prayer times. Never sent to us; city level is enough.")));
-    stays->addRow(staysRow(tr("City search and place names"),
-        tr("Found in a list of places installed on this computer. Nothing you type is sent.")));
-    stays->addRow(staysRow(tr("Prayer marks, tasbih and settings"), tr("Saved on this computer only. No account, no sync.")));
-    stays->addRow(staysRow(tr("Your mosque timetable"), tr("Read from your file and kept on this computer.")));
+    FormSection* stays = addSection(
+        QCoreApplication::translate("PrivacySettingsPane", "Stays on this computer", "Settings section header"));
+    stays->addRow(staysRow(QCoreApplication::translate("PrivacySettingsPane", "Your location"),
+        QCoreApplication::translate("PrivacySettingsPane",
+            "Used on this computer to calculate prayer times. Never sent to us; city level is enough.")));
+    stays->addRow(staysRow(QCoreApplication::translate("PrivacySettingsPane", "City search and place names"),
+        QCoreApplication::translate(
+            "PrivacySettingsPane", "Found in a list of places installed on this computer. Nothing you type is sent.")));
+    stays->addRow(staysRow(QCoreApplication::translate("PrivacySettingsPane", "Prayer marks, tasbih and settings"),
+        QCoreApplication::translate("PrivacySettingsPane", "Saved on this computer only. No account, no sync.")));
+    stays->addRow(staysRow(QCoreApplication::translate("PrivacySettingsPane", "Your mosque timetable"),
+        QCoreApplication::translate("PrivacySettingsPane", "Read from your file and kept on this computer.")));
 
-    FormSection* every = addSection(tr("Every connection the app makes", "Settings section header"));
+    FormSection* every = addSection(QCoreApplication::translate(
+        "PrivacySettingsPane", "Every connection the app makes", "Settings section header"));
     for (const Connection& connection : connections(updater.isAvailable(), Updater::feedHost())) {
         QWidget* row = connectionRow(connection);
         row->setObjectName(connection.id);
         every->addRow(row);
     }
 
-    FormSection* nothing = addSection(tr("Nothing else", "Settings section header"));
-    auto* shield = new FormIconLabel(
-        QStringLiteral("checkmark.shield.fill"), tr("No analytics, no crash reporter, no ads SDK"), Tone::primary);
+    FormSection* nothing
+        = addSection(QCoreApplication::translate("PrivacySettingsPane", "Nothing else", "Settings section header"));
+    auto* shield = new FormIconLabel(QStringLiteral("checkmark.shield.fill"),
+        QCoreApplication::translate("PrivacySettingsPane", "No analytics, no crash reporter, no ads SDK"),
+        Tone::primary);
     shield->icon()->setSymbol(QStringLiteral("checkmark.shield.fill"), Ink::accent);
     nothing->addRow(shield);
-    auto* firewall = new ToneLabel(tr("You don't have to trust this: an application firewall such as OpenSnitch shows "
-                                      "every connection an app makes."),
+    auto* firewall = new ToneLabel(QCoreApplication::translate("PrivacySettingsPane",
+                                       "You don't have to trust this: an application firewall such as OpenSnitch shows "
+                                       "every connection an app makes."),
         Tone::secondary);
     firewall->setWordWrap(true);
     nothing->addRow(firewall);

@@ -80,7 +80,8 @@ SegmentedControl* bindSegments(
         control->setCurrentIndex(index);
     });
     QObject::connect(control, &SegmentedControl::activated, control, [&model, control, values, get, set](int index) {
-        changeSettings(model, [&](AppSettings& settings) { set(settings, values.at(static_cast<std::size_t>(index))); });
+        changeSettings(
+            model, [&](AppSettings& settings) { set(settings, values.at(static_cast<std::size_t>(index))); });
         // The model may have kept the old value: show what is stored.
         const T stored = get(model.settings());
         if (stored != values.at(static_cast<std::size_t>(index))) {

@@ -20,8 +20,8 @@ bool isWebAddress(const QUrl& address)
 
 std::optional<QString> LinuxSettingsDesktop::chooseTimetableFile(QWidget* parent)
 {
-    const QString filter = QCoreApplication::translate("SettingsDesktop", "Timetables (*.csv *.tsv *.txt);;All files (*)",
-        "File dialog filter of the mosque timetable import");
+    const QString filter = QCoreApplication::translate("SettingsDesktop",
+        "Timetables (*.csv *.tsv *.txt);;All files (*)", "File dialog filter of the mosque timetable import");
     QFileDialog dialog(parent,
         QCoreApplication::translate("MosqueSettingsPane", "Choose your mosque's timetable (a CSV file)"));
     dialog.setFileMode(QFileDialog::ExistingFile);

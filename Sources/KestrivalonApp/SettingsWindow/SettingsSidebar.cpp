@@ -29,7 +29,7 @@ SettingsSidebar::SettingsSidebar(QWidget* parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setFixedWidth(width);
+    setFixedWidth(sidebarWidth);
     setAccessibleName(QCoreApplication::translate("SettingsView", "Settings", "Accessibility name of the pane list"));
     layOut();
 }
@@ -66,7 +66,7 @@ QRect SettingsSidebar::rowRect(SettingsPane pane) const
 {
     for (const Row& row : m_rows) {
         if (row.pane == pane) {
-            return {inset, row.top, width - 2 * inset, rowHeight};
+            return {inset, row.top, sidebarWidth - 2 * inset, rowHeight};
         }
     }
     return {};
@@ -74,7 +74,7 @@ QRect SettingsSidebar::rowRect(SettingsPane pane) const
 
 QSize SettingsSidebar::sizeHint() const
 {
-    return {width, m_rows.empty() ? 0 : m_rows.back().top + rowHeight + top};
+    return {sidebarWidth, m_rows.empty() ? 0 : m_rows.back().top + rowHeight + top};
 }
 
 void SettingsSidebar::choose(SettingsPane pane)
@@ -98,7 +98,7 @@ void SettingsSidebar::paintEvent(QPaintEvent* /*event*/)
 
     painter.setFont(UiFont::font(11, QFont::DemiBold));
     painter.setPen(Ink::textSecondary.color(appearance));
-    const QRect header(inset + 8, m_headerTop, width - 2 * inset - 16, headerHeight);
+    const QRect header(inset + 8, m_headerTop, sidebarWidth - 2 * inset - 16, headerHeight);
     painter.drawText(header, leading,
         QCoreApplication::translate("SettingsView", "Prayer times", "Sidebar group header of the settings window"));
 

@@ -15,7 +15,7 @@ class SettingsSidebar : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int width = 200;
+    static constexpr int sidebarWidth = 200;
 
     explicit SettingsSidebar(QWidget* parent = nullptr);
 

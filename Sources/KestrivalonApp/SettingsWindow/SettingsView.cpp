@@ -63,7 +63,8 @@ void SettingsView::showEvent(QShowEvent* event)
 void SettingsView::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    const int x = layoutDirection() == Qt::RightToLeft ? width() - SettingsSidebar::width - 1 : SettingsSidebar::width;
+    const int sidebar = SettingsSidebar::sidebarWidth;
+    const int x = layoutDirection() == Qt::RightToLeft ? width() - sidebar - 1 : sidebar;
     painter.fillRect(QRect(x, 0, 1, height()), Ink::separator.color(appearanceOf(*this)));
 }
 

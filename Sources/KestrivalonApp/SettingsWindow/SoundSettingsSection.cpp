@@ -18,11 +18,6 @@ namespace kestrivalon {
 
 namespace {
 
-QString tr(const char* text, const char* note = nullptr)
-{
-    return QCoreApplication::translate("SoundSettingsSection", text, note);
-}
-
 constexpr int sliderSteps = 1000;
 
 } // namespace
@@ -44,13 +39,15 @@ VolumeRow::VolumeRow(SettingsContext& context, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    auto* title = new ToneLabel(tr("Reminder volume"), Tone::primary, this);
-    auto* play = new SymbolButton(QStringLiteral("speaker.wave.2"), tr("Play the sound"), this);
+    auto* title
+        = new ToneLabel(QCoreApplication::translate("SoundSettingsSection", "Reminder volume"), Tone::primary, this);
+    auto* play = new SymbolButton(
+        QStringLiteral("speaker.wave.2"), QCoreApplication::translate("SoundSettingsSection", "Play the sound"), this);
     m_slider->setRange(0, sliderSteps);
     m_slider->setSingleStep(sliderSteps / 100);
     m_slider->setPageStep(sliderSteps / 10);
     m_slider->setFixedWidth(180);
-    m_slider->setAccessibleName(tr("Volume"));
+    m_slider->setAccessibleName(QCoreApplication::translate("SoundSettingsSection", "Volume"));
     m_percent->setFixedWidth(38);
     m_percent->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     layout->addWidget(title, 1);
@@ -86,7 +83,9 @@ void VolumeRow::showVolume(int position)
     const int shown = percent(static_cast<double>(position) / sliderSteps);
     // The digits stay plain: a percentage is not a sentence to translate.
     m_percent->setText(QString::number(shown) + QLatin1Char('%'));
-    m_slider->setAccessibleDescription(tr("%1 percent", "Accessibility value of the volume slider").arg(shown));
+    m_slider->setAccessibleDescription(
+        QCoreApplication::translate("SoundSettingsSection", "%1 percent", "Accessibility value of the volume slider")
+            .arg(shown));
 }
 
 void VolumeRow::store()
@@ -99,23 +98,33 @@ void VolumeRow::store()
 FormSection* SoundSettingsSection::add(SettingsForm& form, SettingsContext& context)
 {
     AppModel& model = context.model;
-    FormSection* section = form.addSection(tr("Sound", "Settings section header"));
+    FormSection* section
+        = form.addSection(QCoreApplication::translate("SoundSettingsSection", "Sound", "Settings section header"));
     section->addRow(new VolumeRow(context));
-    section->addRow(switchRow(model, tr("Soft start"), tr("A long sound, like the adhan, fades in over 3 seconds."),
+    section->addRow(switchRow(
+        model, QCoreApplication::translate("SoundSettingsSection", "Soft start"),
+        QCoreApplication::translate("SoundSettingsSection", "A long sound, like the adhan, fades in over 3 seconds."),
         [](const AppSettings& settings) { return settings.reminders.softStart(); },
         [](AppSettings& settings, bool value) { settings.reminders.setSoftStart(value); }));
-    section->addRow(switchRow(model, tr("Sound only in headphones"), tr("Without headphones, the notch pulses silently."),
+    section->addRow(switchRow(
+        model, QCoreApplication::translate("SoundSettingsSection", "Sound only in headphones"),
+        QCoreApplication::translate("SoundSettingsSection", "Without headphones, the notch pulses silently."),
         [](const AppSettings& settings) { return settings.reminders.soundOnlyInHeadphones(); },
         [](AppSettings& settings, bool value) { settings.reminders.setSoundOnlyInHeadphones(value); }));
-    section->addRow(switchRow(model, tr("Silent during calls"),
-        tr("No sound while another app uses the mic or camera. Nothing is recorded."),
+    section->addRow(switchRow(
+        model, QCoreApplication::translate("SoundSettingsSection", "Silent during calls"),
+        QCoreApplication::translate(
+            "SoundSettingsSection", "No sound while another app uses the mic or camera. Nothing is recorded."),
         [](const AppSettings& settings) { return settings.reminders.silentDuringCalls(); },
         [](AppSettings& settings, bool value) { settings.reminders.setSilentDuringCalls(value); }));
 
-    const QString pauseTitle = tr("Pause screen at prayer time");
+    const QString pauseTitle = QCoreApplication::translate("SoundSettingsSection", "Pause screen at prayer time");
     auto* pauseRow = new FormRow(pauseTitle,
-        tr("A calm screen over every display asks if you're going to pray. Esc closes it. Never during calls."));
-    auto* previewButton = new QPushButton(tr("Preview", "Shows the pause screen as a preview"), pauseRow);
+        QCoreApplication::translate("SoundSettingsSection",
+            "A calm screen over every display asks if you're going to pray. Esc closes it. Never during calls."));
+    auto* previewButton = new QPushButton(
+        QCoreApplication::translate("SoundSettingsSection", "Preview", "Shows the pause screen as a preview"),
+        pauseRow);
     QObject::connect(previewButton, &QPushButton::clicked, previewButton,
         [&actions = context.actions] { actions.previewPauseScreen(); });
     auto update = [&model, previewButton] { previewButton->setEnabled(model.status().has_value()); };
@@ -130,7 +139,9 @@ FormSection* SoundSettingsSection::add(SettingsForm& form, SettingsContext& cont
     pauseRow->addControl(pauseSwitch);
     section->addRow(pauseRow);
 
-    FormRow* dark = switchRow(model, tr("Always dark"), tr("The pause screen stays dark when the desktop is light."),
+    FormRow* dark = switchRow(
+        model, QCoreApplication::translate("SoundSettingsSection", "Always dark"),
+        QCoreApplication::translate("SoundSettingsSection", "The pause screen stays dark when the desktop is light."),
         [](const AppSettings& settings) { return settings.pauseScreenAlwaysDark; },
         [](AppSettings& settings, bool value) { settings.pauseScreenAlwaysDark = value; });
     followSettings(model, dark, [dark](const AppSettings& settings) { dark->setEnabled(settings.pauseScreen); });

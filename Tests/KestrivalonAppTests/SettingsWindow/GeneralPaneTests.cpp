@@ -69,11 +69,13 @@ TEST(GeneralPaneTest, OpenAtLoginFollowsTheEntryAndShowsAFailureUnderTheSwitch)
     row.apply(true);
     EXPECT_EQ(harness.launchAtLogin.changes, 0) << "already on: nothing to change";
 
-    harness.launchAtLogin.failure = LaunchAtLoginError(LaunchAtLoginError::Kind::fileSystem, QStringLiteral("disk full"));
+    harness.launchAtLogin.failure
+        = LaunchAtLoginError(LaunchAtLoginError::Kind::fileSystem, QStringLiteral("disk full"));
     row.toggle()->click();
     EXPECT_EQ(harness.launchAtLogin.changes, 1);
     EXPECT_TRUE(row.toggle()->isChecked()) << "the switch shows the real state";
-    EXPECT_TRUE(row.errorText().startsWith(QStringLiteral("Could not change this setting: "))) << row.errorText().toStdString();
+    EXPECT_TRUE(row.errorText().startsWith(QStringLiteral("Could not change this setting: ")))
+        << row.errorText().toStdString();
 
     harness.launchAtLogin.failure.reset();
     row.toggle()->click();

@@ -117,8 +117,10 @@ TEST(MosqueSettingsPaneTest, EachFailureShowsItsLineInRedAndChangesNothing)
 TEST(MosqueSettingsPaneTest, AWindowsFileIsReadAfterUtf8Fails)
 {
     const QByteArray bytes("Date,Fajr,Dhuhr,Asr,Maghrib,Isha\n2026-11-19,05:53,11:58,13:40,15:57,17:35\n");
-    EXPECT_EQ(MosqueTimetableTexts::decode(bytes + "Caf\xE9\n"), QString::fromUtf8(bytes) + QStringLiteral("Caf\u00E9\n"));
-    EXPECT_EQ(MosqueTimetableTexts::decode("\xEF\xBB\xBFDate\n"), QStringLiteral("Date\n")) << "byte-order mark dropped";
+    EXPECT_EQ(
+        MosqueTimetableTexts::decode(bytes + "Caf\xE9\n"), QString::fromUtf8(bytes) + QStringLiteral("Caf\u00E9\n"));
+    EXPECT_EQ(MosqueTimetableTexts::decode("\xEF\xBB\xBFDate\n"), QStringLiteral("Date\n"))
+        << "byte-order mark dropped";
     EXPECT_EQ(MosqueTimetableTexts::decode("\x80 5"), QStringLiteral("\u20AC 5"));
 }
 
@@ -129,14 +131,14 @@ TEST(MosqueSettingsPaneTest, PasteNamesRenameTrimsAndRemovalSwitchesOffFirst)
     pane.pane->paste();
     EXPECT_EQ(pane.harness.settings().mosqueTimetable->name, "My mosque");
 
-    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QLineEdit* field = pane.pane->nameField();
     ASSERT_NE(field, nullptr);
     const int writes = pane.harness.writes;
     field->setText(QString());
     QTest::keyClicks(field, QStringLiteral("  East \t"));
     EXPECT_EQ(pane.harness.settings().mosqueTimetable->name, "East");
-    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     field = pane.pane->nameField();
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("  "));

@@ -125,8 +125,10 @@ TEST(PaneTextsTest, TimeZonePickerOffersAnUnknownStoredZoneFirst)
 {
     const QStringList& known = LocationInput::knownTimeZones();
     ASSERT_GT(known.size(), 300);
-    EXPECT_LT(known.indexOf(QStringLiteral("America/Argentina/Buenos_Aires")), known.indexOf(QStringLiteral("America/Aruba")));
-    EXPECT_LT(known.indexOf(QStringLiteral("America/Port-au-Prince")), known.indexOf(QStringLiteral("America/Port_of_Spain")));
+    EXPECT_LT(known.indexOf(QStringLiteral("America/Argentina/Buenos_Aires")),
+        known.indexOf(QStringLiteral("America/Aruba")));
+    EXPECT_LT(known.indexOf(QStringLiteral("America/Port-au-Prince")),
+        known.indexOf(QStringLiteral("America/Port_of_Spain")));
     EXPECT_EQ(LocationInput::timeZoneOptions(QStringLiteral("Europe/London")), known);
     const QStringList options = LocationInput::timeZoneOptions(QStringLiteral("Mars/Olympus"));
     EXPECT_EQ(options.first(), QStringLiteral("Mars/Olympus"));
@@ -135,12 +137,13 @@ TEST(PaneTextsTest, TimeZonePickerOffersAnUnknownStoredZoneFirst)
 
 TEST(PaneTextsTest, MethodPickerListsEachMethodOnceWorldwideFirst)
 {
-    const std::vector<CalculationMethodOption> expected{CalculationMethodOption::algeria, CalculationMethodOption::dubai,
-        CalculationMethodOption::egyptian, CalculationMethodOption::jordan, CalculationMethodOption::karachi,
-        CalculationMethodOption::kazakhstan, CalculationMethodOption::kuwait, CalculationMethodOption::kyrgyzstan,
-        CalculationMethodOption::malaysia, CalculationMethodOption::morocco, CalculationMethodOption::qatar,
-        CalculationMethodOption::singapore, CalculationMethodOption::tehran, CalculationMethodOption::tunisia,
-        CalculationMethodOption::turkey, CalculationMethodOption::ummAlQura, CalculationMethodOption::uzbekistan};
+    const std::vector<CalculationMethodOption> expected { CalculationMethodOption::algeria,
+        CalculationMethodOption::dubai, CalculationMethodOption::egyptian, CalculationMethodOption::jordan,
+        CalculationMethodOption::karachi, CalculationMethodOption::kazakhstan, CalculationMethodOption::kuwait,
+        CalculationMethodOption::kyrgyzstan, CalculationMethodOption::malaysia, CalculationMethodOption::morocco,
+        CalculationMethodOption::qatar, CalculationMethodOption::singapore, CalculationMethodOption::tehran,
+        CalculationMethodOption::tunisia, CalculationMethodOption::turkey, CalculationMethodOption::ummAlQura,
+        CalculationMethodOption::uzbekistan };
     EXPECT_EQ(CalculationMethodPicker::byCountry(), expected);
     const auto entries = CalculationMethodPicker::entries();
     ASSERT_EQ(entries.size(), 22u);
