@@ -119,7 +119,7 @@ TEST(MosqueSettingsPaneTest, AWindowsFileIsReadAfterUtf8Fails)
     const QByteArray bytes("Date,Fajr,Dhuhr,Asr,Maghrib,Isha\n2026-11-19,05:53,11:58,13:40,15:57,17:35\n");
     EXPECT_EQ(
         MosqueTimetableTexts::decode(bytes + "Caf\xE9\n"), QString::fromUtf8(bytes) + QStringLiteral("Caf\u00E9\n"));
-    EXPECT_EQ(MosqueTimetableTexts::decode("\xEF\xBB\xBFDate\n"), QStringLiteral("Date\n"))
+    EXPECT_EQ(MosqueTimetableTexts::decode("\xEF\xBB\xBF" "Date\n"), QStringLiteral("Date\n"))
         << "byte-order mark dropped";
     EXPECT_EQ(MosqueTimetableTexts::decode("\x80 5"), QStringLiteral("\u20AC 5"));
 }

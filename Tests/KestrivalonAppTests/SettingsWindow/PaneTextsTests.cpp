@@ -7,6 +7,7 @@
 #include "SettingsWindow/LocationInput.h"
 #include "SettingsWindow/NotchSettingsPage.h"
 #include "SettingsWindow/PrivacySettingsPane.h"
+#include "SettingsWindow/ReminderCheckTexts.h"
 #include "SettingsWindow/RemindersSettingsPane.h"
 
 using namespace kestrivalon;
@@ -176,4 +177,18 @@ TEST(PaneTextsTest, PrivacyListsTheUpdateCheckOnlyWithAFeed)
     const auto with = PrivacySettingsPane::connections(true, QStringLiteral("updates.example.org"));
     ASSERT_EQ(with.size(), 2u);
     EXPECT_EQ(with[1].who, QStringLiteral("Kestrivalon \u2014 update check (updates.example.org)"));
+}
+
+TEST(PaneTextsTest, HealthCheckHeaderAndTheLineOfItsLastRun)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
+    EXPECT_EQ(ReminderCheckTexts::title(0), QStringLiteral("Reminders: all set"));
+    EXPECT_EQ(ReminderCheckTexts::title(2), QStringLiteral("Reminders: 2 things to check"));
+    const Date run = Date::fromUnixSeconds(1'800'000'000);
+    const QString again = QStringLiteral(" We check again after every wake.");
+    EXPECT_EQ(ReminderCheckTexts::checkedLine(run, run + 59), QStringLiteral("Checked just now.") + again);
+    EXPECT_EQ(ReminderCheckTexts::checkedLine(run, run + 60), QStringLiteral("Checked 1 minute ago.") + again);
+    EXPECT_EQ(ReminderCheckTexts::checkedLine(run, run + 3 * 3600 + 5), QStringLiteral("Checked 3 hours ago.") + again);
+    QLocale::setDefault(previous);
 }
