@@ -7,20 +7,17 @@
 #include "Design/AppIcon.h"
 #include "Design/Appearance.h"
 #include "Design/Ink.h"
-#include "Model/AppModel.h"
 #include "SettingsWindow/SettingsView.h"
 
 namespace kestrivalon {
 
 SettingsWindowController::SettingsWindowController(SettingsContext context)
     : m_context(context)
-    , m_request(QObject::connect(&context.model, &AppModel::openSettingsRequested, &context.model, [this] { show(); }))
 {
 }
 
 SettingsWindowController::~SettingsWindowController()
 {
-    QObject::disconnect(m_request);
     delete m_window.data();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMetaObject>
 #include <QPointer>
 
 #include "SettingsWindow/SettingsContext.h"
@@ -11,7 +10,6 @@ class SettingsView;
 
 // Builds the settings window on the first `show()` and keeps it for the life of the process:
 // closing only hides it, and the next `show()` brings back the same window with the same pane.
-// It answers the model's `openSettingsRequested` itself, so the entry point only makes it.
 class SettingsWindowController {
 public:
     static constexpr int contentWidth = 800;
@@ -33,7 +31,6 @@ private:
 
     SettingsContext m_context;
     QPointer<SettingsView> m_window;
-    QMetaObject::Connection m_request;
 };
 
 } // namespace kestrivalon

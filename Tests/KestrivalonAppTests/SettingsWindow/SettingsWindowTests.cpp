@@ -107,13 +107,13 @@ TEST(SettingsWindowTest, APaneIsBuiltAnewEachTimeItIsSelected)
     EXPECT_NE(view.detail(), nullptr);
 }
 
-TEST(SettingsWindowTest, TheModelsOpenSettingsShowsTheWindowWithTheRequestedPane)
+TEST(SettingsWindowTest, ShowingAfterARequestOpensTheRequestedPane)
 {
     SettingsHarness harness;
     AppModel& model = harness.make();
     SettingsWindowController controller(harness.context());
     model.setRequestedSettingsPane(SettingsPane::mosque);
-    model.openSettings();
+    controller.show();
     ASSERT_NE(controller.window(), nullptr);
     EXPECT_TRUE(controller.window()->isVisible());
     EXPECT_EQ(controller.window()->selection(), SettingsPane::mosque);
