@@ -1015,6 +1015,39 @@
     </message>
 </context>
 <context>
+    <name>kestrivalon::AppDelegate</name>
+    <message>
+        <source>Next prayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Kestrivalon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Kestrivalon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>Menu name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <comment>Menu name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kestrivalon::AppModel</name>
     <message>
         <source>Set your location in Settings</source>
