@@ -3,11 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
 #include "App/MainMenu.h"
-#include "App/StatusItemIcon.h"
+#include "Design/BrandMark.h"
 #include "Location/LocationService.h"
 #include "Model/AppModel.h"
 #include "System/Updater.h"
@@ -90,7 +91,10 @@ void AppDelegate::installMainMenu()
 void AppDelegate::installStatusItem()
 {
     m_statusItem = std::make_unique<QSystemTrayIcon>();
-    m_statusItem->setIcon(statusItemIcon());
+    // The brand mark, 16 points tall. A tray does not tint its icons as a menu bar tints a
+    // template image, so the mark takes the colour of the theme's text.
+    m_statusItem->setIcon(
+        BrandMark::menuBarIcon(16, QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText)));
     m_statusItem->setToolTip(QStringLiteral("Kestrivalon"));
 
     m_statusMenu = std::make_unique<QMenu>();

@@ -230,7 +230,12 @@ TEST(AppDelegateTest, TheStatusMenuHasItsRowsAndItsUpdatesRowFollowsTheUpdater)
     ASSERT_EQ(rows.size(), 7);
     EXPECT_EQ(rows.mid(1), (QStringList{"—", "Open Kestrivalon", "Settings…", "Check for Updates…", "—",
                                "Quit Kestrivalon"}));
-    EXPECT_EQ(rows[0], delegate.model()->menuSummary());
+    // Installed before the model starts, the summary is that of a model with no status yet; the
+    // menu's opening brings it up to date.
+    EXPECT_EQ(rows[0], "Prayer times unavailable");
+    Q_EMIT delegate.statusMenu()->aboutToShow();
+    EXPECT_EQ(harness.statusRows()[0], delegate.model()->menuSummary());
+    EXPECT_TRUE(harness.statusRows()[0].startsWith("Next: Dhuhr in "));
     EXPECT_EQ(delegate.nextPrayerItem(), delegate.statusMenu()->actions().front());
     EXPECT_FALSE(delegate.nextPrayerItem()->isEnabled()) << "the summary is information only";
     EXPECT_EQ(harness.statusRow("Open Kestrivalon")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));

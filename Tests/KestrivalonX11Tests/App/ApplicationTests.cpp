@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include "ProgramSession.h"
+#include "TestSupport/ProgramSession.h"
 #include "WaitFor.h"
 
 using namespace kestrivalon::testing;

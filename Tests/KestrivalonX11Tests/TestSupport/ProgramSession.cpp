@@ -1,4 +1,4 @@
-#include "ProgramSession.h"
+#include "TestSupport/ProgramSession.h"
 
 #include <QDir>
 #include <QFile>
