@@ -44,11 +44,12 @@ void AppDelegate::applicationDidFinishLaunching()
     // 6.
     m_locationService = m_platform.makeLocationService();
 
-    // 7.–11. The window controllers come here as they are built, each put in `m_platform.windows`:
-    //    the notch (`NotchWindowController(*m_model)`, which installs the model's layout requests
-    //    and its two questions), the settings window (`SettingsWindowController(*m_model,
-    //    *m_locationService)`), the app window and the pause screen (each with `*m_model`), all
-    //    without a window yet and kept in members beside the model.
+    // 7.–11. The window controllers, without a window yet: the notch (which installs the model's
+    //    layout requests and its two questions), the settings window and the pause screen. The app
+    //    window's opener stays a stand-in until it is built.
+    if (m_platform.makeWindows) {
+        m_windows = m_platform.makeWindows(*m_model, *m_locationService, m_platform.windows);
+    }
 
     // 12. The model's requests. Connected with the delegate as context: once it is gone, nothing
     //     is called.
@@ -63,7 +64,10 @@ void AppDelegate::applicationDidFinishLaunching()
     installStatusItem();
     // 15.
     m_model->start();
-    // 16. The notch controller's `updateLayout(false)` comes here: the collapsed notch shows at once.
+    // 16. The collapsed notch shows at once.
+    if (m_windows) {
+        m_windows->applicationStarted();
+    }
 
     // 17., 18. The onboarding when it was never completed, which also asks for the location;
     // otherwise the settings window while no location is set.

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include "App/AppWindows.h"
 #include "App/WindowOpeners.h"
 #include "Model/AppServices.h"
 #include "Settings/SettingsStore.h"
@@ -34,6 +35,8 @@ struct AppPlatform {
     std::function<Updater&()> updater;
     // Where the windows are shown.
     WindowOpeners windows;
+    // Makes the windows' controllers once the model exists, filling `windows`; empty in tests.
+    AppWindowsFactory makeWindows;
 };
 
 // Where the running application begins, and the owner of everything long-lived: the settings
@@ -98,6 +101,8 @@ private:
     // Window controllers are kept here beside the model as they are built: the notch, the
     // settings window, the app window, the pause screen, and the onboarding while it shows.
     std::unique_ptr<LocationService> m_locationService;
+    // Goes before the model and the location service it reads.
+    std::unique_ptr<AppWindows> m_windows;
     std::unique_ptr<MainMenu> m_mainMenu;
     std::unique_ptr<QMenu> m_statusMenu;
     // Goes before the menu it shows.

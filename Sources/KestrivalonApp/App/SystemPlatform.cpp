@@ -1,5 +1,6 @@
 #include "App/SystemPlatform.h"
 
+#include "App/ProgramWindows.h"
 #include "Content/ContentLibrary.h"
 #include "Design/QuranFont.h"
 #include "Localization/Countdown.h"
@@ -71,6 +72,15 @@ struct SystemPlatform::Layers {
     // Read on first use only: a place search or a position to name.
     Gazetteer gazetteer;
     std::unique_ptr<FeedUpdater> updater;
+
+    // Made on first use and kept for the life of the process.
+    Updater& sharedUpdater()
+    {
+        if (!updater) {
+            updater = std::make_unique<FeedUpdater>(defaults);
+        }
+        return *updater;
+    }
 };
 
 SystemPlatform::SystemPlatform(UserDefaults& defaults)
@@ -83,37 +93,39 @@ SystemPlatform::~SystemPlatform() = default;
 AppPlatform SystemPlatform::appPlatform()
 {
     Layers& layers = *m_layers;
+    const AppServices services{
+        .clock = layers.clock,
+        .scheduler = layers.scheduler,
+        .defaults = layers.defaults,
+        .systemEvents = layers.events,
+        .contentLoader = [](std::string language) { return ContentLibrary::loadBundled(language); },
+        .interfaceLanguage = [] { return Localization::currentLanguage(); },
+        .texts = interfaceDisplayTexts(),
+        .mediaPause = layers.mediaPause,
+        .calendarCheck = layers.calendarCheck,
+        .callDetector = layers.callDetector,
+        .audioOutput = layers.audioOutput,
+        .volumeMonitor = layers.volumeMonitor,
+        .brightnessMonitor = layers.brightnessMonitor,
+        .hotKeys = layers.hotKeys,
+        .fullScreenDetector = layers.fullScreenDetector,
+        .idleTimeProbe = layers.idleTimeProbe,
+        .soundPlayer = layers.soundPlayer,
+        .haptics = layers.haptics,
+    };
     return AppPlatform{
-        .services = AppServices{
-            .clock = layers.clock,
-            .scheduler = layers.scheduler,
-            .defaults = layers.defaults,
-            .systemEvents = layers.events,
-            .contentLoader = [](std::string language) { return ContentLibrary::loadBundled(language); },
-            .interfaceLanguage = [] { return Localization::currentLanguage(); },
-            .texts = interfaceDisplayTexts(),
-            .mediaPause = layers.mediaPause,
-            .calendarCheck = layers.calendarCheck,
-            .callDetector = layers.callDetector,
-            .audioOutput = layers.audioOutput,
-            .volumeMonitor = layers.volumeMonitor,
-            .brightnessMonitor = layers.brightnessMonitor,
-            .hotKeys = layers.hotKeys,
-            .fullScreenDetector = layers.fullScreenDetector,
-            .idleTimeProbe = layers.idleTimeProbe,
-            .soundPlayer = layers.soundPlayer,
-            .haptics = layers.haptics,
-        },
+        .services = services,
         .registerQuranFont = [] { QuranFont::registerFont(); },
         .makeLocationService =
             [&layers] { return std::make_unique<LocationService>(new GeocluePositionSource, layers.gazetteer); },
-        .updater = [&layers]() -> Updater& {
-            if (!layers.updater) {
-                layers.updater = std::make_unique<FeedUpdater>(layers.defaults);
-            }
-            return *layers.updater;
-        },
+        .updater = [&layers]() -> Updater& { return layers.sharedUpdater(); },
         .windows = WindowOpeners::standIns(),
+        .makeWindows =
+            [&layers, services](
+                AppModel& model, LocationService& locationService, WindowOpeners& openers) {
+                return std::make_unique<ProgramWindows>(
+                    model, locationService, openers, services, layers.sharedUpdater());
+            },
     };
 }
 

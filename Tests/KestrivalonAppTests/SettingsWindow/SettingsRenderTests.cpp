@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScrollArea>
+#include <QStyle>
 
 #include "SettingsWindow/SettingsForm.h"
 #include "SettingsWindow/SettingsPaneInfo.h"
