@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "Localization/DisplayTexts.h"
 #include "Localization/Localization.h"
 #include "Notch/AlertView.h"
 #include "Notch/NotchButton.h"
