@@ -1015,6 +1015,91 @@
     </message>
 </context>
 <context>
+    <name>kestrivalon::AlertView</name>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iftar dua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 iqamah in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suhoor ends in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time for the morning adhkar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time for the evening adhkar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last ten nights of Ramadan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time for the adhkar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 time ends in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow is Monday, a sunnah fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow is Thursday, a sunnah fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make your niyyah and get up for suhoor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ends at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open adhkar</source>
+        <comment>Second line of the adhkar reminder in the notch; a click on it opens the adhkar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s time for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iftar · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started %1 ago · %2</source>
+        <comment>Notch alert that comes late, e.g. Started 25m ago · 15:24</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later · %1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kestrivalon::AppModel</name>
     <message>
         <source>Set your location in Settings</source>
