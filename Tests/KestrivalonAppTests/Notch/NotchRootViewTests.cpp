@@ -100,6 +100,8 @@ TEST_F(NotchRootViewTest, ShowsTheCardBelowTheEarsAndHangsFromTheTopCentre)
     model.setGeometry(housing);
     NotchRootView root(model);
     root.resize(500, 200);
+    root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
     EXPECT_EQ(root.content(), nullptr);
     EXPECT_EQ(root.outlineRect(), QRectF(74, 0, 352, 33));
     EXPECT_EQ(root.ears()->geometry(), QRect(74, 0, 352, 33));
