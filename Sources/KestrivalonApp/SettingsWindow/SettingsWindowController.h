@@ -3,10 +3,9 @@
 #include <QPointer>
 
 #include "SettingsWindow/SettingsContext.h"
+#include "SettingsWindow/SettingsView.h"
 
 namespace kestrivalon {
-
-class SettingsView;
 
 // Builds the settings window on the first `show()` and keeps it for the life of the process:
 // closing only hides it, and the next `show()` brings back the same window with the same pane.
