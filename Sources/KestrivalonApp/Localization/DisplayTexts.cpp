@@ -216,11 +216,6 @@ QString discreetName(PrayerName prayer)
     return lookUp("PrayerName", discreetPrayerNames, prayer);
 }
 
-QString displayName(PrayerName prayer, bool discreet)
-{
-    return discreet ? discreetName(prayer) : localizedName(prayer);
-}
-
 const QStringList& systemMonthNames()
 {
     static const QStringList names = makeSystemMonthNames();
