@@ -18,6 +18,7 @@
 #include "Notch/NotchCardActions.h"
 #include "Notch/NotchIconButton.h"
 #include "Notch/NotchTheme.h"
+#include "SettingsWindow/GeneralSettingsPane.h"
 
 namespace kestrivalon {
 
@@ -115,13 +116,8 @@ std::optional<TasbihView::Caption> TasbihView::caption(
 
 QString TasbihView::shortcutKeys(TasbihShortcut shortcut)
 {
-    switch (shortcut) {
-    case TasbihShortcut::off: return {};
-    case TasbihShortcut::controlOptionT: return QStringLiteral("Ctrl+Alt+T");
-    case TasbihShortcut::optionCommandT: return QStringLiteral("Alt+Super+T");
-    case TasbihShortcut::controlOptionCommandT: return QStringLiteral("Ctrl+Alt+Super+T");
-    }
-    return {};
+    // The same names as the settings pane where the keys are chosen.
+    return shortcut == TasbihShortcut::off ? QString() : GeneralSettingsPane::keyText(shortcut);
 }
 
 std::vector<TasbihView::Segment> TasbihView::segments(const TasbihSession& session, double width)

@@ -384,6 +384,23 @@
     </message>
 </context>
 <context>
+    <name>EscHint</name>
+    <message>
+        <source>esc</source>
+        <comment>Pause screen: the Escape key&apos;s cap</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>always closes this screen</source>
+        <comment>Pause screen: beside the esc key cap</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escape always closes this screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FeedUpdater</name>
     <message>
         <source>The update information could not be verified.</source>
@@ -878,6 +895,13 @@
     </message>
 </context>
 <context>
+    <name>PauseTopBar</name>
+    <message>
+        <source>Preview · nothing is saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrayerName</name>
     <message>
         <source>Fajr</source>
@@ -1011,6 +1035,14 @@
     </message>
     <message>
         <source>The update check failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowBar</name>
+    <message>
+        <source>%1 %2, %3 %4. %5</source>
+        <comment>Pause screen, spoken: the time bar&apos;s start label and time, its end label and time, and the note</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

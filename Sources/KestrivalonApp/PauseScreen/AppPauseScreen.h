@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+
+#include "PauseScreen/PauseScreenController.h"
+
+namespace kestrivalon {
+
+class AppModel;
+class AppPauseScreenModel;
+
+// The application's pause screen: the controller on the application model. The start-up makes
+// one and sends the model's `pauseScreenRequested` to `show`.
+class AppPauseScreen : public QObject {
+    Q_OBJECT
+
+public:
+    AppPauseScreen(AppModel& model, PauseScreenController::Services services, QObject* parent = nullptr);
+    ~AppPauseScreen() override;
+
+    void show(const Reminder& reminder, bool isPreview);
+    PauseScreenController& controller() const { return *m_controller; }
+
+private:
+    std::unique_ptr<AppPauseScreenModel> m_link;
+    std::unique_ptr<PauseScreenController> m_controller;
+};
+
+} // namespace kestrivalon
