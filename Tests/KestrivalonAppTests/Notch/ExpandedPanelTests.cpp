@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "Notch/ExpandedPanel.h"
 #include "Notch/NotchIconButton.h"
 #include "Notch/PeekCard.h"
@@ -79,6 +81,8 @@ TEST(ExpandedPanelTest, TabsNavigateAndTodayStaysPut)
     ExpandedPanel panel(model);
     panel.setActions(&actions);
     panel.resize(440, 142);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     const auto& tabs = panel.tabs();
     ASSERT_EQ(tabs.size(), 5U);
     EXPECT_TRUE(tabs[0]->isSelected());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Localization/DisplayTexts.h"
 #include "Notch/NotchButton.h"
 #include "Notch/PeekCard.h"
 #include "PrayerFixtures.h"
@@ -147,7 +148,7 @@ TEST(PeekCardTest, MarkedRunningPrayerOffersItsUndo)
     harness.storeSettings(modelFixtures::settingsAt(modelFixtures::london()));
     // A log saved earlier already marks the running prayer.
     const PrayerClock clock = modelFixtures::clockFor(modelFixtures::settingsAt(modelFixtures::london()));
-    const PrayerEvent current = *clock.status(harness.clock.current).current;
+    const PrayerEvent current = *clock.status(harness.clock.current)->current;
     PrayerLog log;
     log.record(PrayerAnswer::prayed, current);
     harness.store.savePrayerLog(log);

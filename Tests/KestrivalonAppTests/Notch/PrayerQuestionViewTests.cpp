@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "Notch/NotchButton.h"
 #include "Notch/PrayerQuestionView.h"
 #include "PrayerFixtures.h"
@@ -45,6 +47,8 @@ TEST(PrayerQuestionViewTest, QuestionButtonsAnswerThroughTheModel)
     FakeCardActions actions;
     view.setActions(&actions);
     view.resize(300, 108);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     EXPECT_EQ(view.currentFace().subtitle, model.timeText(event.date));
     EXPECT_EQ(view.firstButton()->text(), QStringLiteral("Prayed"));
     EXPECT_TRUE(view.firstButton()->isProminent());
