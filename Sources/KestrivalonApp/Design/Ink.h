@@ -25,6 +25,8 @@ inline constexpr AdaptiveColor sacred = SystemColors::brown;
 inline constexpr AdaptiveColor attention = SystemColors::brown;
 inline constexpr AdaptiveColor favourite = SystemColors::orange;
 inline constexpr AdaptiveColor warning = SystemColors::orange;
+// An action that failed, in the settings' message lines.
+inline constexpr AdaptiveColor failure = SystemColors::red;
 inline constexpr AdaptiveColor text = SystemColors::label;
 inline constexpr AdaptiveColor textSecondary = SystemColors::secondaryLabel;
 // The same as `textSecondary`: the third level reads too faint on the pages.

@@ -15,6 +15,7 @@ inline constexpr AdaptiveColor green = AdaptiveColor::adaptive(0x34C759, 1, 0x30
 inline constexpr AdaptiveColor gray = AdaptiveColor::adaptive(0x8E8E93, 1, 0x8E8E93, 1);
 inline constexpr AdaptiveColor brown = AdaptiveColor::adaptive(0xA2845E, 1, 0xAC8E68, 1);
 inline constexpr AdaptiveColor orange = AdaptiveColor::adaptive(0xFF9500, 1, 0xFF9F0A, 1);
+inline constexpr AdaptiveColor red = AdaptiveColor::adaptive(0xFF3B30, 1, 0xFF453A, 1);
 inline constexpr AdaptiveColor purple = AdaptiveColor::adaptive(0xAF52DE, 1, 0xBF5AF2, 1);
 inline constexpr AdaptiveColor cyan = AdaptiveColor::adaptive(0x32ADE6, 1, 0x64D2FF, 1);
 inline constexpr AdaptiveColor yellow = AdaptiveColor::adaptive(0xFFCC00, 1, 0xFFD60A, 1);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include "Design/Ink.h"
 #include "PauseScreen/LandmarkLayer.h"
 
 namespace kestrivalon {
@@ -32,8 +33,10 @@ QPen linePen(const QColor& line, double opacity, double width, const std::vector
 
 } // namespace
 
-void LandmarkDrawing::paint(QPainter& painter, Landmark site, const QRectF& target, const PauseSceneryInk& ink)
+void LandmarkDrawing::paint(QPainter& painter, Landmark site, const QRectF& target, Appearance appearance)
 {
+    const QColor line = Ink::Pause::line.color(appearance);
+    const QColor background = Ink::Pause::background.color(appearance);
     const auto& all = LandmarkLayer::all();
     const auto found = all.find(site);
     if (found == all.end() || target.isEmpty()) {
@@ -48,12 +51,12 @@ void LandmarkDrawing::paint(QPainter& painter, Landmark site, const QRectF& targ
             continue;
         }
         if (const auto* stroke = std::get_if<LandmarkLayer::Stroke>(&layer.style)) {
-            painter.strokePath(layer.path, linePen(ink.line, stroke->opacity, stroke->width, stroke->dash, stroke->phase));
+            painter.strokePath(layer.path, linePen(line, stroke->opacity, stroke->width, stroke->dash, stroke->phase));
         } else if (const auto* backdrop = std::get_if<LandmarkLayer::Backdrop>(&layer.style)) {
             QPainterPath filled = layer.path;
             filled.setFillRule(Qt::WindingFill);
-            painter.fillPath(filled, ink.background);
-            painter.strokePath(layer.path, linePen(ink.line, 1.0, backdrop->width, {}, 0.0));
+            painter.fillPath(filled, background);
+            painter.strokePath(layer.path, linePen(line, 1.0, backdrop->width, {}, 0.0));
         }
     }
     painter.restore();

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "Design/Ink.h"
 #include "PauseScreen/LandmarkDrawing.h"
 #include "PauseScreen/LandmarkLayer.h"
 
@@ -56,17 +57,9 @@ void PauseScenery::setVariant(PauseVariant variant)
     }
 }
 
-PauseSceneryInk PauseScenery::ink() const
+Appearance PauseScenery::appearance() const
 {
-    return m_ink.value_or(PauseSceneryInk::forPalette(palette()));
-}
-
-void PauseScenery::setInk(PauseSceneryInk ink)
-{
-    if (ink != m_ink) {
-        m_ink = ink;
-        update();
-    }
+    return appearanceOf(*this);
 }
 
 QSize PauseScenery::sizeHint() const
@@ -74,17 +67,17 @@ QSize PauseScenery::sizeHint() const
     return {static_cast<int>(LandmarkLayer::boardWidth), static_cast<int>(bandHeight)};
 }
 
-void PauseScenery::paintBand(QPainter& painter, const QRectF& band, Landmark site, const PauseSceneryInk& ink)
+void PauseScenery::paintBand(QPainter& painter, const QRectF& band, Landmark site, Appearance appearance)
 {
     const auto placed = geometry(band.size());
-    LandmarkDrawing::paint(painter, site, placed.drawing.translated(band.topLeft()), ink);
-    painter.fillRect(placed.ground.translated(band.topLeft()), ink.ground);
+    LandmarkDrawing::paint(painter, site, placed.drawing.translated(band.topLeft()), appearance);
+    painter.fillRect(placed.ground.translated(band.topLeft()), Ink::Pause::ground.color(appearance));
 }
 
 void PauseScenery::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    paintBand(painter, QRectF(rect()), landmark(m_variant), ink());
+    paintBand(painter, QRectF(rect()), landmark(m_variant), appearance());
 }
 
 } // namespace kestrivalon

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <optional>
-
 #include <QRectF>
 #include <QSizeF>
 #include <QWidget>
 
 #include "PauseScreen/Landmark.h"
-#include "PauseScreen/PauseSceneryInk.h"
+#include "Design/Appearance.h"
 #include "PauseScreen/PauseVariant.h"
 
 namespace kestrivalon {
@@ -40,21 +38,19 @@ public:
     const PauseVariant& variant() const { return m_variant; }
     void setVariant(PauseVariant variant);
 
-    // The colours to draw in; until one is given, they follow the widget's palette.
-    PauseSceneryInk ink() const;
-    void setInk(PauseSceneryInk ink);
+    // The appearance the band is drawn in: the widget's palette decides.
+    Appearance appearance() const;
 
     QSize sizeHint() const override;
 
     // Paints a band with the landmark as the widget does, into any painter (for pictures and tests).
-    static void paintBand(QPainter& painter, const QRectF& band, Landmark site, const PauseSceneryInk& ink);
+    static void paintBand(QPainter& painter, const QRectF& band, Landmark site, Appearance appearance);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     PauseVariant m_variant;
-    std::optional<PauseSceneryInk> m_ink;
 };
 
 } // namespace kestrivalon

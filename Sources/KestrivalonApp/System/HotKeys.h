@@ -54,6 +54,8 @@ public:
     // The ids the application uses.
     static constexpr std::uint32_t tasbihId = 1;
     static constexpr std::uint32_t escapeId = 2;
+    // Escape while a pause screen is up.
+    static constexpr std::uint32_t pauseScreenEscapeId = 3;
 
     // Registers the combination under the id, first releasing what the id held. On failure the
     // id holds nothing and the error says why.

@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTest>
 
 #include "Design/BrandMark.h"
 #include "Design/Ink.h"
@@ -20,6 +21,7 @@
 #include "Localization/Localization.h"
 #include "Notch/CollapsedView.h"
 #include "Notch/LevelHUDView.h"
+#include "Notch/NotchRootView.h"
 #include "Notch/NotchTheme.h"
 #include "PrayerFixtures.h"
 #include "TestSupport/LocalizationScope.h"
@@ -250,4 +252,83 @@ TEST(NotchRenderTest, SymbolSet)
     }
     painter.end();
     saveRender(image, "symbols");
+}
+
+TEST(NotchRenderTest, AlertCardsInTheRootView)
+{
+    const Date asrTime = fixtures::utc(2026, 5, 4, 16, 50);
+    // 4 March 2026 is in Ramadan: the Maghrib alert is the iftar alert.
+    const Date iftarTime = fixtures::utc(2026, 3, 4, 17, 50);
+    const auto reminderAt = [](ReminderKind kind, PrayerName prayer, Date time) {
+        const LocalDay day = LocalDay::containing(time, TimeZone::utc());
+        return Reminder{Reminder::makeID(day, prayer, kind), kind, prayer, time, time, day};
+    };
+    struct Case {
+        const char* name;
+        Date now;
+        NotchState state;
+        bool tucked = false;
+        // Seconds into the opening from the resting notch; none: settled.
+        std::optional<double> opening{};
+    };
+    const std::vector<Case> cases{
+        {"alert", asrTime, NotchState::alert(reminderAt(ReminderKind::prayerTime, PrayerName::asr, asrTime))},
+        {"alert-late", asrTime + 25 * 60,
+            NotchState::alert(reminderAt(ReminderKind::prayerTime, PrayerName::asr, asrTime))},
+        {"alert-iftar", iftarTime,
+            NotchState::alert(reminderAt(ReminderKind::prayerTime, PrayerName::maghrib, iftarTime))},
+        {"note-before", asrTime - 600,
+            NotchState::preReminder(reminderAt(ReminderKind::preReminder, PrayerName::asr, asrTime))},
+        {"note-adhkar", asrTime,
+            NotchState::preReminder(reminderAt(ReminderKind::adhkar, PrayerName::isha, asrTime))},
+        {"collapsed", asrTime, NotchState::collapsed()},
+        {"tucked", asrTime, NotchState::collapsed(), true},
+        {"opening-alert-0.15s", asrTime,
+            NotchState::alert(reminderAt(ReminderKind::prayerTime, PrayerName::asr, asrTime)), false, 0.15},
+    };
+    FakeTranslator::Translations texts = arabicTexts();
+    texts.insert({
+        {"It's time for %1", QStringLiteral("حان وقت %1")},
+        {"Later · %1 min", QStringLiteral("لاحقًا · %L1 د")},
+        {"Stop", QStringLiteral("إيقاف")},
+        {"Iftar · %1", QStringLiteral("الإفطار · %1")},
+        {"Iftar dua", QStringLiteral("دعاء الإفطار")},
+        {"Started %1 ago · %2", QStringLiteral("بدأ قبل %1 · %2")},
+        {"%1 in %2", QStringLiteral("%1 بعد %2")},
+        {"at %1", QStringLiteral("في %1")},
+        {"The last ten nights of Ramadan", QStringLiteral("العشر الأواخر من رمضان")},
+        {"Open adhkar", QStringLiteral("افتح الأذكار")},
+    });
+    for (const Language& language : languages) {
+        LocalizationScope scope(storedLanguage(language.code));
+        Localization::install();
+        FakeTranslator arabic(std::string(language.code) == "ar" ? texts : FakeTranslator::Translations{});
+        arabic.install();
+        for (const Case& test : cases) {
+            ModelHarness harness(test.now);
+            harness.storeSettings(modelFixtures::settingsAt(modelFixtures::london()));
+            AppModel& model = harness.make();
+            model.recompute(harness.clock.current);
+            model.setGeometry({true, 180, 24, 76});
+            model.setTuckedInFullScreen(test.tucked);
+            const QSizeF size(440, 170);
+            NotchRootView root(model);
+            root.setLayoutDirection(language.direction);
+            root.resize(size.toSize());
+            if (test.opening) {
+                root.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+                root.setNextTransition(Theme::openAnimation);
+                model.setPresentedState(test.state);
+                root.holdAnimationsAt(*test.opening);
+            } else {
+                model.setPresentedState(test.state);
+            }
+            for (const auto& [appearance, appearanceName] : appearances) {
+                QImage image = notchCanvas(size, ratio, appearance, false);
+                root.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+                saveRender(image, std::string("root-") + test.name + "-" + appearanceName + "-" + language.code);
+            }
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 
+#include "Design/Ink.h"
 #include "Drawing/SVGPathParser.h"
 #include "PauseScreen/LandmarkLayer.h"
 #include "PauseScreen/PauseScenery.h"
@@ -74,18 +75,18 @@ std::string summarize(const std::vector<LandmarkLayer::Spec>& specs)
     return summary;
 }
 
-QImage renderBand(Landmark site, const PauseSceneryInk& ink, QSize size = {1440, 250})
+QImage renderBand(Landmark site, Appearance appearance, QSize size = {1440, 250})
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(ink.background);
+    image.fill(Ink::Pause::background.color(appearance));
     QPainter painter(&image);
-    PauseScenery::paintBand(painter, QRectF(QPointF(0, 0), QSizeF(size)), site, ink);
+    PauseScenery::paintBand(painter, QRectF(QPointF(0, 0), QSizeF(size)), site, appearance);
     return image;
 }
 
-bool isBackground(const QImage& image, int x, int y, const PauseSceneryInk& ink)
+bool isBackground(const QImage& image, int x, int y, Appearance appearance)
 {
-    return image.pixelColor(x, y).rgb() == ink.background.rgb();
+    return image.pixelColor(x, y).rgb() == Ink::Pause::background.color(appearance).rgb();
 }
 
 } // namespace
@@ -210,32 +211,32 @@ TEST(LandmarkSceneryTest, PicturesOfEachLandmark)
 {
     const QString folder = QStringLiteral(KESTRIVALON_RENDER_DIR "/pause-scenery");
     ASSERT_TRUE(QDir().mkpath(folder));
-    const std::pair<const char*, PauseSceneryInk> appearances[] = {
-        {"light", PauseSceneryInk::light()}, {"dark", PauseSceneryInk::dark()}};
-    for (const auto& [name, ink] : appearances) {
+    const std::pair<const char*, Appearance> appearances[] = {
+        {"light", Appearance::light}, {"dark", Appearance::dark}};
+    for (const auto& [name, appearance] : appearances) {
         for (const auto landmark : allCases<Landmark>()) {
-            const QImage image = renderBand(landmark, ink);
+            const QImage image = renderBand(landmark, appearance);
             EXPECT_TRUE(image.save(folder + QStringLiteral("/%1-%2.png").arg(QString::fromUtf8(rawValue(landmark)),
                 QString::fromUtf8(name))));
             // The ground line spans the width, one row, its top edge 24 above the bottom.
-            EXPECT_FALSE(isBackground(image, 2, 226, ink)) << rawValue(landmark);
-            EXPECT_FALSE(isBackground(image, 1437, 226, ink)) << rawValue(landmark);
-            EXPECT_TRUE(isBackground(image, 2, 225, ink)) << rawValue(landmark);
-            EXPECT_TRUE(isBackground(image, 2, 227, ink)) << rawValue(landmark);
+            EXPECT_FALSE(isBackground(image, 2, 226, appearance)) << rawValue(landmark);
+            EXPECT_FALSE(isBackground(image, 1437, 226, appearance)) << rawValue(landmark);
+            EXPECT_TRUE(isBackground(image, 2, 225, appearance)) << rawValue(landmark);
+            EXPECT_TRUE(isBackground(image, 2, 227, appearance)) << rawValue(landmark);
         }
         // The tower's glow is a lit layer and is not drawn: inside its circles but off the
         // tower, the picture is bare.
-        const QImage kalon = renderBand(Landmark::kalon, ink);
-        EXPECT_TRUE(isBackground(kalon, 760 - 26, 43, ink));
-        EXPECT_TRUE(isBackground(kalon, 760 + 26, 43, ink));
+        const QImage kalon = renderBand(Landmark::kalon, appearance);
+        EXPECT_TRUE(isBackground(kalon, 760 - 26, 43, appearance));
+        EXPECT_TRUE(isBackground(kalon, 760 + 26, 43, appearance));
         // The city wall hides the foot of the short minaret behind it; above the wall the
         // minaret's edge shows.
         QPainterPathStroker stroker;
         stroker.setWidth(1.5);
         const QPainterPath kaltaMinor = stroker.createStroke(LandmarkLayer::all().at(Landmark::xiva).front().path);
         ASSERT_TRUE(kaltaMinor.contains(QPointF(592, 200.5)));
-        const QImage xiva = renderBand(Landmark::xiva, ink);
-        EXPECT_TRUE(isBackground(xiva, 592, 200, ink));
-        EXPECT_FALSE(isBackground(xiva, 594, 150, ink) && isBackground(xiva, 595, 150, ink));
+        const QImage xiva = renderBand(Landmark::xiva, appearance);
+        EXPECT_TRUE(isBackground(xiva, 592, 200, appearance));
+        EXPECT_FALSE(isBackground(xiva, 594, 150, appearance) && isBackground(xiva, 595, 150, appearance));
     }
 }

@@ -1,0 +1,48 @@
+#include "App/ProgramWindows.h"
+
+#include "App/WindowOpeners.h"
+#include "Model/AppServices.h"
+#include "Notch/NotchWindowController.h"
+#include "PauseScreen/AppPauseScreen.h"
+#include "SettingsWindow/ApplicationSettingsWindow.h"
+
+namespace kestrivalon {
+
+// In the order they are made; they go in the reverse one.
+struct ProgramWindows::Parts {
+    Parts(AppModel& model, LocationService& locationService, const AppServices& services, Updater& updater)
+        : settings(model, locationService, updater, services)
+        , notch(model, services.fullScreenDetector)
+        , pauseScreen(model,
+              {.clock = services.clock,
+                  .scheduler = services.scheduler,
+                  .fullScreen = services.fullScreenDetector,
+                  .hotKeys = &services.hotKeys,
+                  .reduceMotion = {}})
+    {
+    }
+
+    ApplicationSettingsWindow settings;
+    NotchWindowController notch;
+    AppPauseScreen pauseScreen;
+};
+
+ProgramWindows::ProgramWindows(AppModel& model, LocationService& locationService, WindowOpeners& openers,
+    const AppServices& services, Updater& updater)
+    : m_parts(std::make_unique<Parts>(model, locationService, services, updater))
+{
+    Parts& parts = *m_parts;
+    openers.showSettings = [&parts] { parts.settings.show(); };
+    openers.showPauseScreen = [&parts](const Reminder& reminder, bool isPreview) {
+        parts.pauseScreen.show(reminder, isPreview);
+    };
+}
+
+ProgramWindows::~ProgramWindows() = default;
+
+void ProgramWindows::applicationStarted()
+{
+    m_parts->notch.updateLayout(false);
+}
+
+} // namespace kestrivalon

@@ -1,0 +1,228 @@
+#include "PauseScreen/PauseScreenView.h"
+
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPropertyAnimation>
+
+#include "Design/Ink.h"
+#include "Design/UiFont.h"
+#include "Model/AppSettings.h"
+#include "PauseScreen/PauseAskView.h"
+#include "PauseScreen/PauseButtonRow.h"
+#include "PauseScreen/PauseColumn.h"
+#include "PauseScreen/PauseGlow.h"
+#include "PauseScreen/PauseInk.h"
+#include "PauseScreen/PauseLabel.h"
+#include "PauseScreen/PauseScenery.h"
+#include "PauseScreen/PauseScreenModel.h"
+#include "PauseScreen/PauseTexts.h"
+#include "PauseScreen/PauseTopBar.h"
+#include "PauseScreen/PrayerTile.h"
+#include "PauseScreen/RiseIn.h"
+
+namespace kestrivalon {
+
+namespace {
+
+PauseLabel* label(const QString& text, double size, QFont::Weight weight, AdaptiveColor color, double kerning = 0)
+{
+    return new PauseLabel(text,
+        {.font = UiFont::font(size, weight), .color = color, .kerning = kerning, .maximumLines = 0, .minimumScale = 1});
+}
+
+} // namespace
+
+PauseScreenView::PauseScreenView(PauseScreenModel& model, PauseScreenState& state, PauseScreenActions actions,
+    PauseScreenEnvironment environment, QWidget* parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_state(state)
+    , m_actions(std::move(actions))
+    , m_environment(environment)
+    , m_scenery(new PauseScenery(state.variant(), this))
+    , m_topBar(new PauseTopBar(state.isPreview(), this))
+    , m_topBarRise(new RiseIn(1, environment.reduceMotion, this))
+{
+    setAutoFillBackground(false);
+    applyAppearance();
+    connect(m_topBarRise, &RiseIn::changed, this, &PauseScreenView::placeChildren);
+    connect(&m_state, &PauseScreenState::phaseChanged, this, [this] { showPhase(true); });
+    showPhase(false);
+    m_topBarRise->start();
+}
+
+void PauseScreenView::setForcedAppearance(std::optional<Appearance> appearance)
+{
+    m_forcedAppearance = appearance;
+    applyAppearance();
+}
+
+Appearance PauseScreenView::appearance() const
+{
+    return m_forcedAppearance.value_or(currentAppearance());
+}
+
+void PauseScreenView::applyAppearance()
+{
+    // The page's colour in the palette lets every part read the appearance from its own palette.
+    m_applyingAppearance = true;
+    QPalette page = QGuiApplication::palette();
+    const Appearance chosen = appearance();
+    page.setColor(QPalette::Window, Ink::Pause::background.color(chosen));
+    page.setColor(QPalette::WindowText, Ink::text.color(chosen));
+    setPalette(page);
+    m_applyingAppearance = false;
+    update();
+}
+
+void PauseScreenView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange && !m_applyingAppearance && !m_forcedAppearance) {
+        applyAppearance();
+    }
+}
+
+QColor PauseScreenView::glowColor() const
+{
+    return PauseInk::alpha(PauseInk::tint(m_state.content()), 0.10, 0.12).color(appearance());
+}
+
+void PauseScreenView::finishEntrance()
+{
+    m_topBarRise->finish();
+    if (auto* ask = qobject_cast<PauseAskView*>(m_phaseView.data())) {
+        ask->finishEntrance();
+    } else if (auto* column = qobject_cast<PauseColumn*>(m_phaseView.data())) {
+        column->riseIn().finish();
+    }
+    for (PrayerTile* tile : findChildren<PrayerTile*>()) {
+        tile->finish();
+    }
+}
+
+void PauseScreenView::showPhase(bool animated)
+{
+    if (QWidget* old = m_phaseView.data(); old && animated) {
+        // The old phase fades out over the new one's entrance.
+        old->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* effect = new QGraphicsOpacityEffect(old);
+        old->setGraphicsEffect(effect);
+        auto* fade = new QPropertyAnimation(effect, "opacity", old);
+        const double seconds = m_environment.reduceMotion ? reducedPhaseChangeDuration : phaseChangeDuration;
+        fade->setDuration(static_cast<int>(seconds * 1000));
+        fade->setStartValue(1.0);
+        fade->setEndValue(0.0);
+        fade->setEasingCurve(QEasingCurve::OutCubic);
+        connect(fade, &QAbstractAnimation::finished, old, &QObject::deleteLater);
+        fade->start();
+    } else if (old) {
+        old->hide();
+        old->deleteLater();
+    }
+    m_phaseView = makePhaseView();
+    m_phaseView->setParent(this);
+    placeChildren();
+    m_phaseView->show();
+    m_phaseView->raise();
+    m_topBar->raise();
+}
+
+QWidget* PauseScreenView::makePhaseView()
+{
+    const auto& phase = m_state.phase();
+    switch (phase.kind()) {
+    case PauseScreenState::Phase::Kind::ask:
+        return new PauseAskView(m_model, m_state, m_actions, m_environment);
+    case PauseScreenState::Phase::Kind::going: return goingView(phase.remindAt());
+    case PauseScreenState::Phase::Kind::snoozed: return snoozedView(phase.until().value_or(Date()));
+    case PauseScreenState::Phase::Kind::prayed: return prayedView();
+    }
+    return new QWidget;
+}
+
+QWidget* PauseScreenView::goingView(std::optional<Date> remindAt)
+{
+    const PauseTexts texts(m_state, m_model.settings(), [this](Date date) { return m_model.timeText(date); });
+    auto* column = new PauseColumn(3, m_environment.reduceMotion);
+    const QString symbol = QString::fromLatin1(PauseTexts::goingSymbol(m_state.variant()));
+    column->addRow(new PrayerTile(PrayerTile::Mark::named(symbol), PauseInk::tint(m_state.content()),
+                       m_environment.reduceMotion),
+        0, 0);
+    column->addRow(label(texts.goingTitle(remindAt), 52, QFont::Bold, Ink::text, -1.2), 22, 1);
+    column->addRow(label(texts.goingDetail(remindAt), 19, QFont::Normal, Ink::textSecondary), 12, 1);
+    column->addRow(label(PauseTexts::closesInAMoment(), 13, QFont::Normal, Ink::textTertiary), 22, 2);
+    column->riseIn().start();
+    return column;
+}
+
+QWidget* PauseScreenView::snoozedView(Date until)
+{
+    const PauseTexts texts(m_state, m_model.settings(), [this](Date date) { return m_model.timeText(date); });
+    auto* column = new PauseColumn(2, m_environment.reduceMotion);
+    column->addRow(label(texts.snoozedTitle(until), 40, QFont::Bold, Ink::text, -1), 0, 0);
+    column->addRow(label(texts.snoozedDetail(), 16, QFont::Normal, Ink::textSecondary), 12, 1);
+    column->riseIn().start();
+    return column;
+}
+
+QWidget* PauseScreenView::prayedView()
+{
+    const PauseTexts texts(m_state, m_model.settings(), [this](Date date) { return m_model.timeText(date); });
+    auto* column = new PauseColumn(3, m_environment.reduceMotion);
+    column->addRow(new PrayerTile(PrayerTile::Mark::check(), Ink::accent, m_environment.reduceMotion), 0, 0);
+    column->addRow(label(PauseTexts::prayedTitle(), 40, QFont::Bold, Ink::text, -1), 24, 1);
+    column->addRow(label(texts.prayedDetail(), 16, QFont::Normal, Ink::textSecondary), 8, 1);
+    column->addRow(new PauseButtonRow(
+                       {
+                           {PauseTexts::tasbihLabel(), PillButtonStyle::Kind::secondary, m_actions.openTasbih},
+                           {PauseTexts::closeLabel(), PillButtonStyle::Kind::plain, m_actions.close},
+                       },
+                       m_environment.reduceMotion),
+        24, 2);
+    column->riseIn().start();
+    return column;
+}
+
+void PauseScreenView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeChildren();
+}
+
+void PauseScreenView::placeChildren()
+{
+    const int band = static_cast<int>(PauseScenery::bandHeight);
+    m_scenery->setGeometry(0, height() - band, width(), band);
+    const int barHeight = m_topBar->sizeHint().height();
+    const double offset = m_topBarRise->offset(0);
+    m_topBar->setGeometry(
+        barSideMargin, barTopMargin + static_cast<int>(offset), width() - 2 * barSideMargin, barHeight);
+    const double opacity = m_topBarRise->opacity(0);
+    if (opacity < 1) {
+        auto* effect = qobject_cast<QGraphicsOpacityEffect*>(m_topBar->graphicsEffect());
+        if (!effect) {
+            effect = new QGraphicsOpacityEffect(m_topBar);
+            m_topBar->setGraphicsEffect(effect);
+        }
+        effect->setOpacity(opacity);
+    } else if (m_topBar->graphicsEffect()) {
+        m_topBar->setGraphicsEffect(nullptr);
+    }
+    if (m_phaseView) {
+        m_phaseView->setGeometry(sideMargin, topMargin, std::max(0, width() - 2 * sideMargin),
+            std::max(0, height() - topMargin - bottomMargin));
+    }
+}
+
+void PauseScreenView::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    const QRectF bounds(rect());
+    painter.fillRect(bounds, Ink::Pause::background.color(appearance()));
+    PauseGlow::paint(painter, bounds, glowColor());
+}
+
+} // namespace kestrivalon

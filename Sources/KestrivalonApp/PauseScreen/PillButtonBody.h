@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QAbstractButton>
+
+#include "PauseScreen/PillButtonStyle.h"
+
+namespace kestrivalon {
+
+class CurveAnimation;
+
+// A pause-screen button drawn in a `PillButtonStyle`: the whole capsule takes clicks (also the
+// clear one of a plain button), a faint layer covers it under the pointer, and pressing shrinks
+// it to 97 % (not with reduced motion). The first click on a screen that is not active already
+// presses it.
+class PillButtonBody : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    PillButtonBody(const QString& text, PillButtonStyle style, bool reduceMotion, QWidget* parent = nullptr);
+
+    const PillButtonStyle& style() const { return m_style; }
+    bool isHovering() const { return m_hovering; }
+    // The hover layer's opacity and the drawn scale at this moment.
+    double hoverOpacity() const;
+    double scale() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool hitButton(const QPoint& position) const override;
+
+private:
+    PillButtonStyle m_style;
+    bool m_reduceMotion;
+    bool m_hovering = false;
+    CurveAnimation* m_hover;
+    CurveAnimation* m_press;
+};
+
+} // namespace kestrivalon

@@ -1,0 +1,23 @@
+#include "SettingsWindow/ApplicationSettingsWindow.h"
+
+#include "Model/AppServices.h"
+
+namespace kestrivalon {
+
+ApplicationSettingsWindow::ApplicationSettingsWindow(
+    AppModel& model, LocationService& locationService, Updater& updater, const AppServices& services)
+    : m_actions(model, services.calendarCheck)
+    , m_controller(SettingsContext{
+          .model = model,
+          .locationService = locationService,
+          .launchAtLogin = m_launchAtLogin,
+          .updater = updater,
+          .calendarCheck = services.calendarCheck,
+          .audioOutput = services.audioOutput,
+          .desktop = m_desktop,
+          .actions = m_actions,
+      })
+{
+}
+
+} // namespace kestrivalon

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Settings/XdgLaunchAtLogin.h"
+#include "SettingsWindow/PaneActions.h"
+#include "SettingsWindow/SettingsDesktop.h"
+#include "SettingsWindow/SettingsWindowController.h"
+
+namespace kestrivalon {
+
+struct AppServices;
+
+// The settings window of the running application with the platform pieces only it uses (the
+// desktop's file dialog and clipboard, the autostart entry, the model's pane operations), so
+// that the delegate makes it in one step and puts `show` in its window openers.
+class ApplicationSettingsWindow {
+public:
+    ApplicationSettingsWindow(
+        AppModel& model, LocationService& locationService, Updater& updater, const AppServices& services);
+
+    void show() { m_controller.show(); }
+    SettingsWindowController& controller() { return m_controller; }
+
+private:
+    LinuxSettingsDesktop m_desktop;
+    XdgLaunchAtLogin m_launchAtLogin;
+    ModelPaneActions m_actions;
+    SettingsWindowController m_controller;
+};
+
+} // namespace kestrivalon

@@ -1,0 +1,375 @@
+#include "SettingsWindow/MosqueSettingsPane.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "Localization/DisplayTexts.h"
+#include "SettingsWindow/FormIcon.h"
+#include "SettingsWindow/MosqueTimetableTexts.h"
+#include "SettingsWindow/SettingBinding.h"
+#include "SettingsWindow/SettingsDesktop.h"
+#include "SettingsWindow/ToneLabel.h"
+
+namespace kestrivalon {
+
+namespace {
+
+QPushButton* button(const QString& title, QWidget* parent)
+{
+    auto* made = new QPushButton(title, parent);
+    made->setFont(FormFonts::body());
+    return made;
+}
+
+QString trimmedOfBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    const auto blank = [](QChar character) { return character == QLatin1Char(' ') || character == QLatin1Char('\t'); };
+    while (start < end && blank(text.at(start))) {
+        ++start;
+    }
+    while (end > start && blank(text.at(end - 1))) {
+        --end;
+    }
+    return text.mid(start, end - start);
+}
+
+} // namespace
+
+MosqueSettingsPane::MosqueSettingsPane(SettingsContext& context, QWidget* parent)
+    : SettingsForm(parent)
+    , m_context(context)
+{
+    if (const auto& timetable = context.model.settings().mosqueTimetable) {
+        m_nameText = QString::fromStdString(timetable->name);
+    }
+    build();
+    // The layout follows whether a timetable is stored; a change of the values inside one shows
+    // too. Rebuilding waits for the event loop, so a control's own signal never outlives it.
+    connect(&context.model, &AppModel::settingsChanged, this, [this] {
+        QTimer::singleShot(0, this, &MosqueSettingsPane::build);
+    });
+}
+
+TimeZone MosqueSettingsPane::timeZone() const
+{
+    const std::optional<Location>& location = m_context.model.settings().location;
+    return location ? TimeZone::namedOrCurrent(location->timeZoneIdentifier) : TimeZone::current();
+}
+
+LocalDay MosqueSettingsPane::today() const
+{
+    const std::vector<PrayerEvent>& day = m_context.model.prayerDay();
+    if (!day.empty()) {
+        return day.front().day;
+    }
+    return LocalDay::containing(m_context.model.now(), timeZone());
+}
+
+QString MosqueSettingsPane::timeText(std::optional<ClockTime> time, LocalDay day) const
+{
+    if (!time) {
+        return QStringLiteral("\u2014");
+    }
+    if (const std::optional<Date> instant = time->date(day, timeZone())) {
+        return m_context.model.timeText(*instant);
+    }
+    return QString::fromStdString(time->description());
+}
+
+ToneLabel* MosqueSettingsPane::messageLine()
+{
+    auto* line = new ToneLabel(m_message, m_messageIsError ? Tone::failure : Tone::secondary);
+    line->setFont(FormFonts::callout());
+    line->setWordWrap(true);
+    line->setVisible(!m_message.isEmpty());
+    return line;
+}
+
+void MosqueSettingsPane::build()
+{
+    // Keeps the scroll position and the field's focus across a rebuild of the same layout.
+    const bool hadFocus = m_name != nullptr && m_name->hasFocus();
+    const int cursor = m_name != nullptr ? m_name->cursorPosition() : 0;
+    for (FormSection* section : sections()) {
+        section->hide();
+        section->deleteLater();
+    }
+    m_name = nullptr;
+    const AppSettings& settings = m_context.model.settings();
+
+    if (!settings.mosqueTimetable) {
+        FormSection* section = addSection(
+            QCoreApplication::translate("MosqueSettingsPane", "Mosque timetable", "Settings section header"),
+            QCoreApplication::translate("MosqueSettingsPane",
+                "A CSV file with one row per day and these columns: Date, Fajr, Sunrise (optional), Dhuhr, Asr, "
+                "Maghrib, "
+                "Isha. Iqamah columns such as \"Fajr Iqamah\" or \"Zuhr Jamaat\" and a \"Jumuah\" column are read too. "
+                "Dates like 2026-11-19 or 19/11/2026; times like 05:53, 1:00 or 5:05 PM. In a spreadsheet, save or "
+                "export the sheet as CSV."));
+        auto* intro = new ToneLabel(QCoreApplication::translate("MosqueSettingsPane",
+            "Pray with your community: import your mosque's timetable, and the notch and "
+            "reminders follow its times."));
+        intro->setWordWrap(true);
+        section->addRow(intro);
+        auto* buttons = new QWidget;
+        auto* layout = new QHBoxLayout(buttons);
+        layout->setContentsMargins(0, 0, 0, 0);
+        QPushButton* import = button(QCoreApplication::translate("MosqueSettingsPane", "Import CSV file…"), buttons);
+        import->setDefault(true);
+        QPushButton* pasteButton = button(QCoreApplication::translate("MosqueSettingsPane", "Paste table"), buttons);
+        layout->addWidget(import);
+        layout->addWidget(pasteButton);
+        layout->addStretch(1);
+        connect(import, &QPushButton::clicked, this, &MosqueSettingsPane::importFile);
+        connect(pasteButton, &QPushButton::clicked, this, &MosqueSettingsPane::paste);
+        section->addRow(buttons);
+        section->addRow(messageLine());
+        return;
+    }
+    addTimetableSections(nullptr);
+    if (hadFocus && m_name != nullptr) {
+        m_name->setFocus();
+        m_name->setCursorPosition(cursor);
+    }
+}
+
+void MosqueSettingsPane::addTimetableSections(FormSection* /*first*/)
+{
+    AppModel& model = m_context.model;
+    const AppSettings& settings = model.settings();
+    const MosqueTimetable& timetable = *settings.mosqueTimetable;
+    const LocalDay day = today();
+
+    FormSection* section
+        = addSection(QCoreApplication::translate("MosqueSettingsPane", "Timetable", "Settings section header"),
+            QCoreApplication::translate("MosqueSettingsPane",
+                "Days the timetable doesn't cover use the calculation. The file stays on this computer."));
+    section->addRow(switchRow(model, QCoreApplication::translate("MosqueSettingsPane", "Use the mosque's times"), {},
+        [](const AppSettings& values) { return values.useMosqueTimetable; },
+        [](AppSettings& values, bool on) { values.useMosqueTimetable = on; }));
+    auto* nameRow
+        = new FormRow(QCoreApplication::translate("MosqueSettingsPane", "Mosque", "Name field of the timetable"));
+    m_name = new QLineEdit(m_nameText, nameRow);
+    m_name->setAccessibleName(
+        QCoreApplication::translate("MosqueSettingsPane", "Mosque", "Name field of the timetable"));
+    m_name->setFixedWidth(280);
+    connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_nameText = text;
+        rename();
+    });
+    connect(m_name, &QLineEdit::returnPressed, this, &MosqueSettingsPane::rename);
+    nameRow->addControl(m_name);
+    section->addRow(nameRow);
+    auto* coverRow
+        = new FormRow(QCoreApplication::translate("MosqueSettingsPane", "Covers", "The days a timetable covers"));
+    coverRow->addControl(new ToneLabel(MosqueTimetableTexts::coverage(timetable), Tone::secondary, coverRow));
+    section->addRow(coverRow);
+    StepperRow* iqamah = stepperRow(
+        model, QCoreApplication::translate("MosqueSettingsPane", "Remind me before iqamah"),
+        ReminderSettings::iqamahReminderRange, 5,
+        [](const AppSettings& values) { return values.reminders.iqamahReminderMinutes(); },
+        [](AppSettings& values, std::int64_t minutes) { values.reminders.setIqamahReminderMinutes(minutes); },
+        [](std::int64_t minutes) {
+            return minutes == 0
+                ? QCoreApplication::translate("MosqueSettingsPane", "Off", "No iqamah reminder")
+                : QCoreApplication::translate("MosqueSettingsPane", "%1 min", "Minutes before the iqamah").arg(minutes);
+        });
+    iqamah->setEnabled(settings.useMosqueTimetable);
+    section->addRow(iqamah);
+    if (settings.useMosqueTimetable && !timetable.covers(day)) {
+        auto* warning = new FormIconLabel(QStringLiteral("exclamationmark.triangle"),
+            QCoreApplication::translate(
+                "MosqueSettingsPane", "Today isn't in this timetable, so today's times are calculated."),
+            Tone::warning);
+        warning->text()->setFont(FormFonts::callout());
+        section->addRow(warning);
+    }
+    section->addRow(messageLine());
+
+    // Today's comparison.
+    FormSection* todaySection = addSection(
+        QCoreApplication::translate("MosqueSettingsPane", "Today", "Settings section header: today's mosque times"),
+        QCoreApplication::translate("MosqueSettingsPane",
+            "Calculated with %1. A positive difference means the mosque is later.", "%1: a calculation method")
+            .arg(localizedName(settings.prayer.method)));
+    const auto row = timetable.days.find(day);
+    if (row == timetable.days.end()) {
+        todaySection->addRow(
+            new ToneLabel(QCoreApplication::translate("MosqueSettingsPane", "This timetable has no row for today."),
+                Tone::secondary));
+    } else {
+        const std::optional<DaySchedule> schedule = model.calculatedSchedule(day);
+        auto* grid = new QWidget;
+        auto* layout = new QGridLayout(grid);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setHorizontalSpacing(16);
+        layout->setVerticalSpacing(8);
+        const QStringList headers{QCoreApplication::translate("MosqueSettingsPane", "Prayer", "Column header"),
+            QCoreApplication::translate("MosqueSettingsPane", "Mosque", "Column header"),
+            QCoreApplication::translate("MosqueSettingsPane", "Iqamah", "Column header"),
+            QCoreApplication::translate("MosqueSettingsPane", "Calculated", "Column header"),
+            QCoreApplication::translate("MosqueSettingsPane", "Difference", "Column header")};
+        for (int column = 0; column < headers.size(); ++column) {
+            auto* header = new ToneLabel(headers.at(column), Tone::secondary, grid);
+            header->setFont(FormFonts::caption());
+            layout->addWidget(header, 0, column, column == 0 ? Qt::AlignLeading : Qt::AlignTrailing);
+        }
+        int line = 1;
+        const TimeZone zone = timeZone();
+        for (const PrayerName prayer : prayers) {
+            const std::optional<Date> calculated
+                = schedule ? std::optional<Date>(schedule->time(prayer)) : std::nullopt;
+            const QString cells[] = {localizedName(prayer), timeText(row->second.begins(prayer), day),
+                timeText(row->second.iqamah(prayer), day),
+                calculated ? model.timeText(*calculated) : QStringLiteral("\u2014"),
+                MosqueTimetableTexts::difference(row->second.begins(prayer), calculated, zone)};
+            for (int column = 0; column < 5; ++column) {
+                auto* cell = new ToneLabel(cells[column], column < 2 ? Tone::primary : Tone::secondary, grid);
+                layout->addWidget(cell, line, column, column == 0 ? Qt::AlignLeading : Qt::AlignTrailing);
+            }
+            ++line;
+        }
+        layout->setColumnStretch(0, 1);
+        todaySection->addRow(grid);
+    }
+
+    if (!timetable.jumuah.empty()) {
+        FormSection* jumuah
+            = addSection(QCoreApplication::translate("MosqueSettingsPane", "Jumu'ah", "Settings section header"));
+        for (std::size_t position = 0; position < timetable.jumuah.size(); ++position) {
+            auto* khutbah = new FormRow(MosqueTimetableTexts::khutbahTitle(position));
+            khutbah->addControl(new ToneLabel(timeText(timetable.jumuah[position], day), Tone::secondary, khutbah));
+            jumuah->addRow(khutbah);
+        }
+    }
+
+    FormSection* actions = addSection();
+    auto* buttons = new QWidget;
+    auto* layout = new QHBoxLayout(buttons);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QPushButton* import = button(QCoreApplication::translate("MosqueSettingsPane", "Import another file…"), buttons);
+    QPushButton* pasteButton = button(QCoreApplication::translate("MosqueSettingsPane", "Paste table"), buttons);
+    QPushButton* removeButton = button(QCoreApplication::translate("MosqueSettingsPane", "Remove timetable"), buttons);
+    layout->addWidget(import);
+    layout->addWidget(pasteButton);
+    layout->addStretch(1);
+    layout->addWidget(removeButton);
+    connect(import, &QPushButton::clicked, this, &MosqueSettingsPane::importFile);
+    connect(pasteButton, &QPushButton::clicked, this, &MosqueSettingsPane::paste);
+    connect(removeButton, &QPushButton::clicked, this, &MosqueSettingsPane::askToRemove);
+    actions->addRow(buttons);
+}
+
+void MosqueSettingsPane::setMessage(const QString& message, bool isError)
+{
+    m_message = message;
+    m_messageIsError = isError;
+    QTimer::singleShot(0, this, &MosqueSettingsPane::build);
+}
+
+void MosqueSettingsPane::importFile()
+{
+    const std::optional<QString> path = m_context.desktop.chooseTimetableFile(window());
+    if (!path) {
+        return;
+    }
+    const std::expected<QString, QString> text = MosqueTimetableTexts::readFile(*path);
+    if (!text) {
+        setMessage(text.error(), true);
+        return;
+    }
+    load(*text, MosqueTimetableTexts::nameOfFile(*path));
+}
+
+void MosqueSettingsPane::paste()
+{
+    const std::optional<QString> text = m_context.desktop.clipboardText();
+    if (!text || text->isEmpty()) {
+        setMessage(QCoreApplication::translate("MosqueSettingsPane",
+                       "The clipboard has no text. Copy the table from your spreadsheet first, with its header row."),
+            true);
+        return;
+    }
+    const auto& stored = m_context.model.settings().mosqueTimetable;
+    load(*text,
+        stored ? QString::fromStdString(stored->name)
+               : QCoreApplication::translate("MosqueSettingsPane", "My mosque", "Name of a pasted timetable"));
+}
+
+void MosqueSettingsPane::load(const QString& text, const QString& name)
+{
+    AppModel& model = m_context.model;
+    std::optional<MosqueTimetableParser::Result> parsed;
+    try {
+        parsed = MosqueTimetableParser::parse(text.toStdString(), name.toStdString());
+    } catch (const MosqueTimetableParser::ParseError& error) {
+        setMessage(MosqueTimetableTexts::describe(error), true);
+        return;
+    } catch (const std::exception& error) {
+        setMessage(QCoreApplication::translate("MosqueSettingsPane", "This file can't be read: %1")
+                       .arg(QString::fromUtf8(error.what())),
+            true);
+        return;
+    }
+    const MosqueTimetableParser::Result& result = *parsed;
+    const std::size_t days = result.timetable.days.size();
+    changeSettings(model, [&](AppSettings& settings) { settings.mosqueTimetable = result.timetable; });
+    changeSettings(model, [](AppSettings& settings) { settings.useMosqueTimetable = true; });
+    m_nameText = QString::fromStdString(result.timetable.name);
+    // A name taken from a file with blanks at its ends is stored trimmed.
+    rename();
+    setMessage(MosqueTimetableTexts::importedText(static_cast<std::int64_t>(days), result.skippedRows), false);
+}
+
+void MosqueSettingsPane::rename()
+{
+    const QString trimmed = trimmedOfBlanks(m_nameText);
+    const auto& stored = m_context.model.settings().mosqueTimetable;
+    if (trimmed.isEmpty() || !stored || QString::fromStdString(stored->name) == trimmed) {
+        return;
+    }
+    changeSettings(
+        m_context.model, [&](AppSettings& settings) { settings.mosqueTimetable->name = trimmed.toStdString(); });
+}
+
+void MosqueSettingsPane::askToRemove()
+{
+    bool confirmed = false;
+    if (m_removalAnswer) {
+        confirmed = *m_removalAnswer;
+    } else {
+        QMessageBox box(QMessageBox::Warning,
+            QCoreApplication::translate("MosqueSettingsPane", "Remove the mosque timetable?"),
+            QCoreApplication::translate("MosqueSettingsPane",
+                "Prayer times go back to the calculation. You can import the file again at any time."),
+            QMessageBox::Cancel, window());
+        QPushButton* removeButton
+            = box.addButton(QCoreApplication::translate("MosqueSettingsPane", "Remove", "Removes the mosque timetable"),
+                QMessageBox::DestructiveRole);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.exec();
+        confirmed = box.clickedButton() == removeButton;
+    }
+    if (confirmed) {
+        remove();
+    }
+}
+
+void MosqueSettingsPane::remove()
+{
+    changeSettings(m_context.model, [](AppSettings& settings) { settings.useMosqueTimetable = false; });
+    changeSettings(m_context.model, [](AppSettings& settings) { settings.mosqueTimetable.reset(); });
+    m_nameText.clear();
+    setMessage(
+        QCoreApplication::translate("MosqueSettingsPane", "The timetable is removed; times are calculated again."),
+        false);
+}
+
+} // namespace kestrivalon

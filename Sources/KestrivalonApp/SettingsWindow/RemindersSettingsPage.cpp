@@ -1,0 +1,15 @@
+#include "SettingsWindow/RemindersSettingsPage.h"
+
+#include "SettingsWindow/EachPrayerSection.h"
+#include "SettingsWindow/SoundSettingsSection.h"
+
+namespace kestrivalon {
+
+RemindersSettingsPage::RemindersSettingsPage(SettingsContext& context, QWidget* parent)
+    : SettingsForm(parent)
+{
+    EachPrayerSection::add(*this, context);
+    SoundSettingsSection::add(*this, context);
+}
+
+} // namespace kestrivalon

@@ -1,0 +1,133 @@
+#include "SettingsWindow/SegmentedControl.h"
+
+#include <algorithm>
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "Design/Appearance.h"
+#include "Design/Ink.h"
+#include "SettingsWindow/ToneLabel.h"
+
+namespace kestrivalon {
+
+SegmentedControl::SegmentedControl(QStringList titles, QWidget* parent)
+    : QWidget(parent)
+    , m_titles(std::move(titles))
+{
+    setFont(FormFonts::body());
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void SegmentedControl::setCurrentIndex(int index)
+{
+    if (index != m_current) {
+        m_current = index;
+        update();
+    }
+}
+
+void SegmentedControl::choose(int index)
+{
+    if (!isEnabled() || index < 0 || index >= m_titles.size() || index == m_current) {
+        return;
+    }
+    m_current = index;
+    update();
+    Q_EMIT activated(index);
+}
+
+double SegmentedControl::segmentWidth() const
+{
+    const QFontMetricsF metrics(font());
+    double widest = 0;
+    for (const QString& title : m_titles) {
+        widest = std::max(widest, metrics.horizontalAdvance(title));
+    }
+    return std::ceil(widest) + 22;
+}
+
+QSize SegmentedControl::sizeHint() const
+{
+    return {static_cast<int>(segmentWidth() * std::max<qsizetype>(m_titles.size(), 1)) + 2, 24};
+}
+
+QRectF SegmentedControl::segmentRect(int index) const
+{
+    const double width = segmentWidth();
+    const int visual = layoutDirection() == Qt::RightToLeft ? static_cast<int>(m_titles.size()) - 1 - index : index;
+    return {1 + visual * width, 1, width, height() - 2.0};
+}
+
+int SegmentedControl::segmentAt(const QPoint& position) const
+{
+    for (int index = 0; index < m_titles.size(); ++index) {
+        if (segmentRect(index).contains(position)) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+void SegmentedControl::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Appearance appearance = appearanceOf(*this);
+    if (!isEnabled()) {
+        painter.setOpacity(0.45);
+    }
+    const QRectF frame(0.5, 0.5, segmentWidth() * m_titles.size() + 1, height() - 1.0);
+    painter.setPen(QPen(Ink::separator.color(appearance).darker(appearance == Appearance::dark ? 60 : 140), 1));
+    painter.setBrush(Ink::fill.color(appearance));
+    painter.drawRoundedRect(frame, 6, 6);
+    for (int index = 0; index < m_titles.size(); ++index) {
+        const QRectF segment = segmentRect(index);
+        const bool chosen = index == m_current;
+        if (chosen) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Ink::accent.color(appearance));
+            painter.drawRoundedRect(segment.adjusted(1, 1, -1, -1), 5, 5);
+        } else if (index > 0 && index - 1 != m_current) {
+            const QRectF previous = segmentRect(index - 1);
+            const double x = layoutDirection() == Qt::RightToLeft ? previous.left() : segment.left();
+            painter.setPen(QPen(Ink::separator.color(appearance).darker(130), 1));
+            painter.drawLine(QPointF(x, segment.top() + 5), QPointF(x, segment.bottom() - 5));
+        }
+        painter.setPen(chosen ? Ink::onAccent.color(appearance) : Ink::text.color(appearance));
+        painter.drawText(segment, Qt::AlignCenter, m_titles.at(index));
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(Ink::accent.color(appearance), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.setOpacity(0.5);
+        painter.drawRoundedRect(frame.adjusted(-0.5, -0.5, 0.5, 0.5), 7, 7);
+    }
+}
+
+void SegmentedControl::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        setFocus(Qt::MouseFocusReason);
+        choose(segmentAt(event->position().toPoint()));
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void SegmentedControl::keyPressEvent(QKeyEvent* event)
+{
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    if (event->key() == Qt::Key_Left) {
+        choose(m_current + (rightToLeft ? 1 : -1));
+    } else if (event->key() == Qt::Key_Right) {
+        choose(m_current + (rightToLeft ? -1 : 1));
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+} // namespace kestrivalon

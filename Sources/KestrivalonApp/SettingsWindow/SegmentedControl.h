@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+namespace kestrivalon {
+
+// A row of two or more segments of which one is chosen, at its ideal size. A click, or the arrow
+// keys, choose a segment and emit `activated` when the choice changes; `setCurrentIndex` from the
+// code emits nothing. Right-to-left layouts show the segments from the right.
+class SegmentedControl : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SegmentedControl(QStringList titles, QWidget* parent = nullptr);
+
+    const QStringList& titles() const { return m_titles; }
+    int currentIndex() const { return m_current; }
+    void setCurrentIndex(int index);
+    // As if the user chose the segment.
+    void choose(int index);
+    // The segment under a point of the widget, or −1.
+    int segmentAt(const QPoint& position) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+Q_SIGNALS:
+    void activated(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QRectF segmentRect(int index) const;
+    double segmentWidth() const;
+
+    QStringList m_titles;
+    int m_current = -1;
+};
+
+} // namespace kestrivalon

@@ -1,0 +1,152 @@
+#include "SettingsWindow/SoundSettingsSection.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSlider>
+
+#include "SettingsWindow/FormIcon.h"
+#include "SettingsWindow/PaneActions.h"
+#include "SettingsWindow/SettingBinding.h"
+#include "SettingsWindow/SwitchControl.h"
+#include "SettingsWindow/ToneLabel.h"
+
+namespace kestrivalon {
+
+namespace {
+
+constexpr int sliderSteps = 1000;
+
+} // namespace
+
+int VolumeRow::percent(double volume)
+{
+    if (!std::isfinite(volume)) {
+        return 0;
+    }
+    return static_cast<int>(std::clamp(std::round(volume * 100.0), 0.0, 100.0));
+}
+
+VolumeRow::VolumeRow(SettingsContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_slider(new QSlider(Qt::Horizontal, this))
+    , m_percent(new ToneLabel({}, Tone::secondary, this))
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    auto* title
+        = new ToneLabel(QCoreApplication::translate("SoundSettingsSection", "Reminder volume"), Tone::primary, this);
+    auto* play = new SymbolButton(
+        QStringLiteral("speaker.wave.2"), QCoreApplication::translate("SoundSettingsSection", "Play the sound"), this);
+    m_slider->setRange(0, sliderSteps);
+    m_slider->setSingleStep(sliderSteps / 100);
+    m_slider->setPageStep(sliderSteps / 10);
+    m_slider->setFixedWidth(180);
+    m_slider->setAccessibleName(QCoreApplication::translate("SoundSettingsSection", "Volume"));
+    m_percent->setFixedWidth(38);
+    m_percent->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+    layout->addWidget(title, 1);
+    layout->addWidget(play);
+    layout->addWidget(m_slider);
+    layout->addWidget(m_percent);
+
+    // The stored volume when the row comes on screen; after that the slider is the user's.
+    const double stored = context.model.settings().reminders.soundVolume();
+    m_slider->setValue(static_cast<int>(std::lround(stored * sliderSteps)));
+    showVolume(m_slider->value());
+
+    connect(m_slider, &QSlider::valueChanged, this, [this](int position) {
+        showVolume(position);
+        // A drag stores at its end; the keyboard, the wheel and the track store every change.
+        if (!m_slider->isSliderDown()) {
+            store();
+        }
+    });
+    connect(m_slider, &QSlider::sliderReleased, this, &VolumeRow::store);
+    connect(play, &SymbolButton::clicked, this, [this] {
+        m_context.actions.playPreview(ReminderSound::tone(m_context.model.settings().reminders.soundName()));
+    });
+}
+
+QString VolumeRow::percentText() const
+{
+    return m_percent->text();
+}
+
+void VolumeRow::showVolume(int position)
+{
+    const int shown = percent(static_cast<double>(position) / sliderSteps);
+    // The digits stay plain: a percentage is not a sentence to translate.
+    m_percent->setText(QString::number(shown) + QLatin1Char('%'));
+    m_slider->setAccessibleDescription(
+        QCoreApplication::translate("SoundSettingsSection", "%1 percent", "Accessibility value of the volume slider")
+            .arg(shown));
+}
+
+void VolumeRow::store()
+{
+    const double volume = static_cast<double>(m_slider->value()) / sliderSteps;
+    changeSettings(m_context.model, [volume](AppSettings& settings) { settings.reminders.setSoundVolume(volume); });
+    m_context.actions.playPreview(ReminderSound::tone(m_context.model.settings().reminders.soundName()));
+}
+
+FormSection* SoundSettingsSection::add(SettingsForm& form, SettingsContext& context)
+{
+    AppModel& model = context.model;
+    FormSection* section
+        = form.addSection(QCoreApplication::translate("SoundSettingsSection", "Sound", "Settings section header"));
+    section->addRow(new VolumeRow(context));
+    section->addRow(switchRow(
+        model, QCoreApplication::translate("SoundSettingsSection", "Soft start"),
+        QCoreApplication::translate("SoundSettingsSection", "A long sound, like the adhan, fades in over 3 seconds."),
+        [](const AppSettings& settings) { return settings.reminders.softStart(); },
+        [](AppSettings& settings, bool value) { settings.reminders.setSoftStart(value); }));
+    section->addRow(switchRow(
+        model, QCoreApplication::translate("SoundSettingsSection", "Sound only in headphones"),
+        QCoreApplication::translate("SoundSettingsSection", "Without headphones, the notch pulses silently."),
+        [](const AppSettings& settings) { return settings.reminders.soundOnlyInHeadphones(); },
+        [](AppSettings& settings, bool value) { settings.reminders.setSoundOnlyInHeadphones(value); }));
+    section->addRow(switchRow(
+        model, QCoreApplication::translate("SoundSettingsSection", "Silent during calls"),
+        QCoreApplication::translate(
+            "SoundSettingsSection", "No sound while another app uses the mic or camera. Nothing is recorded."),
+        [](const AppSettings& settings) { return settings.reminders.silentDuringCalls(); },
+        [](AppSettings& settings, bool value) { settings.reminders.setSilentDuringCalls(value); }));
+
+    const QString pauseTitle = QCoreApplication::translate("SoundSettingsSection", "Pause screen at prayer time");
+    auto* pauseRow = new FormRow(pauseTitle,
+        QCoreApplication::translate("SoundSettingsSection",
+            "A calm screen over every display asks if you're going to pray. Esc closes it. Never during calls."));
+    auto* previewButton = new QPushButton(
+        QCoreApplication::translate("SoundSettingsSection", "Preview", "Shows the pause screen as a preview"),
+        pauseRow);
+    QObject::connect(previewButton, &QPushButton::clicked, previewButton,
+        [&actions = context.actions] { actions.previewPauseScreen(); });
+    auto update = [&model, previewButton] { previewButton->setEnabled(model.status().has_value()); };
+    update();
+    QObject::connect(&model, &AppModel::statusChanged, previewButton, update);
+    pauseRow->addControl(previewButton);
+    auto* pauseSwitch = new SwitchControl(pauseRow, SwitchControl::Size::mini);
+    pauseSwitch->setAccessibleName(pauseTitle);
+    bindSwitch(pauseSwitch, model, [](const AppSettings& settings) { return settings.pauseScreen; },
+        [](AppSettings& settings, bool value) { settings.pauseScreen = value; });
+    pauseRow->trailing()->setSpacing(10);
+    pauseRow->addControl(pauseSwitch);
+    section->addRow(pauseRow);
+
+    FormRow* dark = switchRow(
+        model, QCoreApplication::translate("SoundSettingsSection", "Always dark"),
+        QCoreApplication::translate("SoundSettingsSection", "The pause screen stays dark when the desktop is light."),
+        [](const AppSettings& settings) { return settings.pauseScreenAlwaysDark; },
+        [](AppSettings& settings, bool value) { settings.pauseScreenAlwaysDark = value; });
+    followSettings(model, dark, [dark](const AppSettings& settings) { dark->setEnabled(settings.pauseScreen); });
+    section->addRow(dark);
+    return section;
+}
+
+} // namespace kestrivalon

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+#include "SettingsWindow/SettingsContext.h"
+
+class QPushButton;
+class QSlider;
+
+namespace kestrivalon {
+
+class FormSection;
+class SettingsForm;
+class SwitchControl;
+class ToneLabel;
+
+// The reminder volume: a slider whose position is the section's own while the user drags it.
+// The end of a drag, and every change made with the keyboard, the wheel or a click on the track,
+// stores the volume once and plays the general tone at it.
+class VolumeRow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit VolumeRow(SettingsContext& context, QWidget* parent = nullptr);
+
+    QSlider& slider() const { return *m_slider; }
+    // The percentage shown, as "80%".
+    QString percentText() const;
+    // The whole percentage of a volume, halves away from zero, within 0…100.
+    static int percent(double volume);
+
+private:
+    void store();
+    void showVolume(int position);
+
+    SettingsContext& m_context;
+    QSlider* m_slider;
+    ToneLabel* m_percent;
+};
+
+// The Reminders pane's sound section: the volume, soft start, when the sound stays silent, and
+// the pause screen with its preview and its dark choice.
+class SoundSettingsSection {
+public:
+    SoundSettingsSection() = delete;
+
+    static FormSection* add(SettingsForm& form, SettingsContext& context);
+};
+
+} // namespace kestrivalon

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QWidget>
+
+#include "Support/ClosedRange.h"
+
+namespace kestrivalon {
+
+// A pair of small up and down arrows that moves a whole number by a step within a range. It shows
+// no number itself: its row writes the value text beside it. A value outside the range (stored
+// by an earlier version or another window) is kept as it is: the arrow away from the range is
+// disabled and the other one moves into the range. Mouse, arrow keys, Page keys and the wheel
+// all ask through `stepped`; `setValue` from the code asks nothing.
+class StepperControl : public QWidget {
+    Q_OBJECT
+
+public:
+    StepperControl(ClosedRange<std::int64_t> range, std::int64_t step, QWidget* parent = nullptr);
+
+    std::int64_t value() const { return m_value; }
+    void setValue(std::int64_t value);
+    ClosedRange<std::int64_t> range() const { return m_range; }
+    std::int64_t step() const { return m_step; }
+
+    // The value one step up (+1) or down (−1), or nothing when that arrow is disabled.
+    std::optional<std::int64_t> target(int direction) const;
+    // As if the user pressed the arrow.
+    void stepBy(int direction);
+
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    // The user asks for this value.
+    void stepped(std::int64_t value);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    ClosedRange<std::int64_t> m_range;
+    std::int64_t m_step;
+    std::int64_t m_value = 0;
+    int m_wheelRemainder = 0;
+};
+
+} // namespace kestrivalon

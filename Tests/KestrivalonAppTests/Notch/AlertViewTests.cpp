@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "Localization/DisplayTexts.h"
+#include "Localization/Localization.h"
+#include "Notch/AlertView.h"
+#include "Notch/NotchButton.h"
+#include "Notch/NotchModelCalls.h"
+#include "PrayerFixtures.h"
+#include "TestSupport/LocalizationScope.h"
+#include "TestSupport/ModelHarness.h"
+
+using namespace kestrivalon;
+using fixtures::utc;
+
+namespace {
+
+const Date prayerTime = utc(2026, 3, 4, 15, 24);
+
+Reminder reminder(ReminderKind kind, PrayerName prayer, LocalDay day = LocalDay(2026, 3, 4))
+{
+    return {Reminder::makeID(day, prayer, kind), kind, prayer, prayerTime - 600, prayerTime, day};
+}
+
+AlertView::Context contextAt(Date now, bool ramadan = false, bool discreet = false)
+{
+    return {
+        .now = now,
+        .discreetNames = discreet,
+        .hasRamadan = ramadan,
+        .snoozeMinutes = 10,
+        .timeZone = TimeZone::utc(),
+        .timeText = [](Date) { return QStringLiteral("15:24"); },
+    };
+}
+
+// Records the model operations the views ask for.
+struct CallLog {
+    CallLog()
+    {
+        NotchModelCalls::setListener([this](std::string_view operation, bool) { calls.emplace_back(operation); });
+    }
+    ~CallLog() { NotchModelCalls::setListener({}); }
+
+    std::vector<std::string> calls;
+};
+
+class AlertViewTest : public testing::Test {
+protected:
+    AlertViewTest() { Localization::install(); }
+
+    LocalizationScope scope{storedLanguage("en")};
+};
+
+} // namespace
+
+TEST_F(AlertViewTest, AlertDetailTellsALateStartFromTwoMinutesAndIftarAlways)
+{
+    struct Case {
+        PrayerName prayer;
+        double late;
+        bool ramadan;
+        const char* detail;
+    };
+    const std::vector<Case> cases{
+        {PrayerName::asr, 0, false, "15:24"},
+        {PrayerName::asr, 119, false, "15:24"},
+        {PrayerName::asr, 120, false, "Started 2m ago · 15:24"},
+        {PrayerName::asr, 25 * 60, false, "Started 25m ago · 15:24"},
+        {PrayerName::maghrib, 25 * 60, true, "Iftar · 15:24"},
+        {PrayerName::maghrib, 0, false, "15:24"},
+        // Only Maghrib is the iftar alert.
+        {PrayerName::isha, 0, true, "15:24"},
+    };
+    for (const Case& test : cases) {
+        const Reminder alert = reminder(ReminderKind::prayerTime, test.prayer);
+        const auto context = contextAt(prayerTime + test.late, test.ramadan);
+        EXPECT_EQ(AlertView::alertDetail(alert, context), QString::fromUtf8(test.detail))
+            << rawValue(test.prayer) << " " << test.late;
+        EXPECT_EQ(AlertView::isIftar(alert, context), test.prayer == PrayerName::maghrib && test.ramadan);
+    }
+    EXPECT_EQ(AlertView::alertTitle(reminder(ReminderKind::prayerTime, PrayerName::asr), contextAt(prayerTime)),
+        QStringLiteral("It's time for Asr"));
+    EXPECT_EQ(AlertView::alertTitle(reminder(ReminderKind::prayerTime, PrayerName::asr),
+                  contextAt(prayerTime, false, true)),
+        QStringLiteral("It's time for %1").arg(discreetName(PrayerName::asr)));
+}
+
+TEST_F(AlertViewTest, NoteTextsByKind)
+{
+    struct Case {
+        ReminderKind kind;
+        PrayerName prayer;
+        const char* title;
+        const char* detail;
+    };
+    // Ten minutes before the reminder's moment.
+    const std::vector<Case> cases{
+        {ReminderKind::preReminder, PrayerName::fajr, "Fajr in 10 minutes", "at 15:24"},
+        {ReminderKind::iqamah, PrayerName::dhuhr, "Dhuhr iqamah in 10 minutes", "at 15:24"},
+        {ReminderKind::suhoor, PrayerName::fajr, "Suhoor ends in 10 minutes", "at 15:24"},
+        {ReminderKind::endOfTime, PrayerName::asr, "Asr time ends in 10 minutes", "ends at 15:24"},
+        {ReminderKind::adhkar, PrayerName::fajr, "Time for the morning adhkar", "Open adhkar"},
+        {ReminderKind::adhkar, PrayerName::asr, "Time for the evening adhkar", "Open adhkar"},
+        {ReminderKind::adhkar, PrayerName::isha, "The last ten nights of Ramadan", "Open adhkar"},
+        {ReminderKind::adhkar, PrayerName::dhuhr, "Time for the adhkar", "Open adhkar"},
+    };
+    for (const Case& test : cases) {
+        const Reminder note = reminder(test.kind, test.prayer);
+        const auto context = contextAt(prayerTime - 600);
+        EXPECT_EQ(AlertView::shortTitle(note, context), QString::fromUtf8(test.title));
+        EXPECT_EQ(AlertView::shortDetail(note, context), QString::fromUtf8(test.detail));
+    }
+    // Once the moment has passed the countdown says so.
+    EXPECT_EQ(AlertView::shortTitle(reminder(ReminderKind::preReminder, PrayerName::fajr), contextAt(prayerTime + 5)),
+        QStringLiteral("Fajr in now"));
+    EXPECT_EQ(AlertView::shortTitle(reminder(ReminderKind::preReminder, PrayerName::fajr),
+                  contextAt(prayerTime - 600, false, true)),
+        QStringLiteral("%1 in 10 minutes").arg(discreetName(PrayerName::fajr)));
+    EXPECT_EQ(AlertView::symbolName(reminder(ReminderKind::adhkar, PrayerName::isha)), QStringLiteral("book.closed"));
+    EXPECT_EQ(AlertView::symbolName(reminder(ReminderKind::preReminder, PrayerName::isha)),
+        QStringLiteral("moon.stars"));
+    EXPECT_EQ(AlertView::snoozeLabel(10), QStringLiteral("Later · 10 min"));
+}
+
+TEST_F(AlertViewTest, SunnahFastNamesTheWeekdayOfTheNextDayInTheLocationsZone)
+{
+    // 1 March 2026 is a Sunday, 4 March a Wednesday, 5 March a Thursday.
+    const auto context = contextAt(prayerTime);
+    EXPECT_EQ(AlertView::shortTitle(reminder(ReminderKind::sunnahFast, PrayerName::maghrib, LocalDay(2026, 3, 1)),
+                  context),
+        QStringLiteral("Tomorrow is Monday, a sunnah fast"));
+    EXPECT_EQ(AlertView::shortTitle(reminder(ReminderKind::sunnahFast, PrayerName::maghrib, LocalDay(2026, 3, 4)),
+                  context),
+        QStringLiteral("Tomorrow is Thursday, a sunnah fast"));
+    EXPECT_EQ(AlertView::shortDetail(reminder(ReminderKind::sunnahFast, PrayerName::maghrib), context),
+        QStringLiteral("Make your niyyah and get up for suhoor"));
+}
+
+TEST_F(AlertViewTest, LayoutKeepsEverythingInsideTheCardAndMirrorsRightToLeft)
+{
+    const QSizeF alert(372, 118);
+    const AlertView::Layout ltr = AlertView::layout(alert, false, true, 60, Qt::LeftToRight);
+    const AlertView::Layout rtl = AlertView::layout(alert, false, true, 60, Qt::RightToLeft);
+    const QRectF card(QPointF(0, 0), alert);
+    for (const QRectF& rect : {ltr.icon, ltr.title, ltr.detail, ltr.link, ltr.snoozeButton, ltr.stopButton}) {
+        EXPECT_TRUE(card.contains(rect)) << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+    }
+    EXPECT_EQ(ltr.icon.left(), AlertView::horizontalPadding);
+    EXPECT_EQ(ltr.icon.size(), QSizeF(40, 40));
+    EXPECT_EQ(ltr.snoozeButton.width(), ltr.stopButton.width());
+    EXPECT_LT(ltr.snoozeButton.right(), ltr.stopButton.left());
+    EXPECT_GE(ltr.snoozeButton.top(), ltr.icon.bottom());
+    EXPECT_EQ(rtl.icon.right(), alert.width() - AlertView::horizontalPadding);
+    EXPECT_GT(rtl.snoozeButton.left(), rtl.stopButton.right());
+    EXPECT_LT(rtl.link.right(), rtl.detail.left());
+
+    const QSizeF note(372, 70);
+    const AlertView::Layout row = AlertView::layout(note, true, false, 0, Qt::LeftToRight);
+    EXPECT_EQ(row.icon.size(), QSizeF(34, 34));
+    EXPECT_TRUE(row.snoozeButton.isNull());
+    EXPECT_TRUE(QRectF(QPointF(0, 0), note).contains(row.detail));
+}
+
+TEST_F(AlertViewTest, ButtonsAndTheIftarLinkCallTheModel)
+{
+    ModelHarness harness(prayerTime);
+    AppSettings settings = modelFixtures::settingsAt(modelFixtures::london());
+    settings.reminders.setSnoozeMinutes(7);
+    harness.storeSettings(settings);
+    AppModel& model = harness.make();
+    model.recompute(harness.clock.current);
+    CallLog log;
+
+    AlertView alert(model, reminder(ReminderKind::prayerTime, PrayerName::asr), false);
+    alert.resize(372, 118);
+    ASSERT_NE(alert.snoozeButton(), nullptr);
+    EXPECT_EQ(alert.snoozeButton()->text(), QStringLiteral("Later · 7 min"));
+    EXPECT_EQ(alert.iftarLink(), nullptr);
+    alert.snoozeButton()->click();
+    alert.stopButton()->click();
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"snooze", "stopAlert"}));
+    EXPECT_FALSE(alert.stopButton()->focusPolicy() & Qt::TabFocus);
+
+    AlertView note(model, reminder(ReminderKind::preReminder, PrayerName::asr), true);
+    EXPECT_EQ(note.snoozeButton(), nullptr);
+    EXPECT_EQ(note.iftarLink(), nullptr);
+}
+
+TEST_F(AlertViewTest, IftarDuaStopsTheAlertAndOpensTheAdhkarOnce)
+{
+    // 4 March 2026 falls in Ramadan; the model counts toward iftar in London.
+    ModelHarness harness(prayerTime);
+    harness.storeSettings(modelFixtures::settingsAt(modelFixtures::london()));
+    AppModel& model = harness.make();
+    model.recompute(harness.clock.current);
+    ASSERT_TRUE(model.ramadan());
+    CallLog log;
+    QSignalSpy sections(&model, &AppModel::requestedSectionChanged);
+    QSignalSpy opens(&model, &AppModel::openAppRequested);
+
+    AlertView iftar(model, reminder(ReminderKind::prayerTime, PrayerName::maghrib), false);
+    iftar.resize(372, 118);
+    ASSERT_TRUE(iftar.showsIftarLink());
+    EXPECT_TRUE(iftar.detail().startsWith(QStringLiteral("Iftar · ")));
+    iftar.iftarLink()->click();
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"stopAlert"}));
+    EXPECT_EQ(model.requestedSection(), AppSection::adhkar);
+    EXPECT_EQ(sections.count(), 1);
+    EXPECT_EQ(opens.count(), 1);
+
+    // Already asked for: the section is not written again.
+    iftar.iftarLink()->click();
+    EXPECT_EQ(sections.count(), 1);
+    EXPECT_EQ(opens.count(), 2);
+
+    AlertView asr(model, reminder(ReminderKind::prayerTime, PrayerName::asr), false);
+    EXPECT_FALSE(asr.showsIftarLink());
+}

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QTest>
+
+#include "Localization/Localization.h"
+#include "Notch/AlertView.h"
+#include "Notch/CollapsedView.h"
+#include "Notch/ExpandedPanel.h"
+#include "Notch/FridayView.h"
+#include "Notch/NotchContent.h"
+#include "Notch/PrayerQuestionView.h"
+#include "Notch/TasbihView.h"
+#include "Notch/NotchModelCalls.h"
+#include "Notch/NotchRootView.h"
+#include "Notch/NotchTheme.h"
+#include "PrayerFixtures.h"
+#include "TestSupport/LocalizationScope.h"
+#include "TestSupport/ModelHarness.h"
+
+using namespace kestrivalon;
+using fixtures::utc;
+
+namespace {
+
+using Outline = NotchRootView::Outline;
+
+const NotchGeometry housing{true, 200, 33, 76};
+const Reminder asrAlert{"2026-05-04.asr.prayerTime", ReminderKind::prayerTime, PrayerName::asr,
+    utc(2026, 5, 4, 16, 50), utc(2026, 5, 4, 16, 50), LocalDay(2026, 5, 4)};
+
+struct CallLog {
+    CallLog()
+    {
+        NotchModelCalls::setListener([this](std::string_view operation, bool flag) {
+            calls.push_back(std::string(operation) + (operation == "hoverChanged" ? (flag ? "(true)" : "(false)") : ""));
+        });
+    }
+    ~CallLog() { NotchModelCalls::setListener({}); }
+
+    std::vector<std::string> calls;
+};
+
+class NotchRootViewTest : public testing::Test {
+protected:
+    NotchRootViewTest() { Localization::install(); }
+
+    LocalizationScope scope{storedLanguage("en")};
+    ModelHarness harness{utc(2026, 5, 4, 12, 0)};
+};
+
+} // namespace
+
+TEST_F(NotchRootViewTest, OutlineOfEachStateOnAHousingAndWithoutOne)
+{
+    struct Case {
+        const char* name;
+        NotchState state;
+        NotchGeometry geometry;
+        bool tucked;
+        Outline outline;
+    };
+    const NotchGeometry none{};
+    const std::vector<Case> cases{
+        {"collapsed", NotchState::collapsed(), housing, false, {352, 33, 352, 33, 10, 1}},
+        {"peek", NotchState::peek(), housing, false, {392, 191, 392, 33, 18, 1}},
+        {"alert", NotchState::alert(asrAlert), housing, false, {392, 151, 392, 33, 18, 1}},
+        // Tucked away the outline shrinks to the housing and only its hit area is left.
+        {"tucked", NotchState::collapsed(), housing, true, {200, 33, 200, 33, 10, 0}},
+        // A tucked flag left on while an open state shows changes nothing.
+        {"tucked alert", NotchState::alert(asrAlert), housing, true, {392, 151, 392, 33, 18, 1}},
+        {"compact", NotchState::collapsed(), {true, 180, 24, 54}, false, {288, 24, 288, 24, 10, 1}},
+        {"pill", NotchState::collapsed(), none, false, {168, 26, 0, 0, 13, 1}},
+        {"open without housing", NotchState::alert(asrAlert), none, false, {360, 118, 0, 0, 18, 1}},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(NotchRootView::outline(test.state, test.geometry, test.tucked), test.outline) << test.name;
+    }
+}
+
+TEST_F(NotchRootViewTest, EachStateGetsItsCard)
+{
+    AppModel& model = harness.make();
+    QWidget parent;
+    EXPECT_EQ(makeNotchContent(NotchState::collapsed(), model, &parent), nullptr);
+    auto* alert = qobject_cast<AlertView*>(makeNotchContent(NotchState::alert(asrAlert), model, &parent));
+    ASSERT_NE(alert, nullptr);
+    EXPECT_FALSE(alert->isPreReminder());
+    auto* note = qobject_cast<AlertView*>(makeNotchContent(NotchState::preReminder(asrAlert), model, &parent));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isPreReminder());
+    auto* peek = qobject_cast<PeekView*>(makeNotchContent(NotchState::peek(), model, &parent));
+    ASSERT_NE(peek, nullptr);
+    EXPECT_FALSE(peek->isExpanded());
+    auto* expanded = qobject_cast<PeekView*>(makeNotchContent(NotchState::expanded(), model, &parent));
+    ASSERT_NE(expanded, nullptr);
+    EXPECT_TRUE(expanded->isExpanded());
+    EXPECT_NE(qobject_cast<TasbihView*>(makeNotchContent(NotchState::tasbih(), model, &parent)), nullptr);
+    auto* friday = qobject_cast<FridayView*>(makeNotchContent(NotchState::friday(asrAlert), model, &parent));
+    ASSERT_NE(friday, nullptr);
+    EXPECT_EQ(friday->reminder(), asrAlert);
+    auto* question = qobject_cast<PrayerQuestionView*>(
+        makeNotchContent(NotchState::prayerQuestion(asrAlert.event()), model, &parent));
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->event(), asrAlert.event());
+}
+
+TEST_F(NotchRootViewTest, ShowsTheCardBelowTheEarsAndHangsFromTheTopCentre)
+{
+    AppModel& model = harness.make();
+    model.setGeometry(housing);
+    NotchRootView root(model);
+    root.resize(500, 200);
+    root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+    EXPECT_EQ(root.content(), nullptr);
+    EXPECT_EQ(root.outlineRect(), QRectF(74, 0, 352, 33));
+    EXPECT_EQ(root.ears()->geometry(), QRect(74, 0, 352, 33));
+
+    model.setPresentedState(NotchState::alert(asrAlert));
+    ASSERT_NE(root.content(), nullptr);
+    EXPECT_EQ(root.outlineRect(), QRectF(54, 0, 392, 151));
+    EXPECT_EQ(root.content()->geometry(), QRect(54, 33, 392, 118));
+    // The ears stay in the top strip of the open panel.
+    EXPECT_EQ(root.ears()->geometry(), QRect(54, 0, 392, 33));
+
+    model.setPresentedState(NotchState::collapsed());
+    EXPECT_EQ(root.content(), nullptr);
+}
+
+TEST_F(NotchRootViewTest, ClicksAndHoverOnTheOutlineReachTheModelAlsoWhenTucked)
+{
+    AppModel& model = harness.make();
+    model.setGeometry(housing);
+    model.setTuckedInFullScreen(true);
+    NotchRootView root(model);
+    root.resize(500, 200);
+    root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+    EXPECT_EQ(root.outlineRect(), QRectF(150, 0, 200, 33));
+    EXPECT_FALSE(root.ears()->isVisible());
+
+    CallLog log;
+    QTest::mouseMove(&root, QPoint(250, 10));
+    QTest::mouseClick(&root, Qt::LeftButton, {}, QPoint(250, 10));
+    // Beside the housing: outside the outline.
+    QTest::mouseMove(&root, QPoint(100, 10));
+    QTest::mouseClick(&root, Qt::LeftButton, {}, QPoint(100, 10));
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"hoverChanged(true)", "handleClick", "hoverChanged(false)"}));
+}
+
+TEST_F(NotchRootViewTest, AnimatesTheOutlineOnlyInsideATransition)
+{
+    AppModel& model = harness.make();
+    model.setGeometry(housing);
+    NotchRootView root(model);
+    root.resize(500, 200);
+    root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+
+    root.setNextTransition(Theme::openAnimation);
+    model.setPresentedState(NotchState::alert(asrAlert));
+    root.setNextTransition(std::nullopt);
+    EXPECT_TRUE(root.isAnimating());
+    root.holdAnimationsAt(0.1);
+    const Outline mid = root.currentOutline();
+    EXPECT_GT(mid.width, 352);
+    EXPECT_LT(mid.width, 392);
+    EXPECT_GT(mid.bottomRadius, 10);
+    EXPECT_LT(mid.bottomRadius, 18);
+    // The card waits, then comes in as a picture; the live card shows once it is in.
+    EXPECT_FALSE(root.content()->isVisible());
+    root.holdAnimationsAt(10);
+    EXPECT_EQ(root.currentOutline(), NotchRootView::outline(NotchState::alert(asrAlert), housing, false));
+
+    // Without a transition the outline jumps.
+    model.setPresentedState(NotchState::collapsed());
+    EXPECT_EQ(root.currentOutline().width, 352);
+}

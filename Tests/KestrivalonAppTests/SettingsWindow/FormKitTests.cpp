@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "SettingsWindow/SettingBinding.h"
+#include "SettingsWindow/StepperControl.h"
+#include "SettingsWindow/SwitchControl.h"
+#include "SettingsWindow/ToneLabel.h"
+#include "TestSupport/SettingsHarness.h"
+
+using namespace kestrivalon;
+
+namespace {
+
+QString minutes(std::int64_t value)
+{
+    return QString::number(value) + QStringLiteral(" min");
+}
+
+StepperRow* snoozeRow(AppModel& model)
+{
+    return stepperRow(model, QStringLiteral("Remind me again after"), {1, 30}, 1,
+        [](const AppSettings& settings) { return settings.reminders.snoozeMinutes(); },
+        [](AppSettings& settings, std::int64_t value) { settings.reminders.setSnoozeMinutes(value); }, minutes);
+}
+
+void wheel(QWidget& widget, int delta)
+{
+    QWheelEvent event(QPointF(5, 5), widget.mapToGlobal(QPointF(5, 5)), {}, {0, delta}, Qt::NoButton, {},
+        Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+} // namespace
+
+TEST(FormKitTest, EachControlWritesItsSettingOnceAndARefreshWritesNothing)
+{
+    SettingsHarness harness;
+    AppModel& model = harness.make();
+
+    std::unique_ptr<FormRow> switchOwner(switchRow(model, QStringLiteral("Discreet names"), {},
+        [](const AppSettings& settings) { return settings.discreetNames; },
+        [](AppSettings& settings, bool value) { settings.discreetNames = value; }));
+    auto* toggle = switchOwner->findChild<SwitchControl*>();
+    std::unique_ptr<StepperRow> stepper(snoozeRow(model));
+    SegmentedControl segments({QStringLiteral("Standard"), QStringLiteral("Compact")});
+    bindSegments<EarStyle>(&segments, model, {EarStyle::standard, EarStyle::compact},
+        [](const AppSettings& settings) { return settings.earStyle; },
+        [](AppSettings& settings, EarStyle value) { settings.earStyle = value; });
+    std::unique_ptr<QComboBox> picker(makePicker(QStringLiteral("Which screen")));
+    bindFieldPicker<DisplayPreference>(picker.get(), model,
+        {PickerEntry<DisplayPreference>::choice(QStringLiteral("Built-in"), DisplayPreference::builtIn),
+            PickerEntry<DisplayPreference>::divider(),
+            PickerEntry<DisplayPreference>::choice(QStringLiteral("Main"), DisplayPreference::main)},
+        [](const AppSettings& settings) { return settings.preferredDisplay; },
+        [](AppSettings& settings, DisplayPreference value) { settings.preferredDisplay = value; });
+    EXPECT_EQ(harness.writes, 0) << "showing the stored values writes nothing";
+
+    toggle->click();
+    EXPECT_EQ(harness.writes, 1);
+    EXPECT_TRUE(harness.settings().discreetNames);
+
+    stepper->stepper()->stepBy(1);
+    EXPECT_EQ(harness.writes, 2);
+    EXPECT_EQ(harness.settings().reminders.snoozeMinutes(), 11);
+    EXPECT_EQ(stepper->valueLabel()->text(), QStringLiteral("11 min"));
+
+    segments.choose(1);
+    EXPECT_EQ(harness.writes, 3);
+    EXPECT_EQ(harness.settings().earStyle, EarStyle::compact);
+    segments.choose(1);
+    EXPECT_EQ(harness.writes, 3) << "the segment already chosen writes nothing";
+
+    Q_EMIT picker->activated(2);
+    EXPECT_EQ(harness.writes, 4);
+    EXPECT_EQ(harness.settings().preferredDisplay, DisplayPreference::main);
+    EXPECT_EQ(picker->currentIndex(), 2);
+
+    // A change made elsewhere shows in every control and writes nothing more.
+    AppSettings elsewhere = harness.settings();
+    elsewhere.discreetNames = false;
+    elsewhere.reminders.setSnoozeMinutes(5);
+    elsewhere.earStyle = EarStyle::standard;
+    elsewhere.preferredDisplay = DisplayPreference::builtIn;
+    model.setSettings(elsewhere);
+    EXPECT_EQ(harness.writes, 5);
+    EXPECT_EQ(harness.settings(), elsewhere);
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_EQ(stepper->valueLabel()->text(), QStringLiteral("5 min"));
+    EXPECT_EQ(segments.currentIndex(), 0);
+    EXPECT_EQ(picker->currentIndex(), 0);
+}
+
+TEST(FormKitTest, AStoredValueOutsideTheStepperRangeIsShownAndKeptUntilStepped)
+{
+    SettingsHarness harness;
+    AppSettings stored;
+    stored.reminders.setSnoozeMinutes(45);
+    AppModel& model = harness.make(stored);
+    std::unique_ptr<StepperRow> row(snoozeRow(model));
+    EXPECT_EQ(row->valueLabel()->text(), QStringLiteral("45 min"));
+    EXPECT_EQ(row->stepper()->target(1), std::nullopt) << "up leads further out of the range";
+    EXPECT_EQ(harness.writes, 0);
+    EXPECT_EQ(harness.settings().reminders.snoozeMinutes(), 45);
+
+    row->stepper()->stepBy(-1);
+    EXPECT_EQ(harness.settings().reminders.snoozeMinutes(), 30);
+    EXPECT_EQ(harness.writes, 1);
+}
+
+TEST(FormKitTest, KeyboardAndWheelStepsAreStoredAndStopAtTheEnds)
+{
+    SettingsHarness harness;
+    AppSettings stored;
+    stored.reminders.setSnoozeMinutes(29);
+    AppModel& model = harness.make(stored);
+    std::unique_ptr<StepperRow> row(snoozeRow(model));
+    StepperControl* stepper = row->stepper();
+
+    QTest::keyClick(stepper, Qt::Key_Up);
+    EXPECT_EQ(harness.settings().reminders.snoozeMinutes(), 30);
+    QTest::keyClick(stepper, Qt::Key_Up);
+    EXPECT_EQ(harness.writes, 1) << "nothing above the range";
+    wheel(*stepper, -240);
+    EXPECT_EQ(harness.settings().reminders.snoozeMinutes(), 28);
+    EXPECT_EQ(harness.writes, 3);
+    wheel(*stepper, 60);
+    EXPECT_EQ(harness.writes, 3) << "half a notch is no step";
+    wheel(*stepper, 60);
+    EXPECT_EQ(harness.settings().reminders.snoozeMinutes(), 29);
+
+    row->setEnabled(false);
+    QTest::keyClick(stepper, Qt::Key_Down);
+    EXPECT_EQ(harness.settings().reminders.snoozeMinutes(), 29) << "a disabled stepper stays";
+}

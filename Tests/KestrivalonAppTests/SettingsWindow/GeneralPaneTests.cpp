@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include "Localization/Localization.h"
+#include "SettingsWindow/GeneralSettingsPane.h"
+#include "SettingsWindow/SwitchControl.h"
+#include "TestSupport/LocalizationScope.h"
+#include "TestSupport/SettingsHarness.h"
+
+using namespace kestrivalon;
+
+TEST(GeneralPaneTest, LanguageRowShowsTheRestartHintOnlyWhileTheChoiceDiffersFromLaunch)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::string> atLaunch;
+        std::string chosen;
+        bool hint;
+        std::optional<std::string> stored;
+    };
+    const Case cases[] = {
+        {"no override, a language chosen", std::nullopt, "de", true, "de"},
+        {"no override, back to the system", std::nullopt, "", false, std::nullopt},
+        {"override kept", "ar", "ar", false, "ar"},
+        {"override removed", "ar", "", true, std::nullopt},
+        {"override changed", "ar", "fr", true, "fr"},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        LocalizationScope scope(testCase.atLaunch ? std::optional(storedLanguage(*testCase.atLaunch)) : std::nullopt);
+        Localization::install();
+        LanguageRow row;
+        EXPECT_FALSE(row.showsRestartNote()) << "nothing chosen yet";
+        EXPECT_EQ(row.choice(), testCase.atLaunch.value_or(""));
+        row.choose(testCase.chosen);
+        EXPECT_EQ(row.showsRestartNote(), testCase.hint);
+        EXPECT_EQ(Localization::chosenLanguage(), testCase.stored);
+    }
+}
+
+TEST(GeneralPaneTest, LanguagePickerStartsWithTheSystemThenADividerThenSeventeenLanguages)
+{
+    LocalizationScope scope;
+    Localization::install();
+    LanguageRow row;
+    QComboBox& picker = row.picker();
+    ASSERT_EQ(picker.count(), 2 + 17);
+    EXPECT_EQ(picker.itemText(0), QStringLiteral("Same as the system"));
+    EXPECT_TRUE(picker.itemText(1).isEmpty());
+    EXPECT_EQ(picker.currentIndex(), 0);
+    // Choosing through the picker stores the code of the row.
+    const int deutsch = picker.findData(QStringLiteral("de"));
+    ASSERT_GT(deutsch, 1);
+    Q_EMIT picker.activated(deutsch);
+    EXPECT_EQ(Localization::chosenLanguage(), std::optional<std::string>("de"));
+    EXPECT_TRUE(row.showsRestartNote());
+}
+
+TEST(GeneralPaneTest, OpenAtLoginFollowsTheEntryAndShowsAFailureUnderTheSwitch)
+{
+    SettingsHarness harness;
+    harness.make();
+    harness.launchAtLogin.enabled = true;
+    LaunchAtLoginRow row(harness.launchAtLogin);
+    ASSERT_NE(row.toggle(), nullptr);
+    EXPECT_TRUE(row.toggle()->isChecked());
+    row.apply(true);
+    EXPECT_EQ(harness.launchAtLogin.changes, 0) << "already on: nothing to change";
+
+    harness.launchAtLogin.failure
+        = LaunchAtLoginError(LaunchAtLoginError::Kind::fileSystem, QStringLiteral("disk full"));
+    row.toggle()->click();
+    EXPECT_EQ(harness.launchAtLogin.changes, 1);
+    EXPECT_TRUE(row.toggle()->isChecked()) << "the switch shows the real state";
+    EXPECT_TRUE(row.errorText().startsWith(QStringLiteral("Could not change this setting: ")))
+        << row.errorText().toStdString();
+
+    harness.launchAtLogin.failure.reset();
+    row.toggle()->click();
+    EXPECT_FALSE(row.toggle()->isChecked());
+    EXPECT_FALSE(harness.launchAtLogin.enabled);
+    EXPECT_TRUE(row.errorText().isEmpty());
+
+    harness.launchAtLogin.available = false;
+    LaunchAtLoginRow unavailable(harness.launchAtLogin);
+    EXPECT_EQ(unavailable.toggle(), nullptr);
+}
+
+TEST(GeneralPaneTest, ShortcutPickerWritesTheKeysAndTheSetupButtonAsksTheModel)
+{
+    SettingsHarness harness;
+    harness.make();
+    auto context = harness.context();
+    GeneralSettingsPane pane(context);
+    QComboBox& picker = pane.shortcutPicker();
+    ASSERT_EQ(picker.count(), 4);
+    EXPECT_EQ(picker.itemText(0), QStringLiteral("Off"));
+    EXPECT_EQ(picker.itemText(1), QStringLiteral("Ctrl+Alt+T"));
+    EXPECT_EQ(picker.currentIndex(), 1);
+    Q_EMIT picker.activated(3);
+    EXPECT_EQ(harness.settings().tasbihShortcut, TasbihShortcut::controlOptionCommandT);
+    EXPECT_EQ(harness.writes, 1);
+    EXPECT_TRUE(pane.takenRow().isHidden()) << "the keys were not refused";
+    EXPECT_EQ(GeneralSettingsPane::takenWarning(TasbihShortcut::controlOptionT),
+        QStringLiteral("Another app already uses Ctrl+Alt+T. Choose other keys."));
+
+    pane.runSetupButton().click();
+    EXPECT_EQ(harness.actions->setupRuns, 1);
+}

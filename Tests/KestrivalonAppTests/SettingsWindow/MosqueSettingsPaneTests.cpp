@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "SettingsWindow/MosqueSettingsPane.h"
+#include "SettingsWindow/MosqueTimetableTexts.h"
+#include "TestSupport/SettingsHarness.h"
+
+using namespace kestrivalon;
+
+namespace {
+
+const char* const novemberTable = "Date,Fajr,Dhuhr,Asr,Maghrib,Isha,Fajr Iqamah,Jumuah\n"
+                                  "2026-11-19,05:53,11:58,13:40,15:57,17:35,06:15,12:30\n"
+                                  "2026-11-20,05:54,11:58,13:40,15:56,17:34,,\n"
+                                  "not a date,05:55,11:58,13:39,15:56,17:34,,\n";
+
+struct Pane {
+    explicit Pane(std::optional<AppSettings> stored = std::nullopt)
+    {
+        harness.make(stored);
+        context.emplace(harness.context());
+        pane = std::make_unique<MosqueSettingsPane>(*context);
+    }
+
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
+
+    void importFile(const QString& path)
+    {
+        harness.desktop.chosenFile = path;
+        pane->importFile();
+    }
+
+    SettingsHarness harness;
+    std::optional<SettingsContext> context;
+    std::unique_ptr<MosqueSettingsPane> pane;
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST(MosqueSettingsPaneTest, ImportingAFileStoresItSwitchesItOnAndCountsTheSkippedRows)
+{
+    Pane pane;
+    pane.importFile(pane.writeFile(QStringLiteral("Central Mosque 2026.csv"), novemberTable));
+    const AppSettings settings = pane.harness.settings();
+    ASSERT_TRUE(settings.mosqueTimetable);
+    EXPECT_EQ(settings.mosqueTimetable->name, "Central Mosque 2026");
+    EXPECT_EQ(settings.mosqueTimetable->days.size(), 2u);
+    EXPECT_TRUE(settings.useMosqueTimetable);
+    EXPECT_EQ(pane.pane->message(), QStringLiteral("Imported 2 days. 1 rows couldn't be read and were skipped."));
+    EXPECT_FALSE(pane.pane->messageIsError());
+    EXPECT_EQ(pane.harness.writes, 2) << "the timetable, then the switch";
+
+    // Cancelling the dialog changes nothing, the message included.
+    pane.harness.desktop.chosenFile.reset();
+    pane.pane->importFile();
+    EXPECT_EQ(pane.harness.writes, 2);
+    EXPECT_EQ(pane.pane->message(), QStringLiteral("Imported 2 days. 1 rows couldn't be read and were skipped."));
+}
+
+TEST(MosqueSettingsPaneTest, EachFailureShowsItsLineInRedAndChangesNothing)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString message;
+    };
+    const QString notText = QStringLiteral("This file can't be read as text. Export it from your spreadsheet as CSV.");
+    const Case cases[] = {
+        {"binary", QByteArray("PK\x03\x04\x00\x00\x08\x00", 8), notText},
+        {"undefined Windows-1252 byte", QByteArray("Date,Fajr\n\x81\x8D\n"), notText},
+        {"too large", QByteArray(MosqueTimetableTexts::maximumFileSize + 1, 'a'),
+            QStringLiteral("This file is too large for a timetable. Export only the timetable from your spreadsheet "
+                           "as CSV.")},
+        {"empty", QByteArray(" \n\n"), QStringLiteral("The file is empty.")},
+        {"no valid rows", QByteArray("Date,Fajr,Dhuhr,Asr,Maghrib,Isha\nsoon,x,y,z,a,b\n"),
+            QStringLiteral("No row could be read. Check the dates (2026-11-19 or 19/11/2026) and the times (05:53).")},
+        {"missing columns", QByteArray("Date,Dhuhr,Asr,Maghrib\n2026-11-19,11:58,13:40,15:57\n"),
+            QStringLiteral("Missing columns: Fajr, Isha. The first row needs the column names: Date, Fajr, Dhuhr, Asr, "
+                           "Maghrib, Isha.")},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        Pane pane;
+        pane.importFile(pane.writeFile(QStringLiteral("table.csv"), testCase.bytes));
+        EXPECT_EQ(pane.pane->message(), testCase.message);
+        EXPECT_TRUE(pane.pane->messageIsError());
+        EXPECT_EQ(pane.harness.writes, 0);
+    }
+
+    Pane unreadable;
+    unreadable.importFile(unreadable.folder.filePath(QStringLiteral("gone.csv")));
+    EXPECT_TRUE(unreadable.pane->message().startsWith(QStringLiteral("This file can't be read: ")));
+
+    Pane clipboard;
+    clipboard.harness.desktop.clipboard = QString();
+    clipboard.pane->paste();
+    EXPECT_EQ(clipboard.pane->message(),
+        QStringLiteral("The clipboard has no text. Copy the table from your spreadsheet first, with its header row."));
+    EXPECT_TRUE(clipboard.pane->messageIsError());
+    clipboard.harness.desktop.clipboard = QStringLiteral("  \n ");
+    clipboard.pane->paste();
+    EXPECT_EQ(clipboard.pane->message(), QStringLiteral("The file is empty.")) << "blanks are text for the parser";
+}
+
+TEST(MosqueSettingsPaneTest, AWindowsFileIsReadAfterUtf8Fails)
+{
+    const QByteArray bytes("Date,Fajr,Dhuhr,Asr,Maghrib,Isha\n2026-11-19,05:53,11:58,13:40,15:57,17:35\n");
+    EXPECT_EQ(
+        MosqueTimetableTexts::decode(bytes + "Caf\xE9\n"), QString::fromUtf8(bytes) + QStringLiteral("Caf\u00E9\n"));
+    EXPECT_EQ(MosqueTimetableTexts::decode("\xEF\xBB\xBF" "Date\n"), QStringLiteral("Date\n"))
+        << "byte-order mark dropped";
+    EXPECT_EQ(MosqueTimetableTexts::decode("\x80 5"), QStringLiteral("\u20AC 5"));
+}
+
+TEST(MosqueSettingsPaneTest, PasteNamesRenameTrimsAndRemovalSwitchesOffFirst)
+{
+    Pane pane;
+    pane.harness.desktop.clipboard = QString::fromLatin1(novemberTable);
+    pane.pane->paste();
+    EXPECT_EQ(pane.harness.settings().mosqueTimetable->name, "My mosque");
+
+    QCoreApplication::processEvents();
+    QLineEdit* field = pane.pane->nameField();
+    ASSERT_NE(field, nullptr);
+    const int writes = pane.harness.writes;
+    field->setText(QString());
+    QTest::keyClicks(field, QStringLiteral("  East \t"));
+    EXPECT_EQ(pane.harness.settings().mosqueTimetable->name, "East");
+    QCoreApplication::processEvents();
+    field = pane.pane->nameField();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("  "));
+    EXPECT_EQ(pane.harness.settings().mosqueTimetable->name, "East") << "blank names are not stored";
+    EXPECT_EQ(pane.harness.writes, writes + 4) << "E, Ea, Eas, East";
+
+    pane.pane->paste();
+    EXPECT_EQ(pane.harness.settings().mosqueTimetable->name, "East") << "a paste keeps the stored name";
+
+    std::vector<std::pair<bool, bool>> seen;
+    QObject::connect(&*pane.harness.model.model, &AppModel::settingsChanged, [&] {
+        const AppSettings settings = pane.harness.settings();
+        seen.emplace_back(settings.useMosqueTimetable, settings.mosqueTimetable.has_value());
+    });
+    pane.pane->setRemovalAnswer(false);
+    pane.pane->askToRemove();
+    EXPECT_TRUE(seen.empty()) << "cancelled";
+    pane.pane->setRemovalAnswer(true);
+    pane.pane->askToRemove();
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{false, true}, {false, false}}));
+    EXPECT_EQ(pane.pane->message(), QStringLiteral("The timetable is removed; times are calculated again."));
+    EXPECT_FALSE(pane.pane->messageIsError());
+}
+
+TEST(MosqueSettingsPaneTest, SummaryTexts)
+{
+    const TimeZone london = *TimeZone::named("Europe/London");
+    const auto at = [&](int hour, int minute, double second) {
+        return std::optional<Date>(london.instantOf(2026, 11, 19, hour, minute, second));
+    };
+    EXPECT_EQ(MosqueTimetableTexts::difference(ClockTime::make(13 * 60 + 5), at(12, 58, 40), london),
+        QStringLiteral("+7 min"));
+    EXPECT_EQ(MosqueTimetableTexts::difference(ClockTime::make(5 * 60), at(5, 0, 59), london), QStringLiteral("same"));
+    EXPECT_EQ(MosqueTimetableTexts::difference(ClockTime::make(10), at(23, 50, 0), london),
+        QStringLiteral("\u22121420 min"));
+    EXPECT_EQ(MosqueTimetableTexts::difference(std::nullopt, at(5, 0, 0), london), QStringLiteral("\u2014"));
+    EXPECT_EQ(MosqueTimetableTexts::khutbahTitle(0), QStringLiteral("First khutbah"));
+    EXPECT_EQ(MosqueTimetableTexts::khutbahTitle(2), QStringLiteral("Khutbah 3"));
+    EXPECT_EQ(MosqueTimetableTexts::nameOfFile(QStringLiteral("/tmp/Central Mosque 2026.csv")),
+        QStringLiteral("Central Mosque 2026"));
+    EXPECT_EQ(MosqueTimetableTexts::coverage(MosqueTimetable("Empty", {}, {})), QStringLiteral("No days"));
+}

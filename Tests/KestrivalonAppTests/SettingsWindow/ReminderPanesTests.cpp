@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QSlider>
+#include <QTest>
+
+#include "SettingsWindow/EachPrayerSection.h"
+#include "SettingsWindow/RemindersSettingsPage.h"
+#include "SettingsWindow/RemindersSettingsPane.h"
+#include "SettingsWindow/SoundSettingsSection.h"
+#include "SettingsWindow/StepperControl.h"
+#include "SettingsWindow/SwitchControl.h"
+#include "TestSupport/SettingsHarness.h"
+
+using namespace kestrivalon;
+
+namespace {
+
+ReminderSound tone(const char* name)
+{
+    return ReminderSound::tone(name);
+}
+
+template <class Widget>
+Widget* named(QWidget& root, const QString& accessibleName)
+{
+    for (Widget* widget : root.findChildren<Widget*>()) {
+        if (widget->accessibleName() == accessibleName) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(EachPrayerSectionTest, SharedSoundAndTheChoicesThatPinOverrides)
+{
+    ReminderSettings reminders;
+    EXPECT_EQ(EachPrayerSection::sharedSound(reminders), tone("Glass"));
+    reminders = EachPrayerSection::withSound(reminders, PrayerName::asr, tone("Hero"));
+    EXPECT_EQ(EachPrayerSection::sharedSound(reminders), std::nullopt);
+    reminders.setEnabledPrayers({});
+    EXPECT_EQ(EachPrayerSection::sharedSound(reminders), std::nullopt) << "no prayer enabled";
+
+    ReminderSettings silent;
+    for (const PrayerName prayer : prayers) {
+        silent = EachPrayerSection::withSound(silent, prayer, ReminderSound::silent());
+    }
+    EXPECT_EQ(EachPrayerSection::sharedSound(silent), ReminderSound::silent());
+
+    ReminderSettings some;
+    some.setEnabledPrayers({PrayerName::fajr});
+    some = EachPrayerSection::withBeforeMinutes(some, PrayerName::isha, 25);
+    const ReminderSettings all = EachPrayerSection::withSoundForAll(some, tone("Submarine"));
+    EXPECT_EQ(all.enabledPrayers().size(), 5u);
+    for (const PrayerName prayer : prayers) {
+        EXPECT_EQ(all.sound(prayer), tone("Submarine"));
+    }
+    EXPECT_EQ(all.beforeMinutes(PrayerName::isha), 25) << "each keeps its own minutes";
+
+    const ReminderSettings off = EachPrayerSection::withSound(all, PrayerName::asr, std::nullopt);
+    EXPECT_FALSE(off.enabledPrayers().contains(PrayerName::asr));
+    EXPECT_TRUE(off.prayerOptions().contains(PrayerName::asr)) << "the override stays for later";
+
+    // Minutes pin the effective sound: a later change of the general tone leaves the prayer alone.
+    ReminderSettings pinned = EachPrayerSection::withBeforeMinutes(ReminderSettings(), PrayerName::dhuhr, 90);
+    EXPECT_EQ(pinned.beforeMinutes(PrayerName::dhuhr), 60);
+    pinned.setSoundName("Pop");
+    EXPECT_EQ(pinned.sound(PrayerName::dhuhr), tone("Glass"));
+
+    EXPECT_EQ(EachPrayerSection::beforeChoices(25), (std::vector<std::int64_t>{0, 5, 10, 15, 20, 25, 30, 45, 60}));
+    EXPECT_EQ(EachPrayerSection::beforeChoices(10).size(), 8u);
+    EXPECT_EQ(EachPrayerSection::beforeTitle(0), QStringLiteral("Only at the time"));
+    EXPECT_EQ(EachPrayerSection::beforeTitle(5), QStringLiteral("5 min before"));
+}
+
+TEST(EachPrayerSectionTest, PickersWriteOnceAndPreviewATone)
+{
+    SettingsHarness harness;
+    harness.make();
+    auto context = harness.context();
+    RemindersSettingsPage page(context);
+
+    QComboBox* all = named<QComboBox>(page, QStringLiteral("Sound for all prayers"));
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(all->currentText(), QStringLiteral("Glass"));
+    Q_EMIT all->activated(all->findText(QStringLiteral("Submarine")));
+    EXPECT_EQ(harness.writes, 1);
+    EXPECT_EQ(harness.actions->previews, (std::vector<ReminderSound>{tone("Submarine")}));
+
+    QComboBox* asr = named<QComboBox>(page, QStringLiteral("Sound at Asr"));
+    ASSERT_NE(asr, nullptr);
+    Q_EMIT asr->activated(asr->findText(QStringLiteral("No reminder")));
+    EXPECT_FALSE(harness.settings().reminders.enabledPrayers().contains(PrayerName::asr));
+    EXPECT_FALSE(named<QComboBox>(page, QStringLiteral("Reminder before Asr"))->isEnabled());
+    EXPECT_EQ(all->currentText(), QStringLiteral("Submarine")) << "the other four still share it";
+    Q_EMIT asr->activated(asr->findText(QStringLiteral("Silent pulse")));
+    EXPECT_TRUE(harness.settings().reminders.enabledPrayers().contains(PrayerName::asr));
+    EXPECT_EQ(all->itemText(0), QStringLiteral("Different sounds"));
+    EXPECT_EQ(harness.actions->previews.size(), 1u) << "silence plays nothing";
+    EXPECT_EQ(harness.writes, 3);
+}
+
+TEST(SoundSectionTest, ADragStoresOnceAtTheEndAndKeysStoreEachStep)
+{
+    SettingsHarness harness;
+    harness.make();
+    auto context = harness.context();
+    VolumeRow row(context);
+    QSlider& slider = row.slider();
+    EXPECT_EQ(row.percentText(), QStringLiteral("80%"));
+
+    slider.setSliderDown(true);
+    slider.setValue(600);
+    slider.setValue(400);
+    EXPECT_EQ(row.percentText(), QStringLiteral("40%"));
+    EXPECT_EQ(harness.writes, 0);
+    slider.setSliderDown(false);
+    EXPECT_EQ(harness.writes, 1);
+    EXPECT_DOUBLE_EQ(harness.settings().reminders.soundVolume(), 0.4);
+    EXPECT_EQ(harness.actions->previews, (std::vector<ReminderSound>{tone("Glass")}));
+
+    QTest::keyClick(&slider, Qt::Key_Right);
+    EXPECT_EQ(harness.writes, 2);
+    EXPECT_DOUBLE_EQ(harness.settings().reminders.soundVolume(), 0.41);
+    EXPECT_EQ(harness.actions->previews.size(), 2u);
+
+    EXPECT_EQ(VolumeRow::percent(0.125), 13);
+    EXPECT_EQ(VolumeRow::percent(1.5), 100);
+}
+
+TEST(AlertsPaneTest, CalendarSwitchAsksForAccessAndGroupsFollowTheirSwitches)
+{
+    SettingsHarness harness;
+    harness.model.calendarCheck.available = true;
+    AppSettings stored;
+    stored.calendarShowsTitles = true;
+    harness.make(stored);
+    auto context = harness.context();
+    RemindersSettingsPane pane(context);
+
+    SwitchControl& calendar = pane.calendarSwitch();
+    EXPECT_TRUE(calendar.isEnabled());
+    calendar.click();
+    EXPECT_EQ(harness.actions->calendarRequests, 1);
+    EXPECT_EQ(harness.writes, 0);
+    EXPECT_FALSE(calendar.isChecked()) << "off until the model stores the answer";
+
+    AppSettings granted = harness.settings();
+    granted.calendarWarnings = true;
+    harness.model.model->setSettings(granted);
+    EXPECT_TRUE(calendar.isChecked());
+    calendar.click();
+    EXPECT_FALSE(harness.settings().calendarWarnings);
+    EXPECT_TRUE(harness.settings().calendarShowsTitles) << "titles keep their value";
+
+    StepperControl* howLong = named<StepperControl>(pane, QStringLiteral("How long before"));
+    ASSERT_NE(howLong, nullptr);
+    EXPECT_TRUE(howLong->isEnabledTo(&pane));
+    AppSettings fridayOff = harness.settings();
+    FridayReminderSettings friday = fridayOff.reminders.friday();
+    friday.setEnabled(false);
+    fridayOff.reminders.setFriday(friday);
+    harness.model.model->setSettings(fridayOff);
+    EXPECT_FALSE(howLong->isEnabledTo(&pane));
+    EXPECT_FALSE(named<SwitchControl>(pane, QStringLiteral("In the morning"))->isEnabledTo(&pane));
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QImage>
+#include <QPalette>
+#include <QWidget>
+
+#include "Location/Gazetteer.h"
+#include "Location/LocationService.h"
+#include "SettingsWindow/PaneActions.h"
+#include "SettingsWindow/SettingsContext.h"
+#include "SettingsWindow/SettingsDesktop.h"
+#include "TestSupport/FakeLaunchAtLogin.h"
+#include "TestSupport/FakePositionSource.h"
+#include "TestSupport/FakeUpdater.h"
+#include "TestSupport/FixtureCitySource.h"
+#include "TestSupport/ModelHarness.h"
+
+namespace kestrivalon {
+
+// A desktop whose file dialog, clipboard and openers the test sets and counts.
+class FakeSettingsDesktop final : public SettingsDesktop {
+public:
+    std::optional<QString> chooseTimetableFile(QWidget* /*parent*/) override
+    {
+        ++fileDialogs;
+        return chosenFile;
+    }
+    std::optional<QString> clipboardText() override { return clipboard; }
+    bool openWebAddress(const QUrl& address) override
+    {
+        if (!isWebAddress(address)) {
+            return false;
+        }
+        opened.push_back(address);
+        return true;
+    }
+    bool openSoundSettings() override
+    {
+        ++soundSettingsOpened;
+        return true;
+    }
+
+    std::optional<QString> chosenFile;
+    std::optional<QString> clipboard;
+    std::vector<QUrl> opened;
+    int fileDialogs = 0;
+    int soundSettingsOpened = 0;
+};
+
+// Records the panes' model operations; setting a place and the recommendation still reach the
+// model through the real actions, so the panes see their outcome.
+class RecordingPaneActions final : public PaneActions {
+public:
+    RecordingPaneActions(AppModel& model, CalendarCheck& calendarCheck)
+        : m_real(model, calendarCheck)
+    {
+    }
+
+    void playPreview(const ReminderSound& sound) override { previews.push_back(sound); }
+    void previewPauseScreen() override { ++pausePreviews; }
+    void setLocation(const Location& location) override
+    {
+        locations.push_back(location);
+        m_real.setLocation(location);
+    }
+    void applyRecommendedSettings() override
+    {
+        ++recommendations;
+        m_real.applyRecommendedSettings();
+    }
+    void enableCalendarWarnings() override { ++calendarRequests; }
+    void runSetup() override { ++setupRuns; }
+
+    std::vector<ReminderSound> previews;
+    std::vector<Location> locations;
+    int pausePreviews = 0;
+    int recommendations = 0;
+    int calendarRequests = 0;
+    int setupRuns = 0;
+
+private:
+    ModelPaneActions m_real;
+};
+
+// A model on fakes and every service the settings panes reach, with a count of the settings
+// writes that changed something.
+class SettingsHarness {
+public:
+    explicit SettingsHarness(Date start = Date::fromUnixSeconds(1'746'093'600), TimeZone zone = TimeZone::utc())
+        : model(start, std::move(zone))
+    {
+    }
+
+    // Makes the model, with these settings stored as an earlier run left them.
+    AppModel& make(const std::optional<AppSettings>& settings = std::nullopt)
+    {
+        if (settings) {
+            model.storeSettings(*settings);
+        }
+        AppModel& made = model.make();
+        QObject::connect(&made, &AppModel::settingsChanged, [this] { ++writes; });
+        actions = std::make_unique<RecordingPaneActions>(made, model.calendarCheck);
+        return made;
+    }
+
+    SettingsContext context()
+    {
+        return SettingsContext{
+            .model = *model.model,
+            .locationService = locationService,
+            .launchAtLogin = launchAtLogin,
+            .updater = updater,
+            .calendarCheck = model.calendarCheck,
+            .audioOutput = model.audioOutput,
+            .desktop = desktop,
+            .actions = *actions,
+        };
+    }
+
+    AppSettings settings() const { return model.model->settings(); }
+
+    ModelHarness model;
+    Gazetteer gazetteer{std::make_shared<FixtureCitySource>()};
+    FakePositionSource* positions = new FakePositionSource;
+    LocationService locationService{positions, gazetteer};
+    FakeLaunchAtLogin launchAtLogin;
+    FakeUpdater updater;
+    FakeSettingsDesktop desktop;
+    std::unique_ptr<RecordingPaneActions> actions;
+    int writes = 0;
+};
+
+// The palette of a dark desktop, for renders.
+inline QPalette darkPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(0x2B, 0x2B, 0x2D));
+    palette.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    palette.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    palette.setColor(QPalette::AlternateBase, QColor(0x33, 0x33, 0x35));
+    palette.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    palette.setColor(QPalette::Button, QColor(0x3A, 0x3A, 0x3D));
+    palette.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    palette.setColor(QPalette::PlaceholderText, QColor(0x88, 0x88, 0x88));
+    palette.setColor(QPalette::Light, QColor(0x55, 0x55, 0x58));
+    palette.setColor(QPalette::Midlight, QColor(0x45, 0x45, 0x48));
+    palette.setColor(QPalette::Mid, QColor(0x30, 0x30, 0x32));
+    palette.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x22));
+    palette.setColor(QPalette::Shadow, QColor(0x10, 0x10, 0x10));
+    return palette;
+}
+
+} // namespace kestrivalon
