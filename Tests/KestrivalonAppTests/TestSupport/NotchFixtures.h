@@ -3,8 +3,11 @@
 #include <optional>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 
@@ -110,9 +113,11 @@ inline QImage notchCanvas(QSizeF size, double devicePixelRatio, Appearance appea
 // Saves a picture for a person to look at; the tests never read it back.
 inline void saveRender(const QImage& image, const std::string& name)
 {
-    const QDir folder(QStringLiteral(KESTRIVALON_RENDER_DIR));
-    folder.mkpath(QStringLiteral("."));
-    image.save(folder.filePath(QString::fromStdString(name) + QStringLiteral(".png")));
+    // A name may carry a subfolder ("pause-screen/ask-fajr-light-en").
+    const QString path
+        = QDir(QStringLiteral(KESTRIVALON_RENDER_DIR)).filePath(QString::fromStdString(name) + QStringLiteral(".png"));
+    QFileInfo(path).dir().mkpath(QStringLiteral("."));
+    EXPECT_TRUE(image.save(path)) << path.toStdString();
 }
 
 } // namespace kestrivalon::notchFixtures
