@@ -148,12 +148,13 @@ TextLine TextLine::fitted(QString text, QFont font, double width, double minimum
     if (line.width() <= width || line.width() <= 0) {
         return line;
     }
-    // Widths do not scale exactly with the size, so close in on the fitting size in a few steps.
+    // Widths do not scale exactly with the size (hinting moves them in steps), so close in on the
+    // fitting size, each step at least a hundredth smaller, rather than cutting a text that would fit.
     const double smallest = std::min(minimumScale, 1.0);
     double scale = 1;
     QFont smaller = font;
-    for (int step = 0; step < 4 && line.width() > width && scale > smallest; ++step) {
-        scale = std::max(smallest, scale * width / line.width() - 0.002);
+    for (int step = 0; step < 12 && line.width() > width && scale > smallest; ++step) {
+        scale = std::max(smallest, std::min(scale - 0.01, scale * width / line.width() - 0.002));
         smaller.setPointSizeF(font.pointSizeF() * scale);
         line = TextLine(text, smaller, digitCells);
     }

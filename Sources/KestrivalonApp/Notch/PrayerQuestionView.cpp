@@ -178,8 +178,11 @@ void PrayerQuestionView::layoutButtons()
     m_first->setGeometry(scaled(placed(QRectF(left, top, firstWidth, first.height()))));
     m_second->setGeometry(
         scaled(placed(QRectF(left + firstWidth + buttonSpacing * squeeze, top, secondWidth, second.height()))));
+    // The fade only works while the faces switch; at rest the buttons draw directly.
     for (NotchButton* button : {m_first, m_second}) {
-        static_cast<QGraphicsOpacityEffect*>(button->graphicsEffect())->setOpacity(reveal());
+        auto* fade = static_cast<QGraphicsOpacityEffect*>(button->graphicsEffect());
+        fade->setOpacity(reveal());
+        fade->setEnabled(reveal() < 1);
     }
 }
 

@@ -108,3 +108,17 @@ TEST(TextLineTest, FittedShrinksThenCuts)
     // A line that fits keeps its size.
     EXPECT_DOUBLE_EQ(UiFont::size(TextLine::fitted(QStringLiteral("Asr"), font, 200, 0.8).font()), 13);
 }
+
+TEST(TextLineTest, FittedNeverCutsATextThatFitsWithinItsScale)
+{
+    // Hinting moves widths in steps, so a few rounds of proportional shrinking can stall just above the room.
+    const QFont font = UiFont::font(19, QFont::DemiBold);
+    for (const QString& text : {QStringLiteral("4:10 AM"), QStringLiteral("12:58 PM"), QStringLiteral("Maghrib")}) {
+        const double natural = TextLine(text, font, true).width();
+        for (double room = natural * 0.99; room > natural * 0.8; room -= natural * 0.01) {
+            const TextLine line = TextLine::fitted(text, font, room, 0.75, true);
+            EXPECT_EQ(line.text(), text) << text.toStdString() << " in " << room;
+            EXPECT_LE(line.width(), room + 0.01) << text.toStdString() << " in " << room;
+        }
+    }
+}

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <functional>
 #include <string>
 
@@ -92,7 +94,9 @@ void renderCard(QWidget& card, QSize size, const std::string& name, const Langua
 {
     card.setLayoutDirection(language.direction);
     card.resize(size);
-    card.ensurePolished();
+    // Shown, so that its layouts place the buttons before it is drawn.
+    card.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&card));
     for (const auto& [appearance, appearanceName] : appearances) {
         QImage image = notchCanvas(QSizeF(size) + QSizeF(0, 0), ratio, appearance, true, 18);
         card.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
