@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include <QApplication>
 #include <QEvent>
@@ -41,7 +42,9 @@ struct Notch {
         root = std::make_unique<NotchRootView>(*harness.model);
         root->resize(372, 142);
         root->show();
-        QTest::qWaitForWindowExposed(root.get());
+        if (!QTest::qWaitForWindowExposed(root.get())) {
+            throw std::runtime_error("the notch's root view was never shown");
+        }
     }
 
     ModelHarness harness;
