@@ -59,7 +59,7 @@ QString CalculationSettingsPane::adjustmentLabel(std::int64_t minutes)
             .arg(minutes);
     }
     return QCoreApplication::translate(
-        "CalculationSettingsPane", "\u2212%1 min", "A prayer time moved earlier, with the minus sign")
+        "CalculationSettingsPane", "−%1 min", "A prayer time moved earlier, with the minus sign")
         .arg(-minutes);
 }
 

@@ -31,7 +31,7 @@ QString HijriSettingsPane::offsetLabel(std::int64_t offset)
         return QCoreApplication::translate("HijriSettingsPane", "+%1 days", "Hijri day offset later").arg(offset);
     }
     return QCoreApplication::translate(
-        "HijriSettingsPane", "\u2212%1 days", "Hijri day offset earlier, with the minus sign")
+        "HijriSettingsPane", "−%1 days", "Hijri day offset earlier, with the minus sign")
         .arg(-offset);
 }
 

@@ -81,12 +81,12 @@ std::expected<Location, QString> validate(const ManualLocationFields& fields)
     const std::optional<double> latitude = parseCoordinate(fields.latitude);
     if (!latitude || std::abs(*latitude) > 90) {
         return std::unexpected(
-            QCoreApplication::translate("LocationSettingsPane", "Latitude must be a number from \u221290 to 90."));
+            QCoreApplication::translate("LocationSettingsPane", "Latitude must be a number from −90 to 90."));
     }
     const std::optional<double> longitude = parseCoordinate(fields.longitude);
     if (!longitude || std::abs(*longitude) > 180) {
         return std::unexpected(
-            QCoreApplication::translate("LocationSettingsPane", "Longitude must be a number from \u2212180 to 180."));
+            QCoreApplication::translate("LocationSettingsPane", "Longitude must be a number from −180 to 180."));
     }
     const std::string zone = fields.timeZoneIdentifier.toStdString();
     if (zone.empty() || !TimeZone::named(zone)) {

@@ -63,7 +63,7 @@ LocationSettingsPane::LocationSettingsPane(SettingsContext& context, QWidget* pa
     FormSection* manual = addSection(
         QCoreApplication::translate("LocationSettingsPane", "Enter manually", "Settings section header"),
         QCoreApplication::translate("LocationSettingsPane",
-            "Latitude is \u221290\u202690 (north is positive). Longitude is \u2212180\u2026180 (east is positive)."));
+            "Latitude is −90…90 (north is positive). Longitude is −180…180 (east is positive)."));
     m_name = textField(QCoreApplication::translate("LocationSettingsPane", "Name", "Place name field"),
         QCoreApplication::translate("LocationSettingsPane", "e.g. London, United Kingdom"), *manual);
     m_latitude = textField(QCoreApplication::translate("LocationSettingsPane", "Latitude"),

@@ -202,7 +202,7 @@ QString difference(std::optional<ClockTime> mosque, std::optional<Date> calculat
             "MosqueSettingsPane", "+%1 min", "The mosque's time is later than the calculated one")
             .arg(minutes);
     }
-    return QCoreApplication::translate("MosqueSettingsPane", "\u2212%1 min",
+    return QCoreApplication::translate("MosqueSettingsPane", "−%1 min",
         "The mosque's time is earlier than the calculated one, with the minus sign")
         .arg(-minutes);
 }
