@@ -16,7 +16,11 @@ deps:
 configure: deps
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
 
+# AUTOMOC's scan is forced on every build: after a merge brings new Q_OBJECT files into globbed
+# folders, CMake 3.25 with Ninja may otherwise skip the scan and the link fails on missing moc code.
+# The scan itself is quick; only moc files whose headers changed are generated again.
 build: configure
+	find $(BUILD_DIR) -path '*_autogen/timestamp' -delete
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # The tests run on a private session bus of their own, never the desktop's.

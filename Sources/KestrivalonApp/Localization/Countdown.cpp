@@ -15,7 +15,9 @@ namespace {
 
 // The counts go in as %1 in the compact forms (abbreviations, the same for every number) and as
 // %n with plural forms in the spoken ones. The count is converted before the call: lupdate
-// does not see a translate() whose last argument holds a template's angle brackets.
+// does not see a translate() whose last argument holds a template's angle brackets. Numbers go
+// in as numbers, never as text made beforehand, so a translation that writes %L1 or %Ln gets
+// its own digits for every number of a countdown alike.
 QString compactHours(long long hours)
 {
     return QCoreApplication::translate("Countdown", "%1h",
@@ -60,7 +62,7 @@ QString translatedCountdown(double interval, CountdownStyle style)
         }
         return QCoreApplication::translate("Countdown", "%1h %2m", "Countdown, compact: hours and minutes, e.g. 1h 5m")
             .arg(hours)
-            .arg(QString::fromStdString(decimalText(minutes)));
+            .arg(minutes);
     }
     QStringList parts;
     if (totalMinutes >= 60) {

@@ -98,7 +98,7 @@ void AppModel::closeByPointerOrEscape()
 
 void AppModel::armUnattendedClose()
 {
-    const auto delay = NotchPolicy::unattendedCloseDelayFor(m_notchState.phase());
+    const auto delay = NotchPolicy::unattendedCloseDelay(m_notchState.phase());
     if (!delay) {
         return;
     }

@@ -218,6 +218,74 @@
     </message>
 </context>
 <context>
+    <name>CollapsedView</name>
+    <message>
+        <source>Suhoor</source>
+        <comment>Notch ear: the Ramadan countdown to the end of suhoor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iftar</source>
+        <comment>Notch ear: the Ramadan countdown to iftar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No times</source>
+        <comment>Notch ear: no prayer times can be computed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tasbih: %1, %2 of %3</source>
+        <comment>Notch, for screen readers: the tasbih phrase and its count</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrivalon. Set location.</source>
+        <comment>Notch, for screen readers, when no location is set</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 time ends in %2</source>
+        <comment>Notch, for screen readers: a prayer and the time left in it</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suhoor ends in %1</source>
+        <comment>Notch, for screen readers: the Ramadan countdown</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iftar in %1</source>
+        <comment>Notch, for screen readers: the Ramadan countdown</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next prayer: %1 in %2</source>
+        <comment>Notch, for screen readers: the next prayer and the time until it</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrivalon. Prayer times unavailable.</source>
+        <comment>Notch, for screen readers, when there are no times</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set location</source>
+        <comment>Notch ear: no location is set yet</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prayed</source>
+        <comment>Notch, for screen readers: the running prayer is marked</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>Notch ear in the last minutes of an unmarked prayer, e.g. 9m left</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Countdown</name>
     <message>
         <source>%1h</source>
@@ -304,6 +372,14 @@
     <message>
         <source>Follow the active display</source>
         <comment>Which display shows the notch</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EarCountdown</name>
+    <message>
+        <source>in %1</source>
+        <comment>Notch ear: the time until the next prayer, e.g. in 23m or in 23 minutes</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -429,6 +505,24 @@
     </message>
 </context>
 <context>
+    <name>LevelHUDView</name>
+    <message>
+        <source>Brightness</source>
+        <comment>Notch level display: what the bar shows</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume muted</source>
+        <comment>Notch level display: what the bar shows</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <comment>Notch level display: what the bar shows</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LocationServiceError</name>
     <message>
         <source>Could not get your location (%1). Enter your city or coordinates manually.</source>
@@ -453,6 +547,333 @@
     <message>
         <source>Please wait, a location request is already running.</source>
         <comment>Shown when the current location is asked for twice</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PauseContent</name>
+    <message>
+        <source>Rak‘ahs</source>
+        <comment>Pause screen: title before the rak&apos;ah chips, e.g. Rak&apos;ahs 4 fard 2 sunnah</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maghrib</source>
+        <comment>Pause screen at iftar: title before Maghrib&apos;s rak&apos;ah chips</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunnah</source>
+        <comment>Pause screen on Friday: title before the chips Ghusl, Surah al-Kahf, Come early</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sunnah</source>
+        <comment>Pause screen chip after a number: sunnah rak&apos;ahs</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fard</source>
+        <comment>Pause screen chip after a number: obligatory rak&apos;ahs</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>witr</source>
+        <comment>Pause screen chip: 3 witr rak&apos;ahs</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ghusl</source>
+        <comment>Pause screen on Friday: a sunnah of Jumu&apos;ah</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surah al-Kahf</source>
+        <comment>Pause screen on Friday: a sunnah of Jumu&apos;ah</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Come early</source>
+        <comment>Pause screen on Friday: a sunnah of Jumu&apos;ah</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prayer is better than sleep</source>
+        <comment>Pause screen at Fajr: meaning of the Fajr adhan line</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Come to prayer</source>
+        <comment>Pause screen: meaning of the adhan line Hayya ala s-salah</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Come to success</source>
+        <comment>Pause screen: meaning of the adhan line Hayya ala l-falah</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guard the prayers, and the middle prayer · al-Baqarah 2:238</source>
+        <comment>Pause screen at Asr: meaning and source of the verse</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successful are the believers, who are humble in their prayer · al-Mu’minun 23:1–2</source>
+        <comment>Pause screen at Isha: meaning and source of the verse</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hasten to the remembrance of Allah · al-Jumu‘ah 62:9</source>
+        <comment>Pause screen on Friday: meaning and source of the verse</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The thirst is gone, the veins are moist, and the reward is sure, if Allah wills · Abu Dawud 2357</source>
+        <comment>Pause screen at iftar: meaning and source of the iftar dua</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whoever forgets a prayer or sleeps through it, let them pray it when they remember · Muslim 684</source>
+        <comment>Pause screen after a prayer&apos;s time has passed: meaning and source of the hadith</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PauseTexts</name>
+    <message>
+        <source>Adhan</source>
+        <comment>Pause screen: label of the start of the time bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>Pause screen at iftar, above the title: Maghrib and its time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Khutbah at %1</source>
+        <comment>Pause screen on Friday, above Jumu&apos;ah: the mosque&apos;s khutbah time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>Pause screen near the end of a prayer&apos;s time, above its name, e.g. 20m left</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iftar</source>
+        <comment>Pause screen title at Maghrib in Ramadan</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jumu‘ah</source>
+        <comment>Pause screen title on Friday at Dhuhr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its time has passed, but you can still pray it.</source>
+        <comment>Pause screen when the computer is opened after a prayer&apos;s time ended (e.g. Fajr after sunrise). Gentle, no guilt</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It’s time.</source>
+        <comment>Pause screen subtitle with discreet names on</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time for the Friday prayer.</source>
+        <comment>Pause screen on Friday at Dhuhr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sun has set. Break your fast.</source>
+        <comment>Pause screen at Maghrib in Ramadan</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time to pray, before the sun rises.</source>
+        <comment>Pause screen at Fajr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time to pray. Step away from the desk for a few minutes.</source>
+        <comment>Pause screen at Dhuhr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time to pray. The middle prayer: guard it.</source>
+        <comment>Pause screen at Asr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time to pray. The sun has set.</source>
+        <comment>Pause screen at Maghrib</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time to pray. The last prayer of the day.</source>
+        <comment>Pause screen at Isha</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time to pray %1, now that you’ve eaten.</source>
+        <comment>Pause screen after iftar: Maghrib reminder</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You asked to be reminded. There’s still time.</source>
+        <comment>Pause screen after a snooze</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 time ends at %2.</source>
+        <comment>Pause screen near the end of a prayer&apos;s time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to pray</source>
+        <comment>Pause screen, under the time bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to pray Maghrib · break your fast first</source>
+        <comment>Pause screen at iftar, under the time bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to pray · two sunnah rak‘ahs first, if you can</source>
+        <comment>Pause screen at Fajr, under the time bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to pray · the shortest window of the day</source>
+        <comment>Pause screen at Maghrib, under the time bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to pray · witr after it</source>
+        <comment>Pause screen at Isha, under the time bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>Pause screen after a snooze, under the time bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last reminder for %1</source>
+        <comment>Pause screen near the end of the time, under the time bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ended at %1</source>
+        <comment>Pause screen after a prayer&apos;s time has passed, under the full time bar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remind me in %1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I’ll pray it now</source>
+        <comment>Pause screen main button after the prayer&apos;s time has passed: nothing is marked yet, the notch asks later</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prayed on time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I’m leaving now</source>
+        <comment>Pause screen main button on Friday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaking my fast</source>
+        <comment>Pause screen main button at iftar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I’m going to pray</source>
+        <comment>Pause screen main button at the adhan</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I’m going now</source>
+        <comment>Pause screen main button after a snooze</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enjoy your iftar</source>
+        <comment>Pause screen after &apos;Breaking my fast&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Have a blessed Jumu‘ah</source>
+        <comment>Pause screen after &apos;I&apos;m leaving now&apos; on Friday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take your time</source>
+        <comment>Pause screen after &apos;I&apos;m going to pray&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a preview, so nothing was set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We’ll ask about %1 when you’re back at your computer.</source>
+        <comment>Pause screen after &apos;I&apos;m going to pray&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We’ll remind you to pray %1 at %2.</source>
+        <comment>Pause screen after &apos;Breaking my fast&apos;: when the Maghrib reminder comes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This screen closes in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We&apos;ll remind you at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a preview, so no reminder was set. This screen closes in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 time ends at %2. This screen closes in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marked as prayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a preview, so nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is saved in your tracker, only on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After-salah tasbih</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -544,6 +965,14 @@
     </message>
     <message>
         <source>The sound server would not play the sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TasbihBadge</name>
+    <message>
+        <source>%1/%2</source>
+        <comment>Notch ear while counting a tasbih: the count and the phrase&apos;s target, e.g. 12/33</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+
+namespace kestrivalon {
+
+// The application's symbol images, looked up by the symbol names the views use ("sun.max.fill",
+// "checkmark.circle.fill", …): single-colour drawings carried in the application's resources
+// and tinted when drawn, so they never depend on the desktop's icon theme. A symbol is drawn in a
+// square; its design fills the square the way a glyph fills its line.
+class SymbolImage {
+public:
+    SymbolImage() = delete;
+
+    // Every symbol name of the set, sorted.
+    static QStringList names();
+    static bool contains(const QString& name);
+
+    // The symbol in the colour, in a square `size` design points wide, with as many pixels as
+    // the device pixel ratio asks for. An unknown name gives a transparent pixmap (and one
+    // warning in the log).
+    static QPixmap pixmap(const QString& name, const QColor& color, double size, double devicePixelRatio);
+    // Paints the symbol into the largest square centred in the rectangle, sharp at the
+    // painter's device pixel ratio and scale.
+    static void paint(QPainter& painter, const QString& name, const QColor& color, const QRectF& rect);
+};
+
+} // namespace kestrivalon

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+
+#include <QWidget>
+
+#include "Model/LevelHUD.h"
+#include "Notch/CollapsedEars.h"
+
+namespace kestrivalon {
+
+class AppModel;
+class CurveAnimation;
+
+// The resting notch: the two ears beside the camera housing (or side by side in a pill when the
+// geometry has no housing), or, for a moment after the volume or the brightness changes, the
+// level display in their place. It reads the model through its getters and redraws only when
+// what it shows changes; it changes nothing and takes no clicks (the root view does).
+class CollapsedView : public QWidget {
+    Q_OBJECT
+
+public:
+    // `notchWidth` is the housing's width (real or imitated); none for the pill.
+    CollapsedView(AppModel& model, std::optional<double> notchWidth, QWidget* parent = nullptr);
+    ~CollapsedView() override;
+
+    std::optional<double> notchWidth() const { return m_notchWidth; }
+    void setNotchWidth(std::optional<double> width);
+    // Animations become short fades when set.
+    void setReduceMotion(bool reduce);
+
+    // What the ears show now.
+    const CollapsedEars& ears() const { return m_ears; }
+    // The level display shown now (or fading out), if any.
+    const std::optional<LevelHUD>& shownHUD() const { return m_hud; }
+    // The model's values the ears are chosen from.
+    CollapsedEars::Input input() const;
+
+    // Paints the view at its present animation state into the rectangle; the view's own paint
+    // event uses it, and so may a parent that draws the notch in one pass.
+    void paint(QPainter& painter, const QRectF& bounds) const;
+    // The ears alone, without animation state.
+    static void paintEars(QPainter& painter, const QRectF& bounds, const CollapsedEars& ears,
+        std::optional<double> notchWidth, Qt::LayoutDirection direction, double trailingOpacity = 1);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void refresh();
+    void updateAccessibility();
+
+    AppModel& m_model;
+    std::optional<double> m_notchWidth;
+    bool m_reduceMotion = false;
+    CollapsedEars m_ears;
+    // The ears being faded out while new ones fade in.
+    std::optional<CollapsedEars> m_previousEars;
+    std::optional<LevelHUD> m_hud;
+    bool m_hudShown = false;
+    bool m_detailOpen = false;
+    CurveAnimation* m_crossFade;
+    CurveAnimation* m_hudFade;
+    CurveAnimation* m_barLevel;
+    CurveAnimation* m_trailingFade;
+};
+
+} // namespace kestrivalon

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPainterPath>
+#include <QRectF>
+
+namespace kestrivalon {
+
+// The notch's outline: a top strip level with the camera housing that meets the screen's top
+// edge with square corners, and a body below it, rounded at the bottom, which may reach
+// `shoulder` points beyond the strip on each side. Lengths in points; `bottomRadius` and
+// `shoulder` are what an animation moves.
+struct NotchShape {
+    double bottomRadius = 10;
+    double shoulder = 0;
+    double stripHeight = 0;
+
+    QPainterPath path(const QRectF& rect) const;
+    // The rectangle with square top corners and rounded bottom corners.
+    static QPainterPath plainPath(const QRectF& rect, double radius);
+
+    friend bool operator==(const NotchShape&, const NotchShape&) = default;
+};
+
+} // namespace kestrivalon

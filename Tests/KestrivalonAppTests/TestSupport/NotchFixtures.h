@@ -1,0 +1,118 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include "Design/Appearance.h"
+#include "Notch/CollapsedEars.h"
+#include "Notch/NotchShape.h"
+#include "Prayer/PrayerStatus.h"
+#include "TestSupport/FakeTranslator.h"
+
+namespace kestrivalon::notchFixtures {
+
+// 1 May 2025 in UTC, with prayer times a whole number of hours and minutes after midnight.
+inline constexpr LocalDay day{2025, 5, 1};
+inline const Date midnight = Date::fromUnixSeconds(1'746'057'600);
+
+inline Date at(int hours, int minutes = 0)
+{
+    return midnight.addingTimeInterval(hours * 3600.0 + minutes * 60.0);
+}
+
+inline DaySchedule schedule()
+{
+    return {day, at(4, 10), at(5, 40), at(13, 0), at(16, 50), at(20, 30), at(22, 0)};
+}
+
+// The status at an instant of the schedule's day.
+inline PrayerStatus statusAt(Date now)
+{
+    const DaySchedule today = schedule();
+    PrayerStatus status{now, today, std::nullopt, std::nullopt, today.event(PrayerName::fajr)};
+    const PrayerName order[] = {PrayerName::fajr, PrayerName::dhuhr, PrayerName::asr, PrayerName::maghrib,
+        PrayerName::isha};
+    const std::optional<Date> ends[] = {today.sunrise, today.asr, today.maghrib, today.isha, std::nullopt};
+    for (int i = 0; i < 5; ++i) {
+        const PrayerEvent event = today.event(order[i]);
+        if (event.date <= now) {
+            status.current = event;
+            status.currentEndsAt = ends[i] ? ends[i] : std::optional(at(28, 10));
+        } else {
+            status.next = event;
+            break;
+        }
+    }
+    if (status.current && status.current->prayer == PrayerName::fajr && now >= today.sunrise) {
+        status.current.reset();
+        status.currentEndsAt.reset();
+    }
+    if (now >= today.isha) {
+        status.next = {PrayerName::fajr, at(28, 10), LocalDay(2025, 5, 2)};
+    }
+    return status;
+}
+
+// Ears around a 180-point imitated housing, a location set.
+inline CollapsedEars::Input inputAt(Date now)
+{
+    CollapsedEars::Input input;
+    input.hasLocation = true;
+    input.status = statusAt(now);
+    return input;
+}
+
+// Arabic texts for the pieces the notch shows, with the language's own digits in the counts.
+inline FakeTranslator::Translations arabicTexts()
+{
+    return {
+        {"Fajr", QStringLiteral("الفجر")},
+        {"Dhuhr", QStringLiteral("الظهر")},
+        {"Asr", QStringLiteral("العصر")},
+        {"Maghrib", QStringLiteral("المغرب")},
+        {"Isha", QStringLiteral("العشاء")},
+        {"in %1", QStringLiteral("بعد %1")},
+        {"now", QStringLiteral("الآن")},
+        {"<1m", QStringLiteral("<١ د")},
+        {"%1m", QStringLiteral("%L1 د")},
+        {"%1h", QStringLiteral("%L1 س")},
+        {"%1h %2m", QStringLiteral("%L1 س %L2 د")},
+        {"%1 left", QStringLiteral("بقي %1")},
+        {"Set location", QStringLiteral("حدّد الموقع")},
+        {"No times", QStringLiteral("لا أوقات")},
+        {"Suhoor", QStringLiteral("السحور")},
+        {"Iftar", QStringLiteral("الإفطار")},
+        {"%1/%2", QStringLiteral("%L1/%L2")},
+    };
+}
+
+// A picture of the top of a screen: the desktop's colour for the appearance, with the notch
+// drawn black over it as the panel draws it.
+inline QImage notchCanvas(QSizeF size, double devicePixelRatio, Appearance appearance, bool outline = true,
+    double radius = 10)
+{
+    QImage image((size * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(appearance == Appearance::dark ? QColor(0x3A, 0x3D, 0x45) : QColor(0xD8, 0xDC, 0xE2));
+    if (outline) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(NotchShape::plainPath(QRectF(QPointF(0, 0), size), radius), Qt::black);
+    }
+    return image;
+}
+
+// Saves a picture for a person to look at; the tests never read it back.
+inline void saveRender(const QImage& image, const std::string& name)
+{
+    const QDir folder(QStringLiteral(KESTRIVALON_RENDER_DIR));
+    folder.mkpath(QStringLiteral("."));
+    image.save(folder.filePath(QString::fromStdString(name) + QStringLiteral(".png")));
+}
+
+} // namespace kestrivalon::notchFixtures
