@@ -8,6 +8,8 @@
 #include "Prayer/PrayerTimesCalculator.h"
 #include "Settings/UserDefaults.h"
 #include "Support/DecimalText.h"
+#include "System/CalendarCheck.h"
+#include "System/HotKeys.h"
 #include "Timers/Clock.h"
 #include "Timers/WallClockTimer.h"
 
@@ -65,7 +67,16 @@ AppModel::AppModel(SettingsStore& store, AppServices services, QObject* parent)
     moveToOfficialMethodOnce();
 }
 
-AppModel::~AppModel() = default;
+AppModel::~AppModel()
+{
+    // The hot-key layer outlives the model: give back the keys it holds.
+    if (m_tasbihHotKeyRegistered) {
+        m_services.hotKeys.unregisterHotKey(HotKeys::tasbihId);
+    }
+    if (m_escapeHotKeyRegistered) {
+        m_services.hotKeys.unregisterHotKey(HotKeys::escapeId);
+    }
+}
 
 void AppModel::start()
 {
@@ -75,7 +86,12 @@ void AppModel::start()
     m_started = true;
     m_content->loadIfNeeded();
     updateTasbihShortcut();
-    // The calendar check's change callback and its observing join with the calendar layer.
+    // Installed whether the warnings are on or not: the refresh checks the setting itself.
+    connect(&m_services.calendarCheck, &CalendarCheck::changed, this,
+        [this] { refreshCalendarOverlap(m_services.clock.now()); });
+    if (m_storedSettings.calendarWarnings) {
+        m_services.calendarCheck.startObserving();
+    }
     // A long-running activity needs no declaring: nothing throttles a Linux desktop process.
     const Date now = m_services.clock.now();
     assign(m_lastCheck, now, &AppModel::lastCheckChanged);

@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
+#include "Calendar/CalendarOverlap.h"
 #include "Prayer/OfficialRule.h"
 #include "Settings/UserDefaults.h"
 #include "System/CalendarCheck.h"
@@ -185,6 +186,22 @@ void AppModel::updateTasbihShortcut()
     assign(m_tasbihShortcutUnavailable, !m_tasbihHotKeyRegistered, &AppModel::tasbihShortcutUnavailableChanged);
 }
 
-void AppModel::refreshCalendarOverlap(Date /*now*/) { }
+void AppModel::refreshCalendarOverlap(Date now)
+{
+    // Without access the calendar layer answers no busy events, so no overlap either.
+    const AppSettings& settings = m_storedSettings;
+    if (!settings.calendarWarnings || !m_status || !settings.location) {
+        assign(m_calendarOverlap, std::optional<PrayerOverlap>(), &AppModel::calendarOverlapChanged);
+        return;
+    }
+    const TimeZone zone = locationTimeZone();
+    const Date until = m_status->today.day.adding(1).startDate(zone);
+    const std::vector<BusyInterval> busy
+        = m_services.calendarCheck.busyIntervals(now - CalendarOverlap::prayerWindow, until);
+    const std::array<PrayerEvent, 6> events = m_status->today.events();
+    const std::vector<PrayerOverlap> overlaps = CalendarOverlap::overlaps(busy, events, now);
+    assign(m_calendarOverlap, overlaps.empty() ? std::optional<PrayerOverlap>() : std::optional(overlaps.front()),
+        &AppModel::calendarOverlapChanged);
+}
 
 } // namespace kestrivalon

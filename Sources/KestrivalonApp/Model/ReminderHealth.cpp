@@ -36,7 +36,7 @@ ReminderCheck remindersCheck(const ReminderSettings& reminders)
             .title = QCoreApplication::translate("ReminderHealth", "Reminders are on"),
             .detail = count == static_cast<int>(prayers.size())
                 ? QCoreApplication::translate("ReminderHealth", "For all five prayers")
-                : QCoreApplication::translate("ReminderHealth", "For %n of the five prayers", nullptr, count),
+                : QCoreApplication::translate("ReminderHealth", "For %1 of the five prayers").arg(count),
             .fix = std::nullopt,
         };
     }
