@@ -33,6 +33,35 @@ inline std::string reminderID(LocalDay day, PrayerName prayer, ReminderKind kind
     return Reminder::makeID(day, prayer, kind);
 }
 
+// The schedule of the day that holds the instant, as the model computes it for the settings.
+inline DaySchedule scheduleOn(const AppSettings& settings, Date instant)
+{
+    return modelFixtures::clockFor(settings).status(instant)->today;
+}
+
+// The alert at a prayer's time, as the planner makes it.
+inline Reminder prayerTimeReminder(const DaySchedule& day, PrayerName prayer)
+{
+    const Date at = day.time(prayer);
+    return Reminder{
+        .id = reminderID(day.day, prayer, ReminderKind::prayerTime),
+        .kind = ReminderKind::prayerTime,
+        .prayer = prayer,
+        .fireDate = at,
+        .prayerDate = at,
+        .day = day.day,
+    };
+}
+
+// Stores the settings as an earlier run would have, makes the model and starts it.
+inline AppModel& startModel(ModelHarness& harness, const AppSettings& settings)
+{
+    harness.storeSettings(settings);
+    AppModel& model = harness.make();
+    model.start();
+    return model;
+}
+
 // What one model did, in order: the notch states it entered and the pause screens it asked for
 // (a preview's id with "preview " before it). Must not outlive the model.
 class ModelRecorder {
