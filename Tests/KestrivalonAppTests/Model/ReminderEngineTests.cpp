@@ -306,3 +306,60 @@ TEST(ReminderEngineTest, ThePreviewAsksForThePauseScreenOfTheChosenOrCurrentPray
     EXPECT_EQ(window.event, day.event(PrayerName::asr));
     EXPECT_EQ(window.endsAt, day.maghrib);
 }
+
+TEST(ReminderEngineTest, TheSoundKeepsItsVolumeFadesInLongTonesAndPausesMediaForItsLength)
+{
+    AppSettings settings = settingsAt(london());
+    settings.reminders.setSoundVolume(0.5);
+    settings.reminders.setPauseMediaAtAdhan(true);
+    ModelHarness harness(utc(2026, 5, 4, 14, 0, 10));
+    harness.soundPlayer.lengths["Hero"] = 20;
+    AppModel& model = startModel(harness, settings);
+    FakeSoundPlayer& player = harness.soundPlayer;
+    FakeMediaPause& media = harness.mediaPause;
+
+    // A tone of a second plays at the volume at once; media pause for its length and a half second.
+    model.playSound(ReminderSound::tone("Glass"), false);
+    EXPECT_EQ(player.plays.back(), (FakeSoundPlayer::Play{"Glass", 0.5F}));
+    EXPECT_EQ(media.pauses, std::vector<double>{1.5});
+
+    // A long one stops the first (its media come back), starts silent and reaches the volume in
+    // 15 steps 0.2 s apart.
+    model.playSound(ReminderSound::tone("Hero"), false);
+    EXPECT_EQ(media.resumes, 1);
+    EXPECT_EQ(player.plays.back(), (FakeSoundPlayer::Play{"Hero", 0.0F}));
+    EXPECT_EQ(media.pauses, (std::vector<double>{1.5, 20.5}));
+    harness.runFor(0.19);
+    EXPECT_TRUE(player.volumes.empty());
+    harness.runFor(0.01);
+    ASSERT_EQ(player.volumes.size(), 1U);
+    EXPECT_FLOAT_EQ(player.volumes[0], 0.5F / 15);
+    // At 3 s, give or take the clock's rounding over fifteen steps.
+    harness.runFor(2.8 + 1e-3);
+    ASSERT_EQ(player.volumes.size(), 15U);
+    EXPECT_FLOAT_EQ(player.volumes.back(), 0.5F);
+    harness.runFor(10);
+    EXPECT_EQ(player.volumes.size(), 15U);
+
+    // A preview keeps the volume but pauses no media; an unknown tone falls back to Glass; a
+    // silent sound does nothing at all, not even stop the playing one.
+    model.playSound(ReminderSound::tone("Nonexistent"), true);
+    EXPECT_EQ(player.plays.back(), (FakeSoundPlayer::Play{"Glass", 0.5F}));
+    EXPECT_EQ(media.pauses.size(), 2U);
+    const int stops = player.stops;
+    model.playSound(ReminderSound::silent(), false);
+    EXPECT_EQ(player.stops, stops);
+
+    // Headphones only: an alert on speakers stays silent, a preview plays.
+    settings.reminders.setSoundOnlyInHeadphones(true);
+    model.setSettings(settings);
+    harness.audioOutput.state = AudioOutput::State{.isHeadphones = false, .isMuted = false, .volume = 0.7F};
+    const std::size_t plays = player.plays.size();
+    model.playSound(ReminderSound::tone("Ping"), false);
+    EXPECT_EQ(player.plays.size(), plays);
+    model.playSound(ReminderSound::tone("Ping"), true);
+    EXPECT_EQ(player.plays.size(), plays + 1);
+    harness.audioOutput.state->isHeadphones = true;
+    model.playSound(ReminderSound::tone("Pop"), false);
+    EXPECT_EQ(player.plays.back().tone, "Pop");
+}
