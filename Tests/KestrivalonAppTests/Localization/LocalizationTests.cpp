@@ -137,10 +137,11 @@ TEST(LocalizationTest, InstallsOurTranslationsWithEnglishPluralsBeneathAndQtsOwn
         EXPECT_EQ(hours(2), "2 hours");
     }
     {
-        // German has no translations of our texts yet: its counted texts still get English forms.
+        // German's own forms answer before the English ones, and Qt's own texts come in German too.
         LocalizationScope scope(storedLanguage("de"));
         Localization::install();
-        EXPECT_EQ(hours(1), "1 hour");
+        EXPECT_EQ(hours(1), "1 Stunde");
+        EXPECT_EQ(hours(2), "2 Stunden");
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
     }
     // Starting over removes the translators.
