@@ -161,6 +161,198 @@ TEST(ReminderEngineTest, ACallHoldsTheSoundBackAndTheAlertComesBackQuietlyAfterI
     }
 }
 
+TEST(ReminderEngineTest, AClockSetBackFiresNothingTwice)
+{
+    const AppSettings settings = alertsAndNotes();
+    const DaySchedule day = scheduleOn(settings, utc(2026, 5, 4, 12));
+    ModelHarness harness(day.dhuhr - 700);
+    AppModel& model = startModel(harness, settings);
+    ModelRecorder recorder(model);
+    model.setMark(PrayerAnswer::prayed, PrayerName::fajr, day.day);
+    const std::string dhuhrNote = "preReminder " + reminderID(day.day, PrayerName::dhuhr, ReminderKind::preReminder);
+
+    runScenario(harness, recorder,
+        {
+            {"Dhuhr's note and alert", [&] { harness.runUntil(day.dhuhr + 1); },
+                {dhuhrNote, "collapsed", alertOf(day, PrayerName::dhuhr)}, {"Glass"},
+                {prayerTimeReminder(day, PrayerName::dhuhr).id}},
+            {"stopped", [&] { model.stopAlert(); }, {"collapsed"}},
+            {"the clock is set back an hour",
+                [&] {
+                    harness.scheduler.setClock(day.dhuhr - 3600);
+                    harness.runFor(0);
+                },
+                {}},
+            {"the hour passes again: neither fires twice", [&] { harness.runUntil(day.dhuhr + 600); }, {}},
+        });
+}
+
+TEST(ReminderEngineTest, WhatFiresWhileTheScreensSleepIsShownQuietlyAtTheirWake)
+{
+    AppSettings settings = alertsAndNotes();
+    const DaySchedule day = scheduleOn(settings, utc(2026, 5, 4, 12));
+    const std::string dhuhrNote = "preReminder " + reminderID(day.day, PrayerName::dhuhr, ReminderKind::preReminder);
+    const std::string dhuhrAlert = alertOf(day, PrayerName::dhuhr);
+    const auto sleep = [&](ModelHarness& harness) { Q_EMIT harness.events.screensSlept(); };
+    const auto wake = [&](ModelHarness& harness) {
+        Q_EMIT harness.events.screensWoke();
+        harness.runFor(0);
+    };
+
+    {
+        SCOPED_TRACE("a note, then an alert");
+        ModelHarness harness(day.dhuhr - 900);
+        AppModel& model = startModel(harness, settings);
+        ModelRecorder recorder(model);
+        model.setMark(PrayerAnswer::prayed, PrayerName::fajr, day.day);
+        runScenario(harness, recorder,
+            {
+                {"Dhuhr's note fires while the screens sleep: nothing shows",
+                    [&] {
+                        sleep(harness);
+                        harness.runUntil(day.dhuhr - 600 + 1);
+                    },
+                    {}},
+                {"they wake before Dhuhr: the note, quietly",
+                    [&] {
+                        harness.runFor(60);
+                        wake(harness);
+                    },
+                    {dhuhrNote}},
+                {"it goes by itself", [&] { harness.runFor(10); }, {"collapsed"}},
+                {"asleep again at Dhuhr: the alert still sounds and asks for the pause screen",
+                    [&] {
+                        sleep(harness);
+                        harness.runUntil(day.dhuhr + 1);
+                    },
+                    {dhuhrAlert}, {"Glass"}, {prayerTimeReminder(day, PrayerName::dhuhr).id}},
+                {"the alert goes unseen", [&] { harness.runFor(900); }, {"collapsed"}},
+                {"at the wake Dhuhr is current and unmarked: the alert again, quietly", [&] { wake(harness); },
+                    {dhuhrAlert}},
+                {"stopped, and the next wake shows nothing more",
+                    [&] {
+                        model.stopAlert();
+                        sleep(harness);
+                        wake(harness);
+                    },
+                    {"collapsed"}},
+            });
+    }
+
+    // A note seen only after its prayer began, or an alert whose prayer was marked meanwhile,
+    // is not worth showing any more.
+    struct Case {
+        const char* what;
+        bool alertAtPrayerTime;
+        Date wakeAt;
+        bool markDhuhr;
+    };
+    const Case cases[] = {
+        {"the note, once Dhuhr has begun", false, day.dhuhr + 120, false},
+        {"the alert, once Dhuhr is marked prayed", true, day.dhuhr + 1200, true},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        settings.reminders.setAlertAtPrayerTime(testCase.alertAtPrayerTime);
+        ModelHarness harness(day.dhuhr - 900);
+        AppModel& model = startModel(harness, settings);
+        ModelRecorder recorder(model);
+        model.setMark(PrayerAnswer::prayed, PrayerName::fajr, day.day);
+        sleep(harness);
+        harness.runUntil(testCase.wakeAt);
+        if (testCase.markDhuhr) {
+            model.setMark(PrayerAnswer::prayed, PrayerName::dhuhr, day.day);
+        }
+        recorder.states.clear();
+        wake(harness);
+        EXPECT_TRUE(recorder.states.empty());
+    }
+}
+
+TEST(ReminderEngineTest, TheLatestFridayNoteOfAGapWaitsForAFreeNotchBeforeItsPrayer)
+{
+    AppSettings settings = settingsAt(london());
+    settings.reminders.setAdhkarReminders(false);
+    // A Friday.
+    const DaySchedule day = scheduleOn(settings, utc(2026, 5, 8, 12));
+    const ReminderPlanner planner(clockFor(settings), settings.reminders, settings.ramadan, HijriCalendar(0, true));
+    std::optional<Reminder> morning;
+    std::optional<Reminder> beforeJumuah;
+    for (const Reminder& reminder : planner.reminders(day.fajr, day.dhuhr)) {
+        if (reminder.fridayMoment() == FridayMoment::morning) {
+            morning = reminder;
+        } else if (reminder.fridayMoment() == FridayMoment::beforeJumuah) {
+            beforeJumuah = reminder;
+        }
+    }
+    ASSERT_TRUE(morning && beforeJumuah);
+    const std::string fridayNote = "friday " + beforeJumuah->id;
+
+    struct Case {
+        const char* what;
+        Date wakeAt;
+        bool hiddenByFullScreen;
+        std::vector<std::string> atWake;
+        std::vector<std::string> aMinuteLater;
+    };
+    const Case cases[] = {
+        {"the notch is free at the wake: the note before Jumu'ah only, for 60 s", day.dhuhr - 1800, false,
+            {fridayNote}, {"collapsed"}},
+        {"tucked away over a full-screen window: at the first minute tick after", day.dhuhr - 1800, true, {},
+            {fridayNote}},
+        {"woken after Dhuhr began: the note is dropped, the Dhuhr alert shows quietly", day.dhuhr + 300, false,
+            {alertOf(day, PrayerName::dhuhr)}, {}},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        ModelHarness harness(morning->fireDate - 600);
+        AppModel& model = startModel(harness, settings);
+        ModelRecorder recorder(model);
+        bool hidden = testCase.hiddenByFullScreen;
+        model.setHiddenByFullScreenQuery([&] { return hidden; });
+        runScenario(harness, recorder,
+            {
+                {"asleep over both Friday notes",
+                    [&] {
+                        harness.scheduler.setClock(testCase.wakeAt);
+                        Q_EMIT harness.events.systemWoke();
+                        harness.runFor(0);
+                    },
+                    testCase.atWake},
+                {"a minute later, out of the full-screen window",
+                    [&] {
+                        hidden = false;
+                        harness.runFor(61);
+                    },
+                    testCase.aMinuteLater},
+            });
+        EXPECT_TRUE(harness.soundPlayer.plays.empty());
+        EXPECT_FALSE(std::ranges::any_of(recorder.states, [&](const std::string& state) { return state.ends_with(morning->id); }));
+    }
+}
+
+TEST(ReminderEngineTest, AQuestionGivesWayToAnAlertAndComesBackAfterIt)
+{
+    AppSettings settings = alertsAndNotes();
+    settings.reminders.setPreReminderMinutes(0);
+    const DaySchedule day = scheduleOn(settings, utc(2026, 5, 4, 12));
+    ModelHarness harness(day.dhuhr - 60);
+    AppModel& model = startModel(harness, settings);
+    ModelRecorder recorder(model);
+    const std::string fajrQuestion = "question fajr " + day.day.description();
+    const std::string dhuhrAlert = alertOf(day, PrayerName::dhuhr);
+
+    runScenario(harness, recorder,
+        {
+            {"Dhuhr's alert; the question about Fajr waits", [&] { harness.runUntil(day.dhuhr + 1); }, {dhuhrAlert},
+                {"Glass"}, {prayerTimeReminder(day, PrayerName::dhuhr).id}},
+            {"snoozed: the notch is free, the question shows", [&] { model.snooze(1); }, {"collapsed", fajrQuestion}},
+            {"the snooze takes the notch back from the question", [&] { harness.runFor(60); }, {dhuhrAlert}, {"Glass"},
+                {prayerTimeReminder(day, PrayerName::dhuhr).id}},
+            {"stopped: the question comes back", [&] { model.stopAlert(); }, {"collapsed", fajrQuestion}},
+        });
+}
+
 TEST(ReminderEngineTest, OnExcusedDaysOnlyAdhkarAndTheFridayNotesOtherThanBeforeJumuahShow)
 {
     AppSettings settings = settingsAt(london());
@@ -283,6 +475,12 @@ TEST(ReminderEngineTest, AlertsAndNotesTakeTheNotchByTheirRules)
                     "question dhuhr " + day.day.description()},
                 {"Glass"}, {reminderID(day.day, PrayerName::asr, ReminderKind::prayerTime)}},
             {"an adhkar note is dropped while the notch is not at rest", [&] { harness.runFor(2); }, {}},
+            {"Asr marked from a window, even as not prayed: its end-of-time note is dropped",
+                [&] {
+                    model.setMark(PrayerAnswer::notPrayed, PrayerName::asr, day.day);
+                    harness.runUntil(day.maghrib - 600 + 60);
+                },
+                {"collapsed"}},
         });
     EXPECT_FALSE(std::ranges::any_of(recorder.states, [&](const std::string& state) { return state.ends_with(asrAdhkar); }));
 }
