@@ -560,4 +560,15 @@ TEST(ReminderEngineTest, TheSoundKeepsItsVolumeFadesInLongTonesAndPausesMediaFor
     harness.audioOutput.state->isHeadphones = true;
     model.playSound(ReminderSound::tone("Pop"), false);
     EXPECT_EQ(player.plays.back().tone, "Pop");
+
+    // A new long tone during a fade starts its own from silence; a stop ends the fade with it.
+    model.playSound(ReminderSound::tone("Hero"), true);
+    harness.runFor(0.4 + 1e-3);
+    player.volumes.clear();
+    model.playSound(ReminderSound::tone("Hero"), true);
+    harness.runFor(0.2 + 1e-3);
+    EXPECT_EQ(player.volumes, std::vector<float>{0.5F / 15}) << "the first fade went on";
+    model.stopAlert();
+    harness.runFor(5);
+    EXPECT_EQ(player.volumes.size(), 1U);
 }
