@@ -240,6 +240,9 @@ void AppModel::handleClick()
     case NotchState::Case::prayerQuestion:
         // Their cards carry their own buttons.
         break;
+    case NotchState::Case::tasbih:
+        // Counted above.
+        break;
     }
 }
 
