@@ -9,6 +9,7 @@
 #include "Settings/UserDefaults.h"
 #include "Support/DecimalText.h"
 #include "System/CalendarCheck.h"
+#include "System/HotKeys.h"
 #include "Timers/Clock.h"
 #include "Timers/WallClockTimer.h"
 
@@ -66,7 +67,16 @@ AppModel::AppModel(SettingsStore& store, AppServices services, QObject* parent)
     moveToOfficialMethodOnce();
 }
 
-AppModel::~AppModel() = default;
+AppModel::~AppModel()
+{
+    // The hot-key layer outlives the model: give back the keys it holds.
+    if (m_tasbihHotKeyRegistered) {
+        m_services.hotKeys.unregisterHotKey(HotKeys::tasbihId);
+    }
+    if (m_escapeHotKeyRegistered) {
+        m_services.hotKeys.unregisterHotKey(HotKeys::escapeId);
+    }
+}
 
 void AppModel::start()
 {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <QObject>
@@ -28,7 +31,9 @@
 #include "Reminders/ReminderPlanner.h"
 #include "Settings/SettingsStore.h"
 #include "Tasbih/TasbihSession.h"
+#include "Timers/DelayedStep.h"
 #include "Timetable/MosqueDay.h"
+#include "Tracker/PrayerAnswer.h"
 #include "Tracker/PrayerLog.h"
 
 namespace kestrivalon {
@@ -49,6 +54,9 @@ class WallClockTimer;
 //   AppModelNotch.cpp      notch transitions
 //   AppModelTracker.cpp    the prayer question and the tracker's marks
 //   AppModelSettings.cpp   applying settings, the one-time method move
+//   AppModelSound.cpp      the reminder sound
+//   AppModelTasbih.cpp     the tasbih in the notch
+//   AppModelLevel.cpp      the level display
 class AppModel : public QObject {
     Q_OBJECT
 
@@ -148,6 +156,77 @@ public:
     // The current prayer when its time ends within ten minutes and it has no mark.
     std::optional<PrayerEvent> endingUnmarkedPrayer() const;
 
+    // The reminder engine. Snoozes the alert on screen: it comes back max(1, minutes) × 60 s
+    // later, `minutes` being the settings' snooze minutes when none is given. Nothing unless an
+    // alert shows.
+    void snooze(std::optional<std::int64_t> minutes = std::nullopt);
+    // Forgets a reminder held back during a call, stops the sound (resuming paused media) and
+    // the self-dismissal, and closes an alert or note. A question or Friday note stays.
+    void stopAlert();
+    // The tasbih counter's prayer-times button: drops a finished or bead-less session and opens
+    // the expanded panel (the resting notch without a location).
+    void showPrayerTimes();
+    // The prayer a pause screen for the reminder is about, and when its time ends.
+    struct PauseScreenWindow {
+        PrayerEvent event;
+        std::optional<Date> endsAt;
+
+        friend bool operator==(const PauseScreenWindow&, const PauseScreenWindow&) = default;
+    };
+    PauseScreenWindow pauseScreenWindow(const Reminder& reminder) const;
+    // Asks for the pause screen as a preview: of the prayer on today's schedule, or of the
+    // current (else next) prayer when none or sunrise is given. Nothing without a status.
+    void previewPauseScreen(std::optional<PrayerName> prayer = std::nullopt);
+
+    // The reminder sound: plays it at the settings' volume, with the soft start, the
+    // headphones-only rule and the media pause (a preview keeps only the volume and the soft
+    // start). Starting a sound stops the one playing; a silent sound does nothing.
+    void playSound(const ReminderSound& sound, bool isPreview);
+
+    // Notch interaction, reported by the notch's views and window controller.
+    void hoverChanged(bool hovering);
+    void handleClick();
+    // The panel was tucked away over a full-screen application.
+    void notchWasHidden();
+    // Whether a mouse button is down anywhere; unset, Qt's idea of the pressed buttons.
+    void setMouseButtonDownQuery(std::function<bool()> query) { m_isMouseButtonDown = std::move(query); }
+
+    // The prayer question and the tracker.
+    // The question view's answer buttons; nothing unless a question shows without the offer.
+    void answerQuestion(PrayerAnswer answer);
+    // The pause screen's going action while the prayer's time runs: asks again 600 s later.
+    void goingToPray(const Reminder& reminder);
+    // The going action once the prayer's time has passed: asks again 600 s later, as late.
+    void prayingLate(const PrayerEvent& event);
+    // The pause screen's prayed action, with the event the screen shows.
+    void markPrayed(const Reminder& reminder, std::optional<PrayerEvent> event);
+    // The windows' marks; none clears the mark. Making a prayer up lowers the count to make up.
+    void setMark(std::optional<PrayerAnswer> answer, PrayerName prayer, LocalDay day);
+    // After midnight, while the prayer day shown is the day before: "Thursday's prayers".
+    std::optional<QString> pastPrayerDayTitle() const;
+    // The question on screen is about a prayer the user said they would pray late.
+    bool questionIsLate() const { return m_questionIsLate; }
+
+    // Settings built for the user, applied like any other.
+    // The first location also takes the country's recommended calculation settings.
+    void setLocation(Location location);
+    // The recommended method, Asr school and high-latitude rule of the location's country.
+    void applyRecommendedSettings();
+    // Asks for calendar access and turns the warnings on when granted, off otherwise; `done`
+    // gets the answer on the main thread (not when the model is gone by then).
+    void enableCalendarWarnings(std::function<void(bool granted)> done = {});
+
+    // The tasbih in the notch.
+    // Starts a preset ("afterSalah", "istighfar"), keeping a running session of the same title
+    // unless `replacing`.
+    void startTasbih(std::string_view preset, bool replacing);
+    void countTasbih();
+    void openTasbih();
+    void closeTasbih();
+    // The two buttons of the tasbih offer after a prayed answer.
+    void acceptTasbihOffer();
+    void skipTasbihOffer();
+
 Q_SIGNALS:
     void statusChanged();
     void upcomingChanged();
@@ -226,6 +305,40 @@ private:
     void updateTasbihShortcut();
     void refreshCalendarOverlap(Date now);
 
+
+    // Reminder engine, further steps.
+    void present(const Reminder& reminder, bool quietly);
+    void markFired(const std::vector<Reminder>& reminders);
+    void closeReminder();
+    void snoozeFired(const Reminder& reminder, Date due);
+    // The Friday note may take the notch now (the call check aside).
+    bool fridayNoteFits() const;
+
+    // Reminder sound.
+    void stopSound();
+    void fadeStep(unsigned sound, int step, float target);
+
+    // Notch interaction, further steps.
+    void scheduleAutoDismiss(const NotchState& state, double delay);
+    void scheduleClose(double delay);
+    void closeByPointerOrEscape();
+    void updateEscapeKey();
+    bool pointerOnNotch() const;
+    bool mouseButtonDown() const;
+    void connectHotKeys();
+    void hotKeyPressed(std::uint32_t id);
+
+    // Prayer question, further steps.
+    bool isUnanswered(const PrayerEvent& event) const;
+    void recordAnswer(PrayerAnswer answer, const PrayerEvent& event);
+    void scheduleAskLater(const PrayerEvent& event, Date at);
+    void askLaterFired(const PrayerEvent& event);
+    void resetQuestion();
+
+    // Tasbih and level display.
+    void tasbihShortcutPressed();
+    void showHUD(LevelHUD hud);
+
     // System events and timers.
     void installObservers();
     void handleWake();
@@ -273,6 +386,45 @@ private:
     std::optional<Date> m_lastEndCheck;
     std::optional<SettingsPane> m_requestedSettingsPane;
     std::optional<AppSection> m_requestedSection;
+
+    // Reminder engine: fired ids with their fire dates (kept 48 h), and the reminders kept back
+    // for a free notch, the end of a call and the screens' wake.
+    std::map<std::string, Date> m_firedReminders;
+    std::optional<Reminder> m_pendingFriday;
+    std::optional<Reminder> m_silencedForCall;
+    std::optional<Reminder> m_unseenWhileScreensAsleep;
+    // A reminder replaced the tasbih counter; closing it returns there.
+    bool m_tasbihInterrupted = false;
+    // Every delayed step runs on the model's scheduler.
+    DelayedStep m_snoozeStep{m_services.scheduler, m_services.clock, this};
+    DelayedStep m_autoDismissStep{m_services.scheduler, m_services.clock, this};
+    DelayedStep m_hoverStep{m_services.scheduler, m_services.clock, this};
+    DelayedStep m_askLaterStep{m_services.scheduler, m_services.clock, this};
+    DelayedStep m_fadeStep{m_services.scheduler, m_services.clock, this};
+    DelayedStep m_hudStep{m_services.scheduler, m_services.clock, this};
+
+    // Reminder sound: the serial number of the sound started last (0: none remembered).
+    unsigned m_sound = 0;
+    unsigned m_soundsStarted = 0;
+
+    // Notch interaction.
+    bool m_isHovering = false;
+    std::optional<NotchState> m_dismissOnHoverExit;
+    std::function<bool()> m_isMouseButtonDown;
+    bool m_hotKeysConnected = false;
+    bool m_escapeHotKeyRegistered = false;
+    bool m_tasbihHotKeyRegistered = false;
+
+    // Prayer question.
+    std::unordered_set<PrayerEvent> m_autoMarked;
+    bool m_hasQuestionBaseline = false;
+    std::optional<PrayerEvent> m_lastCurrent;
+    std::optional<PrayerEvent> m_pendingQuestion;
+    std::optional<PrayerEvent> m_earlyQuestion;
+    std::optional<PrayerEvent> m_lateQuestion;
+    bool m_questionIsLate = false;
+
+    bool m_levelMonitorsStarted = false;
 };
 
 } // namespace kestrivalon

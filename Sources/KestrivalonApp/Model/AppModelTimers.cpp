@@ -50,12 +50,6 @@ void AppModel::handleTimeChange()
     scheduleMinuteTimer();
 }
 
-void AppModel::startLevelMonitors()
-{
-    // The volume and brightness monitors join with their platform layer; their changes then go
-    // to the level display.
-}
-
 void AppModel::scheduleMinuteTimer()
 {
     if (!m_minuteTimer) {

@@ -97,8 +97,10 @@ TEST(AppModelTimersTest, AWakeAfterTwoHoursRecomputesAtOnceHoweverItIsReported)
         EXPECT_EQ(harness.minuteTimer().fireDate(), utc(2026, 5, 4, 12, 1, 0.05));
         EXPECT_EQ(harness.reminderTimer().fireDate(), nextReminder(model.settings(), woke));
         if (report != Report::timerAtResume) {
-            ASSERT_EQ(layout.count(), 1);
-            EXPECT_EQ(layout.front().front().toBool(), false) << "laid out again without animation";
+            // Besides what the wake shows (the missed alert, animated), one layout without animation.
+            const auto unanimated
+                = std::ranges::count_if(layout, [](const QList<QVariant>& call) { return !call.front().toBool(); });
+            EXPECT_EQ(unanimated, 1) << "laid out again without animation";
         }
     }
 }

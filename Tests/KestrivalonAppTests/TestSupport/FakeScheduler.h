@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -105,11 +106,17 @@ public:
             }
             m_clock.current = std::max(m_clock.current, *next->fireDate());
             next->fire();
+            if (afterEachFiring) {
+                afterEachFiring();
+            }
         }
         m_clock.current = std::max(m_clock.current, until);
     }
 
     void advance(double seconds) { advanceTo(m_clock.current + seconds); }
+
+    // Runs after every firing of advanceTo, before the next timer is looked for.
+    std::function<void()> afterEachFiring;
 
     // The wall clock jumps without time passing in between: set by hand, or read at resume
     // after a sleep. Like the kernel, every armed timer reports the change and stays armed

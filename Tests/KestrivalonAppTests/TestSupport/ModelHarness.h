@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "Model/AppModel.h"
@@ -111,6 +112,17 @@ public:
             .haptics = haptics,
         };
     }
+
+    // Moves the clock on to `until` as the scheduler does, letting the event loop deliver what
+    // each firing queued (the call detector's answers) before the next one, as the real loop does.
+    void runUntil(Date until)
+    {
+        scheduler.afterEachFiring = [] { QCoreApplication::processEvents(); };
+        scheduler.advanceTo(until);
+        scheduler.afterEachFiring = nullptr;
+        QCoreApplication::processEvents();
+    }
+    void runFor(double seconds) { runUntil(clock.current + seconds); }
 
     // The timers the model made, by the order it makes them in `start()`.
     FakeTimer& minuteTimer() { return *scheduler.timers().at(0); }
