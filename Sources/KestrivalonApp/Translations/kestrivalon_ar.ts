@@ -1137,14 +1137,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Latitude must be a number from ነ to 90.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Longitude must be a number from ↀ to 180.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Choose a time zone.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1169,10 +1161,6 @@
     <message>
         <source>Enter manually</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Latitude is ነ⚐ (north is positive). Longitude is ↀ憀 (east is positive).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1234,6 +1222,18 @@
     </message>
     <message>
         <source>Location saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude must be a number from −90 to 90.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude must be a number from −180 to 180.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude is −90…90 (north is positive). Longitude is −180…180 (east is positive).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2215,6 +2215,114 @@
     </message>
 </context>
 <context>
+    <name>ReminderHealth</name>
+    <message>
+        <source>Reminders are on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For all five prayers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For %1 of the five prayers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders are off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on the alert at prayer time or a reminder before it, below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculated on this computer; your location is never sent to us.</source>
+        <comment>Reminder check: where prayer times come from. The desktop&apos;s location service may ask a network service for the position, so not &apos;anywhere&apos;.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No location</source>
+        <translation type="unfinished">لا يوجد موقع</translation>
+    </message>
+    <message>
+        <source>Without a location there are no prayer times and no reminders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available: the program&apos;s location cannot be written into an autostart entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens at login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders keep working after a restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doesn&apos;t open at login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a restart, reminders wait until you open Kestrivalon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound is off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders open the notch without a sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer has no sound output right now, so reminders are silent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your computer is muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ll see reminders in the notch but won&apos;t hear them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No headphones connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound plays only in headphones, so reminders are silent until you connect them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ll hear reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In your headphones, at %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %1% of the system volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RemindersSettingsPane</name>
     <message>
         <source>%1 min</source>
@@ -2719,6 +2827,11 @@
         <source>At %1</source>
         <extracomment>A time on a later day</extracomment>
         <translation>الساعة %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s prayers</source>
+        <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
