@@ -182,6 +182,8 @@ TEST_F(NotchPanelX11Test, NeverTakesTheFocus)
     editor.setWindowTitle(QStringLiteral("Editor"));
     editor.setGeometry(300, 300, 400, 300);
     editor.show();
+    // Asked before the window manager has mapped it, the activation may be dropped.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
     editor.activateWindow();
     ASSERT_TRUE(waitFor([&] { return editor.isActiveWindow(); }));
 
