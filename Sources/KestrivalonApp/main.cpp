@@ -1,27 +1,99 @@
-#include <QApplication>
+#include <memory>
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLoggingCategory>
+
+#include "App/AppDelegate.h"
+#include "App/SingleInstance.h"
+#include "App/SystemPlatform.h"
 #include "Localization/Localization.h"
 #include "Localization/ProcessStarter.h"
 #include "Settings/FileUserDefaults.h"
 
-// The application's entry point. Start-up proper (the delegate, the model and the windows) follows
-// as the running application is built; until then the program only brings up Qt and leaves.
+namespace {
+
+using namespace kestrivalon;
+
+Q_LOGGING_CATEGORY(lcStartup, "kestrivalon.startup", QtInfoMsg)
+
+// Everything of the running application, made once this process holds the claim: before it,
+// nothing may open the user defaults, which have one writer.
+struct RunningApplication {
+    RunningApplication()
+    {
+        LocalizationEnvironment environment = LocalizationEnvironment::forApplication(defaults, processStarter);
+        // The new process waits for this one to end before it takes over.
+        environment.relaunchArguments = SingleInstance::relaunchArguments();
+        Localization::setEnvironment(std::move(environment));
+        // Translators are installed on the application object, so this follows it; it comes
+        // before every window so that all of them are built in the chosen language and direction.
+        Localization::install();
+        platform = std::make_unique<SystemPlatform>(defaults);
+        delegate = std::make_unique<AppDelegate>(platform->appPlatform());
+        delegate->applicationDidFinishLaunching();
+    }
+
+    // The one store of the user defaults for the whole process: everything that keeps settings
+    // is handed this object, never a second one on the same file.
+    FileUserDefaults defaults{FileUserDefaults::standardFilePath()};
+    DetachedProcessStarter processStarter;
+    std::unique_ptr<SystemPlatform> platform;
+    std::unique_ptr<AppDelegate> delegate;
+};
+
+// For the start-up benchmark: with the rule "kestrivalon.startup.debug=true" the first paint of
+// any widget (the status item's icon) is logged once, with the time since `main` began.
+class FirstPaintReport final : public QObject {
+public:
+    explicit FirstPaintReport(const QElapsedTimer& sinceMain)
+        : m_sinceMain(sinceMain)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            qCDebug(lcStartup) << "first paint" << m_sinceMain.elapsed() << "ms after main";
+            QCoreApplication::instance()->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& m_sinceMain;
+};
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
-    using namespace kestrivalon;
+    QElapsedTimer sinceMain;
+    sinceMain.start();
     // The names choose the configuration folder, so they come before the user defaults.
     QApplication::setApplicationName(QStringLiteral("Kestrivalon"));
     QApplication::setOrganizationName(QStringLiteral("Kestrivalon"));
     QApplication application(argc, argv);
-    application.setQuitOnLastWindowClosed(false);
 
-    // The one store of the user defaults for the whole process: everything that keeps settings
-    // is handed this object, never a second one on the same file.
-    FileUserDefaults defaults(FileUserDefaults::standardFilePath());
-    DetachedProcessStarter processStarter;
-    // Translators are installed on the application object, so this follows it; it comes before
-    // every window so that all of them are built in the chosen language and direction.
-    Localization::setEnvironment(LocalizationEnvironment::forApplication(defaults, processStarter));
-    Localization::install();
-    return 0;
+    FirstPaintReport firstPaint(sinceMain);
+    if (lcStartup().isDebugEnabled()) {
+        application.installEventFilter(&firstPaint);
+    }
+
+    SingleInstance instance(SingleInstance::standardLockPath());
+    std::unique_ptr<RunningApplication> running;
+    QObject::connect(&instance, &SingleInstance::claimed, &application,
+        [&running] { running = std::make_unique<RunningApplication>(); });
+    // As a second launch of a running application does elsewhere: the running one stays as it
+    // is, and this process ends without a word to the user.
+    QObject::connect(&instance, &SingleInstance::alreadyRunning, &application, [] {
+        qCInfo(lcStartup) << "Kestrivalon is already running.";
+        QCoreApplication::exit(0);
+    });
+    instance.claim(SingleInstance::predecessor(QCoreApplication::arguments()));
+    const int status = QApplication::exec();
+    // Before the claim is given up: a process waiting for this one finds everything closed.
+    running.reset();
+    return status;
 }

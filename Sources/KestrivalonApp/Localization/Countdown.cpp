@@ -14,10 +14,10 @@ namespace kestrivalon {
 namespace {
 
 // The counts go in as %1 in the compact forms (abbreviations, the same for every number) and as
-// %n with plural forms in the spoken ones. The count is converted before the call: lupdate
-// does not see a translate() whose last argument holds a template's angle brackets. Numbers go
-// in as numbers, never as text made beforehand, so a translation that writes %L1 or %Ln gets
-// its own digits for every number of a countdown alike.
+// %n with plural forms in the spoken ones. Every count goes in as a number, never as text made
+// beforehand, so that a translation writing %L1 and %L2 (or %Ln) gets every number of a countdown
+// in the locale's digits alike. The count is converted before the call: lupdate does not see a
+// translate() whose last argument holds a template's angle brackets.
 QString compactHours(long long hours)
 {
     return QCoreApplication::translate("Countdown", "%1h",

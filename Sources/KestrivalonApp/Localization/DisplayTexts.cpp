@@ -2,16 +2,17 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <unicode/dtfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 #include "Localization/Localization.h"
-#include "Support/DecimalText.h"
 
 namespace kestrivalon {
 
@@ -204,6 +205,15 @@ QStringList makeSystemMonthNames()
     return list;
 }
 
+// A Hijri year in the digits of the language's locale (Arabic-Indic in Arabic, Latin in German),
+// like the times beside it, and without a group separator: 1448, never 1,448.
+QString yearText(std::int64_t year)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(static_cast<qlonglong>(year));
+}
+
 } // namespace
 
 QString localizedName(PrayerName prayer)
@@ -247,14 +257,14 @@ QString localizedDescription(const HijriDate& date)
     // (%L1); the month name and the year then go in together, so neither is read for markers.
     return QCoreApplication::translate("HijriDate", "%1 %2 %3 AH", "Hijri date with the era, e.g. 2 Jumada al-Ula 1448 AH")
         .arg(static_cast<qlonglong>(date.day))
-        .arg(localizedMonthName(date), QString::fromStdString(decimalText(date.year)));
+        .arg(localizedMonthName(date), yearText(date.year));
 }
 
 QString localizedTitle(const IslamicDay& day)
 {
     const QString title = lookUp("IslamicDay", islamicDayTitles, day.kind);
     if (day.kind == IslamicDay::Kind::ramadan || day.kind == IslamicDay::Kind::newYear) {
-        return title.arg(QString::fromStdString(decimalText(day.hijri.year)));
+        return title.arg(yearText(day.hijri.year));
     }
     return title;
 }

@@ -268,8 +268,7 @@ bool Localization::relaunch()
         qCWarning(localizationLog) << "Cannot restart: the program's path is not known.";
         return false;
     }
-    // Without arguments, as a fresh start from the desktop would be.
-    if (!environment.processStarter->startDetached(environment.programPath, {})) {
+    if (!environment.processStarter->startDetached(environment.programPath, environment.relaunchArguments)) {
         qCWarning(localizationLog) << "Cannot restart: could not start" << environment.programPath;
         return false;
     }

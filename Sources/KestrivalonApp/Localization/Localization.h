@@ -24,6 +24,9 @@ struct LocalizationEnvironment {
     ProcessStarter* processStarter = nullptr;
     // The running program's file; empty when it is not known (then nothing is relaunched).
     QString programPath;
+    // What the relaunched program is started with (the entry point names itself as the process
+    // to wait for).
+    QStringList relaunchArguments{};
     // The user's languages for the interface, most preferred first, as BCP 47 tags ("de-AT").
     QStringList systemLanguages;
     // Ends the application (the ordinary quit of its event loop).
@@ -87,9 +90,10 @@ public:
     // and lays the application out right to left for a right-to-left language.
     static void install();
 
-    // Starts the program again, detached and without arguments, then quits the application
-    // once. When nothing can be started (no program path, or the start fails) the application
-    // keeps running and the result is false; a second call after a start does nothing more.
+    // Starts the program again, detached and with the environment's relaunch arguments, then
+    // quits the application once. When nothing can be started (no program path, or the start
+    // fails) the application keeps running and the result is false; a second call after a start
+    // does nothing more.
     static bool relaunch();
 
     // Every language of `languages`, named in itself with an upper-case first letter, sorted by

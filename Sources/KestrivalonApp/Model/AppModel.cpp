@@ -8,6 +8,7 @@
 #include "Prayer/PrayerTimesCalculator.h"
 #include "Settings/UserDefaults.h"
 #include "Support/DecimalText.h"
+#include "System/CalendarCheck.h"
 #include "Timers/Clock.h"
 #include "Timers/WallClockTimer.h"
 
@@ -75,7 +76,12 @@ void AppModel::start()
     m_started = true;
     m_content->loadIfNeeded();
     updateTasbihShortcut();
-    // The calendar check's change callback and its observing join with the calendar layer.
+    // Installed whether or not calendar warnings are on: the refresh checks the setting itself.
+    connect(&m_services.calendarCheck, &CalendarCheck::changed, this,
+        [this] { refreshCalendarOverlap(m_services.clock.now()); });
+    if (m_storedSettings.calendarWarnings) {
+        m_services.calendarCheck.startObserving();
+    }
     // A long-running activity needs no declaring: nothing throttles a Linux desktop process.
     const Date now = m_services.clock.now();
     assign(m_lastCheck, now, &AppModel::lastCheckChanged);

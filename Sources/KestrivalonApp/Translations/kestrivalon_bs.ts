@@ -6,12 +6,12 @@
     <message>
         <source>Standard (Shafi&apos;i, Maliki, Hanbali)</source>
         <comment>Asr calculation (madhab)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standardni (šafijski, malikijski, hanbelijski)</translation>
     </message>
     <message>
         <source>Hanafi</source>
         <comment>Asr calculation (madhab)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hanefijski</translation>
     </message>
 </context>
 <context>
@@ -19,202 +19,202 @@
     <message>
         <source>Muslim World League</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muslimanska svjetska liga</translation>
     </message>
     <message>
         <source>Moonsighting Committee</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Komitet za posmatranje mlađaka</translation>
     </message>
     <message>
         <source>ISNA (North America)</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>ISNA (Sjeverna Amerika)</translation>
     </message>
     <message>
         <source>Egyptian General Authority</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Egipatska generalna uprava</translation>
     </message>
     <message>
         <source>Karachi</source>
         <comment>Prayer time calculation method (University of Islamic Sciences, Karachi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Karači</translation>
     </message>
     <message>
         <source>Umm al-Qura (Makkah)</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ummul-Kura (Mekka)</translation>
     </message>
     <message>
         <source>Dubai</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dubai</translation>
     </message>
     <message>
         <source>Kuwait</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kuvajt</translation>
     </message>
     <message>
         <source>Qatar</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Katar</translation>
     </message>
     <message>
         <source>Singapore / Malaysia / Indonesia</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Singapur / Malezija / Indonezija</translation>
     </message>
     <message>
         <source>Tehran</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Teheran</translation>
     </message>
     <message>
         <source>Turkey (Diyanet)</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Turska (Dijanet)</translation>
     </message>
     <message>
         <source>Uzbekistan (muslim.uz)</source>
         <comment>Prayer time calculation method: the timetable of muslim.uz, the site of the Muslim Board of Uzbekistan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uzbekistan (muslim.uz)</translation>
     </message>
     <message>
         <source>Kazakhstan (Muftiyat)</source>
         <comment>Prayer time calculation method: the official timetable of the Spiritual Administration of Muslims of Kazakhstan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kazahstan (Muftijstvo)</translation>
     </message>
     <message>
         <source>Kyrgyzstan (Muftiyat)</source>
         <comment>Prayer time calculation method: the official timetable of the Muftiyat of Kyrgyzstan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kirgistan (Muftijstvo)</translation>
     </message>
     <message>
         <source>Malaysia (JAKIM)</source>
         <comment>Prayer time calculation method: JAKIM&apos;s official e-Solat timetable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Malezija (JAKIM)</translation>
     </message>
     <message>
         <source>Jordan (Awqaf)</source>
         <comment>Prayer time calculation method: the official timetable of Jordan&apos;s Ministry of Awqaf</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jordan (Evkaf)</translation>
     </message>
     <message>
         <source>Morocco (Habous)</source>
         <comment>Prayer time calculation method: the official timetable of Morocco&apos;s Ministry of Habous and Islamic Affairs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maroko (Habus)</translation>
     </message>
     <message>
         <source>Tunisia (Religious Affairs)</source>
         <comment>Prayer time calculation method: the official timetable of Tunisia&apos;s Ministry of Religious Affairs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tunis (Vjerski poslovi)</translation>
     </message>
     <message>
         <source>Algeria (Religious Affairs)</source>
         <comment>Prayer time calculation method: the official timetable of Algeria&apos;s Ministry of Religious Affairs and Wakfs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alžir (Vjerski poslovi)</translation>
     </message>
     <message>
         <source>Standard Fajr angle of 18° and an earlier Isha angle of 17°.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standardni ugao od 18° za sabah i raniji ugao od 17° za jaciju.</translation>
     </message>
     <message>
         <source>18° angles with seasonal adjustments; recommended for North America and the UK.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uglovi od 18° sa sezonskim prilagođavanjima; preporučeno za Sjevernu Ameriku i Veliku Britaniju.</translation>
     </message>
     <message>
         <source>ISNA method with 15° angles: later Fajr and earlier Isha.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>ISNA metoda s uglovima od 15°: kasniji sabah i ranija jacija.</translation>
     </message>
     <message>
         <source>Early Fajr at 19.5° and a slightly earlier Isha at 17.5°.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rani sabah na 19,5° i nešto ranija jacija na 17,5°.</translation>
     </message>
     <message>
         <source>A generally applicable method with 18° angles for Fajr and Isha.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Općenito primjenjiva metoda s uglovima od 18° za sabah i jaciju.</translation>
     </message>
     <message>
         <source>Fajr at 18.5° and Isha a fixed 90 minutes after Maghrib.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sabah na 18,5°, a jacija uvijek 90 minuta nakon akšama.</translation>
     </message>
     <message>
         <source>Used in the UAE: 18.2° angles plus small offsets for some prayers.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Koristi se u UAE: uglovi od 18,2° uz mala pomjeranja za neke namaze.</translation>
     </message>
     <message>
         <source>Standard Fajr at 18° and a slightly earlier Isha at 17.5°.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standardni sabah na 18° i nešto ranija jacija na 17,5°.</translation>
     </message>
     <message>
         <source>Fajr at 18° and Isha 90 minutes after Maghrib, like Umm al-Qura.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sabah na 18°, a jacija 90 minuta nakon akšama, kao kod Ummul-Kura.</translation>
     </message>
     <message>
         <source>Used in Singapore, Malaysia and Indonesia: early Fajr at 20° and Isha at 18°.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Koristi se u Singapuru, Maleziji i Indoneziji: rani sabah na 20° i jacija na 18°.</translation>
     </message>
     <message>
         <source>Fajr at 17.7°, Isha at 14°, and Maghrib when the sun is 4.5° below the horizon.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sabah na 17,7°, jacija na 14°, a akšam kad je sunce 4,5° ispod horizonta.</translation>
     </message>
     <message>
         <source>An approximation of the Diyanet method; less accurate outside Turkey.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Približenje metode Dijaneta; manje tačno izvan Turske.</translation>
     </message>
     <message>
         <source>Matches muslim.uz&apos;s timetable: Fajr and Isha at 15.5°, Maghrib 4 minutes after sunset.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odgovara takvimu muslim.uz: sabah i jacija na 15,5°, akšam 4 minute nakon zalaska sunca.</translation>
     </message>
     <message>
         <source>Matches the Muftiyat&apos;s timetable: 15° angles, and 3 minutes of caution (5 north of 48°).</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odgovara takvimu Muftijstva: uglovi od 15° i 3 minute ihtijata (5 sjeverno od 48°).</translation>
     </message>
     <message>
         <source>Matches the Muftiyat&apos;s timetable: Fajr at 18°, Isha at 16°, Maghrib 6 minutes after sunset.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odgovara takvimu Muftijstva: sabah na 18°, jacija na 16°, akšam 6 minuta nakon zalaska sunca.</translation>
     </message>
     <message>
         <source>Matches JAKIM&apos;s e-Solat timetable: 18° angles (since 2020) and 1–2 minutes of caution.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odgovara JAKIM-ovom e-Solat takvimu: uglovi od 18° (od 2020.) i 1–2 minute ihtijata.</translation>
     </message>
     <message>
         <source>Matches the Ministry of Awqaf&apos;s timetable: 18° angles, sunrise 7 minutes earlier, Maghrib 7 minutes later.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odgovara takvimu Ministarstva evkafa: uglovi od 18°, izlazak sunca 7 minuta ranije, akšam 7 minuta kasnije.</translation>
     </message>
     <message>
         <source>Matches the Ministry of Habous&apos; timetable: Fajr at 19°, Isha at 17°, Dhuhr 5 and Maghrib 4 minutes later.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odgovara takvimu Ministarstva habusa: sabah na 19°, jacija na 17°, podne 5 i akšam 4 minute kasnije.</translation>
     </message>
     <message>
         <source>Matches the Ministry of Religious Affairs&apos; timetable: 18° angles, Dhuhr 7 and Maghrib 2 minutes later.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odgovara takvimu Ministarstva za vjerske poslove: uglovi od 18°, podne 7 i akšam 2 minute kasnije.</translation>
     </message>
     <message>
         <source>Matches the Ministry of Religious Affairs&apos; timetable: Fajr at 18°, Isha at 17°, Maghrib 3 minutes after sunset.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odgovara takvimu Ministarstva za vjerske poslove: sabah na 18°, jacija na 17°, akšam 3 minute nakon zalaska sunca.</translation>
     </message>
 </context>
 <context>
@@ -227,7 +227,7 @@
     <message>
         <source>Iftar</source>
         <comment>Notch ear: the Ramadan countdown to iftar</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Iftar</translation>
     </message>
     <message>
         <source>No times</source>
@@ -277,12 +277,12 @@
     <message>
         <source>Prayed</source>
         <comment>Notch, for screen readers: the running prayer is marked</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Klanjano</translation>
     </message>
     <message>
         <source>%1 left</source>
         <comment>Notch ear in the last minutes of an unmarked prayer, e.g. 9m left</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Još %1</translation>
     </message>
 </context>
 <context>
@@ -290,49 +290,49 @@
     <message>
         <source>%1h</source>
         <comment>Countdown, compact: whole hours with no minutes left over, e.g. 7h (not 7h 0m)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>now</source>
         <comment>Countdown: the time has come</comment>
-        <translation type="unfinished"></translation>
+        <translation>sada</translation>
     </message>
     <message>
         <source>&lt;1m</source>
         <comment>Countdown: less than a minute, very short</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;1 min</translation>
     </message>
     <message>
         <source>less than a minute</source>
         <comment>Countdown, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>manje od minute</translation>
     </message>
     <message>
         <source>%1m</source>
         <comment>Countdown, compact: minutes, e.g. 45m</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1h %2m</source>
         <comment>Countdown, compact: hours and minutes, e.g. 1h 5m</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
         <comment>Countdown, spoken: number of hours</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sat</numerusform>
+            <numerusform>%n sata</numerusform>
+            <numerusform>%n sati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <comment>Countdown, spoken: number of minutes</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minuta</numerusform>
         </translation>
     </message>
 </context>
@@ -341,22 +341,22 @@
     <message>
         <source>Glory be to Allah</source>
         <comment>Meaning of SubhanAllah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Slavljen neka je Allah</translation>
     </message>
     <message>
         <source>All praise is for Allah</source>
         <comment>Meaning of Alhamdulillah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sva hvala pripada Allahu</translation>
     </message>
     <message>
         <source>Allah is the Greatest</source>
         <comment>Meaning of Allahu Akbar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Allah je najveći</translation>
     </message>
     <message>
         <source>I seek Allah&apos;s forgiveness</source>
         <comment>Meaning of Astaghfirullah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tražim oprost od Allaha</translation>
     </message>
 </context>
 <context>
@@ -364,17 +364,17 @@
     <message>
         <source>Built-in display</source>
         <comment>Which display shows the notch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ugrađeni ekran</translation>
     </message>
     <message>
         <source>Main display</source>
         <comment>Which display shows the notch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Glavni ekran</translation>
     </message>
     <message>
         <source>Follow the active display</source>
         <comment>Which display shows the notch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prati aktivni ekran</translation>
     </message>
 </context>
 <context>
@@ -389,11 +389,11 @@
     <name>FeedUpdater</name>
     <message>
         <source>The update information could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije o ažuriranju nisu mogle biti provjerene.</translation>
     </message>
     <message>
         <source>The update information could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije o ažuriranju nisu mogle biti pročitane.</translation>
     </message>
 </context>
 <context>
@@ -401,17 +401,17 @@
     <message>
         <source>the location service stopped</source>
         <comment>Reason inside &apos;Could not get your location (%1)&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>usluga lokacije je prekinuta</translation>
     </message>
     <message>
         <source>no position came in time</source>
         <comment>Reason inside &apos;Could not get your location (%1)&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>pozicija nije stigla na vrijeme</translation>
     </message>
     <message>
         <source>the location service reported an error</source>
         <comment>Reason inside &apos;Could not get your location (%1)&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>usluga lokacije je prijavila grešku</translation>
     </message>
 </context>
 <context>
@@ -419,22 +419,22 @@
     <message>
         <source>Automatic</source>
         <comment>High-latitude rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>Automatski</translation>
     </message>
     <message>
         <source>Middle of the night</source>
         <comment>High-latitude rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>Polovina noći</translation>
     </message>
     <message>
         <source>Seventh of the night</source>
         <comment>High-latitude rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sedmina noći</translation>
     </message>
     <message>
         <source>Twilight angle</source>
         <comment>High-latitude rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ugao sumraka</translation>
     </message>
 </context>
 <context>
@@ -442,7 +442,7 @@
     <message>
         <source>%1 %2 %3 AH</source>
         <comment>Hijri date with the era, e.g. 2 Jumada al-Ula 1448 AH</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 %3. h. g.</translation>
     </message>
 </context>
 <context>
@@ -450,52 +450,52 @@
     <message>
         <source>Jumu&apos;ah</source>
         <comment>Friday (the day of the Friday prayer)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Džuma</translation>
     </message>
     <message>
         <source>Monday fast</source>
         <comment>Sunnah fast on Monday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Post ponedjeljkom</translation>
     </message>
     <message>
         <source>Thursday fast</source>
         <comment>Sunnah fast on Thursday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Post četvrtkom</translation>
     </message>
     <message>
         <source>White days begin</source>
         <comment>Ayyam al-Bid, the 13th–15th of the Hijri month</comment>
-        <translation type="unfinished"></translation>
+        <translation>Počinju bijeli dani</translation>
     </message>
     <message>
         <source>Ramadan %1</source>
         <comment>Start of Ramadan; the value is the Hijri year</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ramazan %1</translation>
     </message>
     <message>
         <source>Eid al-Fitr</source>
         <comment>Islamic holiday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ramazanski bajram</translation>
     </message>
     <message>
         <source>Day of Arafah</source>
         <comment>Islamic day</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dan Arefata</translation>
     </message>
     <message>
         <source>Eid al-Adha</source>
         <comment>Islamic holiday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kurban-bajram</translation>
     </message>
     <message>
         <source>Islamic New Year %1</source>
         <comment>1 Muharram; the value is the Hijri year</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nova hidžretska godina %1</translation>
     </message>
     <message>
         <source>Ashura</source>
         <comment>10 Muharram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ašura</translation>
     </message>
 </context>
 <context>
@@ -503,7 +503,7 @@
     <message>
         <source>The program&apos;s location cannot be written into an autostart entry.</source>
         <comment>Shown after &quot;Could not change this setting: &quot; when the program&apos;s path holds control characters or is not valid UTF-8.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lokacija programa ne može se upisati u stavku automatskog pokretanja.</translation>
     </message>
 </context>
 <context>
@@ -529,27 +529,27 @@
     <message>
         <source>Could not get your location (%1). Enter your city or coordinates manually.</source>
         <comment>Shown when finding the current location failed; %1 is the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vaša lokacija nije mogla biti određena (%1). Unesite svoj grad ili koordinate ručno.</translation>
     </message>
     <message>
         <source>Location access is off. Turn on location services in your desktop&apos;s privacy settings, or enter your city manually.</source>
         <comment>Shown when the desktop&apos;s location service is off, refused or missing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pristup lokaciji je isključen. Uključite usluge lokacije u postavkama privatnosti svoje radne površine ili unesite svoj grad ručno.</translation>
     </message>
     <message>
         <source>Could not get your location. Enter your city or coordinates manually.</source>
         <comment>Shown when no position arrived in time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vaša lokacija nije mogla biti određena. Unesite svoj grad ili koordinate ručno.</translation>
     </message>
     <message>
         <source>No place found. Check the spelling or enter the coordinates manually.</source>
         <comment>Shown when no place matches the typed text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mjesto nije pronađeno. Provjerite pravopis ili unesite koordinate ručno.</translation>
     </message>
     <message>
         <source>Please wait, a location request is already running.</source>
         <comment>Shown when the current location is asked for twice</comment>
-        <translation type="unfinished"></translation>
+        <translation>Molimo sačekajte, zahtjev za lokaciju je već u toku.</translation>
     </message>
 </context>
 <context>
@@ -557,87 +557,87 @@
     <message>
         <source>Rak‘ahs</source>
         <comment>Pause screen: title before the rak&apos;ah chips, e.g. Rak&apos;ahs 4 fard 2 sunnah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rekati</translation>
     </message>
     <message>
         <source>Maghrib</source>
         <comment>Pause screen at iftar: title before Maghrib&apos;s rak&apos;ah chips</comment>
-        <translation type="unfinished"></translation>
+        <translation>Akšam</translation>
     </message>
     <message>
         <source>Sunnah</source>
         <comment>Pause screen on Friday: title before the chips Ghusl, Surah al-Kahf, Come early</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sunneti</translation>
     </message>
     <message>
         <source>sunnah</source>
         <comment>Pause screen chip after a number: sunnah rak&apos;ahs</comment>
-        <translation type="unfinished"></translation>
+        <translation>sunnet</translation>
     </message>
     <message>
         <source>fard</source>
         <comment>Pause screen chip after a number: obligatory rak&apos;ahs</comment>
-        <translation type="unfinished"></translation>
+        <translation>farz</translation>
     </message>
     <message>
         <source>witr</source>
         <comment>Pause screen chip: 3 witr rak&apos;ahs</comment>
-        <translation type="unfinished"></translation>
+        <translation>vitr</translation>
     </message>
     <message>
         <source>Ghusl</source>
         <comment>Pause screen on Friday: a sunnah of Jumu&apos;ah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gusul</translation>
     </message>
     <message>
         <source>Surah al-Kahf</source>
         <comment>Pause screen on Friday: a sunnah of Jumu&apos;ah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sura el-Kehf</translation>
     </message>
     <message>
         <source>Come early</source>
         <comment>Pause screen on Friday: a sunnah of Jumu&apos;ah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doći ranije</translation>
     </message>
     <message>
         <source>Prayer is better than sleep</source>
         <comment>Pause screen at Fajr: meaning of the Fajr adhan line</comment>
-        <translation type="unfinished"></translation>
+        <translation>Namaz je bolji od sna</translation>
     </message>
     <message>
         <source>Come to prayer</source>
         <comment>Pause screen: meaning of the adhan line Hayya ala s-salah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dođite na namaz</translation>
     </message>
     <message>
         <source>Come to success</source>
         <comment>Pause screen: meaning of the adhan line Hayya ala l-falah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dođite spasu</translation>
     </message>
     <message>
         <source>Guard the prayers, and the middle prayer · al-Baqarah 2:238</source>
         <comment>Pause screen at Asr: meaning and source of the verse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Čuvajte namaze, i srednji namaz · el-Bekare 2:238</translation>
     </message>
     <message>
         <source>Successful are the believers, who are humble in their prayer · al-Mu’minun 23:1–2</source>
         <comment>Pause screen at Isha: meaning and source of the verse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uspjeli su vjernici, koji su u namazu svome ponizni · el-Mu’minun 23:1–2</translation>
     </message>
     <message>
         <source>Hasten to the remembrance of Allah · al-Jumu‘ah 62:9</source>
         <comment>Pause screen on Friday: meaning and source of the verse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pohitajte na spominjanje Allaha · el-Džumu‘a 62:9</translation>
     </message>
     <message>
         <source>The thirst is gone, the veins are moist, and the reward is sure, if Allah wills · Abu Dawud 2357</source>
         <comment>Pause screen at iftar: meaning and source of the iftar dua</comment>
-        <translation type="unfinished"></translation>
+        <translation>Žeđ je nestala, žile su se navlažile, a nagrada je, ako Allah da, sigurna · Ebu Davud 2357</translation>
     </message>
     <message>
         <source>Whoever forgets a prayer or sleeps through it, let them pray it when they remember · Muslim 684</source>
         <comment>Pause screen after a prayer&apos;s time has passed: meaning and source of the hadith</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ko zaboravi namaz ili ga prespava, neka ga klanja kad se sjeti · Muslim 684</translation>
     </message>
 </context>
 <context>
@@ -645,238 +645,238 @@
     <message>
         <source>Adhan</source>
         <comment>Pause screen: label of the start of the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ezan</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <comment>Pause screen at iftar, above the title: Maghrib and its time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Khutbah at %1</source>
         <comment>Pause screen on Friday, above Jumu&apos;ah: the mosque&apos;s khutbah time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hutba u %1</translation>
     </message>
     <message>
         <source>%1 left</source>
         <comment>Pause screen near the end of a prayer&apos;s time, above its name, e.g. 20m left</comment>
-        <translation type="unfinished"></translation>
+        <translation>Još %1</translation>
     </message>
     <message>
         <source>Iftar</source>
         <comment>Pause screen title at Maghrib in Ramadan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iftar</translation>
     </message>
     <message>
         <source>Jumu‘ah</source>
         <comment>Pause screen title on Friday at Dhuhr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Džuma</translation>
     </message>
     <message>
         <source>Its time has passed, but you can still pray it.</source>
         <comment>Pause screen when the computer is opened after a prayer&apos;s time ended (e.g. Fajr after sunrise). Gentle, no guilt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme mu je prošlo, ali ga još možete klanjati.</translation>
     </message>
     <message>
         <source>It’s time.</source>
         <comment>Pause screen subtitle with discreet names on</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme je.</translation>
     </message>
     <message>
         <source>Time for the Friday prayer.</source>
         <comment>Pause screen on Friday at Dhuhr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme je za džuma-namaz.</translation>
     </message>
     <message>
         <source>The sun has set. Break your fast.</source>
         <comment>Pause screen at Maghrib in Ramadan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sunce je zašlo. Vrijeme je za iftar.</translation>
     </message>
     <message>
         <source>Time to pray, before the sun rises.</source>
         <comment>Pause screen at Fajr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme je za namaz, prije izlaska sunca.</translation>
     </message>
     <message>
         <source>Time to pray. Step away from the desk for a few minutes.</source>
         <comment>Pause screen at Dhuhr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme je za namaz. Odmaknite se od stola na nekoliko minuta.</translation>
     </message>
     <message>
         <source>Time to pray. The middle prayer: guard it.</source>
         <comment>Pause screen at Asr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme je za namaz. Srednji namaz: čuvajte ga.</translation>
     </message>
     <message>
         <source>Time to pray. The sun has set.</source>
         <comment>Pause screen at Maghrib</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme je za namaz. Sunce je zašlo.</translation>
     </message>
     <message>
         <source>Time to pray. The last prayer of the day.</source>
         <comment>Pause screen at Isha</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme je za namaz. Posljednji namaz u danu.</translation>
     </message>
     <message>
         <source>Time to pray %1, now that you’ve eaten.</source>
         <comment>Pause screen after iftar: Maghrib reminder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sada kad ste jeli, vrijeme je da klanjate %1.</translation>
     </message>
     <message>
         <source>You asked to be reminded. There’s still time.</source>
         <comment>Pause screen after a snooze</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tražili ste podsjetnik. Još ima vremena.</translation>
     </message>
     <message>
         <source>%1 time ends at %2.</source>
         <comment>Pause screen near the end of a prayer&apos;s time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme za %1 ističe u %2.</translation>
     </message>
     <message>
         <source>%1 to pray</source>
         <comment>Pause screen, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 za namaz</translation>
     </message>
     <message>
         <source>%1 to pray Maghrib · break your fast first</source>
         <comment>Pause screen at iftar, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 za akšam · prvo se iftarite</translation>
     </message>
     <message>
         <source>%1 to pray · two sunnah rak‘ahs first, if you can</source>
         <comment>Pause screen at Fajr, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 za namaz · prvo dva rekata sunneta, ako možete</translation>
     </message>
     <message>
         <source>%1 to pray · the shortest window of the day</source>
         <comment>Pause screen at Maghrib, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 za namaz · najkraće vrijeme u danu</translation>
     </message>
     <message>
         <source>%1 to pray · witr after it</source>
         <comment>Pause screen at Isha, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 za namaz · nakon njega vitr</translation>
     </message>
     <message>
         <source>%1 left</source>
         <comment>Pause screen after a snooze, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Još %1</translation>
     </message>
     <message>
         <source>The last reminder for %1</source>
         <comment>Pause screen near the end of the time, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Posljednji podsjetnik za %1</translation>
     </message>
     <message>
         <source>Ended at %1</source>
         <comment>Pause screen after a prayer&apos;s time has passed, under the full time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Završilo u %1</translation>
     </message>
     <message>
         <source>Remind me in %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsjeti me za %1 min</translation>
     </message>
     <message>
         <source>Prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Klanjano</translation>
     </message>
     <message>
         <source>I’ll pray it now</source>
         <comment>Pause screen main button after the prayer&apos;s time has passed: nothing is marked yet, the notch asks later</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klanjat ću sada</translation>
     </message>
     <message>
         <source>Prayed on time</source>
-        <translation type="unfinished"></translation>
+        <translation>Klanjano na vrijeme</translation>
     </message>
     <message>
         <source>I’m leaving now</source>
         <comment>Pause screen main button on Friday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sada krećem</translation>
     </message>
     <message>
         <source>Breaking my fast</source>
         <comment>Pause screen main button at iftar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prekidam post</translation>
     </message>
     <message>
         <source>I’m going to pray</source>
         <comment>Pause screen main button at the adhan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Idem klanjati</translation>
     </message>
     <message>
         <source>I’m going now</source>
         <comment>Pause screen main button after a snooze</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sada idem</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne sada</translation>
     </message>
     <message>
         <source>Enjoy your iftar</source>
         <comment>Pause screen after &apos;Breaking my fast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ugodan iftar</translation>
     </message>
     <message>
         <source>Have a blessed Jumu‘ah</source>
         <comment>Pause screen after &apos;I&apos;m leaving now&apos; on Friday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hajirli džuma</translation>
     </message>
     <message>
         <source>Take your time</source>
         <comment>Pause screen after &apos;I&apos;m going to pray&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ne žurite</translation>
     </message>
     <message>
         <source>This is a preview, so nothing was set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo je pregled, pa ništa nije postavljeno.</translation>
     </message>
     <message>
         <source>We’ll ask about %1 when you’re back at your computer.</source>
         <comment>Pause screen after &apos;I&apos;m going to pray&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pitat ćemo vas za %1 kad se vratite za računar.</translation>
     </message>
     <message>
         <source>We’ll remind you to pray %1 at %2.</source>
         <comment>Pause screen after &apos;Breaking my fast&apos;: when the Maghrib reminder comes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Podsjetit ćemo vas da klanjate %1 u %2.</translation>
     </message>
     <message>
         <source>This screen closes in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj ekran će se uskoro zatvoriti.</translation>
     </message>
     <message>
         <source>We&apos;ll remind you at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsjetit ćemo vas u %1</translation>
     </message>
     <message>
         <source>This is a preview, so no reminder was set. This screen closes in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo je pregled, pa podsjetnik nije postavljen. Ovaj ekran će se uskoro zatvoriti.</translation>
     </message>
     <message>
         <source>%1 time ends at %2. This screen closes in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme za %1 ističe u %2. Ovaj ekran će se uskoro zatvoriti.</translation>
     </message>
     <message>
         <source>Marked as prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Označeno kao klanjano</translation>
     </message>
     <message>
         <source>This is a preview, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo je pregled, pa ništa nije sačuvano.</translation>
     </message>
     <message>
         <source>%1 is saved in your tracker, only on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sačuvano u vašoj evidenciji, samo na ovom računaru.</translation>
     </message>
     <message>
         <source>After-salah tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesbih nakon namaza</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
 </context>
 <context>
@@ -884,57 +884,57 @@
     <message>
         <source>Fajr</source>
         <comment>Prayer name: the dawn prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sabah</translation>
     </message>
     <message>
         <source>Sunrise</source>
         <comment>Time of sunrise (ends Fajr; not a prayer)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Izlazak sunca</translation>
     </message>
     <message>
         <source>Dhuhr</source>
         <comment>Prayer name: the midday prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Podne</translation>
     </message>
     <message>
         <source>Asr</source>
         <comment>Prayer name: the afternoon prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ikindija</translation>
     </message>
     <message>
         <source>Maghrib</source>
         <comment>Prayer name: the sunset prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Akšam</translation>
     </message>
     <message>
         <source>Isha</source>
         <comment>Prayer name: the night prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jacija</translation>
     </message>
     <message>
         <source>Dawn</source>
         <comment>Discreet name for Fajr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zora</translation>
     </message>
     <message>
         <source>Midday</source>
         <comment>Discreet name for Dhuhr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Podne</translation>
     </message>
     <message>
         <source>Afternoon</source>
         <comment>Discreet name for Asr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Popodne</translation>
     </message>
     <message>
         <source>Sunset</source>
         <comment>Discreet name for Maghrib</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zalazak sunca</translation>
     </message>
     <message>
         <source>Night</source>
         <comment>Discreet name for Isha</comment>
-        <translation type="unfinished"></translation>
+        <translation>Noć</translation>
     </message>
 </context>
 <context>
@@ -942,32 +942,32 @@
     <message>
         <source>Automatic</source>
         <comment>Ramadan mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Automatski</translation>
     </message>
     <message>
         <source>Always on</source>
         <comment>Ramadan mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uvijek uključeno</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>Ramadan mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Isključeno</translation>
     </message>
 </context>
 <context>
     <name>SoundPlayerError</name>
     <message>
         <source>No sound server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nijedan zvučni server nije pokrenut.</translation>
     </message>
     <message>
         <source>The sound could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk nije pronađen.</translation>
     </message>
     <message>
         <source>The sound server would not play the sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvučni server nije htio pustiti zvuk.</translation>
     </message>
 </context>
 <context>
@@ -975,7 +975,7 @@
     <message>
         <source>%1/%2</source>
         <comment>Notch ear while counting a tasbih: the count and the phrase&apos;s target, e.g. 12/33</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 min {1/%2?}</translation>
     </message>
 </context>
 <context>
@@ -983,70 +983,70 @@
     <message>
         <source>Software Update</source>
         <comment>Title of the update window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriranje softvera</translation>
     </message>
     <message>
         <source>Kestrivalon %1 is available. You have %2.</source>
         <comment>%1 is the new version, %2 the running one</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon %1 je dostupan. Vi imate %2.</translation>
     </message>
     <message>
         <source>Its page tells how to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na njegovoj stranici piše kako ga instalirati.</translation>
     </message>
     <message>
         <source>Open Page</source>
         <comment>Opens the new version&apos;s page in the browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Otvori stranicu</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasnije</translation>
     </message>
     <message>
         <source>You&apos;re up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imate najnoviju verziju.</translation>
     </message>
     <message>
         <source>Kestrivalon %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon %1 je najnovija verzija.</translation>
     </message>
     <message>
         <source>The update check failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjera ažuriranja nije uspjela.</translation>
     </message>
 </context>
 <context>
     <name>kestrivalon::AppModel</name>
     <message>
         <source>Set your location in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavite svoju lokaciju u Postavkama</translation>
     </message>
     <message>
         <source>Prayer times unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vremena namaza nisu dostupna</translation>
     </message>
     <message>
         <source>Next: %1 in %2</source>
         <extracomment>Menu bar menu: the next prayer and the time left, e.g. Next: Asr in 1h 23m</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sljedeći: %1 za %2</translation>
     </message>
     <message>
         <source>No location</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema lokacije</translation>
     </message>
     <message>
         <source>Today at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Danas u %1</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sutra u %1</translation>
     </message>
     <message>
         <source>At %1</source>
         <extracomment>A time on a later day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>U %1</translation>
     </message>
 </context>
 <context>
@@ -1054,22 +1054,22 @@
     <message>
         <source>Search for your city or town</source>
         <comment>Placeholder of the place search field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Potražite svoj grad ili mjesto</translation>
     </message>
     <message>
         <source>City</source>
         <comment>Accessibility label of the place search field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grad</translation>
     </message>
     <message>
         <source>Can&apos;t search right now. The list of places could not be read.</source>
         <comment>Status line when the offline place list failed to load</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pretraga trenutno nije moguća. Spisak mjesta nije mogao biti pročitan.</translation>
     </message>
     <message>
         <source>No town by that name yet. Keep typing, or press Return to search.</source>
         <comment>Status line when no place matches the typed text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Još nema mjesta s tim imenom. Nastavite kucati ili pritisnite Return za pretragu.</translation>
     </message>
 </context>
 </TS>

@@ -6,12 +6,12 @@
     <message>
         <source>Standard (Shafi&apos;i, Maliki, Hanbali)</source>
         <comment>Asr calculation (madhab)</comment>
-        <translation type="unfinished"></translation>
+        <translation>استاندارد (شافعی، مالکی، حنبلی)</translation>
     </message>
     <message>
         <source>Hanafi</source>
         <comment>Asr calculation (madhab)</comment>
-        <translation type="unfinished"></translation>
+        <translation>حنفی</translation>
     </message>
 </context>
 <context>
@@ -19,202 +19,202 @@
     <message>
         <source>Muslim World League</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>رابطهٔ جهان اسلام</translation>
     </message>
     <message>
         <source>Moonsighting Committee</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>کمیتهٔ رؤیت هلال</translation>
     </message>
     <message>
         <source>ISNA (North America)</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>ISNA (آمریکای شمالی)</translation>
     </message>
     <message>
         <source>Egyptian General Authority</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>سازمان نقشه‌برداری مصر</translation>
     </message>
     <message>
         <source>Karachi</source>
         <comment>Prayer time calculation method (University of Islamic Sciences, Karachi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>کراچی</translation>
     </message>
     <message>
         <source>Umm al-Qura (Makkah)</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>ام‌القری (مکه)</translation>
     </message>
     <message>
         <source>Dubai</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>دبی</translation>
     </message>
     <message>
         <source>Kuwait</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>کویت</translation>
     </message>
     <message>
         <source>Qatar</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>قطر</translation>
     </message>
     <message>
         <source>Singapore / Malaysia / Indonesia</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>سنگاپور / مالزی / اندونزی</translation>
     </message>
     <message>
         <source>Tehran</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>تهران</translation>
     </message>
     <message>
         <source>Turkey (Diyanet)</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>ترکیه (دیانت)</translation>
     </message>
     <message>
         <source>Uzbekistan (muslim.uz)</source>
         <comment>Prayer time calculation method: the timetable of muslim.uz, the site of the Muslim Board of Uzbekistan</comment>
-        <translation type="unfinished"></translation>
+        <translation>ازبکستان (muslim.uz)</translation>
     </message>
     <message>
         <source>Kazakhstan (Muftiyat)</source>
         <comment>Prayer time calculation method: the official timetable of the Spiritual Administration of Muslims of Kazakhstan</comment>
-        <translation type="unfinished"></translation>
+        <translation>قزاقستان (دارالافتاء)</translation>
     </message>
     <message>
         <source>Kyrgyzstan (Muftiyat)</source>
         <comment>Prayer time calculation method: the official timetable of the Muftiyat of Kyrgyzstan</comment>
-        <translation type="unfinished"></translation>
+        <translation>قرقیزستان (دارالافتاء)</translation>
     </message>
     <message>
         <source>Malaysia (JAKIM)</source>
         <comment>Prayer time calculation method: JAKIM&apos;s official e-Solat timetable</comment>
-        <translation type="unfinished"></translation>
+        <translation>مالزی (JAKIM)</translation>
     </message>
     <message>
         <source>Jordan (Awqaf)</source>
         <comment>Prayer time calculation method: the official timetable of Jordan&apos;s Ministry of Awqaf</comment>
-        <translation type="unfinished"></translation>
+        <translation>اردن (اوقاف)</translation>
     </message>
     <message>
         <source>Morocco (Habous)</source>
         <comment>Prayer time calculation method: the official timetable of Morocco&apos;s Ministry of Habous and Islamic Affairs</comment>
-        <translation type="unfinished"></translation>
+        <translation>مراکش (احباس)</translation>
     </message>
     <message>
         <source>Tunisia (Religious Affairs)</source>
         <comment>Prayer time calculation method: the official timetable of Tunisia&apos;s Ministry of Religious Affairs</comment>
-        <translation type="unfinished"></translation>
+        <translation>تونس (امور دینی)</translation>
     </message>
     <message>
         <source>Algeria (Religious Affairs)</source>
         <comment>Prayer time calculation method: the official timetable of Algeria&apos;s Ministry of Religious Affairs and Wakfs</comment>
-        <translation type="unfinished"></translation>
+        <translation>الجزایر (امور دینی)</translation>
     </message>
     <message>
         <source>Standard Fajr angle of 18° and an earlier Isha angle of 17°.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>زاویهٔ استاندارد ۱۸° برای صبح و زاویهٔ زودتر ۱۷° برای عشا.</translation>
     </message>
     <message>
         <source>18° angles with seasonal adjustments; recommended for North America and the UK.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>زاویه‌های ۱۸° با تنظیم‌های فصلی؛ برای آمریکای شمالی و بریتانیا توصیه می‌شود.</translation>
     </message>
     <message>
         <source>ISNA method with 15° angles: later Fajr and earlier Isha.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>روش ISNA با زاویه‌های ۱۵°: صبحِ دیرتر و عشای زودتر.</translation>
     </message>
     <message>
         <source>Early Fajr at 19.5° and a slightly earlier Isha at 17.5°.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>صبحِ زود با ۱۹٫۵° و عشای کمی زودتر با ۱۷٫۵°.</translation>
     </message>
     <message>
         <source>A generally applicable method with 18° angles for Fajr and Isha.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>روشی با کاربرد عمومی، با زاویه‌های ۱۸° برای صبح و عشا.</translation>
     </message>
     <message>
         <source>Fajr at 18.5° and Isha a fixed 90 minutes after Maghrib.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>صبح با ۱۸٫۵° و عشا همیشه ۹۰ دقیقه پس از مغرب.</translation>
     </message>
     <message>
         <source>Used in the UAE: 18.2° angles plus small offsets for some prayers.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>در امارات به کار می‌رود: زاویه‌های ۱۸٫۲° به‌همراه جابه‌جایی‌های کوچک برای برخی نمازها.</translation>
     </message>
     <message>
         <source>Standard Fajr at 18° and a slightly earlier Isha at 17.5°.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>صبح استاندارد با ۱۸° و عشای کمی زودتر با ۱۷٫۵°.</translation>
     </message>
     <message>
         <source>Fajr at 18° and Isha 90 minutes after Maghrib, like Umm al-Qura.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>صبح با ۱۸° و عشا ۹۰ دقیقه پس از مغرب، مانند ام‌القری.</translation>
     </message>
     <message>
         <source>Used in Singapore, Malaysia and Indonesia: early Fajr at 20° and Isha at 18°.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>در سنگاپور، مالزی و اندونزی به کار می‌رود: صبحِ زود با ۲۰° و عشا با ۱۸°.</translation>
     </message>
     <message>
         <source>Fajr at 17.7°, Isha at 14°, and Maghrib when the sun is 4.5° below the horizon.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>صبح با ۱۷٫۷°، عشا با ۱۴° و مغرب هنگامی که خورشید ۴٫۵° زیر افق است.</translation>
     </message>
     <message>
         <source>An approximation of the Diyanet method; less accurate outside Turkey.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>تقریبی از روش دیانت؛ بیرون از ترکیه کم‌دقت‌تر است.</translation>
     </message>
     <message>
         <source>Matches muslim.uz&apos;s timetable: Fajr and Isha at 15.5°, Maghrib 4 minutes after sunset.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>مطابق جدول muslim.uz: صبح و عشا با ۱۵٫۵°، مغرب ۴ دقیقه پس از غروب آفتاب.</translation>
     </message>
     <message>
         <source>Matches the Muftiyat&apos;s timetable: 15° angles, and 3 minutes of caution (5 north of 48°).</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>مطابق جدول دارالافتاء: زاویه‌های ۱۵° و ۳ دقیقه احتیاط (۵ دقیقه در شمال عرض ۴۸°).</translation>
     </message>
     <message>
         <source>Matches the Muftiyat&apos;s timetable: Fajr at 18°, Isha at 16°, Maghrib 6 minutes after sunset.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>مطابق جدول دارالافتاء: صبح با ۱۸°، عشا با ۱۶°، مغرب ۶ دقیقه پس از غروب آفتاب.</translation>
     </message>
     <message>
         <source>Matches JAKIM&apos;s e-Solat timetable: 18° angles (since 2020) and 1–2 minutes of caution.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>مطابق جدول e-Solat از JAKIM: زاویه‌های ۱۸° (از ۲۰۲۰) و ۱–۲ دقیقه احتیاط.</translation>
     </message>
     <message>
         <source>Matches the Ministry of Awqaf&apos;s timetable: 18° angles, sunrise 7 minutes earlier, Maghrib 7 minutes later.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>مطابق جدول وزارت اوقاف: زاویه‌های ۱۸°، طلوع آفتاب ۷ دقیقه زودتر، مغرب ۷ دقیقه دیرتر.</translation>
     </message>
     <message>
         <source>Matches the Ministry of Habous&apos; timetable: Fajr at 19°, Isha at 17°, Dhuhr 5 and Maghrib 4 minutes later.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>مطابق جدول وزارت احباس: صبح با ۱۹°، عشا با ۱۷°، ظهر ۵ و مغرب ۴ دقیقه دیرتر.</translation>
     </message>
     <message>
         <source>Matches the Ministry of Religious Affairs&apos; timetable: 18° angles, Dhuhr 7 and Maghrib 2 minutes later.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>مطابق جدول وزارت امور دینی: زاویه‌های ۱۸°، ظهر ۷ و مغرب ۲ دقیقه دیرتر.</translation>
     </message>
     <message>
         <source>Matches the Ministry of Religious Affairs&apos; timetable: Fajr at 18°, Isha at 17°, Maghrib 3 minutes after sunset.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>مطابق جدول وزارت امور دینی: صبح با ۱۸°، عشا با ۱۷°، مغرب ۳ دقیقه پس از غروب آفتاب.</translation>
     </message>
 </context>
 <context>
@@ -227,7 +227,7 @@
     <message>
         <source>Iftar</source>
         <comment>Notch ear: the Ramadan countdown to iftar</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">افطار</translation>
     </message>
     <message>
         <source>No times</source>
@@ -277,12 +277,12 @@
     <message>
         <source>Prayed</source>
         <comment>Notch, for screen readers: the running prayer is marked</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">خواندم</translation>
     </message>
     <message>
         <source>%1 left</source>
         <comment>Notch ear in the last minutes of an unmarked prayer, e.g. 9m left</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 مانده</translation>
     </message>
 </context>
 <context>
@@ -290,45 +290,45 @@
     <message>
         <source>%1h</source>
         <comment>Countdown, compact: whole hours with no minutes left over, e.g. 7h (not 7h 0m)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1 ساعت</translation>
     </message>
     <message>
         <source>now</source>
         <comment>Countdown: the time has come</comment>
-        <translation type="unfinished"></translation>
+        <translation>اکنون</translation>
     </message>
     <message>
         <source>&lt;1m</source>
         <comment>Countdown: less than a minute, very short</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;۱ دقیقه</translation>
     </message>
     <message>
         <source>less than a minute</source>
         <comment>Countdown, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>کمتر از یک دقیقه</translation>
     </message>
     <message>
         <source>%1m</source>
         <comment>Countdown, compact: minutes, e.g. 45m</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1 دقیقه</translation>
     </message>
     <message>
         <source>%1h %2m</source>
         <comment>Countdown, compact: hours and minutes, e.g. 1h 5m</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1 ساعت %L2 دقیقه</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
         <comment>Countdown, spoken: number of hours</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln ساعت</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <comment>Countdown, spoken: number of minutes</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln دقیقه</numerusform>
         </translation>
     </message>
 </context>
@@ -337,22 +337,22 @@
     <message>
         <source>Glory be to Allah</source>
         <comment>Meaning of SubhanAllah</comment>
-        <translation type="unfinished"></translation>
+        <translation>پاک و منزه است خدا</translation>
     </message>
     <message>
         <source>All praise is for Allah</source>
         <comment>Meaning of Alhamdulillah</comment>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ ستایش‌ها از آنِ خداست</translation>
     </message>
     <message>
         <source>Allah is the Greatest</source>
         <comment>Meaning of Allahu Akbar</comment>
-        <translation type="unfinished"></translation>
+        <translation>خدا بزرگ‌تر است</translation>
     </message>
     <message>
         <source>I seek Allah&apos;s forgiveness</source>
         <comment>Meaning of Astaghfirullah</comment>
-        <translation type="unfinished"></translation>
+        <translation>از خدا آمرزش می‌خواهم</translation>
     </message>
 </context>
 <context>
@@ -360,17 +360,17 @@
     <message>
         <source>Built-in display</source>
         <comment>Which display shows the notch</comment>
-        <translation type="unfinished"></translation>
+        <translation>نمایشگر داخلی</translation>
     </message>
     <message>
         <source>Main display</source>
         <comment>Which display shows the notch</comment>
-        <translation type="unfinished"></translation>
+        <translation>نمایشگر اصلی</translation>
     </message>
     <message>
         <source>Follow the active display</source>
         <comment>Which display shows the notch</comment>
-        <translation type="unfinished"></translation>
+        <translation>پیروی از نمایشگر فعال</translation>
     </message>
 </context>
 <context>
@@ -385,11 +385,11 @@
     <name>FeedUpdater</name>
     <message>
         <source>The update information could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>اطلاعات به‌روزرسانی تأیید نشد.</translation>
     </message>
     <message>
         <source>The update information could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>اطلاعات به‌روزرسانی خوانده نشد.</translation>
     </message>
 </context>
 <context>
@@ -397,17 +397,17 @@
     <message>
         <source>the location service stopped</source>
         <comment>Reason inside &apos;Could not get your location (%1)&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>سرویس موقعیت مکانی متوقف شد</translation>
     </message>
     <message>
         <source>no position came in time</source>
         <comment>Reason inside &apos;Could not get your location (%1)&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>موقعیتی به‌موقع نرسید</translation>
     </message>
     <message>
         <source>the location service reported an error</source>
         <comment>Reason inside &apos;Could not get your location (%1)&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>سرویس موقعیت مکانی خطا گزارش کرد</translation>
     </message>
 </context>
 <context>
@@ -415,22 +415,22 @@
     <message>
         <source>Automatic</source>
         <comment>High-latitude rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>خودکار</translation>
     </message>
     <message>
         <source>Middle of the night</source>
         <comment>High-latitude rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>نیمهٔ شب</translation>
     </message>
     <message>
         <source>Seventh of the night</source>
         <comment>High-latitude rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>یک‌هفتم شب</translation>
     </message>
     <message>
         <source>Twilight angle</source>
         <comment>High-latitude rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>زاویهٔ شفق</translation>
     </message>
 </context>
 <context>
@@ -438,7 +438,7 @@
     <message>
         <source>%1 %2 %3 AH</source>
         <comment>Hijri date with the era, e.g. 2 Jumada al-Ula 1448 AH</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1 %2 %3 ه‍.ق.</translation>
     </message>
 </context>
 <context>
@@ -446,52 +446,52 @@
     <message>
         <source>Jumu&apos;ah</source>
         <comment>Friday (the day of the Friday prayer)</comment>
-        <translation type="unfinished"></translation>
+        <translation>جمعه</translation>
     </message>
     <message>
         <source>Monday fast</source>
         <comment>Sunnah fast on Monday</comment>
-        <translation type="unfinished"></translation>
+        <translation>روزهٔ دوشنبه</translation>
     </message>
     <message>
         <source>Thursday fast</source>
         <comment>Sunnah fast on Thursday</comment>
-        <translation type="unfinished"></translation>
+        <translation>روزهٔ پنجشنبه</translation>
     </message>
     <message>
         <source>White days begin</source>
         <comment>Ayyam al-Bid, the 13th–15th of the Hijri month</comment>
-        <translation type="unfinished"></translation>
+        <translation>آغاز ایام البیض</translation>
     </message>
     <message>
         <source>Ramadan %1</source>
         <comment>Start of Ramadan; the value is the Hijri year</comment>
-        <translation type="unfinished"></translation>
+        <translation>رمضان %1</translation>
     </message>
     <message>
         <source>Eid al-Fitr</source>
         <comment>Islamic holiday</comment>
-        <translation type="unfinished"></translation>
+        <translation>عید فطر</translation>
     </message>
     <message>
         <source>Day of Arafah</source>
         <comment>Islamic day</comment>
-        <translation type="unfinished"></translation>
+        <translation>روز عرفه</translation>
     </message>
     <message>
         <source>Eid al-Adha</source>
         <comment>Islamic holiday</comment>
-        <translation type="unfinished"></translation>
+        <translation>عید قربان</translation>
     </message>
     <message>
         <source>Islamic New Year %1</source>
         <comment>1 Muharram; the value is the Hijri year</comment>
-        <translation type="unfinished"></translation>
+        <translation>سال نو هجری %1</translation>
     </message>
     <message>
         <source>Ashura</source>
         <comment>10 Muharram</comment>
-        <translation type="unfinished"></translation>
+        <translation>عاشورا</translation>
     </message>
 </context>
 <context>
@@ -499,7 +499,7 @@
     <message>
         <source>The program&apos;s location cannot be written into an autostart entry.</source>
         <comment>Shown after &quot;Could not change this setting: &quot; when the program&apos;s path holds control characters or is not valid UTF-8.</comment>
-        <translation type="unfinished"></translation>
+        <translation>محل برنامه را نمی‌توان در مدخل اجرای خودکار نوشت.</translation>
     </message>
 </context>
 <context>
@@ -525,27 +525,27 @@
     <message>
         <source>Could not get your location (%1). Enter your city or coordinates manually.</source>
         <comment>Shown when finding the current location failed; %1 is the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>موقعیت شما به دست نیامد (%1). شهر یا مختصات خود را دستی وارد کنید.</translation>
     </message>
     <message>
         <source>Location access is off. Turn on location services in your desktop&apos;s privacy settings, or enter your city manually.</source>
         <comment>Shown when the desktop&apos;s location service is off, refused or missing</comment>
-        <translation type="unfinished"></translation>
+        <translation>دسترسی به موقعیت مکانی خاموش است. سرویس‌های موقعیت مکانی را در تنظیمات حریم خصوصی میز کار خود روشن کنید، یا شهر خود را دستی وارد کنید.</translation>
     </message>
     <message>
         <source>Could not get your location. Enter your city or coordinates manually.</source>
         <comment>Shown when no position arrived in time</comment>
-        <translation type="unfinished"></translation>
+        <translation>موقعیت شما به دست نیامد. شهر یا مختصات خود را دستی وارد کنید.</translation>
     </message>
     <message>
         <source>No place found. Check the spelling or enter the coordinates manually.</source>
         <comment>Shown when no place matches the typed text</comment>
-        <translation type="unfinished"></translation>
+        <translation>مکانی پیدا نشد. املا را بررسی کنید یا مختصات را دستی وارد کنید.</translation>
     </message>
     <message>
         <source>Please wait, a location request is already running.</source>
         <comment>Shown when the current location is asked for twice</comment>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً صبر کنید، یک درخواست موقعیت در حال اجراست.</translation>
     </message>
 </context>
 <context>
@@ -553,87 +553,87 @@
     <message>
         <source>Rak‘ahs</source>
         <comment>Pause screen: title before the rak&apos;ah chips, e.g. Rak&apos;ahs 4 fard 2 sunnah</comment>
-        <translation type="unfinished"></translation>
+        <translation>رکعت‌ها</translation>
     </message>
     <message>
         <source>Maghrib</source>
         <comment>Pause screen at iftar: title before Maghrib&apos;s rak&apos;ah chips</comment>
-        <translation type="unfinished"></translation>
+        <translation>مغرب</translation>
     </message>
     <message>
         <source>Sunnah</source>
         <comment>Pause screen on Friday: title before the chips Ghusl, Surah al-Kahf, Come early</comment>
-        <translation type="unfinished"></translation>
+        <translation>سنت‌ها</translation>
     </message>
     <message>
         <source>sunnah</source>
         <comment>Pause screen chip after a number: sunnah rak&apos;ahs</comment>
-        <translation type="unfinished"></translation>
+        <translation>سنت</translation>
     </message>
     <message>
         <source>fard</source>
         <comment>Pause screen chip after a number: obligatory rak&apos;ahs</comment>
-        <translation type="unfinished"></translation>
+        <translation>فرض</translation>
     </message>
     <message>
         <source>witr</source>
         <comment>Pause screen chip: 3 witr rak&apos;ahs</comment>
-        <translation type="unfinished"></translation>
+        <translation>وتر</translation>
     </message>
     <message>
         <source>Ghusl</source>
         <comment>Pause screen on Friday: a sunnah of Jumu&apos;ah</comment>
-        <translation type="unfinished"></translation>
+        <translation>غسل</translation>
     </message>
     <message>
         <source>Surah al-Kahf</source>
         <comment>Pause screen on Friday: a sunnah of Jumu&apos;ah</comment>
-        <translation type="unfinished"></translation>
+        <translation>سورهٔ کهف</translation>
     </message>
     <message>
         <source>Come early</source>
         <comment>Pause screen on Friday: a sunnah of Jumu&apos;ah</comment>
-        <translation type="unfinished"></translation>
+        <translation>زود رفتن</translation>
     </message>
     <message>
         <source>Prayer is better than sleep</source>
         <comment>Pause screen at Fajr: meaning of the Fajr adhan line</comment>
-        <translation type="unfinished"></translation>
+        <translation>نماز از خواب بهتر است</translation>
     </message>
     <message>
         <source>Come to prayer</source>
         <comment>Pause screen: meaning of the adhan line Hayya ala s-salah</comment>
-        <translation type="unfinished"></translation>
+        <translation>بشتابید به سوی نماز</translation>
     </message>
     <message>
         <source>Come to success</source>
         <comment>Pause screen: meaning of the adhan line Hayya ala l-falah</comment>
-        <translation type="unfinished"></translation>
+        <translation>بشتابید به سوی رستگاری</translation>
     </message>
     <message>
         <source>Guard the prayers, and the middle prayer · al-Baqarah 2:238</source>
         <comment>Pause screen at Asr: meaning and source of the verse</comment>
-        <translation type="unfinished"></translation>
+        <translation>بر نمازها و نماز میانه مواظبت کنید · بقره ۲:۲۳۸</translation>
     </message>
     <message>
         <source>Successful are the believers, who are humble in their prayer · al-Mu’minun 23:1–2</source>
         <comment>Pause screen at Isha: meaning and source of the verse</comment>
-        <translation type="unfinished"></translation>
+        <translation>به‌راستی مؤمنان رستگار شدند، همانان که در نمازشان فروتن‌اند · مؤمنون ۲۳:۱–۲</translation>
     </message>
     <message>
         <source>Hasten to the remembrance of Allah · al-Jumu‘ah 62:9</source>
         <comment>Pause screen on Friday: meaning and source of the verse</comment>
-        <translation type="unfinished"></translation>
+        <translation>به سوی ذکر خدا بشتابید · جمعه ۶۲:۹</translation>
     </message>
     <message>
         <source>The thirst is gone, the veins are moist, and the reward is sure, if Allah wills · Abu Dawud 2357</source>
         <comment>Pause screen at iftar: meaning and source of the iftar dua</comment>
-        <translation type="unfinished"></translation>
+        <translation>تشنگی رفت، رگ‌ها تر شد و پاداش، اگر خدا بخواهد، ثابت شد · ابوداوود ۲۳۵۷</translation>
     </message>
     <message>
         <source>Whoever forgets a prayer or sleeps through it, let them pray it when they remember · Muslim 684</source>
         <comment>Pause screen after a prayer&apos;s time has passed: meaning and source of the hadith</comment>
-        <translation type="unfinished"></translation>
+        <translation>هر کس نمازی را فراموش کند یا در خواب بماند، هر وقت به یاد آورد آن را بخواند · مسلم ۶۸۴</translation>
     </message>
 </context>
 <context>
@@ -641,238 +641,238 @@
     <message>
         <source>Adhan</source>
         <comment>Pause screen: label of the start of the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>اذان</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <comment>Pause screen at iftar, above the title: Maghrib and its time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Khutbah at %1</source>
         <comment>Pause screen on Friday, above Jumu&apos;ah: the mosque&apos;s khutbah time</comment>
-        <translation type="unfinished"></translation>
+        <translation>خطبه ساعت %1</translation>
     </message>
     <message>
         <source>%1 left</source>
         <comment>Pause screen near the end of a prayer&apos;s time, above its name, e.g. 20m left</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 مانده</translation>
     </message>
     <message>
         <source>Iftar</source>
         <comment>Pause screen title at Maghrib in Ramadan</comment>
-        <translation type="unfinished"></translation>
+        <translation>افطار</translation>
     </message>
     <message>
         <source>Jumu‘ah</source>
         <comment>Pause screen title on Friday at Dhuhr</comment>
-        <translation type="unfinished"></translation>
+        <translation>جمعه</translation>
     </message>
     <message>
         <source>Its time has passed, but you can still pray it.</source>
         <comment>Pause screen when the computer is opened after a prayer&apos;s time ended (e.g. Fajr after sunrise). Gentle, no guilt</comment>
-        <translation type="unfinished"></translation>
+        <translation>وقتش گذشته، اما هنوز می‌توانید آن را بخوانید.</translation>
     </message>
     <message>
         <source>It’s time.</source>
         <comment>Pause screen subtitle with discreet names on</comment>
-        <translation type="unfinished"></translation>
+        <translation>وقتش رسید.</translation>
     </message>
     <message>
         <source>Time for the Friday prayer.</source>
         <comment>Pause screen on Friday at Dhuhr</comment>
-        <translation type="unfinished"></translation>
+        <translation>وقت نماز جمعه است.</translation>
     </message>
     <message>
         <source>The sun has set. Break your fast.</source>
         <comment>Pause screen at Maghrib in Ramadan</comment>
-        <translation type="unfinished"></translation>
+        <translation>خورشید غروب کرد. روزه‌تان را افطار کنید.</translation>
     </message>
     <message>
         <source>Time to pray, before the sun rises.</source>
         <comment>Pause screen at Fajr</comment>
-        <translation type="unfinished"></translation>
+        <translation>وقت نماز است، پیش از طلوع آفتاب.</translation>
     </message>
     <message>
         <source>Time to pray. Step away from the desk for a few minutes.</source>
         <comment>Pause screen at Dhuhr</comment>
-        <translation type="unfinished"></translation>
+        <translation>وقت نماز است. چند دقیقه از میزتان فاصله بگیرید.</translation>
     </message>
     <message>
         <source>Time to pray. The middle prayer: guard it.</source>
         <comment>Pause screen at Asr</comment>
-        <translation type="unfinished"></translation>
+        <translation>وقت نماز است. نماز میانه: مواظبش باشید.</translation>
     </message>
     <message>
         <source>Time to pray. The sun has set.</source>
         <comment>Pause screen at Maghrib</comment>
-        <translation type="unfinished"></translation>
+        <translation>وقت نماز است. خورشید غروب کرد.</translation>
     </message>
     <message>
         <source>Time to pray. The last prayer of the day.</source>
         <comment>Pause screen at Isha</comment>
-        <translation type="unfinished"></translation>
+        <translation>وقت نماز است. آخرین نماز روز.</translation>
     </message>
     <message>
         <source>Time to pray %1, now that you’ve eaten.</source>
         <comment>Pause screen after iftar: Maghrib reminder</comment>
-        <translation type="unfinished"></translation>
+        <translation>حالا که غذا خوردید، وقت نماز %1 است.</translation>
     </message>
     <message>
         <source>You asked to be reminded. There’s still time.</source>
         <comment>Pause screen after a snooze</comment>
-        <translation type="unfinished"></translation>
+        <translation>خواسته بودید یادآوری شود. هنوز وقت هست.</translation>
     </message>
     <message>
         <source>%1 time ends at %2.</source>
         <comment>Pause screen near the end of a prayer&apos;s time</comment>
-        <translation type="unfinished"></translation>
+        <translation>وقت %1 ساعت %2 تمام می‌شود.</translation>
     </message>
     <message>
         <source>%1 to pray</source>
         <comment>Pause screen, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 فرصت برای نماز</translation>
     </message>
     <message>
         <source>%1 to pray Maghrib · break your fast first</source>
         <comment>Pause screen at iftar, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 فرصت برای نماز مغرب · اول افطار کنید</translation>
     </message>
     <message>
         <source>%1 to pray · two sunnah rak‘ahs first, if you can</source>
         <comment>Pause screen at Fajr, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 فرصت برای نماز · اگر می‌توانید، اول دو رکعت سنت</translation>
     </message>
     <message>
         <source>%1 to pray · the shortest window of the day</source>
         <comment>Pause screen at Maghrib, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 فرصت برای نماز · کوتاه‌ترین وقت روز</translation>
     </message>
     <message>
         <source>%1 to pray · witr after it</source>
         <comment>Pause screen at Isha, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 فرصت برای نماز · پس از آن وتر</translation>
     </message>
     <message>
         <source>%1 left</source>
         <comment>Pause screen after a snooze, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 مانده</translation>
     </message>
     <message>
         <source>The last reminder for %1</source>
         <comment>Pause screen near the end of the time, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>آخرین یادآوری برای %1</translation>
     </message>
     <message>
         <source>Ended at %1</source>
         <comment>Pause screen after a prayer&apos;s time has passed, under the full time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>ساعت %1 تمام شد</translation>
     </message>
     <message>
         <source>Remind me in %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 دقیقهٔ دیگر یادآوری کن</translation>
     </message>
     <message>
         <source>Prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>خواندم</translation>
     </message>
     <message>
         <source>I’ll pray it now</source>
         <comment>Pause screen main button after the prayer&apos;s time has passed: nothing is marked yet, the notch asks later</comment>
-        <translation type="unfinished"></translation>
+        <translation>الان می‌خوانم</translation>
     </message>
     <message>
         <source>Prayed on time</source>
-        <translation type="unfinished"></translation>
+        <translation>سر وقت خواندم</translation>
     </message>
     <message>
         <source>I’m leaving now</source>
         <comment>Pause screen main button on Friday</comment>
-        <translation type="unfinished"></translation>
+        <translation>الان راه می‌افتم</translation>
     </message>
     <message>
         <source>Breaking my fast</source>
         <comment>Pause screen main button at iftar</comment>
-        <translation type="unfinished"></translation>
+        <translation>دارم افطار می‌کنم</translation>
     </message>
     <message>
         <source>I’m going to pray</source>
         <comment>Pause screen main button at the adhan</comment>
-        <translation type="unfinished"></translation>
+        <translation>می‌روم نماز بخوانم</translation>
     </message>
     <message>
         <source>I’m going now</source>
         <comment>Pause screen main button after a snooze</comment>
-        <translation type="unfinished"></translation>
+        <translation>الان می‌روم</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>الان نه</translation>
     </message>
     <message>
         <source>Enjoy your iftar</source>
         <comment>Pause screen after &apos;Breaking my fast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>افطارتان گوارا</translation>
     </message>
     <message>
         <source>Have a blessed Jumu‘ah</source>
         <comment>Pause screen after &apos;I&apos;m leaving now&apos; on Friday</comment>
-        <translation type="unfinished"></translation>
+        <translation>جمعه‌تان مبارک</translation>
     </message>
     <message>
         <source>Take your time</source>
         <comment>Pause screen after &apos;I&apos;m going to pray&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>عجله نکنید</translation>
     </message>
     <message>
         <source>This is a preview, so nothing was set.</source>
-        <translation type="unfinished"></translation>
+        <translation>این یک پیش‌نمایش است، پس چیزی تنظیم نشد.</translation>
     </message>
     <message>
         <source>We’ll ask about %1 when you’re back at your computer.</source>
         <comment>Pause screen after &apos;I&apos;m going to pray&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>وقتی به رایانه برگشتید، دربارهٔ %1 می‌پرسیم.</translation>
     </message>
     <message>
         <source>We’ll remind you to pray %1 at %2.</source>
         <comment>Pause screen after &apos;Breaking my fast&apos;: when the Maghrib reminder comes</comment>
-        <translation type="unfinished"></translation>
+        <translation>ساعت %2 برای نماز %1 یادآوری می‌کنیم.</translation>
     </message>
     <message>
         <source>This screen closes in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>این صفحه به‌زودی بسته می‌شود.</translation>
     </message>
     <message>
         <source>We&apos;ll remind you at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ساعت %1 یادآوری می‌کنیم</translation>
     </message>
     <message>
         <source>This is a preview, so no reminder was set. This screen closes in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>این یک پیش‌نمایش است، پس یادآوری‌ای تنظیم نشد. این صفحه به‌زودی بسته می‌شود.</translation>
     </message>
     <message>
         <source>%1 time ends at %2. This screen closes in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت %1 ساعت %2 تمام می‌شود. این صفحه به‌زودی بسته می‌شود.</translation>
     </message>
     <message>
         <source>Marked as prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>به‌عنوان خوانده‌شده علامت خورد</translation>
     </message>
     <message>
         <source>This is a preview, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>این یک پیش‌نمایش است، پس چیزی ذخیره نشد.</translation>
     </message>
     <message>
         <source>%1 is saved in your tracker, only on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 در سابقهٔ نمازهای شما ذخیره شد، فقط روی همین رایانه.</translation>
     </message>
     <message>
         <source>After-salah tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>تسبیحات پس از نماز</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>بستن</translation>
     </message>
 </context>
 <context>
@@ -880,57 +880,57 @@
     <message>
         <source>Fajr</source>
         <comment>Prayer name: the dawn prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>صبح</translation>
     </message>
     <message>
         <source>Sunrise</source>
         <comment>Time of sunrise (ends Fajr; not a prayer)</comment>
-        <translation type="unfinished"></translation>
+        <translation>طلوع آفتاب</translation>
     </message>
     <message>
         <source>Dhuhr</source>
         <comment>Prayer name: the midday prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>ظهر</translation>
     </message>
     <message>
         <source>Asr</source>
         <comment>Prayer name: the afternoon prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>عصر</translation>
     </message>
     <message>
         <source>Maghrib</source>
         <comment>Prayer name: the sunset prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>مغرب</translation>
     </message>
     <message>
         <source>Isha</source>
         <comment>Prayer name: the night prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>عشا</translation>
     </message>
     <message>
         <source>Dawn</source>
         <comment>Discreet name for Fajr</comment>
-        <translation type="unfinished"></translation>
+        <translation>سپیده‌دم</translation>
     </message>
     <message>
         <source>Midday</source>
         <comment>Discreet name for Dhuhr</comment>
-        <translation type="unfinished"></translation>
+        <translation>نیمروز</translation>
     </message>
     <message>
         <source>Afternoon</source>
         <comment>Discreet name for Asr</comment>
-        <translation type="unfinished"></translation>
+        <translation>بعدازظهر</translation>
     </message>
     <message>
         <source>Sunset</source>
         <comment>Discreet name for Maghrib</comment>
-        <translation type="unfinished"></translation>
+        <translation>غروب</translation>
     </message>
     <message>
         <source>Night</source>
         <comment>Discreet name for Isha</comment>
-        <translation type="unfinished"></translation>
+        <translation>شب</translation>
     </message>
 </context>
 <context>
@@ -938,32 +938,32 @@
     <message>
         <source>Automatic</source>
         <comment>Ramadan mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>خودکار</translation>
     </message>
     <message>
         <source>Always on</source>
         <comment>Ramadan mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>همیشه روشن</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>Ramadan mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>خاموش</translation>
     </message>
 </context>
 <context>
     <name>SoundPlayerError</name>
     <message>
         <source>No sound server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ سرور صدایی در حال اجرا نیست.</translation>
     </message>
     <message>
         <source>The sound could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>صدا پیدا نشد.</translation>
     </message>
     <message>
         <source>The sound server would not play the sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور صدا این صدا را پخش نکرد.</translation>
     </message>
 </context>
 <context>
@@ -971,7 +971,7 @@
     <message>
         <source>%1/%2</source>
         <comment>Notch ear while counting a tasbih: the count and the phrase&apos;s target, e.g. 12/33</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%L1 دقیقه {1/%2?}</translation>
     </message>
 </context>
 <context>
@@ -979,70 +979,70 @@
     <message>
         <source>Software Update</source>
         <comment>Title of the update window</comment>
-        <translation type="unfinished"></translation>
+        <translation>به‌روزرسانی نرم‌افزار</translation>
     </message>
     <message>
         <source>Kestrivalon %1 is available. You have %2.</source>
         <comment>%1 is the new version, %2 the running one</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon %1 در دسترس است. نسخهٔ شما %2 است.</translation>
     </message>
     <message>
         <source>Its page tells how to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحهٔ آن توضیح می‌دهد که چگونه نصبش کنید.</translation>
     </message>
     <message>
         <source>Open Page</source>
         <comment>Opens the new version&apos;s page in the browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن صفحه</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>بعداً</translation>
     </message>
     <message>
         <source>You&apos;re up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخهٔ شما به‌روز است.</translation>
     </message>
     <message>
         <source>Kestrivalon %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon %1 جدیدترین نسخه است.</translation>
     </message>
     <message>
         <source>The update check failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>بررسی به‌روزرسانی ناموفق بود.</translation>
     </message>
 </context>
 <context>
     <name>kestrivalon::AppModel</name>
     <message>
         <source>Set your location in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>موقعیت خود را در تنظیمات تعیین کنید</translation>
     </message>
     <message>
         <source>Prayer times unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>اوقات نماز در دسترس نیست</translation>
     </message>
     <message>
         <source>Next: %1 in %2</source>
         <extracomment>Menu bar menu: the next prayer and the time left, e.g. Next: Asr in 1h 23m</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بعدی: %1 تا %2 دیگر</translation>
     </message>
     <message>
         <source>No location</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون موقعیت</translation>
     </message>
     <message>
         <source>Today at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>امروز ساعت %1</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فردا ساعت %1</translation>
     </message>
     <message>
         <source>At %1</source>
         <extracomment>A time on a later day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ساعت %1</translation>
     </message>
 </context>
 <context>
@@ -1050,22 +1050,22 @@
     <message>
         <source>Search for your city or town</source>
         <comment>Placeholder of the place search field</comment>
-        <translation type="unfinished"></translation>
+        <translation>شهر یا شهرک خود را جست‌وجو کنید</translation>
     </message>
     <message>
         <source>City</source>
         <comment>Accessibility label of the place search field</comment>
-        <translation type="unfinished"></translation>
+        <translation>شهر</translation>
     </message>
     <message>
         <source>Can&apos;t search right now. The list of places could not be read.</source>
         <comment>Status line when the offline place list failed to load</comment>
-        <translation type="unfinished"></translation>
+        <translation>اکنون جست‌وجو ممکن نیست. فهرست مکان‌ها خوانده نشد.</translation>
     </message>
     <message>
         <source>No town by that name yet. Keep typing, or press Return to search.</source>
         <comment>Status line when no place matches the typed text</comment>
-        <translation type="unfinished"></translation>
+        <translation>هنوز شهری با این نام نیست. به نوشتن ادامه دهید، یا برای جست‌وجو Return را بزنید.</translation>
     </message>
 </context>
 </TS>

@@ -6,12 +6,12 @@
     <message>
         <source>Standard (Shafi&apos;i, Maliki, Hanbali)</source>
         <comment>Asr calculation (madhab)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standar (Syafi&apos;i, Maliki, Hanbali)</translation>
     </message>
     <message>
         <source>Hanafi</source>
         <comment>Asr calculation (madhab)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hanafi</translation>
     </message>
 </context>
 <context>
@@ -19,202 +19,202 @@
     <message>
         <source>Muslim World League</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liga Muslim Dunia</translation>
     </message>
     <message>
         <source>Moonsighting Committee</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Komite Pengamatan Hilal</translation>
     </message>
     <message>
         <source>ISNA (North America)</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>ISNA (Amerika Utara)</translation>
     </message>
     <message>
         <source>Egyptian General Authority</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Otoritas Umum Mesir</translation>
     </message>
     <message>
         <source>Karachi</source>
         <comment>Prayer time calculation method (University of Islamic Sciences, Karachi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Karachi</translation>
     </message>
     <message>
         <source>Umm al-Qura (Makkah)</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ummul Qura (Makkah)</translation>
     </message>
     <message>
         <source>Dubai</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dubai</translation>
     </message>
     <message>
         <source>Kuwait</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kuwait</translation>
     </message>
     <message>
         <source>Qatar</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qatar</translation>
     </message>
     <message>
         <source>Singapore / Malaysia / Indonesia</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Singapura / Malaysia / Indonesia</translation>
     </message>
     <message>
         <source>Tehran</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Teheran</translation>
     </message>
     <message>
         <source>Turkey (Diyanet)</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Turki (Diyanet)</translation>
     </message>
     <message>
         <source>Uzbekistan (muslim.uz)</source>
         <comment>Prayer time calculation method: the timetable of muslim.uz, the site of the Muslim Board of Uzbekistan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uzbekistan (muslim.uz)</translation>
     </message>
     <message>
         <source>Kazakhstan (Muftiyat)</source>
         <comment>Prayer time calculation method: the official timetable of the Spiritual Administration of Muslims of Kazakhstan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kazakhstan (Kemuftian)</translation>
     </message>
     <message>
         <source>Kyrgyzstan (Muftiyat)</source>
         <comment>Prayer time calculation method: the official timetable of the Muftiyat of Kyrgyzstan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kirgizstan (Kemuftian)</translation>
     </message>
     <message>
         <source>Malaysia (JAKIM)</source>
         <comment>Prayer time calculation method: JAKIM&apos;s official e-Solat timetable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Malaysia (JAKIM)</translation>
     </message>
     <message>
         <source>Jordan (Awqaf)</source>
         <comment>Prayer time calculation method: the official timetable of Jordan&apos;s Ministry of Awqaf</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yordania (Awqaf)</translation>
     </message>
     <message>
         <source>Morocco (Habous)</source>
         <comment>Prayer time calculation method: the official timetable of Morocco&apos;s Ministry of Habous and Islamic Affairs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maroko (Habous)</translation>
     </message>
     <message>
         <source>Tunisia (Religious Affairs)</source>
         <comment>Prayer time calculation method: the official timetable of Tunisia&apos;s Ministry of Religious Affairs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tunisia (Urusan Agama)</translation>
     </message>
     <message>
         <source>Algeria (Religious Affairs)</source>
         <comment>Prayer time calculation method: the official timetable of Algeria&apos;s Ministry of Religious Affairs and Wakfs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aljazair (Urusan Agama)</translation>
     </message>
     <message>
         <source>Standard Fajr angle of 18° and an earlier Isha angle of 17°.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sudut Subuh standar 18° dan sudut Isya lebih awal 17°.</translation>
     </message>
     <message>
         <source>18° angles with seasonal adjustments; recommended for North America and the UK.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sudut 18° dengan penyesuaian musiman; dianjurkan untuk Amerika Utara dan Inggris.</translation>
     </message>
     <message>
         <source>ISNA method with 15° angles: later Fajr and earlier Isha.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Metode ISNA dengan sudut 15°: Subuh lebih lambat dan Isya lebih awal.</translation>
     </message>
     <message>
         <source>Early Fajr at 19.5° and a slightly earlier Isha at 17.5°.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Subuh awal pada 19,5° dan Isya sedikit lebih awal pada 17,5°.</translation>
     </message>
     <message>
         <source>A generally applicable method with 18° angles for Fajr and Isha.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Metode yang berlaku umum dengan sudut 18° untuk Subuh dan Isya.</translation>
     </message>
     <message>
         <source>Fajr at 18.5° and Isha a fixed 90 minutes after Maghrib.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Subuh pada 18,5° dan Isya tetap 90 menit setelah Magrib.</translation>
     </message>
     <message>
         <source>Used in the UAE: 18.2° angles plus small offsets for some prayers.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Digunakan di UEA: sudut 18,2° ditambah sedikit penyesuaian untuk beberapa salat.</translation>
     </message>
     <message>
         <source>Standard Fajr at 18° and a slightly earlier Isha at 17.5°.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Subuh standar pada 18° dan Isya sedikit lebih awal pada 17,5°.</translation>
     </message>
     <message>
         <source>Fajr at 18° and Isha 90 minutes after Maghrib, like Umm al-Qura.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Subuh pada 18° dan Isya 90 menit setelah Magrib, seperti Ummul Qura.</translation>
     </message>
     <message>
         <source>Used in Singapore, Malaysia and Indonesia: early Fajr at 20° and Isha at 18°.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Digunakan di Singapura, Malaysia, dan Indonesia: Subuh awal pada 20° dan Isya pada 18°.</translation>
     </message>
     <message>
         <source>Fajr at 17.7°, Isha at 14°, and Maghrib when the sun is 4.5° below the horizon.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Subuh pada 17,7°, Isya pada 14°, dan Magrib saat matahari 4,5° di bawah ufuk.</translation>
     </message>
     <message>
         <source>An approximation of the Diyanet method; less accurate outside Turkey.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Perkiraan metode Diyanet; kurang akurat di luar Turki.</translation>
     </message>
     <message>
         <source>Matches muslim.uz&apos;s timetable: Fajr and Isha at 15.5°, Maghrib 4 minutes after sunset.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sesuai jadwal muslim.uz: Subuh dan Isya pada 15,5°, Magrib 4 menit setelah matahari terbenam.</translation>
     </message>
     <message>
         <source>Matches the Muftiyat&apos;s timetable: 15° angles, and 3 minutes of caution (5 north of 48°).</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sesuai jadwal Kemuftian: sudut 15° dan ihtiyat 3 menit (5 di utara 48°).</translation>
     </message>
     <message>
         <source>Matches the Muftiyat&apos;s timetable: Fajr at 18°, Isha at 16°, Maghrib 6 minutes after sunset.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sesuai jadwal Kemuftian: Subuh pada 18°, Isya pada 16°, Magrib 6 menit setelah matahari terbenam.</translation>
     </message>
     <message>
         <source>Matches JAKIM&apos;s e-Solat timetable: 18° angles (since 2020) and 1–2 minutes of caution.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sesuai jadwal e-Solat JAKIM: sudut 18° (sejak 2020) dan ihtiyat 1–2 menit.</translation>
     </message>
     <message>
         <source>Matches the Ministry of Awqaf&apos;s timetable: 18° angles, sunrise 7 minutes earlier, Maghrib 7 minutes later.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sesuai jadwal Kementerian Awqaf: sudut 18°, terbit 7 menit lebih awal, Magrib 7 menit lebih lambat.</translation>
     </message>
     <message>
         <source>Matches the Ministry of Habous&apos; timetable: Fajr at 19°, Isha at 17°, Dhuhr 5 and Maghrib 4 minutes later.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sesuai jadwal Kementerian Habous: Subuh pada 19°, Isya pada 17°, Zuhur 5 dan Magrib 4 menit lebih lambat.</translation>
     </message>
     <message>
         <source>Matches the Ministry of Religious Affairs&apos; timetable: 18° angles, Dhuhr 7 and Maghrib 2 minutes later.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sesuai jadwal Kementerian Urusan Agama: sudut 18°, Zuhur 7 dan Magrib 2 menit lebih lambat.</translation>
     </message>
     <message>
         <source>Matches the Ministry of Religious Affairs&apos; timetable: Fajr at 18°, Isha at 17°, Maghrib 3 minutes after sunset.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sesuai jadwal Kementerian Urusan Agama: Subuh pada 18°, Isya pada 17°, Magrib 3 menit setelah matahari terbenam.</translation>
     </message>
 </context>
 <context>
@@ -227,7 +227,7 @@
     <message>
         <source>Iftar</source>
         <comment>Notch ear: the Ramadan countdown to iftar</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Berbuka</translation>
     </message>
     <message>
         <source>No times</source>
@@ -277,12 +277,12 @@
     <message>
         <source>Prayed</source>
         <comment>Notch, for screen readers: the running prayer is marked</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sudah salat</translation>
     </message>
     <message>
         <source>%1 left</source>
         <comment>Notch ear in the last minutes of an unmarked prayer, e.g. 9m left</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 lagi</translation>
     </message>
 </context>
 <context>
@@ -290,45 +290,45 @@
     <message>
         <source>%1h</source>
         <comment>Countdown, compact: whole hours with no minutes left over, e.g. 7h (not 7h 0m)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 j</translation>
     </message>
     <message>
         <source>now</source>
         <comment>Countdown: the time has come</comment>
-        <translation type="unfinished"></translation>
+        <translation>sekarang</translation>
     </message>
     <message>
         <source>&lt;1m</source>
         <comment>Countdown: less than a minute, very short</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;1 mnt</translation>
     </message>
     <message>
         <source>less than a minute</source>
         <comment>Countdown, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>kurang dari semenit</translation>
     </message>
     <message>
         <source>%1m</source>
         <comment>Countdown, compact: minutes, e.g. 45m</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mnt</translation>
     </message>
     <message>
         <source>%1h %2m</source>
         <comment>Countdown, compact: hours and minutes, e.g. 1h 5m</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 j %2 mnt</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
         <comment>Countdown, spoken: number of hours</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jam</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <comment>Countdown, spoken: number of minutes</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n menit</numerusform>
         </translation>
     </message>
 </context>
@@ -337,22 +337,22 @@
     <message>
         <source>Glory be to Allah</source>
         <comment>Meaning of SubhanAllah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mahasuci Allah</translation>
     </message>
     <message>
         <source>All praise is for Allah</source>
         <comment>Meaning of Alhamdulillah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segala puji bagi Allah</translation>
     </message>
     <message>
         <source>Allah is the Greatest</source>
         <comment>Meaning of Allahu Akbar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Allah Mahabesar</translation>
     </message>
     <message>
         <source>I seek Allah&apos;s forgiveness</source>
         <comment>Meaning of Astaghfirullah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aku memohon ampunan kepada Allah</translation>
     </message>
 </context>
 <context>
@@ -360,17 +360,17 @@
     <message>
         <source>Built-in display</source>
         <comment>Which display shows the notch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Layar bawaan</translation>
     </message>
     <message>
         <source>Main display</source>
         <comment>Which display shows the notch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Layar utama</translation>
     </message>
     <message>
         <source>Follow the active display</source>
         <comment>Which display shows the notch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ikuti layar yang aktif</translation>
     </message>
 </context>
 <context>
@@ -385,11 +385,11 @@
     <name>FeedUpdater</name>
     <message>
         <source>The update information could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informasi pembaruan tidak dapat diverifikasi.</translation>
     </message>
     <message>
         <source>The update information could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informasi pembaruan tidak dapat dibaca.</translation>
     </message>
 </context>
 <context>
@@ -397,17 +397,17 @@
     <message>
         <source>the location service stopped</source>
         <comment>Reason inside &apos;Could not get your location (%1)&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>layanan lokasi berhenti</translation>
     </message>
     <message>
         <source>no position came in time</source>
         <comment>Reason inside &apos;Could not get your location (%1)&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>tidak ada posisi yang masuk tepat waktu</translation>
     </message>
     <message>
         <source>the location service reported an error</source>
         <comment>Reason inside &apos;Could not get your location (%1)&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>layanan lokasi melaporkan kesalahan</translation>
     </message>
 </context>
 <context>
@@ -415,22 +415,22 @@
     <message>
         <source>Automatic</source>
         <comment>High-latitude rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>Otomatis</translation>
     </message>
     <message>
         <source>Middle of the night</source>
         <comment>High-latitude rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tengah malam</translation>
     </message>
     <message>
         <source>Seventh of the night</source>
         <comment>High-latitude rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sepertujuh malam</translation>
     </message>
     <message>
         <source>Twilight angle</source>
         <comment>High-latitude rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sudut senja</translation>
     </message>
 </context>
 <context>
@@ -438,7 +438,7 @@
     <message>
         <source>%1 %2 %3 AH</source>
         <comment>Hijri date with the era, e.g. 2 Jumada al-Ula 1448 AH</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 H</translation>
     </message>
 </context>
 <context>
@@ -446,52 +446,52 @@
     <message>
         <source>Jumu&apos;ah</source>
         <comment>Friday (the day of the Friday prayer)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jumat</translation>
     </message>
     <message>
         <source>Monday fast</source>
         <comment>Sunnah fast on Monday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Puasa Senin</translation>
     </message>
     <message>
         <source>Thursday fast</source>
         <comment>Sunnah fast on Thursday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Puasa Kamis</translation>
     </message>
     <message>
         <source>White days begin</source>
         <comment>Ayyam al-Bid, the 13th–15th of the Hijri month</comment>
-        <translation type="unfinished"></translation>
+        <translation>Awal Ayyamul Bidh</translation>
     </message>
     <message>
         <source>Ramadan %1</source>
         <comment>Start of Ramadan; the value is the Hijri year</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ramadan %1</translation>
     </message>
     <message>
         <source>Eid al-Fitr</source>
         <comment>Islamic holiday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Idulfitri</translation>
     </message>
     <message>
         <source>Day of Arafah</source>
         <comment>Islamic day</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hari Arafah</translation>
     </message>
     <message>
         <source>Eid al-Adha</source>
         <comment>Islamic holiday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iduladha</translation>
     </message>
     <message>
         <source>Islamic New Year %1</source>
         <comment>1 Muharram; the value is the Hijri year</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tahun Baru Islam %1</translation>
     </message>
     <message>
         <source>Ashura</source>
         <comment>10 Muharram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Asyura</translation>
     </message>
 </context>
 <context>
@@ -499,7 +499,7 @@
     <message>
         <source>The program&apos;s location cannot be written into an autostart entry.</source>
         <comment>Shown after &quot;Could not change this setting: &quot; when the program&apos;s path holds control characters or is not valid UTF-8.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lokasi program tidak dapat ditulis ke entri mulai otomatis.</translation>
     </message>
 </context>
 <context>
@@ -525,27 +525,27 @@
     <message>
         <source>Could not get your location (%1). Enter your city or coordinates manually.</source>
         <comment>Shown when finding the current location failed; %1 is the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lokasi Anda tidak dapat ditemukan (%1). Masukkan kota atau koordinat Anda secara manual.</translation>
     </message>
     <message>
         <source>Location access is off. Turn on location services in your desktop&apos;s privacy settings, or enter your city manually.</source>
         <comment>Shown when the desktop&apos;s location service is off, refused or missing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Akses lokasi nonaktif. Aktifkan layanan lokasi di pengaturan privasi desktop Anda, atau masukkan kota Anda secara manual.</translation>
     </message>
     <message>
         <source>Could not get your location. Enter your city or coordinates manually.</source>
         <comment>Shown when no position arrived in time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lokasi Anda tidak dapat ditemukan. Masukkan kota atau koordinat Anda secara manual.</translation>
     </message>
     <message>
         <source>No place found. Check the spelling or enter the coordinates manually.</source>
         <comment>Shown when no place matches the typed text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tempat tidak ditemukan. Periksa ejaannya atau masukkan koordinat secara manual.</translation>
     </message>
     <message>
         <source>Please wait, a location request is already running.</source>
         <comment>Shown when the current location is asked for twice</comment>
-        <translation type="unfinished"></translation>
+        <translation>Harap tunggu, permintaan lokasi sedang berjalan.</translation>
     </message>
 </context>
 <context>
@@ -553,87 +553,87 @@
     <message>
         <source>Rak‘ahs</source>
         <comment>Pause screen: title before the rak&apos;ah chips, e.g. Rak&apos;ahs 4 fard 2 sunnah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rakaat</translation>
     </message>
     <message>
         <source>Maghrib</source>
         <comment>Pause screen at iftar: title before Maghrib&apos;s rak&apos;ah chips</comment>
-        <translation type="unfinished"></translation>
+        <translation>Magrib</translation>
     </message>
     <message>
         <source>Sunnah</source>
         <comment>Pause screen on Friday: title before the chips Ghusl, Surah al-Kahf, Come early</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sunah</translation>
     </message>
     <message>
         <source>sunnah</source>
         <comment>Pause screen chip after a number: sunnah rak&apos;ahs</comment>
-        <translation type="unfinished"></translation>
+        <translation>sunah</translation>
     </message>
     <message>
         <source>fard</source>
         <comment>Pause screen chip after a number: obligatory rak&apos;ahs</comment>
-        <translation type="unfinished"></translation>
+        <translation>fardu</translation>
     </message>
     <message>
         <source>witr</source>
         <comment>Pause screen chip: 3 witr rak&apos;ahs</comment>
-        <translation type="unfinished"></translation>
+        <translation>witir</translation>
     </message>
     <message>
         <source>Ghusl</source>
         <comment>Pause screen on Friday: a sunnah of Jumu&apos;ah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mandi</translation>
     </message>
     <message>
         <source>Surah al-Kahf</source>
         <comment>Pause screen on Friday: a sunnah of Jumu&apos;ah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Surah Al-Kahfi</translation>
     </message>
     <message>
         <source>Come early</source>
         <comment>Pause screen on Friday: a sunnah of Jumu&apos;ah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datang lebih awal</translation>
     </message>
     <message>
         <source>Prayer is better than sleep</source>
         <comment>Pause screen at Fajr: meaning of the Fajr adhan line</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salat lebih baik daripada tidur</translation>
     </message>
     <message>
         <source>Come to prayer</source>
         <comment>Pause screen: meaning of the adhan line Hayya ala s-salah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marilah salat</translation>
     </message>
     <message>
         <source>Come to success</source>
         <comment>Pause screen: meaning of the adhan line Hayya ala l-falah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marilah menuju kemenangan</translation>
     </message>
     <message>
         <source>Guard the prayers, and the middle prayer · al-Baqarah 2:238</source>
         <comment>Pause screen at Asr: meaning and source of the verse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Peliharalah semua salat dan salat wustha · Al-Baqarah 2:238</translation>
     </message>
     <message>
         <source>Successful are the believers, who are humble in their prayer · al-Mu’minun 23:1–2</source>
         <comment>Pause screen at Isha: meaning and source of the verse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sungguh beruntung orang-orang beriman, yaitu orang yang khusyuk dalam salatnya · Al-Mu’minun 23:1–2</translation>
     </message>
     <message>
         <source>Hasten to the remembrance of Allah · al-Jumu‘ah 62:9</source>
         <comment>Pause screen on Friday: meaning and source of the verse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bersegeralah mengingat Allah · Al-Jumu‘ah 62:9</translation>
     </message>
     <message>
         <source>The thirst is gone, the veins are moist, and the reward is sure, if Allah wills · Abu Dawud 2357</source>
         <comment>Pause screen at iftar: meaning and source of the iftar dua</comment>
-        <translation type="unfinished"></translation>
+        <translation>Telah hilang rasa haus, urat-urat telah basah, dan pahala telah tetap, insyaallah · Abu Dawud 2357</translation>
     </message>
     <message>
         <source>Whoever forgets a prayer or sleeps through it, let them pray it when they remember · Muslim 684</source>
         <comment>Pause screen after a prayer&apos;s time has passed: meaning and source of the hadith</comment>
-        <translation type="unfinished"></translation>
+        <translation>Barang siapa lupa salat atau tertidur darinya, hendaklah ia salat ketika mengingatnya · Muslim 684</translation>
     </message>
 </context>
 <context>
@@ -641,238 +641,238 @@
     <message>
         <source>Adhan</source>
         <comment>Pause screen: label of the start of the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Azan</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <comment>Pause screen at iftar, above the title: Maghrib and its time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Khutbah at %1</source>
         <comment>Pause screen on Friday, above Jumu&apos;ah: the mosque&apos;s khutbah time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Khotbah pukul %1</translation>
     </message>
     <message>
         <source>%1 left</source>
         <comment>Pause screen near the end of a prayer&apos;s time, above its name, e.g. 20m left</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 lagi</translation>
     </message>
     <message>
         <source>Iftar</source>
         <comment>Pause screen title at Maghrib in Ramadan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Berbuka</translation>
     </message>
     <message>
         <source>Jumu‘ah</source>
         <comment>Pause screen title on Friday at Dhuhr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jumat</translation>
     </message>
     <message>
         <source>Its time has passed, but you can still pray it.</source>
         <comment>Pause screen when the computer is opened after a prayer&apos;s time ended (e.g. Fajr after sunrise). Gentle, no guilt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waktunya sudah lewat, tetapi Anda masih bisa mengerjakannya.</translation>
     </message>
     <message>
         <source>It’s time.</source>
         <comment>Pause screen subtitle with discreet names on</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sudah waktunya.</translation>
     </message>
     <message>
         <source>Time for the Friday prayer.</source>
         <comment>Pause screen on Friday at Dhuhr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waktunya salat Jumat.</translation>
     </message>
     <message>
         <source>The sun has set. Break your fast.</source>
         <comment>Pause screen at Maghrib in Ramadan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Matahari telah terbenam. Berbukalah.</translation>
     </message>
     <message>
         <source>Time to pray, before the sun rises.</source>
         <comment>Pause screen at Fajr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waktunya salat, sebelum matahari terbit.</translation>
     </message>
     <message>
         <source>Time to pray. Step away from the desk for a few minutes.</source>
         <comment>Pause screen at Dhuhr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waktunya salat. Tinggalkan meja Anda sejenak.</translation>
     </message>
     <message>
         <source>Time to pray. The middle prayer: guard it.</source>
         <comment>Pause screen at Asr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waktunya salat. Salat wustha: jagalah.</translation>
     </message>
     <message>
         <source>Time to pray. The sun has set.</source>
         <comment>Pause screen at Maghrib</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waktunya salat. Matahari telah terbenam.</translation>
     </message>
     <message>
         <source>Time to pray. The last prayer of the day.</source>
         <comment>Pause screen at Isha</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waktunya salat. Salat terakhir hari ini.</translation>
     </message>
     <message>
         <source>Time to pray %1, now that you’ve eaten.</source>
         <comment>Pause screen after iftar: Maghrib reminder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anda sudah makan, sekarang waktunya salat %1.</translation>
     </message>
     <message>
         <source>You asked to be reminded. There’s still time.</source>
         <comment>Pause screen after a snooze</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anda minta diingatkan. Masih ada waktu.</translation>
     </message>
     <message>
         <source>%1 time ends at %2.</source>
         <comment>Pause screen near the end of a prayer&apos;s time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waktu %1 berakhir pukul %2.</translation>
     </message>
     <message>
         <source>%1 to pray</source>
         <comment>Pause screen, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 untuk salat</translation>
     </message>
     <message>
         <source>%1 to pray Maghrib · break your fast first</source>
         <comment>Pause screen at iftar, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 untuk salat Magrib · berbukalah dulu</translation>
     </message>
     <message>
         <source>%1 to pray · two sunnah rak‘ahs first, if you can</source>
         <comment>Pause screen at Fajr, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 untuk salat · dua rakaat sunah dulu, jika bisa</translation>
     </message>
     <message>
         <source>%1 to pray · the shortest window of the day</source>
         <comment>Pause screen at Maghrib, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 untuk salat · waktu tersingkat hari ini</translation>
     </message>
     <message>
         <source>%1 to pray · witr after it</source>
         <comment>Pause screen at Isha, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 untuk salat · witir sesudahnya</translation>
     </message>
     <message>
         <source>%1 left</source>
         <comment>Pause screen after a snooze, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 lagi</translation>
     </message>
     <message>
         <source>The last reminder for %1</source>
         <comment>Pause screen near the end of the time, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pengingat terakhir untuk %1</translation>
     </message>
     <message>
         <source>Ended at %1</source>
         <comment>Pause screen after a prayer&apos;s time has passed, under the full time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Berakhir pukul %1</translation>
     </message>
     <message>
         <source>Remind me in %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingatkan %1 mnt lagi</translation>
     </message>
     <message>
         <source>Prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudah salat</translation>
     </message>
     <message>
         <source>I’ll pray it now</source>
         <comment>Pause screen main button after the prayer&apos;s time has passed: nothing is marked yet, the notch asks later</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saya salat sekarang</translation>
     </message>
     <message>
         <source>Prayed on time</source>
-        <translation type="unfinished"></translation>
+        <translation>Salat tepat waktu</translation>
     </message>
     <message>
         <source>I’m leaving now</source>
         <comment>Pause screen main button on Friday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saya berangkat sekarang</translation>
     </message>
     <message>
         <source>Breaking my fast</source>
         <comment>Pause screen main button at iftar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saya berbuka</translation>
     </message>
     <message>
         <source>I’m going to pray</source>
         <comment>Pause screen main button at the adhan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saya mau salat</translation>
     </message>
     <message>
         <source>I’m going now</source>
         <comment>Pause screen main button after a snooze</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saya pergi sekarang</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nanti saja</translation>
     </message>
     <message>
         <source>Enjoy your iftar</source>
         <comment>Pause screen after &apos;Breaking my fast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selamat berbuka</translation>
     </message>
     <message>
         <source>Have a blessed Jumu‘ah</source>
         <comment>Pause screen after &apos;I&apos;m leaving now&apos; on Friday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jumat berkah</translation>
     </message>
     <message>
         <source>Take your time</source>
         <comment>Pause screen after &apos;I&apos;m going to pray&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tidak usah terburu-buru</translation>
     </message>
     <message>
         <source>This is a preview, so nothing was set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ini pratinjau, jadi tidak ada yang diatur.</translation>
     </message>
     <message>
         <source>We’ll ask about %1 when you’re back at your computer.</source>
         <comment>Pause screen after &apos;I&apos;m going to pray&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kami akan menanyakan %1 saat Anda kembali ke komputer.</translation>
     </message>
     <message>
         <source>We’ll remind you to pray %1 at %2.</source>
         <comment>Pause screen after &apos;Breaking my fast&apos;: when the Maghrib reminder comes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kami akan mengingatkan Anda salat %1 pukul %2.</translation>
     </message>
     <message>
         <source>This screen closes in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Layar ini akan segera tertutup.</translation>
     </message>
     <message>
         <source>We&apos;ll remind you at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kami akan mengingatkan Anda pukul %1</translation>
     </message>
     <message>
         <source>This is a preview, so no reminder was set. This screen closes in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ini pratinjau, jadi tidak ada pengingat yang diatur. Layar ini akan segera tertutup.</translation>
     </message>
     <message>
         <source>%1 time ends at %2. This screen closes in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waktu %1 berakhir pukul %2. Layar ini akan segera tertutup.</translation>
     </message>
     <message>
         <source>Marked as prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditandai sudah salat</translation>
     </message>
     <message>
         <source>This is a preview, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ini pratinjau, jadi tidak ada yang disimpan.</translation>
     </message>
     <message>
         <source>%1 is saved in your tracker, only on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tersimpan di catatan Anda, hanya di komputer ini.</translation>
     </message>
     <message>
         <source>After-salah tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasbih setelah salat</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutup</translation>
     </message>
 </context>
 <context>
@@ -880,57 +880,57 @@
     <message>
         <source>Fajr</source>
         <comment>Prayer name: the dawn prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Subuh</translation>
     </message>
     <message>
         <source>Sunrise</source>
         <comment>Time of sunrise (ends Fajr; not a prayer)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Terbit</translation>
     </message>
     <message>
         <source>Dhuhr</source>
         <comment>Prayer name: the midday prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zuhur</translation>
     </message>
     <message>
         <source>Asr</source>
         <comment>Prayer name: the afternoon prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Asar</translation>
     </message>
     <message>
         <source>Maghrib</source>
         <comment>Prayer name: the sunset prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Magrib</translation>
     </message>
     <message>
         <source>Isha</source>
         <comment>Prayer name: the night prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Isya</translation>
     </message>
     <message>
         <source>Dawn</source>
         <comment>Discreet name for Fajr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fajar</translation>
     </message>
     <message>
         <source>Midday</source>
         <comment>Discreet name for Dhuhr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tengah hari</translation>
     </message>
     <message>
         <source>Afternoon</source>
         <comment>Discreet name for Asr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sore</translation>
     </message>
     <message>
         <source>Sunset</source>
         <comment>Discreet name for Maghrib</comment>
-        <translation type="unfinished"></translation>
+        <translation>Senja</translation>
     </message>
     <message>
         <source>Night</source>
         <comment>Discreet name for Isha</comment>
-        <translation type="unfinished"></translation>
+        <translation>Malam</translation>
     </message>
 </context>
 <context>
@@ -938,32 +938,32 @@
     <message>
         <source>Automatic</source>
         <comment>Ramadan mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Otomatis</translation>
     </message>
     <message>
         <source>Always on</source>
         <comment>Ramadan mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selalu aktif</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>Ramadan mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nonaktif</translation>
     </message>
 </context>
 <context>
     <name>SoundPlayerError</name>
     <message>
         <source>No sound server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada server suara yang berjalan.</translation>
     </message>
     <message>
         <source>The sound could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suara tidak ditemukan.</translation>
     </message>
     <message>
         <source>The sound server would not play the sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server suara tidak mau memutar suara.</translation>
     </message>
 </context>
 <context>
@@ -971,7 +971,7 @@
     <message>
         <source>%1/%2</source>
         <comment>Notch ear while counting a tasbih: the count and the phrase&apos;s target, e.g. 12/33</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 mnt {1/%2?}</translation>
     </message>
 </context>
 <context>
@@ -979,70 +979,70 @@
     <message>
         <source>Software Update</source>
         <comment>Title of the update window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pembaruan Perangkat Lunak</translation>
     </message>
     <message>
         <source>Kestrivalon %1 is available. You have %2.</source>
         <comment>%1 is the new version, %2 the running one</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon %1 tersedia. Versi Anda %2.</translation>
     </message>
     <message>
         <source>Its page tells how to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cara memasangnya dijelaskan di halamannya.</translation>
     </message>
     <message>
         <source>Open Page</source>
         <comment>Opens the new version&apos;s page in the browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Buka Halaman</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Nanti</translation>
     </message>
     <message>
         <source>You&apos;re up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anda sudah memakai versi terbaru.</translation>
     </message>
     <message>
         <source>Kestrivalon %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon %1 adalah versi terbaru.</translation>
     </message>
     <message>
         <source>The update check failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pemeriksaan pembaruan gagal.</translation>
     </message>
 </context>
 <context>
     <name>kestrivalon::AppModel</name>
     <message>
         <source>Set your location in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Atur lokasi Anda di Pengaturan</translation>
     </message>
     <message>
         <source>Prayer times unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Waktu salat tidak tersedia</translation>
     </message>
     <message>
         <source>Next: %1 in %2</source>
         <extracomment>Menu bar menu: the next prayer and the time left, e.g. Next: Asr in 1h 23m</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Berikutnya: %1 dalam %2</translation>
     </message>
     <message>
         <source>No location</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanpa lokasi</translation>
     </message>
     <message>
         <source>Today at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hari ini pukul %1</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Besok pukul %1</translation>
     </message>
     <message>
         <source>At %1</source>
         <extracomment>A time on a later day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pukul %1</translation>
     </message>
 </context>
 <context>
@@ -1050,22 +1050,22 @@
     <message>
         <source>Search for your city or town</source>
         <comment>Placeholder of the place search field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cari kota Anda</translation>
     </message>
     <message>
         <source>City</source>
         <comment>Accessibility label of the place search field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kota</translation>
     </message>
     <message>
         <source>Can&apos;t search right now. The list of places could not be read.</source>
         <comment>Status line when the offline place list failed to load</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tidak dapat mencari saat ini. Daftar tempat tidak dapat dibaca.</translation>
     </message>
     <message>
         <source>No town by that name yet. Keep typing, or press Return to search.</source>
         <comment>Status line when no place matches the typed text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Belum ada kota dengan nama itu. Teruskan mengetik, atau tekan Return untuk mencari.</translation>
     </message>
 </context>
 </TS>

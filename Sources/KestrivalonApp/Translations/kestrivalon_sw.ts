@@ -6,12 +6,12 @@
     <message>
         <source>Standard (Shafi&apos;i, Maliki, Hanbali)</source>
         <comment>Asr calculation (madhab)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kawaida (Shafii, Maliki, Hanbali)</translation>
     </message>
     <message>
         <source>Hanafi</source>
         <comment>Asr calculation (madhab)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hanafi</translation>
     </message>
 </context>
 <context>
@@ -19,202 +19,202 @@
     <message>
         <source>Muslim World League</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jumuiya ya Kiislamu Duniani</translation>
     </message>
     <message>
         <source>Moonsighting Committee</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kamati ya Kuandama Mwezi</translation>
     </message>
     <message>
         <source>ISNA (North America)</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>ISNA (Amerika Kaskazini)</translation>
     </message>
     <message>
         <source>Egyptian General Authority</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mamlaka Kuu ya Misri</translation>
     </message>
     <message>
         <source>Karachi</source>
         <comment>Prayer time calculation method (University of Islamic Sciences, Karachi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Karachi</translation>
     </message>
     <message>
         <source>Umm al-Qura (Makkah)</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Umm al-Qura (Makka)</translation>
     </message>
     <message>
         <source>Dubai</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dubai</translation>
     </message>
     <message>
         <source>Kuwait</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kuwait</translation>
     </message>
     <message>
         <source>Qatar</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qatar</translation>
     </message>
     <message>
         <source>Singapore / Malaysia / Indonesia</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Singapuri / Malaysia / Indonesia</translation>
     </message>
     <message>
         <source>Tehran</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tehran</translation>
     </message>
     <message>
         <source>Turkey (Diyanet)</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uturuki (Diyanet)</translation>
     </message>
     <message>
         <source>Uzbekistan (muslim.uz)</source>
         <comment>Prayer time calculation method: the timetable of muslim.uz, the site of the Muslim Board of Uzbekistan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uzbekistani (muslim.uz)</translation>
     </message>
     <message>
         <source>Kazakhstan (Muftiyat)</source>
         <comment>Prayer time calculation method: the official timetable of the Spiritual Administration of Muslims of Kazakhstan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kazakhstani (Ofisi ya Mufti)</translation>
     </message>
     <message>
         <source>Kyrgyzstan (Muftiyat)</source>
         <comment>Prayer time calculation method: the official timetable of the Muftiyat of Kyrgyzstan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kirigizistani (Ofisi ya Mufti)</translation>
     </message>
     <message>
         <source>Malaysia (JAKIM)</source>
         <comment>Prayer time calculation method: JAKIM&apos;s official e-Solat timetable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Malaysia (JAKIM)</translation>
     </message>
     <message>
         <source>Jordan (Awqaf)</source>
         <comment>Prayer time calculation method: the official timetable of Jordan&apos;s Ministry of Awqaf</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yordani (Awqaf)</translation>
     </message>
     <message>
         <source>Morocco (Habous)</source>
         <comment>Prayer time calculation method: the official timetable of Morocco&apos;s Ministry of Habous and Islamic Affairs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Moroko (Habous)</translation>
     </message>
     <message>
         <source>Tunisia (Religious Affairs)</source>
         <comment>Prayer time calculation method: the official timetable of Tunisia&apos;s Ministry of Religious Affairs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tunisia (Masuala ya Dini)</translation>
     </message>
     <message>
         <source>Algeria (Religious Affairs)</source>
         <comment>Prayer time calculation method: the official timetable of Algeria&apos;s Ministry of Religious Affairs and Wakfs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aljeria (Masuala ya Dini)</translation>
     </message>
     <message>
         <source>Standard Fajr angle of 18° and an earlier Isha angle of 17°.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pembe ya kawaida ya Alfajiri ya 18° na pembe ya mapema zaidi ya Isha ya 17°.</translation>
     </message>
     <message>
         <source>18° angles with seasonal adjustments; recommended for North America and the UK.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pembe za 18° pamoja na marekebisho ya majira; inapendekezwa kwa Amerika Kaskazini na Uingereza.</translation>
     </message>
     <message>
         <source>ISNA method with 15° angles: later Fajr and earlier Isha.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mbinu ya ISNA yenye pembe za 15°: Alfajiri ya baadaye na Isha ya mapema.</translation>
     </message>
     <message>
         <source>Early Fajr at 19.5° and a slightly earlier Isha at 17.5°.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alfajiri ya mapema kwa 19.5° na Isha ya mapema kidogo kwa 17.5°.</translation>
     </message>
     <message>
         <source>A generally applicable method with 18° angles for Fajr and Isha.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mbinu inayotumika kwa ujumla, yenye pembe za 18° kwa Alfajiri na Isha.</translation>
     </message>
     <message>
         <source>Fajr at 18.5° and Isha a fixed 90 minutes after Maghrib.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alfajiri kwa 18.5° na Isha dakika 90 kamili baada ya Magharibi.</translation>
     </message>
     <message>
         <source>Used in the UAE: 18.2° angles plus small offsets for some prayers.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inatumika Falme za Kiarabu: pembe za 18.2° pamoja na marekebisho madogo kwa baadhi ya sala.</translation>
     </message>
     <message>
         <source>Standard Fajr at 18° and a slightly earlier Isha at 17.5°.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alfajiri ya kawaida kwa 18° na Isha ya mapema kidogo kwa 17.5°.</translation>
     </message>
     <message>
         <source>Fajr at 18° and Isha 90 minutes after Maghrib, like Umm al-Qura.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alfajiri kwa 18° na Isha dakika 90 baada ya Magharibi, kama Umm al-Qura.</translation>
     </message>
     <message>
         <source>Used in Singapore, Malaysia and Indonesia: early Fajr at 20° and Isha at 18°.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inatumika Singapuri, Malaysia na Indonesia: Alfajiri ya mapema kwa 20° na Isha kwa 18°.</translation>
     </message>
     <message>
         <source>Fajr at 17.7°, Isha at 14°, and Maghrib when the sun is 4.5° below the horizon.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alfajiri kwa 17.7°, Isha kwa 14°, na Magharibi jua likiwa 4.5° chini ya upeo wa macho.</translation>
     </message>
     <message>
         <source>An approximation of the Diyanet method; less accurate outside Turkey.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Makadirio ya mbinu ya Diyanet; si sahihi sana nje ya Uturuki.</translation>
     </message>
     <message>
         <source>Matches muslim.uz&apos;s timetable: Fajr and Isha at 15.5°, Maghrib 4 minutes after sunset.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inalingana na ratiba ya muslim.uz: Alfajiri na Isha kwa 15.5°, Magharibi dakika 4 baada ya jua kuzama.</translation>
     </message>
     <message>
         <source>Matches the Muftiyat&apos;s timetable: 15° angles, and 3 minutes of caution (5 north of 48°).</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inalingana na ratiba ya Ofisi ya Mufti: pembe za 15°, na dakika 3 za tahadhari (5 kaskazini mwa 48°).</translation>
     </message>
     <message>
         <source>Matches the Muftiyat&apos;s timetable: Fajr at 18°, Isha at 16°, Maghrib 6 minutes after sunset.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inalingana na ratiba ya Ofisi ya Mufti: Alfajiri kwa 18°, Isha kwa 16°, Magharibi dakika 6 baada ya jua kuzama.</translation>
     </message>
     <message>
         <source>Matches JAKIM&apos;s e-Solat timetable: 18° angles (since 2020) and 1–2 minutes of caution.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inalingana na ratiba ya e-Solat ya JAKIM: pembe za 18° (tangu 2020) na dakika 1–2 za tahadhari.</translation>
     </message>
     <message>
         <source>Matches the Ministry of Awqaf&apos;s timetable: 18° angles, sunrise 7 minutes earlier, Maghrib 7 minutes later.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inalingana na ratiba ya Wizara ya Awqaf: pembe za 18°, macheo dakika 7 mapema, Magharibi dakika 7 baadaye.</translation>
     </message>
     <message>
         <source>Matches the Ministry of Habous&apos; timetable: Fajr at 19°, Isha at 17°, Dhuhr 5 and Maghrib 4 minutes later.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inalingana na ratiba ya Wizara ya Habous: Alfajiri kwa 19°, Isha kwa 17°, Adhuhuri dakika 5 na Magharibi dakika 4 baadaye.</translation>
     </message>
     <message>
         <source>Matches the Ministry of Religious Affairs&apos; timetable: 18° angles, Dhuhr 7 and Maghrib 2 minutes later.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inalingana na ratiba ya Wizara ya Masuala ya Dini: pembe za 18°, Adhuhuri dakika 7 na Magharibi dakika 2 baadaye.</translation>
     </message>
     <message>
         <source>Matches the Ministry of Religious Affairs&apos; timetable: Fajr at 18°, Isha at 17°, Maghrib 3 minutes after sunset.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inalingana na ratiba ya Wizara ya Masuala ya Dini: Alfajiri kwa 18°, Isha kwa 17°, Magharibi dakika 3 baada ya jua kuzama.</translation>
     </message>
 </context>
 <context>
@@ -227,7 +227,7 @@
     <message>
         <source>Iftar</source>
         <comment>Notch ear: the Ramadan countdown to iftar</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Futari</translation>
     </message>
     <message>
         <source>No times</source>
@@ -277,12 +277,12 @@
     <message>
         <source>Prayed</source>
         <comment>Notch, for screen readers: the running prayer is marked</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nimeswali</translation>
     </message>
     <message>
         <source>%1 left</source>
         <comment>Notch ear in the last minutes of an unmarked prayer, e.g. 9m left</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zimebaki %1</translation>
     </message>
 </context>
 <context>
@@ -290,47 +290,47 @@
     <message>
         <source>%1h</source>
         <comment>Countdown, compact: whole hours with no minutes left over, e.g. 7h (not 7h 0m)</comment>
-        <translation type="unfinished"></translation>
+        <translation>saa %1</translation>
     </message>
     <message>
         <source>now</source>
         <comment>Countdown: the time has come</comment>
-        <translation type="unfinished"></translation>
+        <translation>sasa</translation>
     </message>
     <message>
         <source>&lt;1m</source>
         <comment>Countdown: less than a minute, very short</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;dak 1</translation>
     </message>
     <message>
         <source>less than a minute</source>
         <comment>Countdown, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>chini ya dakika moja</translation>
     </message>
     <message>
         <source>%1m</source>
         <comment>Countdown, compact: minutes, e.g. 45m</comment>
-        <translation type="unfinished"></translation>
+        <translation>dak %1</translation>
     </message>
     <message>
         <source>%1h %2m</source>
         <comment>Countdown, compact: hours and minutes, e.g. 1h 5m</comment>
-        <translation type="unfinished"></translation>
+        <translation>saa %1 dak %2</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
         <comment>Countdown, spoken: number of hours</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>saa %n</numerusform>
+            <numerusform>saa %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <comment>Countdown, spoken: number of minutes</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dakika %n</numerusform>
+            <numerusform>dakika %n</numerusform>
         </translation>
     </message>
 </context>
@@ -339,22 +339,22 @@
     <message>
         <source>Glory be to Allah</source>
         <comment>Meaning of SubhanAllah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ametakasika Allah</translation>
     </message>
     <message>
         <source>All praise is for Allah</source>
         <comment>Meaning of Alhamdulillah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sifa zote njema ni za Allah</translation>
     </message>
     <message>
         <source>Allah is the Greatest</source>
         <comment>Meaning of Allahu Akbar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Allah ni Mkubwa kuliko yote</translation>
     </message>
     <message>
         <source>I seek Allah&apos;s forgiveness</source>
         <comment>Meaning of Astaghfirullah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Namwomba Allah msamaha</translation>
     </message>
 </context>
 <context>
@@ -362,17 +362,17 @@
     <message>
         <source>Built-in display</source>
         <comment>Which display shows the notch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skrini iliyojengewa ndani</translation>
     </message>
     <message>
         <source>Main display</source>
         <comment>Which display shows the notch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skrini kuu</translation>
     </message>
     <message>
         <source>Follow the active display</source>
         <comment>Which display shows the notch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fuata skrini inayotumika</translation>
     </message>
 </context>
 <context>
@@ -387,11 +387,11 @@
     <name>FeedUpdater</name>
     <message>
         <source>The update information could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taarifa za sasisho hazikuweza kuthibitishwa.</translation>
     </message>
     <message>
         <source>The update information could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taarifa za sasisho hazikuweza kusomwa.</translation>
     </message>
 </context>
 <context>
@@ -399,17 +399,17 @@
     <message>
         <source>the location service stopped</source>
         <comment>Reason inside &apos;Could not get your location (%1)&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>huduma ya mahali ilisimama</translation>
     </message>
     <message>
         <source>no position came in time</source>
         <comment>Reason inside &apos;Could not get your location (%1)&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>hakuna eneo lililofika kwa wakati</translation>
     </message>
     <message>
         <source>the location service reported an error</source>
         <comment>Reason inside &apos;Could not get your location (%1)&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>huduma ya mahali iliripoti hitilafu</translation>
     </message>
 </context>
 <context>
@@ -417,22 +417,22 @@
     <message>
         <source>Automatic</source>
         <comment>High-latitude rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>Otomatiki</translation>
     </message>
     <message>
         <source>Middle of the night</source>
         <comment>High-latitude rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>Katikati ya usiku</translation>
     </message>
     <message>
         <source>Seventh of the night</source>
         <comment>High-latitude rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sehemu ya saba ya usiku</translation>
     </message>
     <message>
         <source>Twilight angle</source>
         <comment>High-latitude rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pembe ya utusitusi</translation>
     </message>
 </context>
 <context>
@@ -440,7 +440,7 @@
     <message>
         <source>%1 %2 %3 AH</source>
         <comment>Hijri date with the era, e.g. 2 Jumada al-Ula 1448 AH</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 H</translation>
     </message>
 </context>
 <context>
@@ -448,52 +448,52 @@
     <message>
         <source>Jumu&apos;ah</source>
         <comment>Friday (the day of the Friday prayer)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ijumaa</translation>
     </message>
     <message>
         <source>Monday fast</source>
         <comment>Sunnah fast on Monday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Funga ya Jumatatu</translation>
     </message>
     <message>
         <source>Thursday fast</source>
         <comment>Sunnah fast on Thursday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Funga ya Alhamisi</translation>
     </message>
     <message>
         <source>White days begin</source>
         <comment>Ayyam al-Bid, the 13th–15th of the Hijri month</comment>
-        <translation type="unfinished"></translation>
+        <translation>Siku Nyeupe zinaanza</translation>
     </message>
     <message>
         <source>Ramadan %1</source>
         <comment>Start of Ramadan; the value is the Hijri year</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ramadhani %1</translation>
     </message>
     <message>
         <source>Eid al-Fitr</source>
         <comment>Islamic holiday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Idd el-Fitr</translation>
     </message>
     <message>
         <source>Day of Arafah</source>
         <comment>Islamic day</comment>
-        <translation type="unfinished"></translation>
+        <translation>Siku ya Arafa</translation>
     </message>
     <message>
         <source>Eid al-Adha</source>
         <comment>Islamic holiday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Idd el-Hajj</translation>
     </message>
     <message>
         <source>Islamic New Year %1</source>
         <comment>1 Muharram; the value is the Hijri year</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mwaka Mpya wa Kiislamu %1</translation>
     </message>
     <message>
         <source>Ashura</source>
         <comment>10 Muharram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Siku ya Ashura</translation>
     </message>
 </context>
 <context>
@@ -501,7 +501,7 @@
     <message>
         <source>The program&apos;s location cannot be written into an autostart entry.</source>
         <comment>Shown after &quot;Could not change this setting: &quot; when the program&apos;s path holds control characters or is not valid UTF-8.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mahali pa programu hapawezi kuandikwa kwenye kipengee cha kuanza kiotomatiki.</translation>
     </message>
 </context>
 <context>
@@ -527,27 +527,27 @@
     <message>
         <source>Could not get your location (%1). Enter your city or coordinates manually.</source>
         <comment>Shown when finding the current location failed; %1 is the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Haikuwezekana kupata mahali ulipo (%1). Weka jiji lako au viwianishi mwenyewe.</translation>
     </message>
     <message>
         <source>Location access is off. Turn on location services in your desktop&apos;s privacy settings, or enter your city manually.</source>
         <comment>Shown when the desktop&apos;s location service is off, refused or missing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ufikiaji wa mahali umezimwa. Washa huduma za mahali katika mipangilio ya faragha ya eneo-kazi lako, au weka jiji lako mwenyewe.</translation>
     </message>
     <message>
         <source>Could not get your location. Enter your city or coordinates manually.</source>
         <comment>Shown when no position arrived in time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Haikuwezekana kupata mahali ulipo. Weka jiji lako au viwianishi mwenyewe.</translation>
     </message>
     <message>
         <source>No place found. Check the spelling or enter the coordinates manually.</source>
         <comment>Shown when no place matches the typed text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna mahali palipopatikana. Kagua tahajia au weka viwianishi mwenyewe.</translation>
     </message>
     <message>
         <source>Please wait, a location request is already running.</source>
         <comment>Shown when the current location is asked for twice</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tafadhali subiri, ombi la mahali tayari linaendelea.</translation>
     </message>
 </context>
 <context>
@@ -555,87 +555,87 @@
     <message>
         <source>Rak‘ahs</source>
         <comment>Pause screen: title before the rak&apos;ah chips, e.g. Rak&apos;ahs 4 fard 2 sunnah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rakaa</translation>
     </message>
     <message>
         <source>Maghrib</source>
         <comment>Pause screen at iftar: title before Maghrib&apos;s rak&apos;ah chips</comment>
-        <translation type="unfinished"></translation>
+        <translation>Magharibi</translation>
     </message>
     <message>
         <source>Sunnah</source>
         <comment>Pause screen on Friday: title before the chips Ghusl, Surah al-Kahf, Come early</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sunna</translation>
     </message>
     <message>
         <source>sunnah</source>
         <comment>Pause screen chip after a number: sunnah rak&apos;ahs</comment>
-        <translation type="unfinished"></translation>
+        <translation>sunna</translation>
     </message>
     <message>
         <source>fard</source>
         <comment>Pause screen chip after a number: obligatory rak&apos;ahs</comment>
-        <translation type="unfinished"></translation>
+        <translation>faradhi</translation>
     </message>
     <message>
         <source>witr</source>
         <comment>Pause screen chip: 3 witr rak&apos;ahs</comment>
-        <translation type="unfinished"></translation>
+        <translation>witiri</translation>
     </message>
     <message>
         <source>Ghusl</source>
         <comment>Pause screen on Friday: a sunnah of Jumu&apos;ah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ghusli</translation>
     </message>
     <message>
         <source>Surah al-Kahf</source>
         <comment>Pause screen on Friday: a sunnah of Jumu&apos;ah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Surat al-Kahf</translation>
     </message>
     <message>
         <source>Come early</source>
         <comment>Pause screen on Friday: a sunnah of Jumu&apos;ah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kuwahi mapema</translation>
     </message>
     <message>
         <source>Prayer is better than sleep</source>
         <comment>Pause screen at Fajr: meaning of the Fajr adhan line</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sala ni bora kuliko usingizi</translation>
     </message>
     <message>
         <source>Come to prayer</source>
         <comment>Pause screen: meaning of the adhan line Hayya ala s-salah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Njooni kwenye sala</translation>
     </message>
     <message>
         <source>Come to success</source>
         <comment>Pause screen: meaning of the adhan line Hayya ala l-falah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Njooni kwenye ufanisi</translation>
     </message>
     <message>
         <source>Guard the prayers, and the middle prayer · al-Baqarah 2:238</source>
         <comment>Pause screen at Asr: meaning and source of the verse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hifadhini sala, na sala ya katikati · al-Baqarah 2:238</translation>
     </message>
     <message>
         <source>Successful are the believers, who are humble in their prayer · al-Mu’minun 23:1–2</source>
         <comment>Pause screen at Isha: meaning and source of the verse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hakika wamefaulu waumini, ambao ni wanyenyekevu katika sala zao · al-Mu’minun 23:1–2</translation>
     </message>
     <message>
         <source>Hasten to the remembrance of Allah · al-Jumu‘ah 62:9</source>
         <comment>Pause screen on Friday: meaning and source of the verse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nendeni upesi kwenye kumtaja Allah · al-Jumu‘ah 62:9</translation>
     </message>
     <message>
         <source>The thirst is gone, the veins are moist, and the reward is sure, if Allah wills · Abu Dawud 2357</source>
         <comment>Pause screen at iftar: meaning and source of the iftar dua</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kiu imeondoka, mishipa imelowa, na ujira umethibiti, Allah akipenda · Abu Dawud 2357</translation>
     </message>
     <message>
         <source>Whoever forgets a prayer or sleeps through it, let them pray it when they remember · Muslim 684</source>
         <comment>Pause screen after a prayer&apos;s time has passed: meaning and source of the hadith</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anayesahau sala au akalala hadi ikapita, aiswali atakapoikumbuka · Muslim 684</translation>
     </message>
 </context>
 <context>
@@ -643,238 +643,238 @@
     <message>
         <source>Adhan</source>
         <comment>Pause screen: label of the start of the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adhana</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <comment>Pause screen at iftar, above the title: Maghrib and its time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Khutbah at %1</source>
         <comment>Pause screen on Friday, above Jumu&apos;ah: the mosque&apos;s khutbah time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Khutba saa %1</translation>
     </message>
     <message>
         <source>%1 left</source>
         <comment>Pause screen near the end of a prayer&apos;s time, above its name, e.g. 20m left</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zimebaki %1</translation>
     </message>
     <message>
         <source>Iftar</source>
         <comment>Pause screen title at Maghrib in Ramadan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Futari</translation>
     </message>
     <message>
         <source>Jumu‘ah</source>
         <comment>Pause screen title on Friday at Dhuhr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ijumaa</translation>
     </message>
     <message>
         <source>Its time has passed, but you can still pray it.</source>
         <comment>Pause screen when the computer is opened after a prayer&apos;s time ended (e.g. Fajr after sunrise). Gentle, no guilt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wakati wake umepita, lakini bado unaweza kuiswali.</translation>
     </message>
     <message>
         <source>It’s time.</source>
         <comment>Pause screen subtitle with discreet names on</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wakati umefika.</translation>
     </message>
     <message>
         <source>Time for the Friday prayer.</source>
         <comment>Pause screen on Friday at Dhuhr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ni wakati wa sala ya Ijumaa.</translation>
     </message>
     <message>
         <source>The sun has set. Break your fast.</source>
         <comment>Pause screen at Maghrib in Ramadan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jua limezama. Futuru sasa.</translation>
     </message>
     <message>
         <source>Time to pray, before the sun rises.</source>
         <comment>Pause screen at Fajr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ni wakati wa kuswali, kabla jua halijachomoza.</translation>
     </message>
     <message>
         <source>Time to pray. Step away from the desk for a few minutes.</source>
         <comment>Pause screen at Dhuhr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ni wakati wa kuswali. Ondoka mezani kwa dakika chache.</translation>
     </message>
     <message>
         <source>Time to pray. The middle prayer: guard it.</source>
         <comment>Pause screen at Asr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ni wakati wa kuswali. Sala ya katikati: ihifadhi.</translation>
     </message>
     <message>
         <source>Time to pray. The sun has set.</source>
         <comment>Pause screen at Maghrib</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ni wakati wa kuswali. Jua limezama.</translation>
     </message>
     <message>
         <source>Time to pray. The last prayer of the day.</source>
         <comment>Pause screen at Isha</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ni wakati wa kuswali. Sala ya mwisho ya siku.</translation>
     </message>
     <message>
         <source>Time to pray %1, now that you’ve eaten.</source>
         <comment>Pause screen after iftar: Maghrib reminder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kwa kuwa umekula, ni wakati wa kuswali %1.</translation>
     </message>
     <message>
         <source>You asked to be reminded. There’s still time.</source>
         <comment>Pause screen after a snooze</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uliomba ukumbushwe. Bado kuna muda.</translation>
     </message>
     <message>
         <source>%1 time ends at %2.</source>
         <comment>Pause screen near the end of a prayer&apos;s time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wakati wa %1 unaisha saa %2.</translation>
     </message>
     <message>
         <source>%1 to pray</source>
         <comment>Pause screen, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muda wa kuswali: %1</translation>
     </message>
     <message>
         <source>%1 to pray Maghrib · break your fast first</source>
         <comment>Pause screen at iftar, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muda wa kuswali Magharibi: %1 · futari kwanza</translation>
     </message>
     <message>
         <source>%1 to pray · two sunnah rak‘ahs first, if you can</source>
         <comment>Pause screen at Fajr, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muda wa kuswali: %1 · rakaa mbili za sunna kwanza, ukiweza</translation>
     </message>
     <message>
         <source>%1 to pray · the shortest window of the day</source>
         <comment>Pause screen at Maghrib, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muda wa kuswali: %1 · muda mfupi zaidi wa siku</translation>
     </message>
     <message>
         <source>%1 to pray · witr after it</source>
         <comment>Pause screen at Isha, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muda wa kuswali: %1 · witiri baadaye</translation>
     </message>
     <message>
         <source>%1 left</source>
         <comment>Pause screen after a snooze, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zimebaki %1</translation>
     </message>
     <message>
         <source>The last reminder for %1</source>
         <comment>Pause screen near the end of the time, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ukumbusho wa mwisho wa %1</translation>
     </message>
     <message>
         <source>Ended at %1</source>
         <comment>Pause screen after a prayer&apos;s time has passed, under the full time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uliisha saa %1</translation>
     </message>
     <message>
         <source>Remind me in %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikumbushe baada ya dak %1</translation>
     </message>
     <message>
         <source>Prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimeswali</translation>
     </message>
     <message>
         <source>I’ll pray it now</source>
         <comment>Pause screen main button after the prayer&apos;s time has passed: nothing is marked yet, the notch asks later</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nitaiswali sasa</translation>
     </message>
     <message>
         <source>Prayed on time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimeswali kwa wakati</translation>
     </message>
     <message>
         <source>I’m leaving now</source>
         <comment>Pause screen main button on Friday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Naondoka sasa</translation>
     </message>
     <message>
         <source>Breaking my fast</source>
         <comment>Pause screen main button at iftar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nafuturu</translation>
     </message>
     <message>
         <source>I’m going to pray</source>
         <comment>Pause screen main button at the adhan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Naenda kuswali</translation>
     </message>
     <message>
         <source>I’m going now</source>
         <comment>Pause screen main button after a snooze</comment>
-        <translation type="unfinished"></translation>
+        <translation>Naenda sasa</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sasa</translation>
     </message>
     <message>
         <source>Enjoy your iftar</source>
         <comment>Pause screen after &apos;Breaking my fast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Futari njema</translation>
     </message>
     <message>
         <source>Have a blessed Jumu‘ah</source>
         <comment>Pause screen after &apos;I&apos;m leaving now&apos; on Friday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ijumaa njema yenye baraka</translation>
     </message>
     <message>
         <source>Take your time</source>
         <comment>Pause screen after &apos;I&apos;m going to pray&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Usiwe na haraka</translation>
     </message>
     <message>
         <source>This is a preview, so nothing was set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hili ni onyesho la majaribio, kwa hivyo hakuna kilichowekwa.</translation>
     </message>
     <message>
         <source>We’ll ask about %1 when you’re back at your computer.</source>
         <comment>Pause screen after &apos;I&apos;m going to pray&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tutakuuliza kuhusu %1 utakaporudi kwenye kompyuta yako.</translation>
     </message>
     <message>
         <source>We’ll remind you to pray %1 at %2.</source>
         <comment>Pause screen after &apos;Breaking my fast&apos;: when the Maghrib reminder comes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tutakukumbusha kuswali %1 saa %2.</translation>
     </message>
     <message>
         <source>This screen closes in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrini hii itafungwa baada ya muda mfupi.</translation>
     </message>
     <message>
         <source>We&apos;ll remind you at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutakukumbusha saa %1</translation>
     </message>
     <message>
         <source>This is a preview, so no reminder was set. This screen closes in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hili ni onyesho la majaribio, kwa hivyo hakuna ukumbusho uliowekwa. Skrini hii itafungwa baada ya muda mfupi.</translation>
     </message>
     <message>
         <source>%1 time ends at %2. This screen closes in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wakati wa %1 unaisha saa %2. Skrini hii itafungwa baada ya muda mfupi.</translation>
     </message>
     <message>
         <source>Marked as prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Imewekwa alama kuwa imeswaliwa</translation>
     </message>
     <message>
         <source>This is a preview, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hili ni onyesho la majaribio, kwa hivyo hakuna kilichohifadhiwa.</translation>
     </message>
     <message>
         <source>%1 is saved in your tracker, only on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 imehifadhiwa kwenye kumbukumbu zako, kwenye kompyuta hii pekee.</translation>
     </message>
     <message>
         <source>After-salah tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasbihi baada ya sala</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Funga</translation>
     </message>
 </context>
 <context>
@@ -882,57 +882,57 @@
     <message>
         <source>Fajr</source>
         <comment>Prayer name: the dawn prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alfajiri</translation>
     </message>
     <message>
         <source>Sunrise</source>
         <comment>Time of sunrise (ends Fajr; not a prayer)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Macheo</translation>
     </message>
     <message>
         <source>Dhuhr</source>
         <comment>Prayer name: the midday prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adhuhuri</translation>
     </message>
     <message>
         <source>Asr</source>
         <comment>Prayer name: the afternoon prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alasiri</translation>
     </message>
     <message>
         <source>Maghrib</source>
         <comment>Prayer name: the sunset prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Magharibi</translation>
     </message>
     <message>
         <source>Isha</source>
         <comment>Prayer name: the night prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Isha</translation>
     </message>
     <message>
         <source>Dawn</source>
         <comment>Discreet name for Fajr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mapambazuko</translation>
     </message>
     <message>
         <source>Midday</source>
         <comment>Discreet name for Dhuhr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mchana</translation>
     </message>
     <message>
         <source>Afternoon</source>
         <comment>Discreet name for Asr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alasiri</translation>
     </message>
     <message>
         <source>Sunset</source>
         <comment>Discreet name for Maghrib</comment>
-        <translation type="unfinished"></translation>
+        <translation>Machweo</translation>
     </message>
     <message>
         <source>Night</source>
         <comment>Discreet name for Isha</comment>
-        <translation type="unfinished"></translation>
+        <translation>Usiku</translation>
     </message>
 </context>
 <context>
@@ -940,32 +940,32 @@
     <message>
         <source>Automatic</source>
         <comment>Ramadan mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Otomatiki</translation>
     </message>
     <message>
         <source>Always on</source>
         <comment>Ramadan mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imewashwa kila wakati</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>Ramadan mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imezimwa</translation>
     </message>
 </context>
 <context>
     <name>SoundPlayerError</name>
     <message>
         <source>No sound server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna seva ya sauti inayoendeshwa.</translation>
     </message>
     <message>
         <source>The sound could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauti haikupatikana.</translation>
     </message>
     <message>
         <source>The sound server would not play the sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seva ya sauti haikucheza sauti.</translation>
     </message>
 </context>
 <context>
@@ -973,7 +973,7 @@
     <message>
         <source>%1/%2</source>
         <comment>Notch ear while counting a tasbih: the count and the phrase&apos;s target, e.g. 12/33</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">dak %1 {1/%2?}</translation>
     </message>
 </context>
 <context>
@@ -981,70 +981,70 @@
     <message>
         <source>Software Update</source>
         <comment>Title of the update window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sasisho la Programu</translation>
     </message>
     <message>
         <source>Kestrivalon %1 is available. You have %2.</source>
         <comment>%1 is the new version, %2 the running one</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon %1 inapatikana. Uliyonayo ni %2.</translation>
     </message>
     <message>
         <source>Its page tells how to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukurasa wake unaeleza jinsi ya kuisakinisha.</translation>
     </message>
     <message>
         <source>Open Page</source>
         <comment>Opens the new version&apos;s page in the browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fungua Ukurasa</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Baadaye</translation>
     </message>
     <message>
         <source>You&apos;re up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una toleo jipya zaidi.</translation>
     </message>
     <message>
         <source>Kestrivalon %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon %1 ndilo toleo jipya zaidi.</translation>
     </message>
     <message>
         <source>The update check failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukaguzi wa masasisho umeshindikana.</translation>
     </message>
 </context>
 <context>
     <name>kestrivalon::AppModel</name>
     <message>
         <source>Set your location in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Weka mahali ulipo katika Mipangilio</translation>
     </message>
     <message>
         <source>Prayer times unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyakati za sala hazipatikani</translation>
     </message>
     <message>
         <source>Next: %1 in %2</source>
         <extracomment>Menu bar menu: the next prayer and the time left, e.g. Next: Asr in 1h 23m</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inayofuata: %1 baada ya %2</translation>
     </message>
     <message>
         <source>No location</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna mahali</translation>
     </message>
     <message>
         <source>Today at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leo saa %1</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesho saa %1</translation>
     </message>
     <message>
         <source>At %1</source>
         <extracomment>A time on a later day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saa %1</translation>
     </message>
 </context>
 <context>
@@ -1052,22 +1052,22 @@
     <message>
         <source>Search for your city or town</source>
         <comment>Placeholder of the place search field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tafuta jiji au mji wako</translation>
     </message>
     <message>
         <source>City</source>
         <comment>Accessibility label of the place search field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jiji</translation>
     </message>
     <message>
         <source>Can&apos;t search right now. The list of places could not be read.</source>
         <comment>Status line when the offline place list failed to load</comment>
-        <translation type="unfinished"></translation>
+        <translation>Haiwezekani kutafuta sasa hivi. Orodha ya mahali haikuweza kusomwa.</translation>
     </message>
     <message>
         <source>No town by that name yet. Keep typing, or press Return to search.</source>
         <comment>Status line when no place matches the typed text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bado hakuna mji wenye jina hilo. Endelea kuandika, au bonyeza Return ili kutafuta.</translation>
     </message>
 </context>
 </TS>

@@ -6,12 +6,12 @@
     <message>
         <source>Standard (Shafi&apos;i, Maliki, Hanbali)</source>
         <comment>Asr calculation (madhab)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standart (shofeʼiy, molikiy, hanbaliy)</translation>
     </message>
     <message>
         <source>Hanafi</source>
         <comment>Asr calculation (madhab)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hanafiy</translation>
     </message>
 </context>
 <context>
@@ -19,202 +19,202 @@
     <message>
         <source>Muslim World League</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Butunjahon musulmonlar ligasi</translation>
     </message>
     <message>
         <source>Moonsighting Committee</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hilolni kuzatish qoʻmitasi</translation>
     </message>
     <message>
         <source>ISNA (North America)</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>ISNA (Shimoliy Amerika)</translation>
     </message>
     <message>
         <source>Egyptian General Authority</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Misr bosh boshqarmasi</translation>
     </message>
     <message>
         <source>Karachi</source>
         <comment>Prayer time calculation method (University of Islamic Sciences, Karachi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Karachi</translation>
     </message>
     <message>
         <source>Umm al-Qura (Makkah)</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ummul Quro (Makka)</translation>
     </message>
     <message>
         <source>Dubai</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dubay</translation>
     </message>
     <message>
         <source>Kuwait</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quvayt</translation>
     </message>
     <message>
         <source>Qatar</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qatar</translation>
     </message>
     <message>
         <source>Singapore / Malaysia / Indonesia</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Singapur / Malayziya / Indoneziya</translation>
     </message>
     <message>
         <source>Tehran</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tehron</translation>
     </message>
     <message>
         <source>Turkey (Diyanet)</source>
         <comment>Prayer time calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Turkiya (Diyonat)</translation>
     </message>
     <message>
         <source>Uzbekistan (muslim.uz)</source>
         <comment>Prayer time calculation method: the timetable of muslim.uz, the site of the Muslim Board of Uzbekistan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oʻzbekiston (muslim.uz)</translation>
     </message>
     <message>
         <source>Kazakhstan (Muftiyat)</source>
         <comment>Prayer time calculation method: the official timetable of the Spiritual Administration of Muslims of Kazakhstan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qozogʻiston (Muftiyat)</translation>
     </message>
     <message>
         <source>Kyrgyzstan (Muftiyat)</source>
         <comment>Prayer time calculation method: the official timetable of the Muftiyat of Kyrgyzstan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qirgʻiziston (Muftiyat)</translation>
     </message>
     <message>
         <source>Malaysia (JAKIM)</source>
         <comment>Prayer time calculation method: JAKIM&apos;s official e-Solat timetable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Malayziya (JAKIM)</translation>
     </message>
     <message>
         <source>Jordan (Awqaf)</source>
         <comment>Prayer time calculation method: the official timetable of Jordan&apos;s Ministry of Awqaf</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iordaniya (Avqof)</translation>
     </message>
     <message>
         <source>Morocco (Habous)</source>
         <comment>Prayer time calculation method: the official timetable of Morocco&apos;s Ministry of Habous and Islamic Affairs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marokash (Hubus)</translation>
     </message>
     <message>
         <source>Tunisia (Religious Affairs)</source>
         <comment>Prayer time calculation method: the official timetable of Tunisia&apos;s Ministry of Religious Affairs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tunis (Diniy ishlar)</translation>
     </message>
     <message>
         <source>Algeria (Religious Affairs)</source>
         <comment>Prayer time calculation method: the official timetable of Algeria&apos;s Ministry of Religious Affairs and Wakfs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jazoir (Diniy ishlar)</translation>
     </message>
     <message>
         <source>Standard Fajr angle of 18° and an earlier Isha angle of 17°.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bomdod uchun standart 18° burchak va xufton uchun ertaroq 17° burchak.</translation>
     </message>
     <message>
         <source>18° angles with seasonal adjustments; recommended for North America and the UK.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mavsumiy tuzatishlar bilan 18° burchaklar; Shimoliy Amerika va Buyuk Britaniya uchun tavsiya etiladi.</translation>
     </message>
     <message>
         <source>ISNA method with 15° angles: later Fajr and earlier Isha.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>15° burchakli ISNA usuli: kechroq bomdod va ertaroq xufton.</translation>
     </message>
     <message>
         <source>Early Fajr at 19.5° and a slightly earlier Isha at 17.5°.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>19,5° da erta bomdod va 17,5° da biroz ertaroq xufton.</translation>
     </message>
     <message>
         <source>A generally applicable method with 18° angles for Fajr and Isha.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bomdod va xufton uchun 18° burchakli, umumiy qoʻllaniladigan usul.</translation>
     </message>
     <message>
         <source>Fajr at 18.5° and Isha a fixed 90 minutes after Maghrib.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bomdod 18,5° da, xufton esa shomdan roppa-rosa 90 daqiqa keyin.</translation>
     </message>
     <message>
         <source>Used in the UAE: 18.2° angles plus small offsets for some prayers.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>BAAda qoʻllaniladi: 18,2° burchaklar va baʼzi namozlar uchun kichik tuzatishlar.</translation>
     </message>
     <message>
         <source>Standard Fajr at 18° and a slightly earlier Isha at 17.5°.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>18° da standart bomdod va 17,5° da biroz ertaroq xufton.</translation>
     </message>
     <message>
         <source>Fajr at 18° and Isha 90 minutes after Maghrib, like Umm al-Qura.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bomdod 18° da, xufton shomdan 90 daqiqa keyin, Ummul Quro kabi.</translation>
     </message>
     <message>
         <source>Used in Singapore, Malaysia and Indonesia: early Fajr at 20° and Isha at 18°.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Singapur, Malayziya va Indoneziyada qoʻllaniladi: 20° da erta bomdod va 18° da xufton.</translation>
     </message>
     <message>
         <source>Fajr at 17.7°, Isha at 14°, and Maghrib when the sun is 4.5° below the horizon.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bomdod 17,7° da, xufton 14° da, shom esa quyosh ufqdan 4,5° pastda boʻlganda.</translation>
     </message>
     <message>
         <source>An approximation of the Diyanet method; less accurate outside Turkey.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diyonat usulining taxminiy varianti; Turkiyadan tashqarida kamroq aniq.</translation>
     </message>
     <message>
         <source>Matches muslim.uz&apos;s timetable: Fajr and Isha at 15.5°, Maghrib 4 minutes after sunset.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>muslim.uz jadvaliga mos: bomdod va xufton 15,5° da, shom quyosh botgandan 4 daqiqa keyin.</translation>
     </message>
     <message>
         <source>Matches the Muftiyat&apos;s timetable: 15° angles, and 3 minutes of caution (5 north of 48°).</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muftiyat jadvaliga mos: 15° burchaklar va 3 daqiqa ehtiyot (48° dan shimolda 5).</translation>
     </message>
     <message>
         <source>Matches the Muftiyat&apos;s timetable: Fajr at 18°, Isha at 16°, Maghrib 6 minutes after sunset.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muftiyat jadvaliga mos: bomdod 18° da, xufton 16° da, shom quyosh botgandan 6 daqiqa keyin.</translation>
     </message>
     <message>
         <source>Matches JAKIM&apos;s e-Solat timetable: 18° angles (since 2020) and 1–2 minutes of caution.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>JAKIMning e-Solat jadvaliga mos: 18° burchaklar (2020-yildan) va 1–2 daqiqa ehtiyot.</translation>
     </message>
     <message>
         <source>Matches the Ministry of Awqaf&apos;s timetable: 18° angles, sunrise 7 minutes earlier, Maghrib 7 minutes later.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avqof vazirligi jadvaliga mos: 18° burchaklar, quyosh chiqishi 7 daqiqa ertaroq, shom 7 daqiqa kechroq.</translation>
     </message>
     <message>
         <source>Matches the Ministry of Habous&apos; timetable: Fajr at 19°, Isha at 17°, Dhuhr 5 and Maghrib 4 minutes later.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hubus vazirligi jadvaliga mos: bomdod 19° da, xufton 17° da, peshin 5 va shom 4 daqiqa kechroq.</translation>
     </message>
     <message>
         <source>Matches the Ministry of Religious Affairs&apos; timetable: 18° angles, Dhuhr 7 and Maghrib 2 minutes later.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diniy ishlar vazirligi jadvaliga mos: 18° burchaklar, peshin 7 va shom 2 daqiqa kechroq.</translation>
     </message>
     <message>
         <source>Matches the Ministry of Religious Affairs&apos; timetable: Fajr at 18°, Isha at 17°, Maghrib 3 minutes after sunset.</source>
         <comment>Calculation method description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diniy ishlar vazirligi jadvaliga mos: bomdod 18° da, xufton 17° da, shom quyosh botgandan 3 daqiqa keyin.</translation>
     </message>
 </context>
 <context>
@@ -227,7 +227,7 @@
     <message>
         <source>Iftar</source>
         <comment>Notch ear: the Ramadan countdown to iftar</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Iftor</translation>
     </message>
     <message>
         <source>No times</source>
@@ -277,12 +277,12 @@
     <message>
         <source>Prayed</source>
         <comment>Notch, for screen readers: the running prayer is marked</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Oʻqidim</translation>
     </message>
     <message>
         <source>%1 left</source>
         <comment>Notch ear in the last minutes of an unmarked prayer, e.g. 9m left</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 qoldi</translation>
     </message>
 </context>
 <context>
@@ -290,47 +290,47 @@
     <message>
         <source>%1h</source>
         <comment>Countdown, compact: whole hours with no minutes left over, e.g. 7h (not 7h 0m)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 soat</translation>
     </message>
     <message>
         <source>now</source>
         <comment>Countdown: the time has come</comment>
-        <translation type="unfinished"></translation>
+        <translation>hozir</translation>
     </message>
     <message>
         <source>&lt;1m</source>
         <comment>Countdown: less than a minute, very short</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;1 daq</translation>
     </message>
     <message>
         <source>less than a minute</source>
         <comment>Countdown, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>bir daqiqadan kam</translation>
     </message>
     <message>
         <source>%1m</source>
         <comment>Countdown, compact: minutes, e.g. 45m</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 daq</translation>
     </message>
     <message>
         <source>%1h %2m</source>
         <comment>Countdown, compact: hours and minutes, e.g. 1h 5m</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 soat %2 daq</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
         <comment>Countdown, spoken: number of hours</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n soat</numerusform>
+            <numerusform>%n soat</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <comment>Countdown, spoken: number of minutes</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n daqiqa</numerusform>
+            <numerusform>%n daqiqa</numerusform>
         </translation>
     </message>
 </context>
@@ -339,22 +339,22 @@
     <message>
         <source>Glory be to Allah</source>
         <comment>Meaning of SubhanAllah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alloh pokdir</translation>
     </message>
     <message>
         <source>All praise is for Allah</source>
         <comment>Meaning of Alhamdulillah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Barcha hamdlar Allohga xosdir</translation>
     </message>
     <message>
         <source>Allah is the Greatest</source>
         <comment>Meaning of Allahu Akbar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alloh eng buyukdir</translation>
     </message>
     <message>
         <source>I seek Allah&apos;s forgiveness</source>
         <comment>Meaning of Astaghfirullah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Allohdan magʻfirat soʻrayman</translation>
     </message>
 </context>
 <context>
@@ -362,17 +362,17 @@
     <message>
         <source>Built-in display</source>
         <comment>Which display shows the notch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oʻrnatilgan ekran</translation>
     </message>
     <message>
         <source>Main display</source>
         <comment>Which display shows the notch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Asosiy ekran</translation>
     </message>
     <message>
         <source>Follow the active display</source>
         <comment>Which display shows the notch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Faol ekranga ergashish</translation>
     </message>
 </context>
 <context>
@@ -387,11 +387,11 @@
     <name>FeedUpdater</name>
     <message>
         <source>The update information could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yangilanish maʼlumotini tasdiqlab boʻlmadi.</translation>
     </message>
     <message>
         <source>The update information could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yangilanish maʼlumotini oʻqib boʻlmadi.</translation>
     </message>
 </context>
 <context>
@@ -399,17 +399,17 @@
     <message>
         <source>the location service stopped</source>
         <comment>Reason inside &apos;Could not get your location (%1)&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>joylashuv xizmati toʻxtadi</translation>
     </message>
     <message>
         <source>no position came in time</source>
         <comment>Reason inside &apos;Could not get your location (%1)&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>joylashuv oʻz vaqtida kelmadi</translation>
     </message>
     <message>
         <source>the location service reported an error</source>
         <comment>Reason inside &apos;Could not get your location (%1)&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>joylashuv xizmati xatolik haqida xabar berdi</translation>
     </message>
 </context>
 <context>
@@ -417,22 +417,22 @@
     <message>
         <source>Automatic</source>
         <comment>High-latitude rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avtomatik</translation>
     </message>
     <message>
         <source>Middle of the night</source>
         <comment>High-latitude rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tunning yarmi</translation>
     </message>
     <message>
         <source>Seventh of the night</source>
         <comment>High-latitude rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tunning yettidan biri</translation>
     </message>
     <message>
         <source>Twilight angle</source>
         <comment>High-latitude rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shafaq burchagi</translation>
     </message>
 </context>
 <context>
@@ -440,7 +440,7 @@
     <message>
         <source>%1 %2 %3 AH</source>
         <comment>Hijri date with the era, e.g. 2 Jumada al-Ula 1448 AH</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 h.</translation>
     </message>
 </context>
 <context>
@@ -448,52 +448,52 @@
     <message>
         <source>Jumu&apos;ah</source>
         <comment>Friday (the day of the Friday prayer)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Juma</translation>
     </message>
     <message>
         <source>Monday fast</source>
         <comment>Sunnah fast on Monday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dushanba roʻzasi</translation>
     </message>
     <message>
         <source>Thursday fast</source>
         <comment>Sunnah fast on Thursday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Payshanba roʻzasi</translation>
     </message>
     <message>
         <source>White days begin</source>
         <comment>Ayyam al-Bid, the 13th–15th of the Hijri month</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oq kunlar boshlanadi</translation>
     </message>
     <message>
         <source>Ramadan %1</source>
         <comment>Start of Ramadan; the value is the Hijri year</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ramazon %1</translation>
     </message>
     <message>
         <source>Eid al-Fitr</source>
         <comment>Islamic holiday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ramazon hayiti</translation>
     </message>
     <message>
         <source>Day of Arafah</source>
         <comment>Islamic day</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arafa kuni</translation>
     </message>
     <message>
         <source>Eid al-Adha</source>
         <comment>Islamic holiday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qurbon hayiti</translation>
     </message>
     <message>
         <source>Islamic New Year %1</source>
         <comment>1 Muharram; the value is the Hijri year</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hijriy yangi yil %1</translation>
     </message>
     <message>
         <source>Ashura</source>
         <comment>10 Muharram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ashuro</translation>
     </message>
 </context>
 <context>
@@ -501,7 +501,7 @@
     <message>
         <source>The program&apos;s location cannot be written into an autostart entry.</source>
         <comment>Shown after &quot;Could not change this setting: &quot; when the program&apos;s path holds control characters or is not valid UTF-8.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dastur joylashuvini avtoishga tushirish yozuviga yozib boʻlmaydi.</translation>
     </message>
 </context>
 <context>
@@ -527,27 +527,27 @@
     <message>
         <source>Could not get your location (%1). Enter your city or coordinates manually.</source>
         <comment>Shown when finding the current location failed; %1 is the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Joylashuvingizni aniqlab boʻlmadi (%1). Shahringiz yoki koordinatalarni qoʻlda kiriting.</translation>
     </message>
     <message>
         <source>Location access is off. Turn on location services in your desktop&apos;s privacy settings, or enter your city manually.</source>
         <comment>Shown when the desktop&apos;s location service is off, refused or missing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Joylashuvga ruxsat oʻchirilgan. Ish stolingizning maxfiylik sozlamalarida joylashuv xizmatlarini yoqing yoki shahringizni qoʻlda kiriting.</translation>
     </message>
     <message>
         <source>Could not get your location. Enter your city or coordinates manually.</source>
         <comment>Shown when no position arrived in time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Joylashuvingizni aniqlab boʻlmadi. Shahringiz yoki koordinatalarni qoʻlda kiriting.</translation>
     </message>
     <message>
         <source>No place found. Check the spelling or enter the coordinates manually.</source>
         <comment>Shown when no place matches the typed text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hech qanday joy topilmadi. Imloni tekshiring yoki koordinatalarni qoʻlda kiriting.</translation>
     </message>
     <message>
         <source>Please wait, a location request is already running.</source>
         <comment>Shown when the current location is asked for twice</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iltimos, kuting, joylashuv soʻrovi allaqachon bajarilmoqda.</translation>
     </message>
 </context>
 <context>
@@ -555,87 +555,87 @@
     <message>
         <source>Rak‘ahs</source>
         <comment>Pause screen: title before the rak&apos;ah chips, e.g. Rak&apos;ahs 4 fard 2 sunnah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rakatlar</translation>
     </message>
     <message>
         <source>Maghrib</source>
         <comment>Pause screen at iftar: title before Maghrib&apos;s rak&apos;ah chips</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shom</translation>
     </message>
     <message>
         <source>Sunnah</source>
         <comment>Pause screen on Friday: title before the chips Ghusl, Surah al-Kahf, Come early</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sunnatlar</translation>
     </message>
     <message>
         <source>sunnah</source>
         <comment>Pause screen chip after a number: sunnah rak&apos;ahs</comment>
-        <translation type="unfinished"></translation>
+        <translation>sunnat</translation>
     </message>
     <message>
         <source>fard</source>
         <comment>Pause screen chip after a number: obligatory rak&apos;ahs</comment>
-        <translation type="unfinished"></translation>
+        <translation>farz</translation>
     </message>
     <message>
         <source>witr</source>
         <comment>Pause screen chip: 3 witr rak&apos;ahs</comment>
-        <translation type="unfinished"></translation>
+        <translation>vitr</translation>
     </message>
     <message>
         <source>Ghusl</source>
         <comment>Pause screen on Friday: a sunnah of Jumu&apos;ah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gʻusl</translation>
     </message>
     <message>
         <source>Surah al-Kahf</source>
         <comment>Pause screen on Friday: a sunnah of Jumu&apos;ah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kahf surasi</translation>
     </message>
     <message>
         <source>Come early</source>
         <comment>Pause screen on Friday: a sunnah of Jumu&apos;ah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erta borish</translation>
     </message>
     <message>
         <source>Prayer is better than sleep</source>
         <comment>Pause screen at Fajr: meaning of the Fajr adhan line</comment>
-        <translation type="unfinished"></translation>
+        <translation>Namoz uyqudan yaxshiroqdir</translation>
     </message>
     <message>
         <source>Come to prayer</source>
         <comment>Pause screen: meaning of the adhan line Hayya ala s-salah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Namozga shoshiling</translation>
     </message>
     <message>
         <source>Come to success</source>
         <comment>Pause screen: meaning of the adhan line Hayya ala l-falah</comment>
-        <translation type="unfinished"></translation>
+        <translation>Najotga shoshiling</translation>
     </message>
     <message>
         <source>Guard the prayers, and the middle prayer · al-Baqarah 2:238</source>
         <comment>Pause screen at Asr: meaning and source of the verse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Namozlarni va oʻrta namozni muhofaza qiling · Baqara 2:238</translation>
     </message>
     <message>
         <source>Successful are the believers, who are humble in their prayer · al-Mu’minun 23:1–2</source>
         <comment>Pause screen at Isha: meaning and source of the verse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Namozlarida xushuʼli boʻlgan moʻminlar najot topdilar · Moʻminun 23:1–2</translation>
     </message>
     <message>
         <source>Hasten to the remembrance of Allah · al-Jumu‘ah 62:9</source>
         <comment>Pause screen on Friday: meaning and source of the verse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Allohning zikriga shoshiling · Juma 62:9</translation>
     </message>
     <message>
         <source>The thirst is gone, the veins are moist, and the reward is sure, if Allah wills · Abu Dawud 2357</source>
         <comment>Pause screen at iftar: meaning and source of the iftar dua</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chanqoq ketdi, tomirlar hoʻl boʻldi va ajr, inshaalloh, sobit boʻldi · Abu Dovud 2357</translation>
     </message>
     <message>
         <source>Whoever forgets a prayer or sleeps through it, let them pray it when they remember · Muslim 684</source>
         <comment>Pause screen after a prayer&apos;s time has passed: meaning and source of the hadith</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kim namozni unutsa yoki uxlab qolsa, esiga tushganda uni oʻqisin · Muslim 684</translation>
     </message>
 </context>
 <context>
@@ -643,238 +643,238 @@
     <message>
         <source>Adhan</source>
         <comment>Pause screen: label of the start of the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Azon</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <comment>Pause screen at iftar, above the title: Maghrib and its time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Khutbah at %1</source>
         <comment>Pause screen on Friday, above Jumu&apos;ah: the mosque&apos;s khutbah time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Xutba soat %1 da</translation>
     </message>
     <message>
         <source>%1 left</source>
         <comment>Pause screen near the end of a prayer&apos;s time, above its name, e.g. 20m left</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 qoldi</translation>
     </message>
     <message>
         <source>Iftar</source>
         <comment>Pause screen title at Maghrib in Ramadan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iftor</translation>
     </message>
     <message>
         <source>Jumu‘ah</source>
         <comment>Pause screen title on Friday at Dhuhr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Juma</translation>
     </message>
     <message>
         <source>Its time has passed, but you can still pray it.</source>
         <comment>Pause screen when the computer is opened after a prayer&apos;s time ended (e.g. Fajr after sunrise). Gentle, no guilt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vaqti oʻtdi, lekin hali ham oʻqishingiz mumkin.</translation>
     </message>
     <message>
         <source>It’s time.</source>
         <comment>Pause screen subtitle with discreet names on</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vaqt boʻldi.</translation>
     </message>
     <message>
         <source>Time for the Friday prayer.</source>
         <comment>Pause screen on Friday at Dhuhr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Juma namozi vaqti.</translation>
     </message>
     <message>
         <source>The sun has set. Break your fast.</source>
         <comment>Pause screen at Maghrib in Ramadan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quyosh botdi. Ogʻzingizni oching.</translation>
     </message>
     <message>
         <source>Time to pray, before the sun rises.</source>
         <comment>Pause screen at Fajr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Namoz vaqti, quyosh chiqishidan oldin.</translation>
     </message>
     <message>
         <source>Time to pray. Step away from the desk for a few minutes.</source>
         <comment>Pause screen at Dhuhr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Namoz vaqti. Bir necha daqiqaga ish stolingizdan turing.</translation>
     </message>
     <message>
         <source>Time to pray. The middle prayer: guard it.</source>
         <comment>Pause screen at Asr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Namoz vaqti. Oʻrta namoz: uni muhofaza qiling.</translation>
     </message>
     <message>
         <source>Time to pray. The sun has set.</source>
         <comment>Pause screen at Maghrib</comment>
-        <translation type="unfinished"></translation>
+        <translation>Namoz vaqti. Quyosh botdi.</translation>
     </message>
     <message>
         <source>Time to pray. The last prayer of the day.</source>
         <comment>Pause screen at Isha</comment>
-        <translation type="unfinished"></translation>
+        <translation>Namoz vaqti. Kunning soʻnggi namozi.</translation>
     </message>
     <message>
         <source>Time to pray %1, now that you’ve eaten.</source>
         <comment>Pause screen after iftar: Maghrib reminder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ovqatlandingiz, endi %1 namozini oʻqish vaqti.</translation>
     </message>
     <message>
         <source>You asked to be reminded. There’s still time.</source>
         <comment>Pause screen after a snooze</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eslatishni soʻragan edingiz. Hali vaqt bor.</translation>
     </message>
     <message>
         <source>%1 time ends at %2.</source>
         <comment>Pause screen near the end of a prayer&apos;s time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vaqti soat %2 da tugaydi.</translation>
     </message>
     <message>
         <source>%1 to pray</source>
         <comment>Pause screen, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Namoz uchun %1</translation>
     </message>
     <message>
         <source>%1 to pray Maghrib · break your fast first</source>
         <comment>Pause screen at iftar, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shom namozi uchun %1 · avval ogʻzingizni oching</translation>
     </message>
     <message>
         <source>%1 to pray · two sunnah rak‘ahs first, if you can</source>
         <comment>Pause screen at Fajr, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Namoz uchun %1 · iloji boʻlsa, avval ikki rakat sunnat</translation>
     </message>
     <message>
         <source>%1 to pray · the shortest window of the day</source>
         <comment>Pause screen at Maghrib, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Namoz uchun %1 · kunning eng qisqa vaqti</translation>
     </message>
     <message>
         <source>%1 to pray · witr after it</source>
         <comment>Pause screen at Isha, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Namoz uchun %1 · undan keyin vitr</translation>
     </message>
     <message>
         <source>%1 left</source>
         <comment>Pause screen after a snooze, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 qoldi</translation>
     </message>
     <message>
         <source>The last reminder for %1</source>
         <comment>Pause screen near the end of the time, under the time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 uchun soʻnggi eslatma</translation>
     </message>
     <message>
         <source>Ended at %1</source>
         <comment>Pause screen after a prayer&apos;s time has passed, under the full time bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Soat %1 da tugadi</translation>
     </message>
     <message>
         <source>Remind me in %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 daqiqadan keyin eslat</translation>
     </message>
     <message>
         <source>Prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻqidim</translation>
     </message>
     <message>
         <source>I’ll pray it now</source>
         <comment>Pause screen main button after the prayer&apos;s time has passed: nothing is marked yet, the notch asks later</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hozir oʻqiyman</translation>
     </message>
     <message>
         <source>Prayed on time</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻz vaqtida oʻqidim</translation>
     </message>
     <message>
         <source>I’m leaving now</source>
         <comment>Pause screen main button on Friday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hozir chiqyapman</translation>
     </message>
     <message>
         <source>Breaking my fast</source>
         <comment>Pause screen main button at iftar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ogʻzimni ochyapman</translation>
     </message>
     <message>
         <source>I’m going to pray</source>
         <comment>Pause screen main button at the adhan</comment>
-        <translation type="unfinished"></translation>
+        <translation>Namozga ketyapman</translation>
     </message>
     <message>
         <source>I’m going now</source>
         <comment>Pause screen main button after a snooze</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hozir ketyapman</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozir emas</translation>
     </message>
     <message>
         <source>Enjoy your iftar</source>
         <comment>Pause screen after &apos;Breaking my fast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iftoringiz muborak boʻlsin</translation>
     </message>
     <message>
         <source>Have a blessed Jumu‘ah</source>
         <comment>Pause screen after &apos;I&apos;m leaving now&apos; on Friday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jumangiz muborak</translation>
     </message>
     <message>
         <source>Take your time</source>
         <comment>Pause screen after &apos;I&apos;m going to pray&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shoshilmang</translation>
     </message>
     <message>
         <source>This is a preview, so nothing was set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oldindan koʻrish, shuning uchun hech narsa oʻrnatilmadi.</translation>
     </message>
     <message>
         <source>We’ll ask about %1 when you’re back at your computer.</source>
         <comment>Pause screen after &apos;I&apos;m going to pray&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kompyuterga qaytganingizda %1 haqida soʻraymiz.</translation>
     </message>
     <message>
         <source>We’ll remind you to pray %1 at %2.</source>
         <comment>Pause screen after &apos;Breaking my fast&apos;: when the Maghrib reminder comes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Soat %2 da sizga %1 namozini eslatamiz.</translation>
     </message>
     <message>
         <source>This screen closes in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ekran birozdan keyin yopiladi.</translation>
     </message>
     <message>
         <source>We&apos;ll remind you at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soat %1 da eslatamiz</translation>
     </message>
     <message>
         <source>This is a preview, so no reminder was set. This screen closes in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oldindan koʻrish, shuning uchun eslatma oʻrnatilmadi. Bu ekran birozdan keyin yopiladi.</translation>
     </message>
     <message>
         <source>%1 time ends at %2. This screen closes in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vaqti soat %2 da tugaydi. Bu ekran birozdan keyin yopiladi.</translation>
     </message>
     <message>
         <source>Marked as prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻqilgan deb belgilandi</translation>
     </message>
     <message>
         <source>This is a preview, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oldindan koʻrish, shuning uchun hech narsa saqlanmadi.</translation>
     </message>
     <message>
         <source>%1 is saved in your tracker, only on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 qaydlaringizda saqlandi, faqat shu kompyuterda.</translation>
     </message>
     <message>
         <source>After-salah tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Namozdan keyingi tasbeh</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Yopish</translation>
     </message>
 </context>
 <context>
@@ -882,57 +882,57 @@
     <message>
         <source>Fajr</source>
         <comment>Prayer name: the dawn prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bomdod</translation>
     </message>
     <message>
         <source>Sunrise</source>
         <comment>Time of sunrise (ends Fajr; not a prayer)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quyosh</translation>
     </message>
     <message>
         <source>Dhuhr</source>
         <comment>Prayer name: the midday prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Peshin</translation>
     </message>
     <message>
         <source>Asr</source>
         <comment>Prayer name: the afternoon prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Asr</translation>
     </message>
     <message>
         <source>Maghrib</source>
         <comment>Prayer name: the sunset prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shom</translation>
     </message>
     <message>
         <source>Isha</source>
         <comment>Prayer name: the night prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Xufton</translation>
     </message>
     <message>
         <source>Dawn</source>
         <comment>Discreet name for Fajr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tong</translation>
     </message>
     <message>
         <source>Midday</source>
         <comment>Discreet name for Dhuhr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tush</translation>
     </message>
     <message>
         <source>Afternoon</source>
         <comment>Discreet name for Asr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tushdan keyin</translation>
     </message>
     <message>
         <source>Sunset</source>
         <comment>Discreet name for Maghrib</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kun botishi</translation>
     </message>
     <message>
         <source>Night</source>
         <comment>Discreet name for Isha</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tun</translation>
     </message>
 </context>
 <context>
@@ -940,32 +940,32 @@
     <message>
         <source>Automatic</source>
         <comment>Ramadan mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avtomatik</translation>
     </message>
     <message>
         <source>Always on</source>
         <comment>Ramadan mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doim yoqilgan</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>Ramadan mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oʻchirilgan</translation>
     </message>
 </context>
 <context>
     <name>SoundPlayerError</name>
     <message>
         <source>No sound server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hech qanday ovoz serveri ishlamayapti.</translation>
     </message>
     <message>
         <source>The sound could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovoz topilmadi.</translation>
     </message>
     <message>
         <source>The sound server would not play the sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovoz serveri ovozni ijro etmadi.</translation>
     </message>
 </context>
 <context>
@@ -973,7 +973,7 @@
     <message>
         <source>%1/%2</source>
         <comment>Notch ear while counting a tasbih: the count and the phrase&apos;s target, e.g. 12/33</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 daq {1/%2?}</translation>
     </message>
 </context>
 <context>
@@ -981,70 +981,70 @@
     <message>
         <source>Software Update</source>
         <comment>Title of the update window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dasturni yangilash</translation>
     </message>
     <message>
         <source>Kestrivalon %1 is available. You have %2.</source>
         <comment>%1 is the new version, %2 the running one</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon %1 mavjud. Sizdagi versiya: %2.</translation>
     </message>
     <message>
         <source>Its page tells how to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uni qanday oʻrnatish sahifasida yozilgan.</translation>
     </message>
     <message>
         <source>Open Page</source>
         <comment>Opens the new version&apos;s page in the browser</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sahifani ochish</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyinroq</translation>
     </message>
     <message>
         <source>You&apos;re up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sizda eng soʻnggi versiya.</translation>
     </message>
     <message>
         <source>Kestrivalon %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon %1 eng yangi versiya.</translation>
     </message>
     <message>
         <source>The update check failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yangilanishlarni tekshirib boʻlmadi.</translation>
     </message>
 </context>
 <context>
     <name>kestrivalon::AppModel</name>
     <message>
         <source>Set your location in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sozlamalarda joylashuvingizni belgilang</translation>
     </message>
     <message>
         <source>Prayer times unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Namoz vaqtlari mavjud emas</translation>
     </message>
     <message>
         <source>Next: %1 in %2</source>
         <extracomment>Menu bar menu: the next prayer and the time left, e.g. Next: Asr in 1h 23m</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keyingi: %1, %2 dan keyin</translation>
     </message>
     <message>
         <source>No location</source>
-        <translation type="unfinished"></translation>
+        <translation>Joylashuv yoʻq</translation>
     </message>
     <message>
         <source>Today at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugun soat %1 da</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ertaga soat %1 da</translation>
     </message>
     <message>
         <source>At %1</source>
         <extracomment>A time on a later day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Soat %1 da</translation>
     </message>
 </context>
 <context>
@@ -1052,22 +1052,22 @@
     <message>
         <source>Search for your city or town</source>
         <comment>Placeholder of the place search field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shahar yoki tumaningizni qidiring</translation>
     </message>
     <message>
         <source>City</source>
         <comment>Accessibility label of the place search field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shahar</translation>
     </message>
     <message>
         <source>Can&apos;t search right now. The list of places could not be read.</source>
         <comment>Status line when the offline place list failed to load</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hozir qidirib boʻlmaydi. Joylar roʻyxatini oʻqib boʻlmadi.</translation>
     </message>
     <message>
         <source>No town by that name yet. Keep typing, or press Return to search.</source>
         <comment>Status line when no place matches the typed text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bu nomli shahar hali yoʻq. Yozishda davom eting yoki qidirish uchun Return tugmasini bosing.</translation>
     </message>
 </context>
 </TS>

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include "Localization/Countdown.h"
 #include "TestSupport/FakeTranslator.h"
@@ -110,11 +112,35 @@ TEST(CountdownTest, OtherLanguagesTranslateEachForm)
     EXPECT_EQ(Countdown::spelledOut(7500), std::nullopt);
 }
 
-TEST(CountdownTest, AnUntranslatedLanguageStillCountsWithEnglishPluralForms)
+// The shipped catalogues: each language's plural forms by Qt's rules for it, and the locale's
+// digits for hours and minutes alike where the language writes them.
+TEST(CountdownTest, CataloguesGiveEachLanguageItsPluralFormsAndDigits)
 {
-    // Bosnian has no translations yet; its spoken countdown falls back to the English catalogue.
-    LocalizationScope scope(storedLanguage("bs"));
-    Localization::install();
-    EXPECT_EQ(Countdown::string(3660, CountdownStyle::spoken), "1 hour 1 minute");
-    EXPECT_EQ(Countdown::string(7320, CountdownStyle::spoken), "2 hours 2 minutes");
+    struct Case {
+        const char* language;
+        double seconds;
+        CountdownStyle style;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ar", 7500, CountdownStyle::compact, "\u0662 س \u0665 د"},
+        {"ar", 2700, CountdownStyle::compact, "\u0664\u0665 د"},
+        {"ar", 7320, CountdownStyle::spoken, "\u0662 ساعتان \u0662 دقيقتان"},
+        {"ar", 18300, CountdownStyle::spoken, "\u0665 ساعات \u0665 دقائق"},
+        {"bs", 3660, CountdownStyle::spoken, "1 sat 1 minuta"},
+        {"bs", 7320, CountdownStyle::spoken, "2 sata 2 minute"},
+        {"bs", 18300, CountdownStyle::spoken, "5 sati 5 minuta"},
+        {"bs", 1260, CountdownStyle::spoken, "21 minuta"},
+        {"bs", 720, CountdownStyle::spoken, "12 minuta"},
+        {"tr", 7500, CountdownStyle::spoken, "2 saat 5 dakika"},
+    };
+    for (const auto& testCase : cases) {
+        LocalizationScope scope(storedLanguage(testCase.language));
+        Localization::install();
+        if (std::string_view(testCase.language) == "ar") {
+            QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        }
+        EXPECT_EQ(Countdown::string(testCase.seconds, testCase.style), testCase.expected)
+            << testCase.language << " " << testCase.seconds;
+    }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include "Localization/DisplayTexts.h"
 #include "TestSupport/FakeTranslator.h"
@@ -100,6 +101,12 @@ TEST(DisplayTextsTest, HijriDateInAnotherLanguageTakesTheSystemsMonthNames)
     const QString fifthMonth = systemMonthNames().at(4);
     EXPECT_NE(fifthMonth, "Jumada al-Ula");
     EXPECT_EQ(localizedMonthName(HijriDate(1448, 5, 2)), fifthMonth);
+    EXPECT_EQ(localizedDescription(HijriDate(1448, 5, 2)), "2. " + fifthMonth + " 1448 n. H.");
+
+    // The year is written in the locale's digits, without a group separator, like the times.
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    EXPECT_EQ(localizedDescription(HijriDate(1448, 5, 2)), "2. " + fifthMonth + " ١٤٤٨ n. H.");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(localizedDescription(HijriDate(1448, 5, 2)), "2. " + fifthMonth + " 1448 n. H.");
 
     // Outside 1...12, or without the system's names, the core's English names stand in.

@@ -137,10 +137,11 @@ TEST(LocalizationTest, InstallsOurTranslationsWithEnglishPluralsBeneathAndQtsOwn
         EXPECT_EQ(hours(2), "2 hours");
     }
     {
-        // German has no translations of our texts yet: its counted texts still get English forms.
+        // German's own forms answer before the English ones, and Qt's own texts come in German too.
         LocalizationScope scope(storedLanguage("de"));
         Localization::install();
-        EXPECT_EQ(hours(1), "1 hour");
+        EXPECT_EQ(hours(1), "1 Stunde");
+        EXPECT_EQ(hours(2), "2 Stunden");
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
     }
     // Starting over removes the translators.
@@ -148,10 +149,18 @@ TEST(LocalizationTest, InstallsOurTranslationsWithEnglishPluralsBeneathAndQtsOwn
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
 }
 
-TEST(LocalizationTest, RelaunchStartsTheProgramByItsPathAloneAndQuitsOnce)
+TEST(LocalizationTest, RelaunchStartsTheProgramByItsPathWithItsArgumentsAndQuitsOnce)
 {
     const QString path = QStringLiteral("/opt/Prayer Times/it's \"here\"/kestrivalon; rm -rf ~");
     LocalizationScope scope(std::nullopt, {}, path);
+    Localization::setEnvironment({
+        .defaults = &scope.defaults,
+        .processStarter = &scope.processStarter,
+        .programPath = path,
+        .relaunchArguments = {QStringLiteral("--after-pid=4242")},
+        .systemLanguages = {},
+        .quit = [&scope] { ++scope.quits; },
+    });
 
     EXPECT_TRUE(Localization::relaunch());
     // A second press while the application is on its way out starts nothing more.
@@ -159,7 +168,7 @@ TEST(LocalizationTest, RelaunchStartsTheProgramByItsPathAloneAndQuitsOnce)
 
     ASSERT_EQ(scope.processStarter.starts.size(), 1U);
     EXPECT_EQ(scope.processStarter.starts[0].program, path);
-    EXPECT_EQ(scope.processStarter.starts[0].arguments, QStringList());
+    EXPECT_EQ(scope.processStarter.starts[0].arguments, QStringList{QStringLiteral("--after-pid=4242")});
     EXPECT_EQ(scope.quits, 1);
 }
 

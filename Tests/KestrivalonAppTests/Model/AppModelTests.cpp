@@ -120,6 +120,20 @@ TEST(AppModelTest, StartRunsOnceLoadingContentRecomputingAndArmingOneSetOfTimers
     EXPECT_EQ(*harness.contentLoads, 1);
 }
 
+TEST(AppModelTest, StartObservesTheCalendarsOnlyWhileCalendarWarningsAreOn)
+{
+    for (const bool warnings : {false, true}) {
+        ModelHarness harness(utc(2026, 5, 4, 10, 0));
+        AppSettings settings = settingsAt(london());
+        settings.calendarWarnings = warnings;
+        harness.storeSettings(settings);
+        AppModel& model = harness.make();
+        EXPECT_FALSE(harness.calendarCheck.observing) << "creating the model observes nothing";
+        model.start();
+        EXPECT_EQ(harness.calendarCheck.observing, warnings);
+    }
+}
+
 TEST(AppModelTest, WithoutALocationThePrayerValuesAreEmptyUntilOneIsSet)
 {
     ModelHarness harness(utc(2026, 5, 4, 10, 0, 20));

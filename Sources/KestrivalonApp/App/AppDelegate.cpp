@@ -1,0 +1,217 @@
+#include "App/AppDelegate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+#include "App/MainMenu.h"
+#include "App/StatusItemIcon.h"
+#include "Location/LocationService.h"
+#include "Model/AppModel.h"
+#include "System/Updater.h"
+#include "Timers/Clock.h"
+
+namespace kestrivalon {
+
+AppDelegate::AppDelegate(AppPlatform platform, QObject* parent)
+    : QObject(parent)
+    , m_platform(std::move(platform))
+{
+}
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    if (m_launched) {
+        return;
+    }
+    m_launched = true;
+
+    // 1. Before any window can show Arabic text.
+    m_platform.registerQuranFont();
+    // 2. An accessory application: no main window, and closing the last window ends nothing.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // 3.
+    installMainMenu();
+    // 4. On the process's one store of user defaults.
+    m_settingsStore = std::make_unique<SettingsStore>(m_platform.services.defaults);
+    // 5. Loads the settings, the tasbih session and the tracker.
+    m_model = std::make_unique<AppModel>(*m_settingsStore, m_platform.services);
+    // 6.
+    m_locationService = m_platform.makeLocationService();
+
+    // 7.–11. The window controllers come here as they are built, each put in `m_platform.windows`:
+    //    the notch (`NotchWindowController(*m_model)`, which installs the model's layout requests
+    //    and its two questions), the settings window (`SettingsWindowController(*m_model,
+    //    *m_locationService)`), the app window and the pause screen (each with `*m_model`), all
+    //    without a window yet and kept in members beside the model.
+
+    // 12. The model's requests. Connected with the delegate as context: once it is gone, nothing
+    //     is called.
+    connect(m_model.get(), &AppModel::pauseScreenRequested, this, &AppDelegate::showPauseScreen);
+    connect(m_model.get(), &AppModel::openSettingsRequested, this, &AppDelegate::showSettingsWindow);
+    connect(m_model.get(), &AppModel::openAppRequested, this, &AppDelegate::showAppWindow);
+    connect(m_model.get(), &AppModel::runSetupRequested, this, &AppDelegate::showOnboarding);
+
+    // 13. The updater starts on first use.
+    m_platform.updater();
+    // 14.
+    installStatusItem();
+    // 15.
+    m_model->start();
+    // 16. The notch controller's `updateLayout(false)` comes here: the collapsed notch shows at once.
+
+    // 17., 18. The onboarding when it was never completed, which also asks for the location;
+    // otherwise the settings window while no location is set.
+    const AppSettings& settings = m_model->settings();
+    if (!settings.onboardingCompleted) {
+        showOnboarding();
+        return;
+    }
+    if (!settings.location) {
+        showSettingsWindow();
+    }
+}
+
+void AppDelegate::installMainMenu()
+{
+    m_mainMenu = std::make_unique<MainMenu>(
+        MainMenu::Handlers{
+            .openApp = [this] { openAppFromMenu(); },
+            .openSettings = [this] { openSettingsFromMenu(); },
+            .checkForUpdates = [this] { checkForUpdatesFromMenu(); },
+        },
+        makeUpdatesItem(m_platform.updater()));
+}
+
+void AppDelegate::installStatusItem()
+{
+    m_statusItem = std::make_unique<QSystemTrayIcon>();
+    m_statusItem->setIcon(statusItemIcon());
+    m_statusItem->setToolTip(QStringLiteral("Kestrivalon"));
+
+    m_statusMenu = std::make_unique<QMenu>();
+    QMenu& menu = *m_statusMenu;
+    m_nextPrayerItem = menu.addAction(tr("Next prayer"));
+    m_nextPrayerItem->setEnabled(false);
+    menu.addSeparator();
+    QAction* openApp = menu.addAction(tr("Open Kestrivalon"));
+    openApp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(openApp, &QAction::triggered, this, &AppDelegate::openAppFromMenu);
+    QAction* openSettings = menu.addAction(tr("Settings…"));
+    openSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    connect(openSettings, &QAction::triggered, this, &AppDelegate::openSettingsFromMenu);
+    m_updatesItem = makeUpdatesItem(m_platform.updater());
+    m_updatesItem->setParent(&menu);
+    connect(m_updatesItem, &QAction::triggered, this, &AppDelegate::checkForUpdatesFromMenu);
+    menu.addAction(m_updatesItem);
+    menu.addSeparator();
+    QAction* quit = menu.addAction(tr("Quit Kestrivalon"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    connect(&menu, &QMenu::aboutToShow, this, &AppDelegate::menuWillOpen);
+
+    m_statusItem->setContextMenu(&menu);
+    // A click on the icon opens the menu too, as the other button does. (Panels that show the
+    // menu themselves report no such click.)
+    connect(m_statusItem.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger && !m_statusMenu->isVisible()) {
+            m_statusMenu->popup(QCursor::pos());
+        }
+    });
+    updateMenu();
+    m_statusItem->show();
+}
+
+void AppDelegate::updateMenu()
+{
+    if (m_nextPrayerItem) {
+        m_nextPrayerItem->setText(m_model ? m_model->menuSummary() : QStringLiteral("Kestrivalon"));
+        // Information only.
+        m_nextPrayerItem->setEnabled(false);
+    }
+    if (m_updatesItem) {
+        m_updatesItem->setEnabled(m_platform.updater().canCheckForUpdates());
+    }
+}
+
+void AppDelegate::menuWillOpen()
+{
+    if (m_model) {
+        m_model->recompute(m_platform.services.clock.now());
+    }
+    updateMenu();
+}
+
+void AppDelegate::openAppFromMenu()
+{
+    showAppWindow();
+}
+
+void AppDelegate::openSettingsFromMenu()
+{
+    showSettingsWindow();
+}
+
+void AppDelegate::checkForUpdatesFromMenu()
+{
+    // The updater's own notice comes to the front when it shows; there is no window of ours to
+    // raise before it.
+    m_platform.updater().checkForUpdates();
+}
+
+void AppDelegate::showOnboarding()
+{
+    // The onboarding's controller, once built, is made here on the first request and kept until
+    // `onboardingFinished`; a request while it is kept only brings its window to the front.
+    if (m_platform.windows.showOnboarding) {
+        m_platform.windows.showOnboarding();
+    }
+}
+
+void AppDelegate::onboardingFinished(bool openAppNext)
+{
+    if (m_model) {
+        AppSettings settings = m_model->settings();
+        settings.onboardingCompleted = true;
+        m_model->setSettings(std::move(settings));
+    }
+    // The onboarding's controller is released here (with deleteLater: this runs from inside its
+    // window's handler).
+    if (openAppNext) {
+        showAppWindow();
+    }
+}
+
+void AppDelegate::showAppWindow()
+{
+    if (m_platform.windows.showApp) {
+        m_platform.windows.showApp();
+    }
+}
+
+void AppDelegate::showSettingsWindow()
+{
+    if (m_platform.windows.showSettings) {
+        m_platform.windows.showSettings();
+    }
+}
+
+void AppDelegate::showPauseScreen(const Reminder& reminder, bool isPreview)
+{
+    if (m_platform.windows.showPauseScreen) {
+        m_platform.windows.showPauseScreen(reminder, isPreview);
+    }
+}
+
+QAction* AppDelegate::makeUpdatesItem(const Updater& updater)
+{
+    auto* item = new QAction(tr("Check for Updates…"));
+    item->setVisible(updater.isAvailable());
+    return item;
+}
+
+} // namespace kestrivalon

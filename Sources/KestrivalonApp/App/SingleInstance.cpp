@@ -1,0 +1,197 @@
+#include "App/SingleInstance.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+
+namespace kestrivalon {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcInstance, "kestrivalon.instance", QtInfoMsg)
+
+constexpr std::chrono::milliseconds retryInterval{100};
+
+// A descriptor that becomes readable when the process ends, or -1 with errno set.
+int openProcess(pid_t process)
+{
+#ifdef SYS_pidfd_open
+    return static_cast<int>(::syscall(SYS_pidfd_open, process, 0));
+#else
+    errno = ENOSYS;
+    return -1;
+#endif
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(QString lockPath, std::chrono::milliseconds timeout, QObject* parent)
+    : QObject(parent)
+    , m_path(std::move(lockPath))
+    , m_timeout(timeout)
+{
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        stopWaiting();
+        tryLock();
+        answer();
+    });
+    m_retry.setInterval(retryInterval);
+    connect(&m_retry, &QTimer::timeout, this, [this] {
+        if (tryLock()) {
+            stopWaiting();
+            answer();
+        }
+    });
+}
+
+SingleInstance::~SingleInstance()
+{
+    stopWaiting();
+    if (m_lock >= 0) {
+        ::close(m_lock);
+    }
+}
+
+QString SingleInstance::standardLockPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/instance.lock");
+}
+
+QStringList SingleInstance::relaunchArguments()
+{
+    return {QString::fromLatin1(predecessorOption) + QString::number(::getpid())};
+}
+
+std::optional<pid_t> SingleInstance::predecessor(const QStringList& arguments)
+{
+    const QString option = QString::fromLatin1(predecessorOption);
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(option)) {
+            continue;
+        }
+        const QString digits = argument.mid(option.size());
+        if (digits.isEmpty() || digits.size() > 10
+            || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+            return std::nullopt;
+        }
+        const qlonglong id = digits.toLongLong();
+        if (id <= 1 || id > INT_MAX) {
+            return std::nullopt;
+        }
+        return static_cast<pid_t>(id);
+    }
+    return std::nullopt;
+}
+
+void SingleInstance::claim(std::optional<pid_t> predecessor)
+{
+    if (tryLock() || !predecessor || *predecessor == ::getpid()) {
+        answer();
+        return;
+    }
+    waitFor(*predecessor);
+}
+
+bool SingleInstance::tryLock()
+{
+    if (isClaimed()) {
+        return true;
+    }
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    const QByteArray path = QFile::encodeName(m_path);
+    // Close-on-exec: a program this process starts must never hold the claim on after it ends.
+    const int descriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        qCWarning(lcInstance) << "Cannot open" << m_path << "to make sure only one Kestrivalon runs:"
+                              << std::strerror(errno);
+        m_unguarded = true;
+        return true;
+    }
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        m_lock = descriptor;
+        return true;
+    }
+    const int error = errno;
+    ::close(descriptor);
+    if (error == EWOULDBLOCK || error == EINTR) {
+        return false;
+    }
+    qCWarning(lcInstance) << "Cannot lock" << m_path << "to make sure only one Kestrivalon runs:"
+                          << std::strerror(error);
+    m_unguarded = true;
+    return true;
+}
+
+void SingleInstance::waitFor(pid_t predecessor)
+{
+    m_pidfd = openProcess(predecessor);
+    if (m_pidfd >= 0) {
+        m_notifier = new QSocketNotifier(m_pidfd, QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, &SingleInstance::predecessorEnded);
+    } else if (errno == ESRCH) {
+        // Gone already; it may have let go of the claim just now.
+        predecessorEnded();
+        return;
+    } else {
+        qCInfo(lcInstance) << "Cannot watch the previous process:" << std::strerror(errno);
+        m_retry.start();
+    }
+    m_deadline.start(m_timeout);
+}
+
+void SingleInstance::predecessorEnded()
+{
+    stopWaiting();
+    tryLock();
+    answer();
+}
+
+void SingleInstance::answer()
+{
+    if (m_answered) {
+        return;
+    }
+    m_answered = true;
+    const bool won = isClaimed();
+    QMetaObject::invokeMethod(
+        this,
+        [this, won] {
+            if (won) {
+                Q_EMIT claimed();
+            } else {
+                Q_EMIT alreadyRunning();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void SingleInstance::stopWaiting()
+{
+    m_deadline.stop();
+    m_retry.stop();
+    if (m_notifier) {
+        m_notifier->setEnabled(false);
+        m_notifier->deleteLater();
+        m_notifier = nullptr;
+    }
+    if (m_pidfd >= 0) {
+        ::close(m_pidfd);
+        m_pidfd = -1;
+    }
+}
+
+} // namespace kestrivalon

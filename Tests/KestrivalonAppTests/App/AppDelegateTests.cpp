@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include "App/AppDelegate.h"
+#include "App/MainMenu.h"
+#include "App/SystemPlatform.h"
+#include "Localization/Countdown.h"
+#include "Localization/DisplayTexts.h"
+#include "Location/Gazetteer.h"
+#include "Location/LocationService.h"
+#include "TestSupport/FakePositionSource.h"
+#include "TestSupport/FakeUpdater.h"
+#include "TestSupport/FixtureCitySource.h"
+#include "TestSupport/ModelHarness.h"
+#include "TestSupport/QtPrinters.h"
+#include "PrayerFixtures.h"
+
+using namespace kestrivalon;
+using fixtures::utc;
+using namespace modelFixtures;
+
+namespace {
+
+// The delegate on the model's fakes, recording the platform steps it takes in order.
+class DelegateHarness {
+public:
+    explicit DelegateHarness(Date start = utc(2026, 5, 4, 10, 0))
+        : model(start)
+    {
+    }
+
+    AppPlatform platform()
+    {
+        AppServices services = model.services();
+        services.texts = interfaceDisplayTexts();
+        return AppPlatform{
+            .services = services,
+            .registerQuranFont = [this] { steps.emplace_back("font"); },
+            .makeLocationService =
+                [this] {
+                    steps.emplace_back("location service");
+                    if (atLocationService) {
+                        atLocationService();
+                    }
+                    return std::make_unique<LocationService>(new FakePositionSource, gazetteer);
+                },
+            .updater = [this]() -> Updater& {
+                if (!updaterTouched) {
+                    updaterTouched = true;
+                    steps.emplace_back("updater");
+                }
+                return updater;
+            },
+            .windows = {
+                .showApp = [this] { windows.append("app window"); },
+                .showSettings = [this] { windows.append("settings window"); },
+                .showOnboarding = [this] { windows.append("onboarding window"); },
+                .showPauseScreen =
+                    [this](const Reminder& reminder, bool isPreview) {
+                        windows.append("pause screen");
+                        pauseScreens.emplace_back(reminder, isPreview);
+                    },
+            },
+        };
+    }
+
+    AppDelegate& launch()
+    {
+        delegate = std::make_unique<AppDelegate>(platform());
+        delegate->applicationDidFinishLaunching();
+        return *delegate;
+    }
+
+    // The text rows of the status menu, separators as "—", hidden rows left out.
+    QStringList statusRows() const
+    {
+        QStringList rows;
+        for (const QAction* row : delegate->statusMenu()->actions()) {
+            if (row->isVisible()) {
+                rows.append(row->isSeparator() ? QStringLiteral("—") : row->text());
+            }
+        }
+        return rows;
+    }
+
+    QAction* statusRow(const QString& text) const
+    {
+        for (QAction* row : delegate->statusMenu()->actions()) {
+            if (row->text() == text) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+
+    ModelHarness model;
+    FakeUpdater updater;
+    Gazetteer gazetteer{std::make_shared<FailingCitySource>()};
+    std::vector<std::string> steps;
+    bool updaterTouched = false;
+    std::function<void()> atLocationService;
+    // The windows asked for, in order.
+    QStringList windows;
+    std::vector<std::pair<Reminder, bool>> pauseScreens;
+    std::unique_ptr<AppDelegate> delegate;
+};
+
+AppSettings settings(bool onboardingCompleted, std::optional<Location> location)
+{
+    AppSettings value = settingsAt(std::move(location));
+    value.onboardingCompleted = onboardingCompleted;
+    return value;
+}
+
+} // namespace
+
+TEST(AppDelegateTest, StartUpBuildsEverythingInItsOrderAndStartsTheModelOnce)
+{
+    DelegateHarness harness;
+    harness.model.storeSettings(settings(true, london()));
+    harness.model.defaults.reads.clear();
+    // Between the model's creation and its start.
+    bool modelMadeBeforeLocationService = false;
+    bool startedBeforeLocationService = true;
+    bool statusItemBeforeStart = false;
+    harness.atLocationService = [&] {
+        AppModel* model = harness.delegate->model();
+        modelMadeBeforeLocationService = model != nullptr
+            && harness.model.defaults.reads[std::string(SettingsStore::appSettingsKey)] == 1;
+        startedBeforeLocationService = !harness.model.scheduler.timers().empty();
+        QObject::connect(model, &AppModel::statusChanged,
+            [&] { statusItemBeforeStart = harness.delegate->statusItem() != nullptr; });
+    };
+
+    AppDelegate& delegate = harness.launch();
+
+    EXPECT_EQ(harness.steps, (std::vector<std::string>{"font", "updater", "location service"}));
+    EXPECT_TRUE(modelMadeBeforeLocationService);
+    EXPECT_FALSE(startedBeforeLocationService);
+    EXPECT_TRUE(statusItemBeforeStart) << "the status item is installed before the model starts";
+    EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+    ASSERT_NE(delegate.model(), nullptr);
+    EXPECT_NE(delegate.locationService(), nullptr);
+    EXPECT_NE(delegate.mainMenu(), nullptr);
+    ASSERT_NE(delegate.statusItem(), nullptr);
+    EXPECT_EQ(delegate.statusItem()->contextMenu(), delegate.statusMenu());
+    EXPECT_EQ(delegate.statusItem()->toolTip(), "Kestrivalon");
+    EXPECT_FALSE(delegate.statusItem()->icon().isNull());
+    EXPECT_TRUE(delegate.model()->status().has_value());
+    EXPECT_EQ(harness.model.events.starts, 1);
+    EXPECT_EQ(harness.model.scheduler.timers().size(), 2U);
+
+    // A second call builds nothing more and starts nothing again.
+    delegate.applicationDidFinishLaunching();
+    EXPECT_EQ(harness.steps.size(), 3U);
+    EXPECT_EQ(harness.model.events.starts, 1);
+    EXPECT_EQ(harness.model.defaults.reads[std::string(SettingsStore::appSettingsKey)], 1);
+}
+
+TEST(AppDelegateTest, StartUpEndsWithTheOnboardingOrTheSettingsWindowWhenEitherIsNeeded)
+{
+    struct Case {
+        const char* name;
+        AppSettings stored;
+        QStringList windows;
+    };
+    const Case cases[] = {
+        {"first run, no location: the onboarding asks for it", settings(false, std::nullopt), {"onboarding window"}},
+        {"onboarding never completed", settings(false, london()), {"onboarding window"}},
+        {"location removed after the onboarding", settings(true, std::nullopt), {"settings window"}},
+        {"everything set", settings(true, london()), {}},
+    };
+    for (const Case& testCase : cases) {
+        DelegateHarness harness;
+        harness.model.storeSettings(testCase.stored);
+        harness.launch();
+        EXPECT_EQ(harness.windows, testCase.windows) << testCase.name;
+    }
+}
+
+TEST(AppDelegateTest, TheModelsRequestsReachTheWindowsPlaces)
+{
+    DelegateHarness harness;
+    harness.model.storeSettings(settings(true, london()));
+    AppDelegate& delegate = harness.launch();
+    AppModel& model = *delegate.model();
+    ASSERT_TRUE(harness.windows.isEmpty());
+
+    model.openApp();
+    model.openSettings();
+    Q_EMIT model.runSetupRequested();
+    Reminder reminder{};
+    reminder.prayer = PrayerName::asr;
+    Q_EMIT model.pauseScreenRequested(reminder, true);
+    EXPECT_EQ(harness.windows, (QStringList{"app window", "settings window", "onboarding window", "pause screen"}));
+    ASSERT_EQ(harness.pauseScreens.size(), 1U);
+    EXPECT_EQ(harness.pauseScreens[0], std::pair(reminder, true));
+
+    // The menus' commands reach the same places.
+    harness.windows.clear();
+    delegate.statusMenu()->actions()[2]->trigger();
+    delegate.statusMenu()->actions()[3]->trigger();
+    EXPECT_EQ(harness.windows, (QStringList{"app window", "settings window"}));
+
+    // Without a window to show, a request does nothing.
+    harness.delegate.reset();
+    DelegateHarness bare;
+    bare.model.storeSettings(settings(true, std::nullopt));
+    auto platform = bare.platform();
+    platform.windows = {};
+    AppDelegate withoutWindows(std::move(platform));
+    withoutWindows.applicationDidFinishLaunching();
+    withoutWindows.openAppFromMenu();
+    Q_EMIT withoutWindows.model()->pauseScreenRequested(reminder, false);
+}
+
+TEST(AppDelegateTest, TheStatusMenuHasItsRowsAndItsUpdatesRowFollowsTheUpdater)
+{
+    DelegateHarness harness;
+    harness.model.storeSettings(settings(true, london()));
+    harness.updater.canCheck = false;
+    AppDelegate& delegate = harness.launch();
+
+    const QStringList rows = harness.statusRows();
+    ASSERT_EQ(rows.size(), 7);
+    EXPECT_EQ(rows.mid(1), (QStringList{"—", "Open Kestrivalon", "Settings…", "Check for Updates…", "—",
+                               "Quit Kestrivalon"}));
+    EXPECT_EQ(rows[0], delegate.model()->menuSummary());
+    EXPECT_EQ(delegate.nextPrayerItem(), delegate.statusMenu()->actions().front());
+    EXPECT_FALSE(delegate.nextPrayerItem()->isEnabled()) << "the summary is information only";
+    EXPECT_EQ(harness.statusRow("Open Kestrivalon")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(harness.statusRow("Settings…")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    EXPECT_EQ(harness.statusRow("Quit Kestrivalon")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    // No check can start now: the status row waits; the window commands' row never does.
+    EXPECT_FALSE(delegate.updatesItem()->isEnabled());
+    const QList<QAction*> applicationRows = delegate.mainMenu()->menus().front()->actions();
+    const auto mainUpdatesRow = std::ranges::find_if(
+        applicationRows, [](const QAction* row) { return row->text() == "Check for Updates…"; });
+    ASSERT_NE(mainUpdatesRow, applicationRows.end());
+    EXPECT_TRUE((*mainUpdatesRow)->isEnabled());
+    EXPECT_TRUE((*mainUpdatesRow)->isVisible());
+
+    harness.updater.setCanCheck(true);
+    Q_EMIT delegate.statusMenu()->aboutToShow();
+    EXPECT_TRUE(delegate.updatesItem()->isEnabled());
+    delegate.updatesItem()->trigger();
+    EXPECT_EQ(harness.updater.checks, 1);
+
+    // A build without an updater shows the row in neither menu.
+    DelegateHarness withoutUpdater;
+    withoutUpdater.updater.available = false;
+    AppDelegate& other = withoutUpdater.launch();
+    EXPECT_FALSE(other.updatesItem()->isVisible());
+    for (const QAction* row : other.mainMenu()->menus().front()->actions()) {
+        EXPECT_FALSE(row->text() == "Check for Updates…" && row->isVisible());
+    }
+}
+
+TEST(AppDelegateTest, OpeningTheStatusMenuRecomputesAndShowsTheNextPrayerOrTheHint)
+{
+    DelegateHarness harness;
+    harness.model.storeSettings(settings(true, std::nullopt));
+    AppDelegate& delegate = harness.launch();
+    AppModel& model = *delegate.model();
+    Q_EMIT delegate.statusMenu()->aboutToShow();
+    EXPECT_EQ(delegate.nextPrayerItem()->text(), "Set your location in Settings");
+
+    model.setSettings(settings(true, london()));
+    // Later than any tick: the summary is worked out for the moment the menu opens.
+    harness.model.clock.current = utc(2026, 5, 4, 10, 0, 30);
+    Q_EMIT delegate.statusMenu()->aboutToShow();
+    EXPECT_EQ(model.now(), harness.model.clock.current);
+    const PrayerEvent& next = model.status()->next;
+    EXPECT_EQ(next.prayer, PrayerName::dhuhr);
+    EXPECT_EQ(delegate.nextPrayerItem()->text(),
+        QStringLiteral("Next: %1 in %2")
+            .arg(localizedName(PrayerName::dhuhr),
+                Countdown::string(next.date - harness.model.clock.current, CountdownStyle::compact)));
+    EXPECT_FALSE(delegate.nextPrayerItem()->isEnabled());
+}
+
+TEST(AppDelegateTest, TheOnboardingsEndMarksItCompletedAndSavesThat)
+{
+    DelegateHarness harness;
+    harness.model.storeSettings(settings(false, std::nullopt));
+    AppDelegate& delegate = harness.launch();
+    ASSERT_EQ(harness.windows, QStringList{"onboarding window"});
+    harness.windows.clear();
+
+    delegate.onboardingFinished(false);
+    EXPECT_TRUE(delegate.model()->settings().onboardingCompleted);
+    EXPECT_TRUE(SettingsStore(harness.model.defaults).load().onboardingCompleted) << "saved for the next launch";
+    EXPECT_TRUE(harness.windows.isEmpty());
+
+    delegate.onboardingFinished(true);
+    EXPECT_EQ(harness.windows, QStringList{"app window"});
+
+    // The next launch opens no onboarding; with the location still missing, the settings window.
+    DelegateHarness next;
+    next.model.storeSettings(SettingsStore(harness.model.defaults).load());
+    next.launch();
+    EXPECT_EQ(next.windows, QStringList{"settings window"});
+}
+
+TEST(AppDelegateTest, QuitInTheStatusMenuEndsTheEventLoop)
+{
+    DelegateHarness harness;
+    harness.model.storeSettings(settings(true, london()));
+    harness.launch();
+    QAction* quit = harness.delegate->statusMenu()->actions().back();
+    ASSERT_EQ(quit->text(), "Quit Kestrivalon");
+    QTimer::singleShot(0, quit, &QAction::trigger);
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+}

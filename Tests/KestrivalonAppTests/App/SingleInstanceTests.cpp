@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "App/SingleInstance.h"
+#include "TestSupport/ChildProcess.h"
+#include "TestSupport/WaitUntil.h"
+
+using namespace kestrivalon;
+using namespace std::chrono_literals;
+
+namespace {
+
+enum class Answer { none, claimed, alreadyRunning };
+
+// Claims and records the one answer.
+class Claim {
+public:
+    explicit Claim(const QString& path, std::chrono::milliseconds timeout = SingleInstance::predecessorTimeout)
+        : instance(path, timeout)
+    {
+        QObject::connect(&instance, &SingleInstance::claimed, [this] { answers.push_back(Answer::claimed); });
+        QObject::connect(&instance, &SingleInstance::alreadyRunning, [this] { answers.push_back(Answer::alreadyRunning); });
+    }
+
+    Answer waitForAnswer(std::chrono::milliseconds limit = 5s)
+    {
+        waitUntil([this] { return !answers.empty(); }, limit);
+        return answers.empty() ? Answer::none : answers.front();
+    }
+
+    SingleInstance instance;
+    std::vector<Answer> answers;
+};
+
+// Another process that holds the claim (the lock file's flock) for the given time, then ends.
+void holdInOtherProcess(ChildProcess& child, const QString& path, const QString& seconds)
+{
+    child.process().start(QStringLiteral("flock"),
+        {path, QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("echo held; exec sleep ") + seconds});
+    ASSERT_TRUE(child.process().waitForReadyRead(5000));
+}
+
+} // namespace
+
+TEST(SingleInstanceTest, OneProcessHoldsTheClaimUntilItGoes)
+{
+    QTemporaryDir folder;
+    // The folder is made when missing, as on a first run.
+    const QString path = folder.filePath(QStringLiteral("config/Kestrivalon/instance.lock"));
+    auto first = std::make_unique<Claim>(path);
+    first->instance.claim();
+    EXPECT_TRUE(first->answers.empty()) << "the answer comes from the event loop";
+    EXPECT_EQ(first->waitForAnswer(), Answer::claimed);
+
+    Claim second(path);
+    second.instance.claim();
+    EXPECT_EQ(second.waitForAnswer(), Answer::alreadyRunning);
+    EXPECT_FALSE(second.instance.isClaimed());
+
+    first.reset();
+    Claim third(path);
+    third.instance.claim();
+    EXPECT_EQ(third.waitForAnswer(), Answer::claimed);
+    QTest::qWait(50);
+    EXPECT_EQ(third.answers.size(), 1U) << "one answer only";
+}
+
+TEST(SingleInstanceTest, ARelaunchWaitsForThePreviousProcessToEndThenTakesOver)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("instance.lock"));
+    ChildProcess previous;
+    holdInOtherProcess(previous, path, QStringLiteral("0.8"));
+
+    Claim relaunched(path);
+    relaunched.instance.claim(static_cast<pid_t>(previous.process().processId()));
+    EXPECT_EQ(relaunched.waitForAnswer(300ms), Answer::none) << "still waiting while the other process runs";
+    EXPECT_EQ(relaunched.waitForAnswer(), Answer::claimed);
+    EXPECT_TRUE(relaunched.instance.isClaimed());
+}
+
+TEST(SingleInstanceTest, APredecessorThatIsGoneOrTooSlowLeavesTheClaimWithWhoeverHoldsIt)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("instance.lock"));
+    ChildProcess holder;
+    holdInOtherProcess(holder, path, QStringLiteral("30"));
+
+    // It never ends within the time given.
+    Claim waiting(path, 300ms);
+    waiting.instance.claim(static_cast<pid_t>(holder.process().processId()));
+    EXPECT_EQ(waiting.waitForAnswer(), Answer::alreadyRunning);
+
+    // It has ended already, and someone else runs.
+    QProcess ended;
+    ended.start(QStringLiteral("true"));
+    ASSERT_TRUE(ended.waitForStarted(5000));
+    const auto endedId = static_cast<pid_t>(ended.processId());
+    ASSERT_TRUE(ended.waitForFinished(5000));
+    Claim late(path);
+    late.instance.claim(endedId);
+    EXPECT_EQ(late.waitForAnswer(), Answer::alreadyRunning);
+}
+
+TEST(SingleInstanceTest, TheRelaunchArgumentsNameThisProcess)
+{
+    EXPECT_EQ(SingleInstance::predecessor(SingleInstance::relaunchArguments()), ::getpid());
+    EXPECT_EQ(SingleInstance::predecessor({"kestrivalon", "-platform", "xcb", "--after-pid=4242"}), 4242);
+    for (const char* argument : {"--after-pid=", "--after-pid=abc", "--after-pid=1", "--after-pid=0",
+             "--after-pid=-5", "--after-pid=+5", "--after-pid= 12", "--after-pid=99999999999", "--after-pid"}) {
+        EXPECT_EQ(SingleInstance::predecessor({"kestrivalon", argument}), std::nullopt) << argument;
+    }
+    EXPECT_EQ(SingleInstance::predecessor({"kestrivalon"}), std::nullopt);
+}

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTest>
+
+#include "ProgramSession.h"
+#include "WaitFor.h"
+
+using namespace kestrivalon::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Generous: the program may run under the sanitizers.
+constexpr auto startLimit = 20s;
+
+bool showsItsIcon(const QProcess& program)
+{
+    return waitFor([&] { return ProgramSession::visibleWindows(program).size() == 1; }, startLimit);
+}
+
+bool endsCleanly(QProcess& program)
+{
+    if (!program.waitForFinished(20'000)) {
+        return false;
+    }
+    const QByteArray errors = program.readAllStandardError();
+    EXPECT_FALSE(errors.contains("Sanitizer")) << errors.toStdString();
+    return program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
+}
+
+} // namespace
+
+TEST(ApplicationTest, RunsWithoutATrayShowsItsIconOnceOneComesAndQuitsFromItsMenu)
+{
+    ProgramSession session;
+    ASSERT_TRUE(session.isReady());
+    QProcess& program = session.start();
+    ASSERT_EQ(program.state(), QProcess::Running);
+
+    // No tray: nothing shows, and the application keeps running.
+    QTest::qWait(1500);
+    ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
+    EXPECT_TRUE(ProgramSession::visibleWindows(program).isEmpty());
+
+    ASSERT_TRUE(session.startTrayHost());
+    ASSERT_TRUE(showsItsIcon(program));
+
+    ASSERT_TRUE(ProgramSession::quitFromStatusMenu(program));
+    EXPECT_TRUE(endsCleanly(program));
+}
+
+TEST(ApplicationTest, ASecondStartLeavesTheRunningOneAsItIsAndEnds)
+{
+    ProgramSession session;
+    ASSERT_TRUE(session.isReady());
+    ASSERT_TRUE(session.startTrayHost());
+    QProcess& running = session.start();
+    ASSERT_TRUE(showsItsIcon(running));
+
+    QProcess& second = session.start();
+    EXPECT_TRUE(endsCleanly(second));
+    EXPECT_EQ(running.state(), QProcess::Running);
+    EXPECT_EQ(ProgramSession::visibleWindows(running).size(), 1);
+
+    ASSERT_TRUE(ProgramSession::quitFromStatusMenu(running));
+    EXPECT_TRUE(endsCleanly(running));
+}
+
+TEST(ApplicationTest, ARelaunchedProgramTakesOverOnceThePreviousOneHasQuit)
+{
+    ProgramSession session;
+    ASSERT_TRUE(session.isReady());
+    ASSERT_TRUE(session.startTrayHost());
+    QProcess& previous = session.start();
+    ASSERT_TRUE(showsItsIcon(previous));
+
+    // As the language change starts it, while the previous process is still there.
+    QProcess& relaunched = session.start({QStringLiteral("--after-pid=") + QString::number(previous.processId())});
+    QTest::qWait(1500);
+    EXPECT_EQ(relaunched.state(), QProcess::Running) << "it waits rather than leaving";
+    EXPECT_TRUE(ProgramSession::visibleWindows(relaunched).isEmpty());
+
+    ASSERT_TRUE(ProgramSession::quitFromStatusMenu(previous));
+    EXPECT_TRUE(endsCleanly(previous));
+    ASSERT_TRUE(showsItsIcon(relaunched));
+
+    ASSERT_TRUE(ProgramSession::quitFromStatusMenu(relaunched));
+    EXPECT_TRUE(endsCleanly(relaunched));
+}

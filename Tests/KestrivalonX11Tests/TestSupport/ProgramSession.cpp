@@ -1,0 +1,88 @@
+#include "ProgramSession.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "WaitFor.h"
+#include "X11TestClient.h"
+
+namespace kestrivalon::testing {
+
+using namespace std::chrono_literals;
+
+ProgramSession::ProgramSession()
+    : m_environment(QProcessEnvironment::systemEnvironment())
+{
+    const QString root = m_folder.path();
+    for (const char* name : {"home", "config", "data", "cache", "runtime"}) {
+        QDir(root).mkpath(QString::fromLatin1(name));
+    }
+    QFile::setPermissions(root + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_environment.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
+    m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+    m_environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
+    m_environment.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
+    m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
+    m_environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+    m_environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=") + root + QStringLiteral("/no-system-bus"));
+    m_environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + root + QStringLiteral("/no-sound-server"));
+    m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    m_environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+}
+
+QProcess& ProgramSession::start(const QStringList& arguments)
+{
+    auto& child = m_programs.emplace_back(std::make_unique<ChildProcess>());
+    QProcess& process = child->process();
+    process.setProcessEnvironment(m_environment);
+    process.start(QStringLiteral(KESTRIVALON_PROGRAM), arguments);
+    process.waitForStarted(5000);
+    return process;
+}
+
+bool ProgramSession::startTrayHost()
+{
+    m_trayHost = std::make_unique<ChildProcess>();
+    QProcess& host = m_trayHost->process();
+    host.setProcessEnvironment(m_environment);
+    host.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                                             QStringLiteral("right"), QStringLiteral("--height"), QStringLiteral("24"),
+                                             QStringLiteral("--widthtype"), QStringLiteral("request")});
+    return host.waitForStarted(5000);
+}
+
+void ProgramSession::stopTrayHost()
+{
+    m_trayHost.reset();
+}
+
+QStringList ProgramSession::visibleWindows(const QProcess& process)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                QStringLiteral("--pid"), QString::number(process.processId())});
+    if (!search.waitForFinished(5000)) {
+        return {};
+    }
+    return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool ProgramSession::quitFromStatusMenu(const QProcess& process)
+{
+    const QStringList icon = visibleWindows(process);
+    if (icon.size() != 1) {
+        return false;
+    }
+    if (!xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), icon.front(), QStringLiteral("6"),
+            QStringLiteral("6"), QStringLiteral("click"), QStringLiteral("1")})) {
+        return false;
+    }
+    // The menu is a second window of the process.
+    if (!waitFor([&] { return visibleWindows(process).size() == 2; }, 10s)) {
+        return false;
+    }
+    // From no chosen row, Up goes to the last one.
+    return xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")});
+}
+
+} // namespace kestrivalon::testing

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "TestSupport/ChildProcess.h"
+#include "TestSupport/PrivateBus.h"
+
+namespace kestrivalon::testing {
+
+// The real program, started in the test's X server the way a desktop session starts it, but with
+// a home, configuration, data and runtime folders of its own, a session bus of its own, no system
+// bus and no sound server. Every program started here shares those, as two starts by one user
+// would. Whatever it started is stopped by its PID when the session goes.
+class ProgramSession {
+public:
+    ProgramSession();
+
+    ProgramSession(const ProgramSession&) = delete;
+    ProgramSession& operator=(const ProgramSession&) = delete;
+
+    bool isReady() const { return m_folder.isValid() && m_bus.isRunning(); }
+
+    // Starts the program with the arguments; the process is kept by the session.
+    QProcess& start(const QStringList& arguments = {});
+    // A system tray for the programs' icons (trayer, on the top edge).
+    bool startTrayHost();
+    void stopTrayHost();
+
+    // The top-level windows of the process that are mapped and viewable.
+    static QStringList visibleWindows(const QProcess& process);
+    // Opens the status menu by a click on the icon and chooses its last row, Quit.
+    static bool quitFromStatusMenu(const QProcess& process);
+
+private:
+    QTemporaryDir m_folder;
+    PrivateBus m_bus;
+    QProcessEnvironment m_environment;
+    std::vector<std::unique_ptr<ChildProcess>> m_programs;
+    std::unique_ptr<ChildProcess> m_trayHost;
+};
+
+} // namespace kestrivalon::testing

@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Runs tools/check_translations.py over small catalogues written for each case."""
+
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECKER = pathlib.Path(__file__).resolve().parents[2] / "tools/check_translations.py"
+
+
+def message(source, translation, comment="", unfinished=False):
+    state = ' type="unfinished"' if unfinished else ""
+    note = f"<comment>{comment}</comment>" if comment else ""
+    return f"<message><source>{source}</source>{note}<translation{state}>{translation}</translation></message>"
+
+
+def counted(source, forms):
+    inner = "".join(f"<numerusform>{form}</numerusform>" for form in forms)
+    return f'<message numerus="yes"><source>{source}</source><translation>{inner}</translation></message>'
+
+
+def catalogue(language, *messages):
+    return (f'<?xml version="1.0" encoding="utf-8"?><TS version="2.1" language="{language}" sourcelanguage="en">'
+            f"<context><name>Texts</name>{''.join(messages)}</context></TS>")
+
+
+ENGLISH = catalogue("en",
+                    message("Time to pray %1", "", unfinished=True),
+                    counted("%n minutes", ["%n minute", "%n minutes"]),
+                    message("Glass", "", unfinished=True))
+
+
+class CheckTranslationsTest(unittest.TestCase):
+    def run_checker(self, files, *options):
+        with tempfile.TemporaryDirectory() as folder:
+            for name, text in {"kestrivalon_en.ts": ENGLISH, **files}.items():
+                pathlib.Path(folder, name).write_text(text, encoding="utf-8")
+            result = subprocess.run([sys.executable, str(CHECKER), *options, folder],
+                                    capture_output=True, text=True, check=False)
+        return result.returncode, result.stdout
+
+    def test_complete_catalogues_pass(self):
+        german = catalogue("de", message("Time to pray %1", "Zeit für %1"),
+                           counted("%n minutes", ["%n Minute", "%n Minuten"]), message("Glass", "Glass"))
+        arabic = catalogue("ar", message("Time to pray %1", "حان وقت %L1"),
+                           counted("%n minutes", ["%Ln دقيقة"] * 6), message("Glass", "Glass"))
+        status, output = self.run_checker({"kestrivalon_de.ts": german, "kestrivalon_ar.ts": arabic})
+        self.assertEqual(status, 0, output)
+
+    def test_each_fault_is_reported(self):
+        cases = {
+            "lost placeholder": (message("Time to pray %1", "Zeit zu beten"), "placeholders [] instead of ['1']"),
+            "added placeholder": (message("Time to pray %1", "%1 %2"), "placeholders ['1', '2'] instead of ['1']"),
+            "left in English": (message("Time to pray %1", "Time to pray %1"), "same as the English"),
+            "unfinished": (message("Time to pray %1", "", unfinished=True), "unfinished"),
+            "empty": (message("Time to pray %1", ""), "unfinished"),
+        }
+        for name, (entry, expected) in cases.items():
+            with self.subTest(name):
+                german = catalogue("de", entry, counted("%n minutes", ["%n Minute", "%n Minuten"]),
+                                   message("Glass", "Glass"))
+                status, output = self.run_checker({"kestrivalon_de.ts": german})
+                self.assertEqual(status, 1, output)
+                self.assertIn(expected, output)
+
+    def test_plural_forms_follow_the_language(self):
+        bosnian = catalogue("bs", message("Time to pray %1", "Vrijeme je za %1"),
+                            counted("%n minutes", ["%n minuta", "%n minute"]), message("Glass", "Glass"))
+        status, output = self.run_checker({"kestrivalon_bs.ts": bosnian})
+        self.assertEqual(status, 1, output)
+        self.assertIn("2 plural forms instead of 3", output)
+
+    def test_a_text_no_language_has_translated_is_pending_only_when_asked(self):
+        new_text = message("Prayed", "", unfinished=True)
+        german = catalogue("de", message("Time to pray %1", "Zeit für %1"), new_text,
+                           counted("%n minutes", ["%n Minute", "%n Minuten"]), message("Glass", "Glass"))
+        french = catalogue("fr", message("Time to pray %1", "L’heure de %1"), new_text,
+                           counted("%n minutes", ["%n minute", "%n minutes"]), message("Glass", "Glass"))
+        files = {"kestrivalon_de.ts": german, "kestrivalon_fr.ts": french}
+        self.assertEqual(self.run_checker(files)[0], 1)
+        status, output = self.run_checker(files, "--pending-new-texts")
+        self.assertEqual(status, 0, output)
+        self.assertIn("1 new texts not yet translated", output)
+
+        # Once one language has it, the language that lags behind is a problem again.
+        files["kestrivalon_fr.ts"] = french.replace(new_text, message("Prayed", "Prié"))
+        status, output = self.run_checker(files, "--pending-new-texts")
+        self.assertEqual(status, 1, output)
+        self.assertIn('kestrivalon_de.ts: unfinished: Texts: "Prayed"', output)
+
+    def test_unreadable_catalogue(self):
+        status, _ = self.run_checker({"kestrivalon_de.ts": "<TS"})
+        self.assertEqual(status, 2)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""Measures the running application: start to first paint, resident memory after start, and what
+an idle application costs over a minute (CPU time and how often each of its threads wakes up).
+
+It runs the program on a private X server (Xvfb) with a system tray (trayer) for its icon, with
+folders, a session bus and (with --sound-server) a PulseAudio server of its own, so nothing of the
+desktop it is run from is touched. Never run by CI; run it by hand on a quiet machine:
+
+    tools/benchmark_app.py [--program build/bin/kestrivalon] [--idle-seconds 60] [--sound-server]
+
+Goals: first paint <= 250 ms, <= 50 MB resident, and an idle application that wakes only for its
+own timers (the minute tick; without a sound server, also the sound server reconnect every 2 s).
+"""
+
+import argparse
+import os
+import pathlib
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+FIRST_PAINT_MARK = "first paint"
+
+
+def start_x_server():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+        pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        display = ":" + pipe.readline().strip()
+    return server, display
+
+
+def start_bus(environment):
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
+                           stdout=subprocess.PIPE, text=True, env=environment)
+    return bus, bus.stdout.readline().strip()
+
+
+def start_sound_server(folder, environment):
+    socket = folder / "pulse-native"
+    server = subprocess.Popen(
+        ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--system=no",
+         "--realtime=no", "--high-priority=no", "--disable-shm=yes", "--log-level=error",
+         f"--load=module-native-protocol-unix auth-anonymous=1 socket={socket}",
+         "--load=module-null-sink sink_name=speakers"],
+        env=environment, stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + 10
+    while not socket.exists() and time.monotonic() < deadline:
+        time.sleep(0.05)
+    return server, f"unix:{socket}"
+
+
+def thread_counters(pid):
+    """Per thread: name, CPU clock ticks, voluntary and involuntary context switches."""
+    threads = {}
+    for task in pathlib.Path(f"/proc/{pid}/task").iterdir():
+        try:
+            name = (task / "comm").read_text().strip()
+            fields = (task / "stat").read_text().rsplit(")", 1)[1].split()
+            ticks = int(fields[11]) + int(fields[12])
+            status = dict(line.split(":", 1) for line in (task / "status").read_text().splitlines() if ":" in line)
+            switches = int(status["voluntary_ctxt_switches"]) + int(status["nonvoluntary_ctxt_switches"])
+        except (FileNotFoundError, ProcessLookupError):
+            continue
+        threads[task.name] = (name, ticks, switches)
+    return threads
+
+
+def memory(pid):
+    status = dict(line.split(":", 1) for line in pathlib.Path(f"/proc/{pid}/status").read_text().splitlines())
+    return {key: int(status[key].split()[0]) // 1024 for key in ("VmRSS", "VmHWM", "RssAnon", "RssFile")}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--program", default="build/bin/kestrivalon")
+    parser.add_argument("--idle-seconds", type=float, default=60)
+    parser.add_argument("--settle-seconds", type=float, default=5,
+                        help="wait after the first paint before reading the memory (the content loads)")
+    parser.add_argument("--sound-server", action="store_true", help="run a private PulseAudio with a null sink")
+    arguments = parser.parse_args()
+    for tool in ("Xvfb", "trayer", "dbus-daemon"):
+        if not shutil.which(tool):
+            sys.exit(f"{tool} is needed")
+
+    helpers = []
+    with tempfile.TemporaryDirectory(prefix="kestrivalon-bench-") as temporary:
+        folder = pathlib.Path(temporary)
+        for name in ("home", "config", "data", "cache", "runtime"):
+            (folder / name).mkdir(mode=0o700)
+        try:
+            server, display = start_x_server()
+            helpers.append(server)
+            environment = dict(os.environ, DISPLAY=display, HOME=str(folder / "home"),
+                               XDG_CONFIG_HOME=str(folder / "config"), XDG_DATA_HOME=str(folder / "data"),
+                               XDG_CACHE_HOME=str(folder / "cache"), XDG_RUNTIME_DIR=str(folder / "runtime"),
+                               QT_QPA_PLATFORM="xcb", DBUS_SYSTEM_BUS_ADDRESS=f"unix:path={folder}/no-system-bus",
+                               PULSE_SERVER=f"unix:{folder}/no-sound-server")
+            environment.pop("WAYLAND_DISPLAY", None)
+            bus, address = start_bus(environment)
+            helpers.append(bus)
+            environment["DBUS_SESSION_BUS_ADDRESS"] = address
+            if arguments.sound_server:
+                sound, environment["PULSE_SERVER"] = start_sound_server(folder, environment)
+                helpers.append(sound)
+            helpers.append(subprocess.Popen(["trayer", "--edge", "top", "--align", "right", "--height", "24"],
+                                            env=environment, stderr=subprocess.DEVNULL))
+            time.sleep(1)
+
+            environment["QT_LOGGING_RULES"] = "kestrivalon.startup.debug=true"
+            started = time.monotonic()
+            program = subprocess.Popen([arguments.program], env=environment, stderr=subprocess.PIPE, text=True)
+            helpers.append(program)
+            painted = None
+            in_program = None
+            while painted is None and time.monotonic() - started < 30:
+                ready, _, _ = select.select([program.stderr], [], [], 1)
+                if ready:
+                    line = program.stderr.readline()
+                    if not line:
+                        break
+                    if FIRST_PAINT_MARK in line:
+                        painted = time.monotonic()
+                        in_program = line.strip()
+            if painted is None:
+                sys.exit("the program painted nothing within 30 s")
+            print(f"start to first paint: {(painted - started) * 1000:.0f} ms  ({in_program})")
+
+            time.sleep(arguments.settle_seconds)
+            held = memory(program.pid)
+            print(f"resident after start: {held['VmRSS']} MB (anonymous {held['RssAnon']} MB, "
+                  f"files {held['RssFile']} MB; peak {held['VmHWM']} MB)")
+
+            before = thread_counters(program.pid)
+            time.sleep(arguments.idle_seconds)
+            after = thread_counters(program.pid)
+            ticks_per_second = os.sysconf("SC_CLK_TCK")
+            total_ticks = sum(after[t][1] - before.get(t, (None, 0, 0))[1] for t in after)
+            print(f"idle for {arguments.idle_seconds:.0f} s: {total_ticks * 1000 / ticks_per_second:.0f} ms CPU")
+            print("wake-ups per thread (context switches):")
+            for task, (name, _, switches) in sorted(after.items(), key=lambda item: int(item[0])):
+                woke = switches - before.get(task, (None, 0, 0))[2]
+                print(f"  {name:<20} {woke:>6}")
+            held = memory(program.pid)
+            print(f"resident after the idle time: {held['VmRSS']} MB")
+        finally:
+            for helper in reversed(helpers):
+                if helper.poll() is None:
+                    helper.send_signal(signal.SIGTERM)
+                    try:
+                        helper.wait(5)
+                    except subprocess.TimeoutExpired:
+                        helper.kill()
+
+
+if __name__ == "__main__":
+    main()

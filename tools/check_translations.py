@@ -1,0 +1,218 @@
+#!/usr/bin/env python3
+"""Checks the application's translation catalogues.
+
+Usage: check_translations.py [--language CODE ...] [--pending-new-texts] [TRANSLATIONS_DIR]
+
+Reads every kestrivalon_<language>.ts in the folder (Sources/KestrivalonApp/Translations by default)
+and prints one line per problem:
+
+- an entry still unfinished or empty (in the English file only its plural forms count: the other
+  English texts show as written);
+- a placeholder (%1 … %99, %n) of the English text missing from a translation, or one added; %L1 and
+  %Ln, which write the number in the locale's digits, stand for %1 and %n;
+- a middle dot (·) or an ellipsis (…) of the English text lost or added;
+- a counted text whose plural forms are not as many as Qt's rules for the language need;
+- a translation identical to the English text, unless the text is one that stays as it is (a tone name,
+  the product's name, a text of placeholders and figures only) or one this file lists for the language.
+
+With --pending-new-texts, an entry that no language has translated yet (a text the code gained
+since the last round of translations) is counted as pending and is no problem; an entry that some
+languages have translated and others not still is. The tests run the checker this way, so adding a
+text to the code keeps them green while a language that falls behind the others turns them red.
+
+Exits with status 1 when there is any problem, 2 when a file cannot be read.
+"""
+
+import argparse
+import pathlib
+import re
+import sys
+import xml.etree.ElementTree as ElementTree
+
+DEFAULT_FOLDER = pathlib.Path(__file__).resolve().parent.parent / "Sources/KestrivalonApp/Translations"
+SOURCE_LANGUAGE = "en"
+
+# How many plural forms lrelease expects, by Qt's numerus rules: one for languages whose nouns do not
+# change after a number, three for the Bosnian one/few/many rule, six for Arabic.
+PLURAL_FORMS = {
+    "ar": 6, "az": 2, "bn": 2, "bs": 3, "de": 2, "en": 2, "es": 2, "fa": 1, "fr": 2, "id": 1, "nl": 2,
+    "sq": 2, "sw": 2, "tg": 2, "tr": 1, "ur": 2, "uz": 2,
+}
+
+# Texts no language translates: the alert tones' names and the product's name.
+VERBATIM = {
+    "Glass", "Purr", "Submarine", "Hero", "Ping", "Tink", "Bottle", "Blow", "Pop", "Kestrivalon",
+}
+
+# Texts that a language writes exactly as English does: prayer names and other religious terms as
+# its Muslims write them, place names spelled the same, words the two languages share.
+SAME_AS_ENGLISH = {
+    "az": {"Tehran"},
+    "bs": {"Dubai", "Uzbekistan (muslim.uz)", "Iftar"},
+    "de": {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha", "Ghusl", "Iftar", "Ramadan %1", "Dubai", "Kuwait",
+           "Malaysia (JAKIM)"},
+    "es": {"Asr", "Isha", "Adhan", "Iftar", "Eid al-Fitr", "Eid al-Adha", "Ashura", "fard", "witr", "Karachi",
+           "Kuwait"},
+    "fr": {"Fajr", "Asr", "Adhan", "Iftar", "Ramadan %1", "fard", "witr", "Karachi", "Qatar",
+           "Kazakhstan (Muftiyat)", "%n minute", "%n minutes"},
+    "id": {"Hanafi", "Karachi", "Dubai", "Kuwait", "Qatar", "Uzbekistan (muslim.uz)", "Malaysia (JAKIM)",
+           "Ramadan %1"},
+    "nl": {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha", "Ghusl", "Adhan", "Iftar", "Ramadan %1", "fard", "witr",
+           "Karachi", "Dubai", "Qatar", "Later"},
+    "sq": {"Dubai", "Uzbekistan (muslim.uz)"},
+    "sw": {"Hanafi", "Karachi", "Dubai", "Kuwait", "Qatar", "Tehran", "Malaysia (JAKIM)", "Isha"},
+    "tr": {"Dubai"},
+    "uz": {"Karachi", "Qatar", "Asr"},
+}
+
+PLACEHOLDER = re.compile(r"%L?(n|[1-9][0-9]?)")
+# Marks whose loss changes what a text says; quotation marks and apostrophes are left to each language.
+MARKS = ("\u00b7", "\u2026")
+
+
+class Message:
+    def __init__(self, context, element):
+        self.context = context
+        self.source = element.findtext("source") or ""
+        self.comment = element.findtext("comment") or element.findtext("extracomment") or ""
+        self.numerus = element.get("numerus") == "yes"
+        translation = element.find("translation")
+        self.unfinished = translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete")
+        if translation is None:
+            self.forms = []
+        elif self.numerus:
+            self.forms = [form.text or "" for form in translation.findall("numerusform")]
+        else:
+            self.forms = [translation.text or ""]
+
+    @property
+    def key(self):
+        return (self.context, self.source, self.comment)
+
+    def describe(self):
+        note = f" ({self.comment})" if self.comment else ""
+        return f"{self.context}: \"{self.source}\"{note}"
+
+
+def read_catalogue(path):
+    root = ElementTree.parse(path).getroot()
+    messages = []
+    for context in root.iter("context"):
+        name = context.findtext("name") or ""
+        messages.extend(Message(name, element) for element in context.iter("message"))
+    return root.get("language") or "", messages
+
+
+def placeholders(text):
+    return sorted(match.group(1) for match in PLACEHOLDER.finditer(text))
+
+
+def stays_as_written(text):
+    """A text of placeholders, figures and punctuation only, or one of the verbatim names."""
+    return text in VERBATIM or not any(c.isalpha() for c in PLACEHOLDER.sub("", text))
+
+
+def is_unfinished(message):
+    return message.unfinished or not any(form.strip() for form in message.forms)
+
+
+def check_message(language, message, english_forms, problems, pending=frozenset()):
+    where = message.describe()
+    is_source = language == SOURCE_LANGUAGE
+    if is_source and not message.numerus:
+        return
+    if is_unfinished(message):
+        if message.key not in pending:
+            problems.append(f"unfinished: {where}")
+        return
+    if message.numerus:
+        expected = PLURAL_FORMS.get(language)
+        if expected is not None and len(message.forms) != expected:
+            problems.append(f"{len(message.forms)} plural forms instead of {expected}: {where}")
+    wanted = placeholders(message.source)
+    for index, form in enumerate(message.forms):
+        label = f" (plural form {index + 1})" if message.numerus else ""
+        if not form.strip():
+            problems.append(f"empty{label}: {where}")
+            continue
+        found = placeholders(form)
+        if found != wanted:
+            problems.append(f"placeholders {found} instead of {wanted}{label}: {where}")
+        for mark in MARKS:
+            if form.count(mark) != message.source.count(mark):
+                problems.append(f"{form.count(mark)} × {mark} instead of {message.source.count(mark)}{label}: {where}")
+        if form != form.strip() and message.source == message.source.strip():
+            problems.append(f"spaces around the text{label}: {where}")
+    if is_source:
+        return
+    allowed = SAME_AS_ENGLISH.get(language, set())
+    for index, form in enumerate(message.forms):
+        english = message.source
+        if message.numerus and english_forms:
+            english = english_forms[min(index, len(english_forms) - 1)]
+        if form in (message.source, english) and not stays_as_written(form) and form not in allowed:
+            problems.append(f"same as the English: {where}")
+            break
+
+
+def check_file(path, english, pending=frozenset()):
+    language, messages = read_catalogue(path)
+    expected_language = path.stem.removeprefix("kestrivalon_")
+    problems = []
+    if language != expected_language:
+        problems.append(f"the file says its language is \"{language}\"")
+        language = expected_language
+    for message in messages:
+        check_message(language, message, english.get(message.key, []), problems, pending)
+    return problems
+
+
+def untranslated_everywhere(paths):
+    """The entries that every translated language (English aside) still has unfinished."""
+    pending = None
+    for path in paths:
+        if path.stem == f"kestrivalon_{SOURCE_LANGUAGE}":
+            continue
+        _, messages = read_catalogue(path)
+        unfinished = {message.key for message in messages if is_unfinished(message)}
+        pending = unfinished if pending is None else pending & unfinished
+    return frozenset(pending or ())
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("folder", nargs="?", type=pathlib.Path, default=DEFAULT_FOLDER)
+    parser.add_argument("--language", action="append", default=[], help="check only this language")
+    parser.add_argument("--pending-new-texts", action="store_true",
+                        help="accept entries that no language has translated yet")
+    arguments = parser.parse_args()
+
+    all_files = sorted(arguments.folder.glob("kestrivalon_*.ts"))
+    files = all_files
+    if arguments.language:
+        files = [path for path in files if path.stem.removeprefix("kestrivalon_") in arguments.language]
+    if not files:
+        print(f"no catalogue found in {arguments.folder}", file=sys.stderr)
+        return 2
+    try:
+        _, english_messages = read_catalogue(arguments.folder / f"kestrivalon_{SOURCE_LANGUAGE}.ts")
+        english = {message.key: message.forms for message in english_messages if message.numerus}
+        pending = untranslated_everywhere(all_files) if arguments.pending_new_texts else frozenset()
+        results = [(path, check_file(path, english, pending)) for path in files]
+    except (OSError, ElementTree.ParseError) as error:
+        print(error, file=sys.stderr)
+        return 2
+
+    total = 0
+    for path, problems in results:
+        for problem in problems:
+            print(f"{path.name}: {problem}")
+        total += len(problems)
+    clean = sum(1 for _, problems in results if not problems)
+    waiting = f", {len(pending)} new texts not yet translated in any language" if pending else ""
+    print(f"{len(results)} catalogues checked, {clean} clean, {total} problems{waiting}")
+    return 1 if total else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
