@@ -6,13 +6,12 @@ namespace kestrivalon {
 
 QString sectionTitle(AppSection section)
 {
-    const char* context = "AppSection";
     switch (section) {
-    case AppSection::today: return QCoreApplication::translate(context, "Today", "App window section");
-    case AppSection::adhkar: return QCoreApplication::translate(context, "Adhkar & duas", "App window section");
+    case AppSection::today: return QCoreApplication::translate("AppSection", "Today", "App window section");
+    case AppSection::adhkar: return QCoreApplication::translate("AppSection", "Adhkar & duas", "App window section");
     case AppSection::feelings:
-        return QCoreApplication::translate(context, "Quran for feelings", "App window section");
-    case AppSection::tasbih: return QCoreApplication::translate(context, "Tasbih", "App window section");
+        return QCoreApplication::translate("AppSection", "Quran for feelings", "App window section");
+    case AppSection::tasbih: return QCoreApplication::translate("AppSection", "Tasbih", "App window section");
     }
     return {};
 }

@@ -2,12 +2,13 @@
 
 #include "AppWindow/AppPage.h"
 #include "AppWindow/AppSectionInfo.h"
+#include "AppWindow/TodayView.h"
 
 namespace kestrivalon {
 
 namespace {
 
-// Pages not built yet show an empty page under their section's title.
+// The devotional pages are not built yet: their sections show an empty page under their title.
 QWidget* placeholderPage(AppSection section)
 {
     return new AppPage(22, new PageHeader(sectionTitle(section), nullptr, nullptr));
@@ -15,10 +16,10 @@ QWidget* placeholderPage(AppSection section)
 
 } // namespace
 
-QWidget* makeSectionPage(AppSection section, [[maybe_unused]] const PageContext& context)
+QWidget* makeSectionPage(AppSection section, const PageContext& context)
 {
     switch (section) {
-    case AppSection::today: return placeholderPage(section);
+    case AppSection::today: return new TodayView(context.model, context.reduceMotion);
     case AppSection::adhkar: return placeholderPage(section);
     case AppSection::feelings: return placeholderPage(section);
     case AppSection::tasbih: return placeholderPage(section);

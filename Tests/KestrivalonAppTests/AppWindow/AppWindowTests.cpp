@@ -90,18 +90,25 @@ TEST(AppWindowTest, FrameIsSavedUnderItsKeyAndRestoredByTheNextRun)
 {
     ModelHarness harness(start);
     AppModel& model = harness.make();
-    const QRect frame(40, 50, 1300, 700);
+    QByteArray saved;
     {
         AppWindowController controller(model, harness.defaults);
         controller.show();
         EXPECT_EQ(controller.window()->size(), QSize(1220, 760));
-        controller.window()->setGeometry(frame);
+        controller.window()->setGeometry(40, 50, 1300, 700);
         controller.window()->close();
-        EXPECT_TRUE(harness.defaults.data(AppWindowController::frameKey).has_value());
+        ASSERT_TRUE(harness.defaults.data(AppWindowController::frameKey).has_value());
+        saved = *harness.defaults.data(AppWindowController::frameKey);
+        EXPECT_EQ(saved, controller.window()->saveGeometry());
     }
+    // The next run's window takes the saved frame (as the platform fits it to the screen there),
+    // not the centred default.
     AppWindowController restarted(model, harness.defaults);
     restarted.show();
-    EXPECT_EQ(restarted.window()->geometry(), frame);
+    QWidget reference;
+    reference.setMinimumSize(1000, 600);
+    ASSERT_TRUE(reference.restoreGeometry(saved));
+    EXPECT_EQ(restarted.window()->geometry(), reference.geometry());
 }
 
 TEST(AppWindowTest, SectionRequestsAreTakenAndCleared)

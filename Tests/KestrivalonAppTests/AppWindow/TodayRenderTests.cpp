@@ -1,0 +1,91 @@
+// Draws the Today page and the app window into PNG files under the build folder, without and with
+// a location, with a week of marks, in English and Arabic, light and dark, narrow and wide, for a
+// person to compare with the designs. The pictures are not compared; drawing them checks that
+// every state lays out and paints.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include <QApplication>
+#include <QPainter>
+
+#include "AppWindow/AppWindowView.h"
+#include "AppWindow/TodayView.h"
+#include "Localization/Localization.h"
+#include "TestSupport/LocalizationScope.h"
+#include "TestSupport/ModelHarness.h"
+#include "TestSupport/NotchFixtures.h"
+#include "TestSupport/TodayFixtures.h"
+
+using namespace kestrivalon;
+
+namespace {
+
+struct Language {
+    const char* code;
+};
+const Language languages[] = {{"en"}, {"ar"}};
+
+void forEachLanguage(const std::function<void(const Language&)>& draw)
+{
+    for (const Language& language : languages) {
+        LocalizationScope scope(storedLanguage(language.code));
+        Localization::install();
+        FakeTranslator arabic(
+            std::string(language.code) == "ar" ? todayFixtures::arabicTexts() : FakeTranslator::Translations{});
+        arabic.install();
+        draw(language);
+    }
+}
+
+} // namespace
+
+TEST(TodayRenderTest, PicturesOfTheTodayPage)
+{
+    struct Case {
+        const char* name;
+        bool location;
+        bool marks;
+    };
+    const Case cases[] = {{"no-location", false, false}, {"marks", true, true}, {"fresh", true, false}};
+    forEachLanguage([&](const Language& language) {
+        for (const Case& test : cases) {
+            ModelHarness harness(todayFixtures::now);
+            AppModel& model = todayFixtures::makeModel(harness, test.location, test.marks);
+            for (const auto& [appearance, appearanceName] : todayFixtures::appearances) {
+                for (const int width : {790, 1190}) {
+                    TodayView view(model);
+                    const QImage image = todayFixtures::render(view, width, appearance);
+                    notchFixtures::saveRender(image,
+                        std::string("today-") + test.name + "-" + language.code + "-" + appearanceName + "-"
+                            + std::to_string(width));
+                    EXPECT_FALSE(image.isNull());
+                }
+            }
+        }
+    });
+}
+
+TEST(TodayRenderTest, PicturesOfTheWindowWithAnOpenDay)
+{
+    forEachLanguage([&](const Language& language) {
+        ModelHarness harness(todayFixtures::now);
+        AppModel& model = todayFixtures::makeModel(harness, true, true);
+        AppWindowView window(model);
+        window.resize(1220, 760);
+        window.show();
+        auto* today = qobject_cast<TodayView*>(window.page());
+        ASSERT_NE(today, nullptr);
+        today->finishAnimations();
+        for (auto* week : today->findChildren<WeekSection*>()) {
+            week->select(week->rings().at(3)->day());
+        }
+        QApplication::processEvents();
+        QImage image(QSize(1220, 760) * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::white);
+        window.render(&image);
+        notchFixtures::saveRender(image, std::string("today-window-") + language.code);
+    });
+}
