@@ -222,15 +222,16 @@ QString WeekRings::summary(const std::array<LocalDay, 7>& days, const PrayerLog&
             }
         }
     }
+    // Adjectives after a number have no plural in English, so the count is a plain number.
     QStringList parts;
     if (onTime > 0) {
-        parts << QCoreApplication::translate("WeekSection", "%n on time", "Week summary: prayers prayed in time", onTime);
+        parts << QCoreApplication::translate("WeekSection", "%1 on time", "Week summary: prayers prayed in time").arg(onTime);
     }
     if (late > 0) {
-        parts << QCoreApplication::translate("WeekSection", "%n late", "Week summary: prayers prayed late", late);
+        parts << QCoreApplication::translate("WeekSection", "%1 late", "Week summary: prayers prayed late").arg(late);
     }
     if (notPrayed > 0) {
-        parts << QCoreApplication::translate("WeekSection", "%n not prayed", "Week summary: prayers not prayed", notPrayed);
+        parts << QCoreApplication::translate("WeekSection", "%1 not prayed", "Week summary: prayers not prayed").arg(notPrayed);
     }
     return parts.isEmpty() ? QCoreApplication::translate("WeekSection", "No marks yet this week")
                            : parts.join(QStringLiteral(", "));

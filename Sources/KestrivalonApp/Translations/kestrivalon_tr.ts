@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="en">
 <context>
+    <name>AppModel</name>
+    <message>
+        <source>%1&apos;s prayers</source>
+        <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppSection</name>
+    <message>
+        <source>Today</source>
+        <comment>App window section</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adhkar &amp; duas</source>
+        <comment>App window section</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quran for feelings</source>
+        <comment>App window section</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tasbih</source>
+        <comment>App window section</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppSidebar</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AsrMethod</name>
     <message>
         <source>Standard (Shafi&apos;i, Maliki, Hanbali)</source>
@@ -286,6 +324,59 @@
     </message>
 </context>
 <context>
+    <name>ComingUpSection</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>A Hijri day and month, e.g. 1 Shawwal</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n days</source>
+        <comment>How far away a day is</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>Friday prayer times at a mosque, e.g. 13:00, 14:00 at My mosque</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday prayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunnah fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13–15 %1</source>
+        <comment>The white days: the 13th to 15th of a Hijri month</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>depends on the moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing in the coming weeks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Countdown</name>
     <message>
         <source>%1h</source>
@@ -546,6 +637,38 @@
         <source>Please wait, a location request is already running.</source>
         <comment>Shown when the current location is asked for twice</comment>
         <translation>Lütfen bekleyin, bir konum isteği zaten sürüyor.</translation>
+    </message>
+</context>
+<context>
+    <name>MarkPopUp</name>
+    <message>
+        <source>On time</source>
+        <comment>Prayer tracker mark, short</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <comment>Prayer tracker mark, short</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made up</source>
+        <comment>Prayer tracker mark, short</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excused</source>
+        <comment>Prayer tracker mark, short</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not prayed</source>
+        <comment>Prayer tracker mark, short</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mark</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -876,6 +999,43 @@
     </message>
 </context>
 <context>
+    <name>PrayerDial</name>
+    <message>
+        <source>%1 in</source>
+        <comment>Above the countdown in the Today dial, e.g. Maghrib in</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>Hours, after the number in the Today dial countdown</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>Minutes, after the number in the Today dial countdown</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunrise was at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 now, until %2</source>
+        <comment>Under the Today dial countdown, e.g. Asr now, until 17:03</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <comment>The current prayer time, e.g. Asr now</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next prayer: %1 in %2</source>
+        <comment>VoiceOver, Today dial</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrayerName</name>
     <message>
         <source>Fajr</source>
@@ -934,6 +1094,64 @@
     </message>
 </context>
 <context>
+    <name>PrayerTally</name>
+    <message>
+        <source>%1 of %2 marked</source>
+        <comment>Today: prayers marked out of those whose time has come</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrayersSection</name>
+    <message>
+        <source>Set by the high-latitude rule: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set by the high-latitude rule, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After-salah tasbih</source>
+        <translation type="unfinished">Namaz sonrası tesbihat</translation>
+    </message>
+    <message>
+        <source>Prayed</source>
+        <translation type="unfinished">Kıldım</translation>
+    </message>
+    <message>
+        <source>Mark %1 as prayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here, at this time of year, %1 is set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
+        <comment>One prayer (Fajr or Isha); the rule name in brackets</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here, at this time of year, %1 are set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
+        <comment>Two prayers, e.g. Fajr and Isha; the rule name in brackets</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <comment>The next prayer in the Today list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iqamah %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculated on this computer. Check the times with your mosque, or [use its timetable](kestrivalon-settings:mosque).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prayers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RamadanSettings</name>
     <message>
         <source>Automatic</source>
@@ -949,6 +1167,33 @@
         <source>Off</source>
         <comment>Ramadan mode</comment>
         <translation>Kapalı</translation>
+    </message>
+</context>
+<context>
+    <name>RingLegend</name>
+    <message>
+        <source>On time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not prayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mark</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -972,6 +1217,58 @@
         <source>%1/%2</source>
         <comment>Notch ear while counting a tasbih: the count and the phrase&apos;s target, e.g. 12/33</comment>
         <translation type="unfinished">%1 dk {1/%2?}</translation>
+    </message>
+</context>
+<context>
+    <name>TodayView</name>
+    <message>
+        <source>Suhoor ends at %1 · in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iftar at %1 · in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 timetable</source>
+        <comment>The mosque timetable in use; the value is its name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hanafi Asr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Asr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set your location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrivalon calculates prayer times on this computer. Choose your city to start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No prayer times today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the location in Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the calculation method in Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1307,77 @@
     <message>
         <source>The update check failed.</source>
         <translation>Güncelleme denetimi başarısız oldu.</translation>
+    </message>
+</context>
+<context>
+    <name>WeekSection</name>
+    <message>
+        <source>No marks yet this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excused days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salah reminders and marks pause; adhkar and duas continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pauses prayer reminders and marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on time</source>
+        <comment>Week summary: prayers prayed in time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 late</source>
+        <comment>Week summary: prayers prayed late</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 not prayed</source>
+        <comment>Week summary: prayers not prayed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestrivalon::AppDelegate</name>
+    <message>
+        <source>Next prayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Kestrivalon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Kestrivalon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>Menu name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <comment>Menu name</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
