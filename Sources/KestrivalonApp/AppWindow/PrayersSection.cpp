@@ -7,11 +7,13 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "AppWindow/AppPage.h"
 #include "AppWindow/AppTheme.h"
 #include "AppWindow/ModelSeam.h"
+#include "AppWindow/SymbolLabel.h"
 #include "AppWindow/TrackerMarks.h"
 #include "Design/SymbolImage.h"
 #include "Design/TextLine.h"
@@ -73,9 +75,7 @@ public:
             strong ? AppTheme::text : AppTheme::secondaryText);
         nameLine->addWidget(name);
         if (ruleNote) {
-            auto* moon = new QLabel;
-            moon->setPixmap(SymbolImage::pixmap(
-                QStringLiteral("moon.haze"), AppTheme::tertiaryText.color(Appearance::light), 11, 2));
+            auto* moon = new SymbolLabel(QStringLiteral("moon.haze"), 11, AppTheme::tertiaryText);
             moon->setToolTip(QCoreApplication::translate("PrayersSection", "Set by the high-latitude rule: %1").arg(*ruleNote));
             moon->setAccessibleName(
                 QCoreApplication::translate("PrayersSection", "Set by the high-latitude rule, %1").arg(*ruleNote));
@@ -324,6 +324,21 @@ QString PrayerList::timeLine(const PrayerEvent& event, const PrayerStatus& statu
     return line;
 }
 
+QString PrayerList::linkedText(const QString& markdown, const QColor& colour)
+{
+    static const QRegularExpression link(QStringLiteral(R"(\[([^\]]*)\]\(([^)\s]*)\))"));
+    QString html;
+    qsizetype from = 0;
+    for (auto match = link.globalMatch(markdown); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        html += markdown.mid(from, found.capturedStart() - from).toHtmlEscaped();
+        html += QStringLiteral("<a href=\"%1\" style=\"color: %2; text-decoration: none;\">%3</a>")
+                    .arg(found.captured(2).toHtmlEscaped(), colour.name(), found.captured(1).toHtmlEscaped());
+        from = found.capturedEnd();
+    }
+    return html + markdown.mid(from).toHtmlEscaped();
+}
+
 LinkButton::LinkButton(const QString& title, QWidget* parent)
     : QAbstractButton(parent)
 {
@@ -385,9 +400,7 @@ PrayersSection::PrayersSection(AppModel& model, PrayerStatus status, bool reduce
     auto* noteRow = new QHBoxLayout(m_ruleNote);
     noteRow->setContentsMargins(0, 0, 0, 0);
     noteRow->setSpacing(6);
-    auto* moon = new QLabel;
-    moon->setPixmap(SymbolImage::pixmap(
-        QStringLiteral("moon.haze"), AppTheme::secondaryText.color(Appearance::light), 13, 2));
+    auto* moon = new SymbolLabel(QStringLiteral("moon.haze"), 13, AppTheme::secondaryText);
     noteRow->addWidget(moon, 0, Qt::AlignTop);
     m_ruleText->setWordWrap(true);
     noteRow->addWidget(m_ruleText, 1);
@@ -397,10 +410,8 @@ PrayersSection::PrayersSection(AppModel& model, PrayerStatus status, bool reduce
                                            "Calculated on this computer. Check the times with your mosque, or "
                                            "[use its timetable](kestrivalon-settings:mosque)."),
         UiFont::font(13), AppTheme::secondaryText);
-    calculated->setTextFormat(Qt::MarkdownText);
-    QPalette linkPalette = calculated->palette();
-    linkPalette.setColor(QPalette::Link, AppTheme::accent.color(Appearance::light));
-    calculated->setPalette(linkPalette);
+    calculated->setTextFormat(Qt::RichText);
+    calculated->setText(PrayerList::linkedText(calculated->text(), AppTheme::accent.color(Appearance::light)));
     calculated->setWordWrap(true);
     calculated->setOpenExternalLinks(false);
     calculated->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QWidget>
 
 #include "Model/AppSettings.h"
@@ -67,6 +68,11 @@ std::optional<Date> iqamah(const PrayerEvent& event, const std::optional<MosqueD
 // "5:12 AM–6:31 AM · iqamah 5:30 AM", "1:15 PM · Next".
 QString timeLine(const PrayerEvent& event, const PrayerStatus& status, std::optional<Date> iqamahTime,
     const std::function<QString(Date)>& timeText);
+
+// A text with Markdown links, "[title](address)", as rich text whose links are drawn in `colour`
+// (Qt's Markdown reader would fix them in the application palette's link colour); the rest is
+// escaped.
+QString linkedText(const QString& markdown, const QColor& colour);
 
 } // namespace PrayerList
 

@@ -16,6 +16,7 @@
 #include "AppWindow/PrayerDial.h"
 #include "AppWindow/PrayersSection.h"
 #include "AppWindow/SplitColumns.h"
+#include "AppWindow/SymbolLabel.h"
 #include "AppWindow/WeekRings.h"
 #include "Design/SymbolImage.h"
 #include "Design/TextLine.h"
@@ -34,9 +35,8 @@ class IconLabel final : public QWidget {
 public:
     IconLabel(const QFont& font, AdaptiveColor colour, QWidget* parent = nullptr)
         : QWidget(parent)
-        , m_icon(new QLabel)
+        , m_icon(new SymbolLabel(QString(), 13, colour))
         , m_text(new ThemedLabel(QString(), font, colour))
-        , m_colour(colour)
     {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 2, 0, 0);
@@ -48,17 +48,12 @@ public:
     void set(const QString& symbol, const QString& text)
     {
         m_text->setTextIfChanged(text);
-        if (symbol != m_symbol) {
-            m_symbol = symbol;
-            m_icon->setPixmap(SymbolImage::pixmap(symbol, m_colour.color(appearanceOf(*this)), 13, 2));
-        }
+        m_icon->setSymbol(symbol);
     }
 
 private:
-    QLabel* m_icon;
+    SymbolLabel* m_icon;
     ThemedLabel* m_text;
-    AdaptiveColor m_colour;
-    QString m_symbol;
 };
 
 // The page's rows need a little room at the top of the second, with a line over it.
@@ -309,11 +304,7 @@ QWidget* TodayView::makeEmptyState()
     auto* column = new QVBoxLayout(empty);
     column->setSpacing(8);
     column->addStretch(1);
-    auto* symbol = new QLabel;
-    symbol->setPixmap(SymbolImage::pixmap(
-        QStringLiteral("location.slash"), AppTheme::secondaryText.color(appearanceOf(*this)), 40, 2));
-    symbol->setAlignment(Qt::AlignCenter);
-    column->addWidget(symbol);
+    column->addWidget(new SymbolLabel(QStringLiteral("location.slash"), 40, AppTheme::secondaryText), 0, Qt::AlignCenter);
     auto* title = new ThemedLabel(texts.title, UiFont::font(20, QFont::DemiBold), AppTheme::text);
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);

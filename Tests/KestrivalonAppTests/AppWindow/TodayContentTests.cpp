@@ -147,6 +147,16 @@ TEST(PrayerListTest, RuleNameIsTheRuleTheCalculationUses)
     EXPECT_TRUE(PrayerList::ruleTimes(AppSettings{}, prayerDay()).empty());
 }
 
+TEST(PrayerListTest, FootnoteLinksTakeTheGivenColourAndTheRestIsEscaped)
+{
+    const QColor green(0x1d, 0x6b, 0x2f);
+    EXPECT_EQ(PrayerList::linkedText(QStringLiteral("Check <b>, or [use its timetable](kestrivalon-settings:mosque)."),
+                  green),
+        QStringLiteral("Check &lt;b&gt;, or <a href=\"kestrivalon-settings:mosque\" style=\"color: #1d6b2f; "
+                       "text-decoration: none;\">use its timetable</a>."));
+    EXPECT_EQ(PrayerList::linkedText(QStringLiteral("No link [here]"), green), QStringLiteral("No link [here]"));
+}
+
 TEST(WeekRingsTest, StrokesAndTheirDashPhases)
 {
     struct Case {
@@ -275,6 +285,10 @@ TEST(TodayTextTest, HeaderTexts)
 {
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     EXPECT_EQ(TodayText::dateText(at(12), TimeZone::utc()), QStringLiteral("Thursday, May 1"));
+    // Weekdays written in lower case still open the title with a capital.
+    QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+    EXPECT_EQ(TodayText::dateText(at(12), TimeZone::utc()), QStringLiteral("Jeudi 1 mai"));
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     // A past Ramadan moment counts down from 0, never below.
     const RamadanCountdown past{RamadanCountdown::Target::iftar, at(19), at(20)};
     EXPECT_EQ(TodayText::remaining(past.date, past.now), 0);
