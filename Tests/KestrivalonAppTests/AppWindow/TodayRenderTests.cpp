@@ -9,8 +9,11 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPointer>
+#include <QTest>
 
 #include "AppWindow/AppWindowView.h"
+#include "AppWindow/PrayerDial.h"
 #include "AppWindow/TodayView.h"
 #include "Localization/Localization.h"
 #include "TestSupport/LocalizationScope.h"
@@ -88,4 +91,25 @@ TEST(TodayRenderTest, PicturesOfTheWindowWithAnOpenDay)
         window.render(&image);
         notchFixtures::saveRender(image, std::string("today-window-") + language.code);
     });
+}
+
+TEST(TodayViewTest, DrawInsStartAfterTheFirstFrameAndDieWithThePage)
+{
+    ModelHarness harness(todayFixtures::now);
+    AppModel& model = todayFixtures::makeModel(harness, true, true);
+    AppWindowView window(model);
+    window.resize(1220, 760);
+    window.show();
+    auto* today = qobject_cast<TodayView*>(window.page());
+    ASSERT_NE(today, nullptr);
+    EXPECT_FALSE(today->dial()->isDrawn()) << "the first frame shows the dial before its draw-in";
+    QApplication::processEvents();
+    EXPECT_TRUE(today->dial()->isDrawn());
+
+    // Leaving the page while its rings still wait for their entrance delays: the delayed steps go
+    // with the page (a step that outlived it would touch freed memory here).
+    const QPointer<TodayView> left(today);
+    window.setSelection(AppSection::tasbih);
+    QTest::qWait(400);
+    EXPECT_TRUE(left.isNull());
 }
