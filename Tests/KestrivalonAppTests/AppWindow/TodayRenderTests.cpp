@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "AppWindow/AppWindowView.h"
+#include "AppWindow/DayMarks.h"
 #include "AppWindow/PrayerDial.h"
 #include "AppWindow/TodayView.h"
 #include "Localization/Localization.h"
@@ -112,4 +113,26 @@ TEST(TodayViewTest, DrawInsStartAfterTheFirstFrameAndDieWithThePage)
     window.setSelection(AppSection::tasbih);
     QTest::qWait(400);
     EXPECT_TRUE(left.isNull());
+}
+
+TEST(DayMarksTest, AnOpenDayListsThePrayerDayOrCalculatesItsOwnTimes)
+{
+    ModelHarness harness(todayFixtures::now);
+    AppModel& model = todayFixtures::makeModel(harness, true, false);
+    const LocalDay today(2025, 5, 1);
+    ASSERT_EQ(model.prayerDay().size(), 5u);
+    EXPECT_EQ(DayMarks::events(model, today), model.prayerDay());
+
+    // Another day gets the five prayers calculated for it, in order, on that day.
+    const std::vector<PrayerEvent> monday = DayMarks::events(model, today.adding(-3));
+    ASSERT_EQ(monday.size(), 5u);
+    for (std::size_t index = 0; index < monday.size(); ++index) {
+        EXPECT_EQ(monday[index].prayer, WeekRings::prayers()[index]);
+        EXPECT_EQ(monday[index].day, today.adding(-3));
+        EXPECT_NEAR(monday[index].date - model.prayerDay()[index].date, -3 * 86400.0, 15 * 60)
+            << "about the same time of day three days earlier";
+    }
+
+    ModelHarness nowhere(todayFixtures::now);
+    EXPECT_TRUE(DayMarks::events(todayFixtures::makeModel(nowhere, false, false), today.adding(-3)).empty());
 }
