@@ -24,8 +24,10 @@ void paintToday(benchmark::State& state)
     const QImage first = todayFixtures::render(view, width, Appearance::light);
     QImage image(first.size(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);
+    // The page paints its own background over the whole image, so the image is not cleared
+    // between rounds: only the page's painting is measured.
+    image.fill(Qt::white);
     for (auto _ : state) {
-        image.fill(Qt::white);
         view.render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
