@@ -1,0 +1,476 @@
+#include "AppWindow/PrayersSection.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include "AppWindow/AppPage.h"
+#include "AppWindow/AppTheme.h"
+#include "AppWindow/ModelSeam.h"
+#include "AppWindow/SymbolLabel.h"
+#include "AppWindow/TrackerMarks.h"
+#include "Design/SymbolImage.h"
+#include "Design/TextLine.h"
+#include "Design/UiFont.h"
+#include "Localization/DisplayTexts.h"
+#include "Model/AppModel.h"
+#include "Prayer/PrayerTimesCalculator.h"
+
+namespace kestrivalon {
+
+namespace {
+
+
+QString joinedNames(const std::set<PrayerName>& prayers)
+{
+    QStringList names;
+    for (const PrayerName prayer : {PrayerName::fajr, PrayerName::dhuhr, PrayerName::asr, PrayerName::maghrib,
+             PrayerName::isha}) {
+        if (prayers.contains(prayer)) {
+            names << localizedName(prayer);
+        }
+    }
+    return QLocale().createSeparatedList(names);
+}
+
+HighLatitudeOption optionOf(prayertimes::HighLatitudeRule rule)
+{
+    switch (rule) {
+    case prayertimes::HighLatitudeRule::middleOfTheNight: return HighLatitudeOption::middleOfTheNight;
+    case prayertimes::HighLatitudeRule::seventhOfTheNight: return HighLatitudeOption::seventhOfTheNight;
+    case prayertimes::HighLatitudeRule::twilightAngle: return HighLatitudeOption::twilightAngle;
+    }
+    return HighLatitudeOption::middleOfTheNight;
+}
+
+// One row of the list: the node on the timeline, the name and the time, the mark's control.
+class PrayerRow final : public QWidget {
+public:
+    PrayerRow(AppModel& model, const PrayerEvent& event, const PrayerStatus& status, std::optional<QString> ruleNote,
+        bool isFirst, bool isLast)
+        : m_event(event)
+        , m_state(PrayerList::row(event, status, model.prayerLog()))
+        , m_isFirst(isFirst)
+        , m_isLast(isLast)
+    {
+        setMinimumHeight(56);
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 2, 0);
+        row->setSpacing(12);
+        row->addSpacing(nodeColumn);
+
+        auto* lines = new QVBoxLayout;
+        lines->setSpacing(1);
+        auto* nameLine = new QHBoxLayout;
+        nameLine->setSpacing(5);
+        const bool strong = m_state.hasCome || m_state.isNext;
+        auto* name = new ThemedLabel(localizedName(event.prayer),
+            UiFont::font(14, m_state.isCurrent ? QFont::DemiBold : QFont::Medium),
+            strong ? AppTheme::text : AppTheme::secondaryText);
+        nameLine->addWidget(name);
+        if (ruleNote) {
+            auto* moon = new SymbolLabel(QStringLiteral("moon.haze"), 11, AppTheme::tertiaryText);
+            moon->setToolTip(QCoreApplication::translate("PrayersSection", "Set by the high-latitude rule: %1").arg(*ruleNote));
+            moon->setAccessibleName(
+                QCoreApplication::translate("PrayersSection", "Set by the high-latitude rule, %1").arg(*ruleNote));
+            nameLine->addWidget(moon);
+        }
+        nameLine->addStretch(1);
+        lines->addLayout(nameLine);
+
+        auto* timeRow = new QHBoxLayout;
+        timeRow->setSpacing(0);
+        const auto& location = model.settings().location;
+        const TimeZone zone = location ? location->timeZone() : TimeZone::current();
+        auto* time = new ThemedLabel(PrayerList::timeLine(event, status,
+                                         PrayerList::iqamah(event, model.mosqueToday(), zone),
+                                         [&model](Date date) { return model.timeText(date); }),
+            UiFont::font(13), m_state.isCurrent ? AppTheme::emphasis : AppTheme::secondaryText);
+        timeRow->addWidget(time);
+        if (m_state.showsTasbihLink()) {
+            timeRow->addWidget(new ThemedLabel(QStringLiteral(" · "), UiFont::font(13), AppTheme::secondaryText));
+            auto* link = new LinkButton(QCoreApplication::translate("PrayersSection", "After-salah tasbih"));
+            QObject::connect(link, &QAbstractButton::clicked, &model, [&model] {
+                ModelSeam::startTasbih(model, "afterSalah", false);
+                model.setRequestedSection(AppSection::tasbih);
+                model.openApp();
+            });
+            timeRow->addWidget(link);
+        }
+        timeRow->addStretch(1);
+        lines->addLayout(timeRow);
+        row->addLayout(lines, 1);
+        row->addSpacing(8);
+
+        const PrayerName prayer = event.prayer;
+        const LocalDay day = event.day;
+        if (m_state.asksForMark()) {
+            auto* prayed = new QPushButton(QCoreApplication::translate("PrayersSection", "Prayed"));
+            prayed->setIcon(QIcon(SymbolImage::pixmap(QStringLiteral("checkmark"), Qt::white, 12, 2)));
+            prayed->setFont(UiFont::font(13, QFont::Medium));
+            prayed->setAccessibleName(
+                QCoreApplication::translate("PrayersSection", "Mark %1 as prayed").arg(localizedName(prayer)));
+            prayed->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
+                                                 " border-radius: 6px; padding: 5px 12px; }"
+                                                 "QPushButton:pressed { background: %2; }")
+                                      .arg(AppTheme::accent.color(Appearance::light).name(),
+                                          AppTheme::accent.color(Appearance::light).darker(115).name()));
+            QObject::connect(prayed, &QPushButton::clicked, &model,
+                [&model, prayer, day] { ModelSeam::setMark(model, PrayerAnswer::prayed, prayer, day); });
+            row->addWidget(prayed, 0, Qt::AlignVCenter);
+        } else if (m_state.showsMenu()) {
+            auto* menu = new MarkPopUp(prayer, m_state.answer);
+            QObject::connect(menu, &MarkPopUp::chosen, &model, [&model, prayer, day](std::optional<PrayerAnswer> answer) {
+                ModelSeam::setMark(model, answer, prayer, day);
+            });
+            row->addWidget(menu, 0, Qt::AlignVCenter);
+        }
+    }
+
+    static constexpr int nodeColumn = 24;
+    static constexpr double nodeSize = 18;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const Appearance appearance = appearanceOf(*this);
+        const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+        const double middleX = rightToLeft ? width() - nodeColumn / 2.0 : nodeColumn / 2.0;
+        const double middleY = height() / 2.0;
+        const QColor passed = SystemColors::tertiaryLabel.color(appearance);
+        const QColor ahead = SystemColors::quaternaryLabel.color(appearance);
+
+        // The timeline: down to the node, then on to the next row.
+        if (!m_isFirst) {
+            painter.fillRect(QRectF(middleX - 1, 0, 2, middleY), m_state.hasCome ? passed : ahead);
+        }
+        if (!m_isLast) {
+            const bool lowerAhead = !m_state.hasCome || m_state.isCurrent;
+            painter.fillRect(QRectF(middleX - 1, middleY, 2, height() - middleY), lowerAhead ? ahead : passed);
+        }
+
+        const QRectF node(middleX - nodeSize / 2, middleY - nodeSize / 2, nodeSize, nodeSize);
+        const QColor prayerColour = Ink::prayerColor(m_event.prayer).color(appearance);
+        painter.setPen(Qt::NoPen);
+        if (m_state.showsHalo()) {
+            QColor halo = prayerColour;
+            halo.setAlphaF(halo.alphaF() * 0.18);
+            painter.setBrush(halo);
+            painter.drawEllipse(node.center(), (nodeSize + 10) / 2, (nodeSize + 10) / 2);
+        }
+        painter.setBrush(AppTheme::window.color(appearance));
+        painter.drawEllipse(node);
+        painter.setBrush(Qt::NoBrush);
+
+        const auto ring = [&](const QColor& colour, double lineWidth, bool dashed) {
+            QPen pen(colour, lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+            if (dashed) {
+                // 2 points drawn, 2.5 left out; Qt counts dashes in line widths.
+                pen.setDashPattern({2 / lineWidth, 2.5 / lineWidth});
+            }
+            painter.setPen(pen);
+            const double inset = lineWidth / 2;
+            painter.drawEllipse(node.adjusted(inset, inset, -inset, -inset));
+        };
+        if (m_state.answer) {
+            MarkGlyph::paint(painter, node, *m_state.answer, appearance);
+        } else if (m_state.isCurrent) {
+            ring(prayerColour, 2.5, false);
+        } else if (!m_state.hasCome) {
+            ring(AppTheme::dim.color(appearance), 1.5, true);
+        } else {
+            ring(AppTheme::dim.color(appearance), 1.5, false);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(AppTheme::dim.color(appearance));
+            painter.drawEllipse(node.center(), 2, 2);
+        }
+    }
+
+private:
+    PrayerEvent m_event;
+    PrayerList::Row m_state;
+    bool m_isFirst;
+    bool m_isLast;
+};
+
+} // namespace
+
+PrayerList::Tally PrayerList::tally(const std::vector<PrayerEvent>& prayerDay, const PrayerLog& log, Date now)
+{
+    Tally result;
+    for (const PrayerEvent& event : prayerDay) {
+        if (event.date > now) {
+            continue;
+        }
+        ++result.due;
+        const std::optional<PrayerAnswer> answer = log.answer(event);
+        if (answer && *answer != PrayerAnswer::notPrayed) {
+            ++result.marked;
+        }
+    }
+    return result;
+}
+
+QString PrayerList::tallyText(Tally tally)
+{
+    return QCoreApplication::translate(
+        "PrayerTally", "%1 of %2 marked", "Today: prayers marked out of those whose time has come")
+        .arg(tally.marked)
+        .arg(tally.due);
+}
+
+std::set<PrayerName> PrayerList::ruleTimes(const AppSettings& settings, const std::vector<PrayerEvent>& prayerDay)
+{
+    if (!settings.location || prayerDay.empty()) {
+        return {};
+    }
+    const PrayerTimesCalculator calculator(*settings.location, settings.prayer,
+        settings.useMosqueTimetable ? settings.mosqueTimetable : std::nullopt);
+    return calculator.highLatitudeAdjusted(prayerDay.front().day);
+}
+
+QString PrayerList::ruleName(const AppSettings& settings)
+{
+    if (settings.prayer.highLatitude != HighLatitudeOption::automatic) {
+        return localizedName(settings.prayer.highLatitude);
+    }
+    // Under the automatic option the method (an official one may bring its own rule) and the
+    // library decide; name what they decide rather than guess it from the latitude.
+    const double latitude = settings.location ? settings.location->latitude : 0;
+    const prayertimes::CalculationParameters parameters = settings.prayer.adhanParameters(latitude);
+    return localizedName(optionOf(parameters.effectiveHighLatitudeRule(latitude)));
+}
+
+QString PrayerList::ruleExplanation(const std::set<PrayerName>& ruled, const QString& ruleName)
+{
+    const QString names = joinedNames(ruled);
+    if (ruled.size() == 1) {
+        return QCoreApplication::translate("PrayersSection",
+            "Here, at this time of year, %1 is set by the high-latitude rule (%2), not by the sun's angle alone. "
+            "You can change the rule in Settings → Calculation.",
+            "One prayer (Fajr or Isha); the rule name in brackets")
+            .arg(names, ruleName);
+    }
+    return QCoreApplication::translate("PrayersSection",
+        "Here, at this time of year, %1 are set by the high-latitude rule (%2), not by the sun's angle alone. "
+        "You can change the rule in Settings → Calculation.",
+        "Two prayers, e.g. Fajr and Isha; the rule name in brackets")
+        .arg(names, ruleName);
+}
+
+bool PrayerList::Row::asksForMark() const
+{
+    return isCurrent && (!answer || *answer == PrayerAnswer::notPrayed);
+}
+
+bool PrayerList::Row::showsMenu() const
+{
+    return hasCome && !asksForMark();
+}
+
+bool PrayerList::Row::showsTasbihLink() const
+{
+    return isCurrent
+        && (answer == PrayerAnswer::prayed || answer == PrayerAnswer::late || answer == PrayerAnswer::madeUp);
+}
+
+bool PrayerList::Row::showsHalo() const
+{
+    return isCurrent && !answer;
+}
+
+PrayerList::Row PrayerList::row(const PrayerEvent& event, const PrayerStatus& status, const PrayerLog& log)
+{
+    return {
+        .isCurrent = status.current == event,
+        .hasCome = event.date <= status.now,
+        .isNext = status.next == event,
+        .answer = log.answer(event.prayer, event.day),
+    };
+}
+
+std::optional<Date> PrayerList::iqamah(
+    const PrayerEvent& event, const std::optional<MosqueDay>& mosqueToday, const TimeZone& zone)
+{
+    if (!mosqueToday) {
+        return std::nullopt;
+    }
+    const std::optional<ClockTime> time = mosqueToday->iqamah(event.prayer);
+    return time ? time->date(event.day, zone) : std::nullopt;
+}
+
+QString PrayerList::timeLine(const PrayerEvent& event, const PrayerStatus& status, std::optional<Date> iqamahTime,
+    const std::function<QString(Date)>& timeText)
+{
+    QString line = timeText(event.date);
+    const bool isCurrent = status.current == event;
+    if (isCurrent && event.prayer != PrayerName::isha && status.currentEndsAt) {
+        line += QStringLiteral("–") + timeText(*status.currentEndsAt);
+    } else if (!isCurrent && status.next == event) {
+        line += QStringLiteral(" · ")
+            + QCoreApplication::translate("PrayersSection", "Next", "The next prayer in the Today list");
+    }
+    if (iqamahTime) {
+        line += QStringLiteral(" · ") + QCoreApplication::translate("PrayersSection", "iqamah %1").arg(timeText(*iqamahTime));
+    }
+    return line;
+}
+
+QString PrayerList::linkedText(const QString& markdown, const QColor& colour)
+{
+    static const QRegularExpression link(QStringLiteral(R"(\[([^\]]*)\]\(([^)\s]*)\))"));
+    QString html;
+    qsizetype from = 0;
+    for (auto match = link.globalMatch(markdown); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        html += markdown.mid(from, found.capturedStart() - from).toHtmlEscaped();
+        html += QStringLiteral("<a href=\"%1\" style=\"color: %2; text-decoration: none;\">%3</a>")
+                    .arg(found.captured(2).toHtmlEscaped(), colour.name(), found.captured(1).toHtmlEscaped());
+        from = found.capturedEnd();
+    }
+    return html + markdown.mid(from).toHtmlEscaped();
+}
+
+LinkButton::LinkButton(const QString& title, QWidget* parent)
+    : QAbstractButton(parent)
+{
+    setText(title);
+    setFont(UiFont::font(13, QFont::Medium));
+    setCursor(Qt::PointingHandCursor);
+}
+
+QSize LinkButton::sizeHint() const
+{
+    const TextLine title(text(), font());
+    return {static_cast<int>(std::ceil(title.width() + 2 + 9)), static_cast<int>(std::ceil(title.height()))};
+}
+
+void LinkButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor accent = AppTheme::accent.color(appearanceOf(*this));
+    const TextLine title(text(), font());
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const double baseline = height() / 2.0 + (title.ascent() - title.descent()) / 2;
+    const double textX = rightToLeft ? width() - title.width() : 0;
+    painter.setPen(accent);
+    title.draw(painter, QPointF(textX, baseline));
+    const double chevronX = rightToLeft ? 0 : title.width() + 2;
+    SymbolImage::paint(painter, rightToLeft ? QStringLiteral("chevron.left") : QStringLiteral("chevron.right"),
+        accent, QRectF(chevronX, height() / 2.0 - 4.5, 9, 9));
+}
+
+PrayersSection::PrayersSection(AppModel& model, PrayerStatus status, bool reduceMotion, QWidget* parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_status(std::move(status))
+    , m_reduceMotion(reduceMotion)
+    , m_title(new SectionTitle(QString()))
+    , m_tally(new ThemedLabel(QString(), UiFont::font(13), AppTheme::secondaryText))
+    , m_rows(new QVBoxLayout)
+    , m_ruleNote(new QWidget)
+    , m_ruleText(new ThemedLabel(QString(), UiFont::font(13), AppTheme::secondaryText))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(12);
+    heading->addWidget(m_title, 0, Qt::AlignBaseline);
+    heading->addStretch(1);
+    heading->addWidget(m_tally, 0, Qt::AlignBaseline);
+    column->addLayout(heading);
+
+    m_rows->setSpacing(0);
+    column->addLayout(m_rows);
+
+    auto* footnote = new QVBoxLayout;
+    footnote->setContentsMargins(0, 6, 0, 0);
+    footnote->setSpacing(6);
+    auto* noteRow = new QHBoxLayout(m_ruleNote);
+    noteRow->setContentsMargins(0, 0, 0, 0);
+    noteRow->setSpacing(6);
+    auto* moon = new SymbolLabel(QStringLiteral("moon.haze"), 13, AppTheme::secondaryText);
+    noteRow->addWidget(moon, 0, Qt::AlignTop);
+    m_ruleText->setWordWrap(true);
+    noteRow->addWidget(m_ruleText, 1);
+    footnote->addWidget(m_ruleNote);
+
+    auto* calculated = new ThemedLabel(QCoreApplication::translate("PrayersSection",
+                                           "Calculated on this computer. Check the times with your mosque, or "
+                                           "[use its timetable](kestrivalon-settings:mosque)."),
+        UiFont::font(13), AppTheme::secondaryText);
+    calculated->setTextFormat(Qt::RichText);
+    calculated->setText(PrayerList::linkedText(calculated->text(), AppTheme::accent.color(Appearance::light)));
+    calculated->setWordWrap(true);
+    calculated->setOpenExternalLinks(false);
+    calculated->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    // The link opens the Mosque pane, never a browser, whatever its address.
+    connect(calculated, &QLabel::linkActivated, this, [this] {
+        m_model.setRequestedSettingsPane(SettingsPane::mosque);
+        m_model.openSettings();
+    });
+    footnote->addWidget(calculated);
+    column->addLayout(footnote);
+
+    connect(&m_model, &AppModel::prayerDayChanged, this, &PrayersSection::rebuild);
+    connect(&m_model, &AppModel::prayerLogChanged, this, &PrayersSection::rebuild);
+    connect(&m_model, &AppModel::settingsChanged, this, &PrayersSection::rebuild);
+    rebuild();
+}
+
+void PrayersSection::setStatus(const PrayerStatus& status)
+{
+    if (status != m_status) {
+        m_status = status;
+        rebuild();
+    }
+}
+
+QString PrayersSection::tallyText() const
+{
+    return m_tally->text();
+}
+
+void PrayersSection::rebuild()
+{
+    const std::vector<PrayerEvent>& prayerDay = m_model.prayerDay();
+    const std::set<PrayerName> ruleTimes = PrayerList::ruleTimes(m_model.settings(), prayerDay);
+    const QString ruleName = ruleTimes.empty() ? QString() : PrayerList::ruleName(m_model.settings());
+
+    m_title->setTextIfChanged(
+        ModelSeam::pastPrayerDayTitle(m_model).value_or(QCoreApplication::translate("PrayersSection", "Prayers")));
+    m_tally->setTextIfChanged(PrayerList::tallyText(PrayerList::tally(prayerDay, m_model.prayerLog(), m_status.now)));
+
+    // A row may be rebuilt from its own button's signal (a mark it just set): it goes later.
+    while (QLayoutItem* item = m_rows->takeAt(0)) {
+        if (QWidget* row = item->widget()) {
+            row->hide();
+            row->deleteLater();
+        }
+        delete item;
+    }
+    for (std::size_t index = 0; index < prayerDay.size(); ++index) {
+        const PrayerEvent& event = prayerDay[index];
+        m_rows->addWidget(new PrayerRow(m_model, event, m_status,
+            ruleTimes.contains(event.prayer) ? std::optional(ruleName) : std::nullopt, index == 0,
+            index + 1 == prayerDay.size()));
+    }
+
+    m_ruleNote->setVisible(!ruleTimes.empty());
+    if (!ruleTimes.empty()) {
+        m_ruleText->setTextIfChanged(PrayerList::ruleExplanation(ruleTimes, ruleName));
+    }
+}
+
+} // namespace kestrivalon

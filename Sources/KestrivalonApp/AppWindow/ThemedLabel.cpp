@@ -1,0 +1,58 @@
+#include "AppWindow/ThemedLabel.h"
+
+#include <QEvent>
+
+namespace kestrivalon {
+
+ThemedLabel::ThemedLabel(const QString& text, const QFont& font, AdaptiveColor role, QWidget* parent)
+    : QLabel(text, parent)
+    , m_role(role)
+{
+    setFont(font);
+    setTextFormat(Qt::PlainText);
+    applyRole();
+}
+
+void ThemedLabel::setRole(AdaptiveColor role)
+{
+    if (role != m_role) {
+        m_role = role;
+        applyRole();
+    }
+}
+
+void ThemedLabel::setTextIfChanged(const QString& value)
+{
+    if (value != text()) {
+        setText(value);
+    }
+}
+
+void ThemedLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) {
+        applyRole();
+    }
+}
+
+void ThemedLabel::applyRole()
+{
+    if (m_applying) {
+        return;
+    }
+    // Only the text roles are set: the window colour stays inherited, and it is what tells the
+    // appearance.
+    const QColor colour = m_role.color(appearanceOf(*this));
+    QPalette palette = this->palette();
+    if (palette.color(QPalette::WindowText) == colour && palette.isBrushSet(QPalette::Active, QPalette::WindowText)) {
+        return;
+    }
+    m_applying = true;
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    setPalette(palette);
+    m_applying = false;
+}
+
+} // namespace kestrivalon

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QAbstractButton>
+#include <QPointer>
+
+#include "AppWindow/AppPage.h"
+#include "Model/AppSettings.h"
+#include "Prayer/PrayerStatus.h"
+#include "Ramadan/RamadanCountdown.h"
+#include "Timetable/MosqueDay.h"
+
+namespace kestrivalon {
+
+class AppModel;
+class PrayerDial;
+class PrayersSection;
+
+// The texts of the Today page, worked out from the model's values.
+namespace TodayText {
+
+// The page title: the day of the instant in the zone, weekday, day and month.
+QString dateText(Date now, const TimeZone& zone);
+// Seconds until `date`; a negative or undefined span is 0.
+double remaining(Date date, Date now);
+// The Ramadan line and its symbol.
+struct RamadanLine {
+    QString text;
+    QString symbol;
+    friend bool operator==(const RamadanLine&, const RamadanLine&) = default;
+};
+RamadanLine ramadanLine(const RamadanCountdown& countdown, const std::function<QString(Date)>& timeText);
+// "<mosque> timetable" while a mosque's row is in use today, else the method and the Asr school.
+QString methodText(const AppSettings& settings, const std::optional<MosqueDay>& mosqueToday);
+// The empty state's title and description.
+struct EmptyState {
+    QString title;
+    QString description;
+};
+EmptyState emptyState(bool hasLocation);
+
+} // namespace TodayText
+
+// A small rounded button of an icon and a title, tinted on hover and shrunk while pressed: the
+// header's location and method chips.
+class ChipButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    ChipButton(QString symbol, const QString& title, QWidget* parent = nullptr);
+
+    void setTitle(const QString& title);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QString m_symbol;
+    bool m_hovering = false;
+};
+
+// The Today page: the date, the Hijri date and the Ramadan line with two chips into the
+// settings; below, the dial beside the prayer list and the week beside the coming days, or an
+// empty state that leads to the settings when there are no times. It follows the model's
+// changes and keeps no state of its own.
+class TodayView : public AppPage {
+    Q_OBJECT
+
+public:
+    explicit TodayView(AppModel& model, bool reduceMotion = false, QWidget* parent = nullptr);
+
+    PrayerDial* dial() const;
+    // Skips every draw-in animation on the page (for pictures and measurements).
+    void finishAnimations();
+
+private:
+    void refreshHeader();
+    void refreshBody();
+    QWidget* makeRows(const PrayerStatus& status);
+    QWidget* makeEmptyState();
+
+    AppModel& m_model;
+    bool m_reduceMotion;
+    QWidget* m_subtitle;
+    ThemedLabel* m_hijri;
+    QWidget* m_ramadan;
+    ChipButton* m_locationChip;
+    ChipButton* m_methodChip;
+    QPointer<QWidget> m_body;
+    QPointer<PrayerDial> m_dial;
+    QPointer<PrayersSection> m_prayers;
+    bool m_showsRows = false;
+};
+
+} // namespace kestrivalon

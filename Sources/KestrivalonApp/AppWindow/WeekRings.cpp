@@ -1,0 +1,589 @@
+#include "AppWindow/WeekRings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "AppWindow/AppPage.h"
+#include "AppWindow/AppTheme.h"
+#include "AppWindow/DayFormat.h"
+#include "AppWindow/DayMarks.h"
+#include "AppWindow/PrayersSection.h"
+#include "AppWindow/WeekGrid.h"
+#include "Content/ContentViews/FlowLayout.h"
+#include "Design/BrandMark.h"
+#include "Design/Motion.h"
+#include "Design/TextLine.h"
+#include "Design/UiFont.h"
+#include "Model/AppModel.h"
+
+namespace kestrivalon {
+
+namespace {
+
+
+constexpr double ringSize = 60;
+constexpr double ringInset = 3.25;
+constexpr double drawInSeconds = 0.5;
+
+namespace RingColor {
+constexpr AdaptiveColor excused = AppTheme::excused;
+constexpr AdaptiveColor notPrayed = SystemColors::tertiaryLabel;
+constexpr AdaptiveColor track = SystemColors::quaternaryLabel;
+constexpr AdaptiveColor now{AppTheme::accent.light.withAlpha(0.18), AppTheme::accent.dark.withAlpha(0.18)};
+} // namespace RingColor
+
+// A sample of a mark's stroke: one line across the middle of a 17 × 6 box, then the title.
+class LegendEntry final : public QWidget {
+public:
+    LegendEntry(const QString& title, RingMark mark, QWidget* parent = nullptr)
+        : QWidget(parent)
+        , m_title(title, UiFont::font(12))
+        , m_stroke(WeekRings::stroke(mark))
+    {
+        setAccessibleName(title);
+    }
+
+    QSize sizeHint() const override
+    {
+        return {static_cast<int>(std::ceil(17 + 6 + m_title.width())), static_cast<int>(std::ceil(m_title.height()))};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const Appearance appearance = appearanceOf(*this);
+        const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+        const double middle = height() / 2.0;
+        const double sampleLeft = rightToLeft ? width() - 17 : 0;
+        const double inset = m_stroke.cap == Qt::RoundCap ? m_stroke.width / 2 - 0.1 : 0;
+        painter.setPen(m_stroke.pen(appearance, std::min(6.0, m_stroke.width), 0));
+        painter.drawLine(QPointF(sampleLeft + inset, middle), QPointF(sampleLeft + 17 - inset, middle));
+        painter.setPen(AppTheme::secondaryText.color(appearance));
+        const double textLeft = rightToLeft ? 0 : 17 + 6;
+        m_title.draw(painter, QPointF(textLeft, middle + (m_title.ascent() - m_title.descent()) / 2));
+    }
+
+private:
+    TextLine m_title;
+    RingStroke m_stroke;
+};
+
+// An on/off switch in the accent colour of marks.
+class ToggleSwitch final : public QAbstractButton {
+public:
+    explicit ToggleSwitch(QWidget* parent = nullptr)
+        : QAbstractButton(parent)
+    {
+        setCheckable(true);
+        setFixedSize(38, 22);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const Appearance appearance = appearanceOf(*this);
+        const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(isChecked() ? AppTheme::done.color(appearance) : AppTheme::primaryAt(0.12).color(appearance));
+        painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
+        const double knob = track.height() - 4;
+        const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+        const bool atEnd = isChecked() != rightToLeft;
+        const double x = atEnd ? track.right() - 2 - knob : track.left() + 2;
+        painter.setBrush(QColor(0, 0, 0, 30));
+        painter.drawEllipse(QRectF(x, track.top() + 2.5, knob, knob));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
+    }
+};
+
+} // namespace
+
+double RingStroke::dashPhase() const
+{
+    const double leadIn = width / 2 + 0.25;
+    if (cap == Qt::RoundCap && leadIn > 0) {
+        double total = 0;
+        for (const double length : dash) {
+            total += length;
+        }
+        return total - leadIn;
+    }
+    return 0;
+}
+
+QPen RingStroke::pen(Appearance appearance, double lineWidth, double phase) const
+{
+    QPen result(color.color(appearance), lineWidth, Qt::SolidLine, cap, Qt::MiterJoin);
+    result.setMiterLimit(10);
+    if (!dash.empty()) {
+        QList<qreal> pattern;
+        for (const double length : dash) {
+            pattern.append(length / lineWidth);
+        }
+        result.setDashPattern(pattern);
+        result.setDashOffset(phase / lineWidth);
+    }
+    return result;
+}
+
+const std::array<PrayerName, 5>& WeekRings::prayers()
+{
+    static constexpr std::array order{
+        PrayerName::fajr, PrayerName::dhuhr, PrayerName::asr, PrayerName::maghrib, PrayerName::isha};
+    return order;
+}
+
+RingStroke WeekRings::stroke(const RingMark& mark)
+{
+    switch (mark.kind) {
+    case RingMark::Kind::answered:
+        switch (mark.answer) {
+        case PrayerAnswer::prayed: return {AppTheme::done, {}, Qt::FlatCap, 6.5};
+        case PrayerAnswer::late: return {AppTheme::done, {3.8, 2.6}, Qt::FlatCap, 6.5};
+        case PrayerAnswer::madeUp: return {AppTheme::done, {0.1, 6.15}, Qt::RoundCap, 4.5};
+        case PrayerAnswer::excused: return {RingColor::excused, {}, Qt::FlatCap, 6.5};
+        case PrayerAnswer::notPrayed: return {RingColor::notPrayed, {}, Qt::FlatCap, 2.5};
+        }
+        break;
+    case RingMark::Kind::now: return {RingColor::now, {}, Qt::FlatCap, 6.5};
+    case RingMark::Kind::none:
+    case RingMark::Kind::later: break;
+    }
+    return {RingColor::track, {}, Qt::FlatCap, 6.5};
+}
+
+std::pair<double, double> WeekRings::arcFractions(int index)
+{
+    return {index / 5.0 + arcGapFraction, (index + 1) / 5.0 - arcGapFraction};
+}
+
+std::array<RingMark, 5> WeekRings::marks(LocalDay day, bool isToday, const PrayerLog& log,
+    const std::vector<PrayerEvent>& prayerDay, Date now, const std::optional<PrayerStatus>& status)
+{
+    std::array<RingMark, 5> result;
+    for (std::size_t index = 0; index < prayers().size(); ++index) {
+        const PrayerName prayer = prayers()[index];
+        if (const std::optional<PrayerAnswer> answer = log.answer(prayer, day)) {
+            result[index] = RingMark::answered(*answer);
+            continue;
+        }
+        if (!isToday) {
+            continue;
+        }
+        const auto event = std::ranges::find(prayerDay, prayer, &PrayerEvent::prayer);
+        if (event == prayerDay.end()) {
+            continue;
+        }
+        if (event->date > now) {
+            result[index] = RingMark::later();
+        } else if (status && status->current == *event) {
+            result[index] = RingMark::now();
+        }
+    }
+    return result;
+}
+
+bool WeekRings::isFullyPrayed(const std::array<RingMark, 5>& marks)
+{
+    return std::ranges::all_of(marks, [](const RingMark& mark) {
+        return mark.kind == RingMark::Kind::answered
+            && (mark.answer == PrayerAnswer::prayed || mark.answer == PrayerAnswer::late
+                || mark.answer == PrayerAnswer::madeUp);
+    });
+}
+
+QString WeekRings::summary(const std::array<LocalDay, 7>& days, const PrayerLog& log)
+{
+    int onTime = 0;
+    int late = 0;
+    int notPrayed = 0;
+    for (const LocalDay day : days) {
+        for (const PrayerName prayer : prayers()) {
+            switch (log.answer(prayer, day).value_or(PrayerAnswer::excused)) {
+            case PrayerAnswer::prayed: ++onTime; break;
+            case PrayerAnswer::late: ++late; break;
+            case PrayerAnswer::notPrayed: ++notPrayed; break;
+            case PrayerAnswer::madeUp:
+            case PrayerAnswer::excused: break;
+            }
+        }
+    }
+    // Adjectives after a number have no plural in English, so the count is a plain number.
+    QStringList parts;
+    if (onTime > 0) {
+        parts << QCoreApplication::translate("WeekSection", "%1 on time", "Week summary: prayers prayed in time").arg(onTime);
+    }
+    if (late > 0) {
+        parts << QCoreApplication::translate("WeekSection", "%1 late", "Week summary: prayers prayed late").arg(late);
+    }
+    if (notPrayed > 0) {
+        parts << QCoreApplication::translate("WeekSection", "%1 not prayed", "Week summary: prayers not prayed").arg(notPrayed);
+    }
+    return parts.isEmpty() ? QCoreApplication::translate("WeekSection", "No marks yet this week")
+                           : parts.join(QStringLiteral(", "));
+}
+
+QString WeekRings::markedText(const std::array<RingMark, 5>& marks)
+{
+    const auto answered = std::ranges::count(marks, RingMark::Kind::answered, &RingMark::kind);
+    return PrayerList::tallyText({static_cast<int>(answered), static_cast<int>(marks.size())});
+}
+
+std::optional<LocalDay> WeekRings::selectionAfterClick(std::optional<LocalDay> shown, LocalDay clicked, LocalDay today)
+{
+    if (shown == clicked || clicked == today) {
+        return std::nullopt;
+    }
+    return clicked;
+}
+
+std::optional<LocalDay> WeekRings::shownSelection(
+    std::optional<LocalDay> selected, const std::array<LocalDay, 7>& days, LocalDay today)
+{
+    if (selected && *selected != today && std::ranges::find(days, *selected) != days.end()) {
+        return selected;
+    }
+    return std::nullopt;
+}
+
+void WeekRings::paintRing(QPainter& painter, const QRectF& square, const std::array<RingMark, 5>& marks,
+    double growth, Appearance appearance)
+{
+    const QRectF circle = square.adjusted(ringInset, ringInset, -ringInset, -ringInset);
+    for (int index = 0; index < 5; ++index) {
+        const auto [start, end] = arcFractions(index);
+        const double length = (end - start) * std::clamp(growth, 0.0, 1.0);
+        if (length <= 0) {
+            continue;
+        }
+        const RingStroke stroke = WeekRings::stroke(marks[static_cast<std::size_t>(index)]);
+        // From the top, clockwise: Qt's angles run counter-clockwise from three o'clock.
+        QPainterPath arc;
+        arc.arcMoveTo(circle, 90 - start * 360);
+        arc.arcTo(circle, 90 - start * 360, -length * 360);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(stroke.pen(appearance, stroke.width, stroke.dashPhase()));
+        painter.drawPath(arc);
+    }
+}
+
+DayRing::DayRing(AppModel& model, LocalDay day, double entranceDelay, bool reduceMotion, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_model(model)
+    , m_day(day)
+    , m_entranceDelay(entranceDelay)
+    , m_reduceMotion(reduceMotion)
+    , m_drawIn(new CurveAnimation(this))
+{
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setToolTip(DayFormat::longDate(day));
+    connect(m_drawIn, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_growth = value.toDouble();
+        update();
+    });
+    refreshAccessibility();
+}
+
+void DayRing::setState(bool isToday, bool isSelected)
+{
+    if (isToday != m_isToday || isSelected != m_isSelected) {
+        m_isToday = isToday;
+        m_isSelected = isSelected;
+        update();
+    }
+    refreshAccessibility();
+}
+
+void DayRing::refreshAccessibility()
+{
+    setAccessibleName(DayFormat::longDate(m_day));
+    setAccessibleDescription(WeekRings::markedText(marks()));
+}
+
+std::array<RingMark, 5> DayRing::marks() const
+{
+    return WeekRings::marks(m_day, m_isToday, m_model.prayerLog(), m_model.prayerDay(), m_model.now(), m_model.status());
+}
+
+void DayRing::finishDrawIn()
+{
+    m_drawn = true;
+    m_drawIn->stop();
+    m_growth = 1;
+    update();
+}
+
+QSize DayRing::sizeHint() const
+{
+    return {static_cast<int>(ringSize), static_cast<int>(9 + 16 + 6 + ringSize + 11)};
+}
+
+QSize DayRing::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void DayRing::showEvent(QShowEvent* event)
+{
+    QAbstractButton::showEvent(event);
+    if (m_drawn) {
+        return;
+    }
+    m_drawn = true;
+    if (m_reduceMotion) {
+        finishDrawIn();
+        return;
+    }
+    // Owned by the ring: the draw-in never runs for a ring that is gone.
+    QTimer::singleShot(static_cast<int>(std::lround(m_entranceDelay * 1000)), this,
+        [this] { m_drawIn->run(m_growth, 1, Motion::easeOut, drawInSeconds); });
+}
+
+void DayRing::enterEvent(QEnterEvent* event)
+{
+    QAbstractButton::enterEvent(event);
+    m_hovering = true;
+    update();
+}
+
+void DayRing::leaveEvent(QEvent* event)
+{
+    QAbstractButton::leaveEvent(event);
+    m_hovering = false;
+    update();
+}
+
+void DayRing::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Appearance appearance = appearanceOf(*this);
+    const QRectF cell = rect();
+    if (isDown()) {
+        painter.translate(cell.center());
+        painter.scale(0.97, 0.97);
+        painter.translate(-cell.center());
+    }
+    const double background = m_isSelected ? 0.055 : (m_hovering ? 0.03 : 0);
+    if (background > 0) {
+        QPainterPath shape;
+        shape.addRoundedRect(cell, 16, 16);
+        painter.fillPath(shape, AppTheme::primaryAt(background).color(appearance));
+    }
+
+    const bool strong = m_isToday || m_isSelected;
+    const TextLine weekday(DayFormat::weekdayShort(m_day), UiFont::font(12, strong ? QFont::DemiBold : QFont::Normal));
+    painter.setPen((strong ? AppTheme::emphasis : AppTheme::tertiaryText).color(appearance));
+    weekday.draw(painter, QPointF(cell.center().x() - weekday.width() / 2, 9 + weekday.ascent()));
+
+    const QRectF ring(cell.center().x() - ringSize / 2, 9 + 16 + 6, ringSize, ringSize);
+    const std::array<RingMark, 5> current = marks();
+    WeekRings::paintRing(painter, ring, current, m_growth, appearance);
+
+    QFont numberFont = UiFont::font(17, QFont::DemiBold);
+    numberFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
+    const TextLine number(DayFormat::dayNumber(m_day), numberFont, true);
+    const double baseline = ring.center().y() + (number.ascent() - number.descent()) / 2;
+    painter.setPen(AppTheme::text.color(appearance));
+    number.draw(painter, QPointF(ring.center().x() - number.width() / 2, baseline));
+    if (WeekRings::isFullyPrayed(current)) {
+        // Under the number, inside the ring.
+        const QRectF star(ring.center().x() - 4, baseline + number.descent() - 8 + 11, 8, 8);
+        painter.fillPath(RubAlHizb::path(star), AppTheme::done.color(appearance));
+    }
+}
+
+WeekSection::WeekSection(AppModel& model, bool reduceMotion, QWidget* parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_reduceMotion(reduceMotion)
+    , m_summary(new ThemedLabel(QString(), UiFont::font(13), AppTheme::secondaryText))
+    , m_ringRow(new QWidget)
+    , m_dayHolder(new QVBoxLayout)
+    , m_excusedSubtitle(new ThemedLabel(QString(), UiFont::font(13), AppTheme::secondaryText))
+    , m_excusedSwitch(new ToggleSwitch)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(12);
+    heading->addWidget(new SectionTitle(QCoreApplication::translate("WeekSection", "This week")), 0, Qt::AlignBaseline);
+    heading->addStretch(1);
+    heading->addWidget(m_summary, 0, Qt::AlignBaseline);
+    column->addLayout(heading);
+
+    auto* rings = new QHBoxLayout(m_ringRow);
+    rings->setContentsMargins(0, 0, 0, 0);
+    rings->setSpacing(4);
+    const std::array<LocalDay, 7> days = WeekGrid::days(m_model);
+    for (std::size_t index = 0; index < days.size(); ++index) {
+        auto* ring = new DayRing(m_model, days[index], static_cast<double>(index) * 0.04, m_reduceMotion);
+        connect(ring, &QAbstractButton::clicked, this, [this, ring] { select(ring->day()); });
+        m_rings.push_back(ring);
+        rings->addWidget(ring, 1);
+    }
+    column->addWidget(m_ringRow);
+
+    auto* legend = new QWidget;
+    auto* flow = new FlowLayout(16, 6, legend);
+    const std::pair<const char*, RingMark> items[] = {
+        {QT_TRANSLATE_NOOP("RingLegend", "On time"), RingMark::answered(PrayerAnswer::prayed)},
+        {QT_TRANSLATE_NOOP("RingLegend", "Late"), RingMark::answered(PrayerAnswer::late)},
+        {QT_TRANSLATE_NOOP("RingLegend", "Made up"), RingMark::answered(PrayerAnswer::madeUp)},
+        {QT_TRANSLATE_NOOP("RingLegend", "Excused"), RingMark::answered(PrayerAnswer::excused)},
+        {QT_TRANSLATE_NOOP("RingLegend", "Not prayed"), RingMark::answered(PrayerAnswer::notPrayed)},
+        {QT_TRANSLATE_NOOP("RingLegend", "No mark"), RingMark::none()},
+    };
+    for (const auto& [title, mark] : items) {
+        flow->addWidget(new LegendEntry(QCoreApplication::translate("RingLegend", title), mark));
+    }
+    auto* legendHolder = new QVBoxLayout;
+    legendHolder->setContentsMargins(0, 2, 0, 0);
+    legendHolder->addWidget(legend);
+    column->addLayout(legendHolder);
+
+    m_dayHolder->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(m_dayHolder);
+
+    auto* excused = new QWidget;
+    excused->setMinimumHeight(52 + 10);
+    auto* excusedRow = new QHBoxLayout(excused);
+    excusedRow->setContentsMargins(0, 10, 0, 0);
+    excusedRow->setSpacing(12);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    const QString excusedTitle = QCoreApplication::translate("WeekSection", "Excused days");
+    texts->addWidget(new ThemedLabel(excusedTitle, UiFont::font(14, QFont::Medium), AppTheme::text));
+    m_excusedSubtitle->setWordWrap(true);
+    texts->addWidget(m_excusedSubtitle);
+    excusedRow->addLayout(texts, 1);
+    excusedRow->addSpacing(8);
+    m_excusedSwitch->setAccessibleName(excusedTitle);
+    excusedRow->addWidget(m_excusedSwitch, 0, Qt::AlignVCenter);
+    Hairline::overlayTop(excused);
+    column->addWidget(excused);
+    connect(m_excusedSwitch, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on == m_model.settings().excusedDays) {
+            return;
+        }
+        AppSettings settings = m_model.settings();
+        settings.excusedDays = on;
+        m_model.setSettings(std::move(settings));
+    });
+
+    for (const auto signal : {&AppModel::prayerLogChanged, &AppModel::prayerDayChanged, &AppModel::statusChanged,
+             &AppModel::nowChanged, &AppModel::settingsChanged}) {
+        connect(&m_model, signal, this, &WeekSection::refresh);
+    }
+    refresh();
+}
+
+void WeekSection::select(LocalDay day)
+{
+    const std::array<LocalDay, 7> days = WeekGrid::days(m_model);
+    m_selected = WeekRings::selectionAfterClick(shownSelection(), day, days.back());
+    refresh();
+}
+
+std::optional<LocalDay> WeekSection::shownSelection() const
+{
+    const std::array<LocalDay, 7> days = WeekGrid::days(m_model);
+    return WeekRings::shownSelection(m_selected, days, days.back());
+}
+
+QString WeekSection::summaryText() const
+{
+    return m_summary->text();
+}
+
+void WeekSection::finishAnimations()
+{
+    for (DayRing* ring : m_rings) {
+        ring->finishDrawIn();
+    }
+}
+
+void WeekSection::refresh()
+{
+    const std::array<LocalDay, 7> days = WeekGrid::days(m_model);
+    const LocalDay today = days.back();
+    const std::optional<LocalDay> shown = WeekRings::shownSelection(m_selected, days, today);
+    m_summary->setTextIfChanged(WeekRings::summary(days, m_model.prayerLog()));
+
+    // Rings are kept by day: the days that stay in the week keep their drawn state, a day that
+    // enters draws itself in.
+    auto* rings = static_cast<QHBoxLayout*>(m_ringRow->layout());
+    std::vector<DayRing*> kept;
+    for (std::size_t index = 0; index < days.size(); ++index) {
+        const auto found = std::ranges::find(m_rings, days[index], &DayRing::day);
+        DayRing* ring = nullptr;
+        if (found != m_rings.end()) {
+            ring = *found;
+            m_rings.erase(found);
+        } else {
+            ring = new DayRing(m_model, days[index], static_cast<double>(index) * 0.04, m_reduceMotion);
+            connect(ring, &QAbstractButton::clicked, this, [this, ring] { select(ring->day()); });
+        }
+        kept.push_back(ring);
+    }
+    for (DayRing* gone : m_rings) {
+        gone->deleteLater();
+        gone->hide();
+    }
+    m_rings = std::move(kept);
+    for (std::size_t index = 0; index < m_rings.size(); ++index) {
+        DayRing* ring = m_rings[index];
+        rings->removeWidget(ring);
+        rings->insertWidget(static_cast<int>(index), ring, 1);
+        ring->setState(ring->day() == today, shown == ring->day());
+        ring->update();
+    }
+
+    if (shown != m_dayMarksDay) {
+        if (m_dayMarks) {
+            m_dayHolder->removeWidget(m_dayMarks->parentWidget());
+            m_dayMarks->parentWidget()->deleteLater();
+            m_dayMarks->parentWidget()->hide();
+        }
+        m_dayMarksDay = shown;
+        if (shown) {
+            auto* holder = new QWidget;
+            auto* layout = new QVBoxLayout(holder);
+            layout->setContentsMargins(0, 6 + 14, 0, 0);
+            m_dayMarks = new DayMarks(m_model, *shown);
+            layout->addWidget(m_dayMarks);
+            Hairline::overlayTop(holder, 6);
+            m_dayHolder->addWidget(holder);
+        }
+    }
+    refreshExcused();
+}
+
+void WeekSection::refreshExcused()
+{
+    const bool on = m_model.settings().excusedDays;
+    m_excusedSubtitle->setTextIfChanged(on ? QCoreApplication::translate(
+                                                 "WeekSection", "Salah reminders and marks pause; adhkar and duas continue.")
+                                           : QCoreApplication::translate("WeekSection", "Pauses prayer reminders and marks."));
+    const QSignalBlocker blocker(m_excusedSwitch);
+    m_excusedSwitch->setChecked(on);
+}
+
+} // namespace kestrivalon

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include "AppWindow/AppPage.h"
+#include "AppWindow/AppSectionInfo.h"
+#include "AppWindow/AppSidebar.h"
+#include "AppWindow/AppWindowController.h"
+#include "AppWindow/AppWindowView.h"
+#include "TestSupport/ModelHarness.h"
+#include "TestSupport/QtPrinters.h"
+
+using namespace kestrivalon;
+
+namespace {
+
+const Date start = Date::fromUnixSeconds(1'746'093'600);
+
+struct SectionRow {
+    AppSection section;
+    const char* title;
+    const char* symbol;
+    int digit;
+};
+
+} // namespace
+
+TEST(AppSectionInfoTest, TitlesSymbolsAndShortcutsFollowTheSectionOrder)
+{
+    const SectionRow rows[] = {
+        {AppSection::today, "Today", "sun.horizon", 1},
+        {AppSection::adhkar, "Adhkar & duas", "book.closed", 2},
+        {AppSection::feelings, "Quran for feelings", "heart", 3},
+        {AppSection::tasbih, "Tasbih", "circle.dotted", 4},
+    };
+    for (const SectionRow& row : rows) {
+        SCOPED_TRACE(row.title);
+        EXPECT_EQ(sectionTitle(row.section), QString::fromUtf8(row.title));
+        EXPECT_EQ(sectionSymbol(row.section), QString::fromUtf8(row.symbol));
+        EXPECT_EQ(sectionShortcutDigit(row.section), row.digit);
+        EXPECT_EQ(sectionShortcut(row.section), QKeySequence(QStringLiteral("Ctrl+%1").arg(row.digit)));
+    }
+    EXPECT_EQ(fromRawValue<AppSection>("feelings"), AppSection::feelings);
+    EXPECT_EQ(fromRawValue<AppSection>("settings"), std::nullopt);
+}
+
+TEST(PageColumnTest, FillsNarrowPagesAndCentresAnElevenHundredPointColumnInWideOnes)
+{
+    EXPECT_EQ(PageColumn::place(800), (PageColumn::Placement{0, 800}));
+    EXPECT_EQ(PageColumn::place(1100), (PageColumn::Placement{0, 1100}));
+    EXPECT_EQ(PageColumn::place(1400), (PageColumn::Placement{150, 1100}));
+    EXPECT_EQ(PageColumn::place(-5), (PageColumn::Placement{0, 0}));
+}
+
+TEST(AppWindowTest, ShowBuildsOneWindowThatClosingOnlyHides)
+{
+    ModelHarness harness(start);
+    AppModel& model = harness.make();
+    AppWindowController controller(model, harness.defaults);
+    EXPECT_EQ(controller.window(), nullptr);
+
+    controller.show();
+    QWidget* window = controller.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Kestrivalon"));
+    EXPECT_EQ(window->minimumSize(), QSize(1000, 600));
+    controller.view()->setSelection(AppSection::feelings);
+
+    controller.show();
+    EXPECT_EQ(controller.window(), window);
+
+    // Closing leaves the application running and the window kept, on its section.
+    EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_FALSE(window->testAttribute(Qt::WA_DeleteOnClose));
+    QSignalSpy quits(qApp, &QCoreApplication::aboutToQuit);
+    window->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(quits.count(), 0);
+    controller.show();
+    EXPECT_EQ(controller.window(), window);
+    EXPECT_EQ(controller.view()->selection(), AppSection::feelings);
+}
+
+TEST(AppWindowTest, FrameIsSavedUnderItsKeyAndRestoredByTheNextRun)
+{
+    ModelHarness harness(start);
+    AppModel& model = harness.make();
+    QByteArray saved;
+    {
+        AppWindowController controller(model, harness.defaults);
+        controller.show();
+        EXPECT_EQ(controller.window()->size(), QSize(1220, 760));
+        controller.window()->setGeometry(40, 50, 1300, 700);
+        controller.window()->close();
+        ASSERT_TRUE(harness.defaults.data(AppWindowController::frameKey).has_value());
+        saved = *harness.defaults.data(AppWindowController::frameKey);
+        EXPECT_EQ(saved, controller.window()->saveGeometry());
+    }
+    // The next run's window takes the saved frame (as the platform fits it to the screen there),
+    // not the centred default.
+    AppWindowController restarted(model, harness.defaults);
+    restarted.show();
+    QWidget reference;
+    reference.setMinimumSize(1000, 600);
+    ASSERT_TRUE(reference.restoreGeometry(saved));
+    EXPECT_EQ(restarted.window()->geometry(), reference.geometry());
+}
+
+TEST(AppWindowTest, SectionRequestsAreTakenAndCleared)
+{
+    ModelHarness harness(start);
+    AppModel& model = harness.make();
+    AppWindowController controller(model, harness.defaults);
+
+    // Made before the window ever existed: the window opens on it.
+    model.setRequestedSection(AppSection::tasbih);
+    controller.show();
+    EXPECT_EQ(controller.view()->selection(), AppSection::tasbih);
+    EXPECT_EQ(model.requestedSection(), std::nullopt);
+
+    // Made while it is open: taken through the change.
+    model.setRequestedSection(AppSection::adhkar);
+    EXPECT_EQ(controller.view()->selection(), AppSection::adhkar);
+    EXPECT_EQ(model.requestedSection(), std::nullopt);
+
+    // For the section already shown: the page stays, the request is still cleared.
+    QWidget* page = controller.view()->page();
+    model.setRequestedSection(AppSection::adhkar);
+    EXPECT_EQ(controller.view()->page(), page);
+    EXPECT_EQ(model.requestedSection(), std::nullopt);
+}
+
+TEST(AppWindowTest, SidebarClicksAndShortcutsSwitchSectionsAndEmptySpaceKeepsOne)
+{
+    ModelHarness harness(start);
+    AppModel& model = harness.make();
+    AppWindowController controller(model, harness.defaults);
+    controller.show();
+    AppWindowView& view = *controller.view();
+    AppSidebar& sidebar = *view.sidebar();
+    QApplication::setActiveWindow(controller.window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(controller.window()));
+
+    QTest::mouseClick(&sidebar, Qt::LeftButton, {}, sidebar.rowRect(2).center().toPoint());
+    EXPECT_EQ(view.selection(), AppSection::feelings);
+    QTest::mouseClick(&sidebar, Qt::LeftButton, {}, QPoint(sidebar.width() / 2, sidebar.height() - 100));
+    EXPECT_EQ(view.selection(), AppSection::feelings);
+
+    QWidget* page = view.page();
+    QTest::keySequence(controller.window(), QKeySequence(QStringLiteral("Ctrl+4")));
+    EXPECT_EQ(view.selection(), AppSection::tasbih);
+    EXPECT_NE(view.page(), page);
+    QTest::keySequence(controller.window(), QKeySequence(QStringLiteral("Ctrl+1")));
+    EXPECT_EQ(view.selection(), AppSection::today);
+    QTest::keySequence(controller.window(), QKeySequence(QStringLiteral("Ctrl+5")));
+    EXPECT_EQ(view.selection(), AppSection::today);
+
+    QSignalSpy settings(&model, &AppModel::openSettingsRequested);
+    sidebar.settingsButton()->click();
+    EXPECT_EQ(settings.count(), 1);
+    EXPECT_EQ(sidebar.width(), 210);
+}

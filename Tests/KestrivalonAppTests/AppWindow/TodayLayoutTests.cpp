@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "AppWindow/DayMarks.h"
+#include "AppWindow/PrayerDialGeometry.h"
+#include "AppWindow/SplitColumns.h"
+#include "Content/ContentViews/FlowLayout.h"
+#include "TestSupport/QtPrinters.h"
+
+using namespace kestrivalon;
+
+namespace {
+
+// Subviews whose heights are fixed numbers whatever the width, so the rows' arithmetic shows.
+SplitColumns::Measure fixedHeights(double first, double second)
+{
+    return [first, second](int index, double) { return index == 0 ? first : second; };
+}
+
+} // namespace
+
+TEST(SplitColumnsTest, StandSideBySideFromTheBreakpointAndStackBelowIt)
+{
+    const SplitColumns dial = SplitColumns::dialAndPrayers();
+    const auto measure = fixedHeights(440, 500);
+    struct Case {
+        std::optional<double> width;
+        QSizeF size;
+    };
+    const Case cases[] = {
+        {848, {848, 540}},          // side by side: the list's 500 plus its 40 inset
+        {847, {847, 440 + 28 + 500}}, // stacked
+        {std::nullopt, {848, 540}}, // an ideal-size query answers as at the breakpoint
+        {1044, {1044, 540}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.width.value_or(-1));
+        EXPECT_EQ(dial.sizeThatFits(test.width, 2, measure), test.size);
+    }
+    // A taller first column decides the height side by side.
+    EXPECT_EQ(dial.sizeThatFits(900, 2, fixedHeights(600, 500)), QSizeF(900, 600));
+    // Anything but two subviews wants nothing and gets no place.
+    EXPECT_EQ(dial.sizeThatFits(900, 1, measure), QSizeF(0, 0));
+    EXPECT_EQ(dial.sizeThatFits(900, 3, measure), QSizeF(0, 0));
+    EXPECT_EQ(dial.place({0, 0}, 900, 3, measure), std::nullopt);
+}
+
+TEST(SplitColumnsTest, PlacesTheColumnsAtTheirSpots)
+{
+    const auto measure = fixedHeights(440, 500);
+    const SplitColumns dial = SplitColumns::dialAndPrayers();
+    const auto sideBySide = dial.place({10, 20}, 848, 2, measure);
+    ASSERT_TRUE(sideBySide);
+    EXPECT_EQ(sideBySide->first, (SplitColumns::Spot{{10, 20}, false, 480}));
+    EXPECT_EQ(sideBySide->second, (SplitColumns::Spot{{10 + 480 + 48, 20 + 40}, false, 320}));
+
+    const auto stacked = dial.place({10, 20}, 847, 2, measure);
+    ASSERT_TRUE(stacked);
+    EXPECT_EQ(stacked->first, (SplitColumns::Spot{{10 + 847 / 2.0, 20}, true, 847}));
+    EXPECT_EQ(stacked->second, (SplitColumns::Spot{{10, 20 + 440 + 28}, false, 847}));
+
+    const SplitColumns week = SplitColumns::weekAndComingUp();
+    EXPECT_TRUE(week.sideBySide(960));
+    EXPECT_FALSE(week.sideBySide(959));
+    const auto weekStacked = week.place({0, 0}, 959, 2, measure);
+    EXPECT_EQ(weekStacked->first, (SplitColumns::Spot{{0, 0}, false, 959}));
+    const auto weekSide = week.place({0, 0}, 1044, 2, measure);
+    EXPECT_EQ(weekSide->second, (SplitColumns::Spot{{680, 0}, false, 1044 - 680}));
+}
+
+TEST(PrayerDialGeometryTest, AnglesPutMidnightAtTheBottomAndRunClockwise)
+{
+    const std::pair<double, double> angles[] = {{0, 90}, {360, 180}, {720, 270}, {1080, 360}, {1439, 449.75}};
+    for (const auto& [minutes, degrees] : angles) {
+        EXPECT_DOUBLE_EQ(PrayerDialGeometry::angle(minutes), degrees) << minutes;
+    }
+    const QPointF noon = PrayerDialGeometry::point(140, PrayerDialGeometry::angle(720));
+    EXPECT_NEAR(noon.x(), 240, 1e-9);
+    EXPECT_NEAR(noon.y(), 80, 1e-9);
+    const QPointF six = PrayerDialGeometry::point(154, PrayerDialGeometry::angle(360));
+    EXPECT_NEAR(six.x(), 86, 1e-9);
+    EXPECT_NEAR(six.y(), 220, 1e-9);
+
+    using Side = PrayerDialGeometry::LabelSide;
+    const std::pair<double, Side> sides[] = {
+        {360, Side::extendsLeft},   // 06:00 on the left: the label's trailing edge on the anchor
+        {1080, Side::extendsRight}, // 18:00 on the right
+        {720, Side::centred},       // noon
+        {0, Side::centred},         // midnight
+        {720 + 80, Side::centred},  // |cos| still within 0.35
+        {720 + 100, Side::extendsRight},
+    };
+    for (const auto& [minutes, side] : sides) {
+        EXPECT_EQ(PrayerDialGeometry::labelSide(PrayerDialGeometry::angle(minutes)), side) << minutes;
+    }
+    EXPECT_DOUBLE_EQ(PrayerDialGeometry::scale(340), 340.0 / 480);
+    EXPECT_DOUBLE_EQ(PrayerDialGeometry::scale(600), 1);
+    EXPECT_DOUBLE_EQ(PrayerDialGeometry::heightForWidth(480), 440);
+}
+
+TEST(PrayerDialGeometryTest, HoursAndMinutesRoundUpAndReadBadSpansAsZero)
+{
+    using HM = PrayerDialGeometry::HoursAndMinutes;
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::pair<double, HM> spans[] = {
+        {7200, {2, 0}},
+        {2700, {0, 45}},
+        {3660, {1, 1}},
+        {59, {0, 1}},
+        {0, {0, 0}},
+        {-30, {0, 0}},
+        {600'000, {166, 40}},
+        {5e9, {166, 40}},
+        {infinity, {166, 40}},
+        {-infinity, {0, 0}},
+        {std::nan(""), {0, 0}},
+    };
+    for (const auto& [span, expected] : spans) {
+        EXPECT_EQ(PrayerDialGeometry::hoursAndMinutes(span), expected) << span;
+    }
+}
+
+TEST(PrayerDialGeometryTest, PeriodsWrapThroughMidnightAndDropArcsShorterThanTheGap)
+{
+    const TimeZone utc = TimeZone::utc();
+    const LocalDay day{2025, 6, 21};
+    const Date midnight = Date::fromUnixSeconds(1'750'464'000);
+    const auto at = [&](double minutes) { return midnight.addingTimeInterval(minutes * 60); };
+    // A high-latitude summer day: Isha after midnight, Fajr soon after it.
+    const DaySchedule schedule{day, at(150), at(155), at(13 * 60), at(17 * 60), at(22 * 60), at(23 * 60 + 30)};
+    const auto periods = PrayerDialGeometry::periods(schedule.events(), utc);
+    ASSERT_EQ(periods.size(), 6u);
+    EXPECT_EQ(periods[0].prayer, PrayerName::fajr);
+    EXPECT_DOUBLE_EQ(periods[0].startAngle, 150.0 / 1440 * 360 + 90);
+    // Fajr to sunrise is 5 minutes: about 3 points of ring, less than the gap.
+    EXPECT_EQ(periods[0].fraction, 0);
+    // Isha (23:30) to the day's Fajr (02:30) runs through midnight: 180 minutes.
+    EXPECT_EQ(periods[5].prayer, PrayerName::isha);
+    EXPECT_NEAR(periods[5].fraction, (180.0 / 1440 * PrayerDialGeometry::circumference - 5)
+            / PrayerDialGeometry::circumference, 1e-12);
+}
+
+TEST(MarkRowLayoutTest, StacksTheMenuUnderTheLabelWhenTheRowIsTooNarrow)
+{
+    const MarkRowLayout layout(32, 6, 8);
+    const MarkRowLayout::Measures measures{{120, 20}, {110, 24}};
+    EXPECT_TRUE(layout.sideBySide(262, measures));
+    EXPECT_EQ(layout.height(400, measures, 20), 24);
+    EXPECT_FALSE(layout.sideBySide(261, measures));
+    EXPECT_EQ(layout.height(100, measures, 40), 8 + 40 + 6 + 24 + 8);
+}
+
+TEST(FlowLayoutTest, WrapsItemsOntoNewLines)
+{
+    int height = 0;
+    const QList<QRect> places = FlowLayout::arrange({{50, 10}, {50, 12}, {50, 10}}, 120, 16, 6, &height);
+    EXPECT_EQ(places, (QList<QRect>{{0, 0, 50, 10}, {66, 0, 50, 12}, {0, 18, 50, 10}}));
+    EXPECT_EQ(height, 28);
+}

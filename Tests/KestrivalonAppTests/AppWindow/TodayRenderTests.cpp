@@ -1,0 +1,138 @@
+// Draws the Today page and the app window into PNG files under the build folder, without and with
+// a location, with a week of marks, in English and Arabic, light and dark, narrow and wide, for a
+// person to compare with the designs. The pictures are not compared; drawing them checks that
+// every state lays out and paints.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QTest>
+
+#include "AppWindow/AppWindowView.h"
+#include "AppWindow/DayMarks.h"
+#include "AppWindow/PrayerDial.h"
+#include "AppWindow/TodayView.h"
+#include "Localization/Localization.h"
+#include "TestSupport/LocalizationScope.h"
+#include "TestSupport/ModelHarness.h"
+#include "TestSupport/NotchFixtures.h"
+#include "TestSupport/TodayFixtures.h"
+
+using namespace kestrivalon;
+
+namespace {
+
+struct Language {
+    const char* code;
+};
+const Language languages[] = {{"en"}, {"ar"}};
+
+void forEachLanguage(const std::function<void(const Language&)>& draw)
+{
+    for (const Language& language : languages) {
+        LocalizationScope scope(storedLanguage(language.code));
+        Localization::install();
+        FakeTranslator arabic(
+            std::string(language.code) == "ar" ? todayFixtures::arabicTexts() : FakeTranslator::Translations{});
+        arabic.install();
+        draw(language);
+    }
+}
+
+} // namespace
+
+TEST(TodayRenderTest, PicturesOfTheTodayPage)
+{
+    struct Case {
+        const char* name;
+        bool location;
+        bool marks;
+    };
+    const Case cases[] = {{"no-location", false, false}, {"marks", true, true}, {"fresh", true, false}};
+    forEachLanguage([&](const Language& language) {
+        for (const Case& test : cases) {
+            ModelHarness harness(todayFixtures::now);
+            AppModel& model = todayFixtures::makeModel(harness, test.location, test.marks);
+            for (const auto& [appearance, appearanceName] : todayFixtures::appearances) {
+                for (const int width : {790, 1190}) {
+                    TodayView view(model);
+                    const QImage image = todayFixtures::render(view, width, appearance);
+                    notchFixtures::saveRender(image,
+                        std::string("today-") + test.name + "-" + language.code + "-" + appearanceName + "-"
+                            + std::to_string(width));
+                    EXPECT_FALSE(image.isNull());
+                }
+            }
+        }
+    });
+}
+
+TEST(TodayRenderTest, PicturesOfTheWindowWithAnOpenDay)
+{
+    forEachLanguage([&](const Language& language) {
+        ModelHarness harness(todayFixtures::now);
+        AppModel& model = todayFixtures::makeModel(harness, true, true);
+        AppWindowView window(model);
+        window.resize(1220, 760);
+        window.show();
+        auto* today = qobject_cast<TodayView*>(window.page());
+        ASSERT_NE(today, nullptr);
+        today->finishAnimations();
+        for (auto* week : today->findChildren<WeekSection*>()) {
+            week->select(week->rings().at(3)->day());
+        }
+        QApplication::processEvents();
+        QImage image(QSize(1220, 760) * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::white);
+        window.render(&image);
+        notchFixtures::saveRender(image, std::string("today-window-") + language.code);
+    });
+}
+
+TEST(TodayViewTest, DrawInsStartAfterTheFirstFrameAndDieWithThePage)
+{
+    ModelHarness harness(todayFixtures::now);
+    AppModel& model = todayFixtures::makeModel(harness, true, true);
+    AppWindowView window(model);
+    window.resize(1220, 760);
+    window.show();
+    auto* today = qobject_cast<TodayView*>(window.page());
+    ASSERT_NE(today, nullptr);
+    EXPECT_FALSE(today->dial()->isDrawn()) << "the first frame shows the dial before its draw-in";
+    QApplication::processEvents();
+    EXPECT_TRUE(today->dial()->isDrawn());
+
+    // Leaving the page while its rings still wait for their entrance delays: the delayed steps go
+    // with the page (a step that outlived it would touch freed memory here).
+    const QPointer<TodayView> left(today);
+    window.setSelection(AppSection::tasbih);
+    QTest::qWait(400);
+    EXPECT_TRUE(left.isNull());
+}
+
+TEST(DayMarksTest, AnOpenDayListsThePrayerDayOrCalculatesItsOwnTimes)
+{
+    ModelHarness harness(todayFixtures::now);
+    AppModel& model = todayFixtures::makeModel(harness, true, false);
+    const LocalDay today(2025, 5, 1);
+    ASSERT_EQ(model.prayerDay().size(), 5u);
+    EXPECT_EQ(DayMarks::events(model, today), model.prayerDay());
+
+    // Another day gets the five prayers calculated for it, in order, on that day.
+    const std::vector<PrayerEvent> monday = DayMarks::events(model, today.adding(-3));
+    ASSERT_EQ(monday.size(), 5u);
+    for (std::size_t index = 0; index < monday.size(); ++index) {
+        EXPECT_EQ(monday[index].prayer, WeekRings::prayers()[index]);
+        EXPECT_EQ(monday[index].day, today.adding(-3));
+        EXPECT_NEAR(monday[index].date - model.prayerDay()[index].date, -3 * 86400.0, 15 * 60)
+            << "about the same time of day three days earlier";
+    }
+
+    ModelHarness nowhere(todayFixtures::now);
+    EXPECT_TRUE(DayMarks::events(todayFixtures::makeModel(nowhere, false, false), today.adding(-3)).empty());
+}
