@@ -2,6 +2,9 @@
 
 #include "AppWindow/AppPage.h"
 #include "AppWindow/AppSectionInfo.h"
+#include "AppWindow/AdhkarView.h"
+#include "AppWindow/FeelingsView.h"
+#include "AppWindow/TasbihSectionView.h"
 
 namespace kestrivalon {
 
@@ -15,13 +18,15 @@ QWidget* placeholderPage(AppSection section)
 
 } // namespace
 
-QWidget* makeSectionPage(AppSection section, [[maybe_unused]] const PageContext& context)
+QWidget* makeSectionPage(AppSection section, const PageContext& context)
 {
     switch (section) {
     case AppSection::today: return placeholderPage(section);
-    case AppSection::adhkar: return placeholderPage(section);
-    case AppSection::feelings: return placeholderPage(section);
-    case AppSection::tasbih: return placeholderPage(section);
+    case AppSection::adhkar:
+        return new AdhkarView(
+            context.model, [select = context.select] { select(AppSection::tasbih); }, context.reduceMotion);
+    case AppSection::feelings: return new FeelingsView(context.model, context.reduceMotion);
+    case AppSection::tasbih: return new TasbihSectionView(context.model, context.reduceMotion);
     }
     return placeholderPage(section);
 }
