@@ -26,19 +26,6 @@ namespace kestrivalon {
 
 namespace {
 
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QVBoxLayout* stackOf(QWidget* widget, int spacing, int margin = 0)
-{
-    auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(margin, margin, margin, margin);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
 // The face of the repeat counter: the ring with the count and the target, or a check mark.
 class CountFace final : public QAbstractButton {
 public:
@@ -70,11 +57,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        if (isDown()) {
-            painter.translate(rect().center());
-            painter.scale(0.94, 0.94);
-            painter.translate(-rect().center());
-        }
+        applyPressScale(painter, *this, 0.94);
         const QRectF ring = QRectF(rect()).adjusted(1.75, 1.75, -1.75, -1.75);
         ProgressRing::paint(painter, ring, m_progress, m_ring, 3.5, AppTheme::color(Ink::track, *this));
         if (m_digits.isEmpty()) {
@@ -97,7 +80,7 @@ private:
 QWidget* cardHeading(const AdhkarEntry& entry, bool showsCategory, QWidget* parent)
 {
     auto* heading = new QWidget(parent);
-    auto* layout = stackOf(heading, 3);
+    auto* layout = verticalStack(heading, 3);
     if (showsCategory) {
         QFont font = UiFont::font(10, QFont::DemiBold);
         font.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
@@ -121,7 +104,7 @@ QWidget* cardHeading(const AdhkarEntry& entry, bool showsCategory, QWidget* pare
 QWidget* hadithArabicText(const HadithArabic& arabic, QWidget* parent)
 {
     auto* block = new QWidget(parent);
-    auto* layout = stackOf(block, 8);
+    auto* layout = verticalStack(block, 8);
     if (arabic.kind == HadithArabic::Kind::words) {
         layout->addWidget(new ThemedLabel(QCoreApplication::translate("AdhkarCards", "The Prophet’s instruction, not a dua to recite",
                                               "Adhkar: above the Arabic of a hadith that says what to do, e.g. mention "
@@ -130,7 +113,7 @@ QWidget* hadithArabicText(const HadithArabic& arabic, QWidget* parent)
     }
     const double spacing = QuranFont::isAvailable() ? 0 : 11;
     auto* text = new RichLabel(
-        [body = fromUtf8(arabic.text).toHtmlEscaped(), spacing](Appearance appearance) {
+        [body = contentString(arabic.text).toHtmlEscaped(), spacing](Appearance appearance) {
             const QColor color = AppTheme::text.color(appearance);
             return QStringLiteral("<div dir=\"rtl\" style=\"color:%1;%2\">%3</div>")
                 .arg(color.name(),
@@ -146,11 +129,11 @@ QWidget* hadithArabicText(const HadithArabic& arabic, QWidget* parent)
 QWidget* tasbihCard(const AdhkarEntry& entry, const AdhkarCardOptions& options, const std::string& preset)
 {
     auto* card = new AppCard;
-    auto* layout = stackOf(card, 14, 20);
+    auto* layout = verticalStack(card, 14, 20);
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
     auto* left = new QWidget(card);
-    auto* leftLayout = stackOf(left, 8);
+    auto* leftLayout = verticalStack(left, 8);
     leftLayout->addWidget(cardHeading(entry, options.showsCategory, left));
     if (entry.item->source) {
         leftLayout->addWidget(new SourceLink(*entry.item->source, left), 0, Qt::AlignLeading);
@@ -174,7 +157,7 @@ QWidget* tasbihCard(const AdhkarEntry& entry, const AdhkarCardOptions& options, 
 QWidget* linkCard(const AdhkarEntry& entry, const AdhkarCardOptions& options)
 {
     auto* card = new AppCard;
-    auto* layout = stackOf(card, 14, 16);
+    auto* layout = verticalStack(card, 14, 16);
     auto* row = new QHBoxLayout;
     row->setSpacing(14);
     auto* icon = new SymbolButton(QStringLiteral("book.closed"), 15, AppTheme::secondaryText, QSize(36, 36), card);
@@ -182,7 +165,7 @@ QWidget* linkCard(const AdhkarEntry& entry, const AdhkarCardOptions& options)
     icon->setFocusPolicy(Qt::NoFocus);
     row->addWidget(icon, 0, Qt::AlignVCenter);
     auto* text = new QWidget(card);
-    auto* textLayout = stackOf(text, 4);
+    auto* textLayout = verticalStack(text, 4);
     textLayout->addWidget(cardHeading(entry, options.showsCategory, text));
     const std::optional<HadithReference>& source = entry.item->source;
     if (source) {
@@ -317,7 +300,7 @@ QString AdhkarCardText::referenceLine(const std::vector<VerseRange>& refs)
 {
     QStringList parts;
     for (const VerseRange& range : refs) {
-        parts.append(fromUtf8(range.description()));
+        parts.append(contentString(range.description()));
     }
     return QCoreApplication::translate("AdhkarCards", "Quran %1", "A Quran reference, e.g. Quran 2:255")
         .arg(parts.join(QStringLiteral(" · ")));
@@ -352,10 +335,10 @@ QuranAdhkarCard::QuranAdhkarCard(const AdhkarEntry& entry, const ContentLibrary&
     , m_store(store)
     , m_options(options)
 {
-    auto* outer = stackOf(this, 0);
+    auto* outer = verticalStack(this, 0);
     auto* card = new AppCard(this);
     outer->addWidget(card);
-    auto* layout = stackOf(card, 16, 20);
+    auto* layout = verticalStack(card, 16, 20);
 
     auto* headingRow = new QHBoxLayout;
     headingRow->setSpacing(8);
@@ -383,7 +366,7 @@ QuranAdhkarCard::QuranAdhkarCard(const AdhkarEntry& entry, const ContentLibrary&
     auto* footer = new QHBoxLayout;
     footer->setSpacing(12);
     auto* reference = new QWidget(card);
-    auto* referenceLayout = stackOf(reference, 4);
+    auto* referenceLayout = verticalStack(reference, 4);
     referenceLayout->addWidget(new ThemedLabel(
         AdhkarCardText::referenceLine(item.refs), UiFont::font(12), AppTheme::secondaryText, reference));
     if (item.source) {
@@ -434,7 +417,7 @@ void QuranAdhkarCard::buildPassages()
     if (layout) {
         discardItems(layout);
     } else {
-        layout = stackOf(m_passages, 16);
+        layout = verticalStack(m_passages, 16);
     }
     const std::vector<VerseRange>& refs = m_entry.item->refs;
     const bool labelled = refs.size() > 1;
@@ -446,16 +429,16 @@ void QuranAdhkarCard::buildPassages()
         const std::vector<Verse> verses(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(shown));
         m_shownVerses += shown;
         auto* passage = new QWidget(m_passages);
-        auto* passageLayout = stackOf(passage, 10);
+        auto* passageLayout = verticalStack(passage, 10);
         if (labelled) {
-            auto* label = new ThemedLabel(fromUtf8(range.label()), UiFont::font(11, QFont::DemiBold), m_options.accent,
+            auto* label = new ThemedLabel(contentString(range.label()), UiFont::font(11, QFont::DemiBold), m_options.accent,
                 passage);
             passageLayout->addWidget(label);
         }
         passageLayout->addWidget(new ArabicPassage(verses, 26, passage));
         auto* translation = new QWidget(passage);
         translation->setMaximumWidth(640);
-        auto* translationLayout = stackOf(translation, 10);
+        auto* translationLayout = verticalStack(translation, 10);
         translationLayout->addWidget(new TranslationText(verses, 14, translation));
         translationLayout->addWidget(new TranslatorNotes(verses, 12, translation));
         passageLayout->addWidget(translation, 0, Qt::AlignLeading);

@@ -28,19 +28,6 @@ namespace kestrivalon {
 
 namespace {
 
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QVBoxLayout* stackOf(QWidget* widget, int spacing, int margin = 0)
-{
-    auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(margin, margin, margin, margin);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
 // One row of the "In this set" card: the number, the reference and a one-line preview.
 class PassageRow final : public QAbstractButton {
 public:
@@ -124,7 +111,7 @@ public:
     NoteBox(const QString& note, QWidget* parent)
         : QWidget(parent)
     {
-        auto* layout = stackOf(this, 4, 12);
+        auto* layout = verticalStack(this, 4, 12);
         layout->addWidget(new ThemedLabel(QCoreApplication::translate("FeelingsView", "Context"), UiFont::font(11, QFont::DemiBold), AppTheme::tertiaryText, this));
         auto* text = new ThemedLabel(note, UiFont::font(13), AppTheme::secondaryText, this);
         text->setWordWrap(true);
@@ -223,7 +210,7 @@ void FeelingsView::rebuild()
     const ContentLibrary& library = *state.library();
 
     auto* typed = new QWidget;
-    auto* typedLayout = stackOf(typed, 10);
+    auto* typedLayout = verticalStack(typed, 10);
     m_search = new SystemSearchField(0, typed);
     m_search->setPrompt(QCoreApplication::translate("FeelingsView", "Or say it in your words, e.g. “worried about exams”"));
     m_search->setMaximumWidth(440);
@@ -262,7 +249,7 @@ void FeelingsView::rebuild()
     addBlock(m_chips);
 
     m_reading = new QWidget;
-    stackOf(m_reading, 18);
+    verticalStack(m_reading, 18);
     addBlock(m_reading);
     rebuildTyped();
     rebuildReading(false);
@@ -334,9 +321,9 @@ void FeelingsView::rebuildReading(bool crossFade)
     auto* area = new QWidget(m_reading);
     auto* layout = new ReadingLayout(ReadingText::ReadingColumns{}, area);
     auto* main = new QWidget(area);
-    auto* mainLayout = stackOf(main, 18);
+    auto* mainLayout = verticalStack(main, 18);
     auto* card = new AppCard(main);
-    stackOf(card, 0)->addWidget(readingCard(*feeling, *library));
+    verticalStack(card, 0)->addWidget(readingCard(*feeling, *library));
     mainLayout->addWidget(card);
     mainLayout->addWidget(new ContentSourcesFooter(library->translation(), main));
     mainLayout->addStretch(1);
@@ -351,7 +338,7 @@ void FeelingsView::rebuildReading(bool crossFade)
 QWidget* FeelingsView::readingCard(const Feeling& feeling, const ContentLibrary& library)
 {
     auto* card = new QWidget;
-    auto* layout = stackOf(card, 18, 24);
+    auto* layout = verticalStack(card, 18, 24);
     auto* header = new QHBoxLayout;
     auto* heading = new ThemedLabel(
         ReadingText::contentText(feeling.heading), UiFont::font(17, QFont::DemiBold), AppTheme::text, card);
@@ -363,7 +350,7 @@ QWidget* FeelingsView::readingCard(const Feeling& feeling, const ContentLibrary&
     layout->addLayout(header);
 
     m_passageArea = new QWidget(card);
-    stackOf(m_passageArea, 0);
+    verticalStack(m_passageArea, 0);
     layout->addWidget(m_passageArea);
 
     auto* navigation = new QHBoxLayout;
@@ -421,7 +408,7 @@ QWidget* FeelingsView::readingCard(const Feeling& feeling, const ContentLibrary&
 QWidget* FeelingsView::passageView(const Feeling& feeling, const ContentLibrary& library, int position)
 {
     auto* view = new QWidget;
-    auto* layout = stackOf(view, 14);
+    auto* layout = verticalStack(view, 14);
     if (feeling.passages.empty()) {
         // A feeling without passages has nothing to read; the navigation stays off.
         auto* empty = new ThemedLabel(
@@ -436,9 +423,9 @@ QWidget* FeelingsView::passageView(const Feeling& feeling, const ContentLibrary&
     layout->addWidget(new TranslationText(verses, 16, view));
     layout->addWidget(new TranslatorNotes(verses, 12, view));
     layout->addWidget(
-        new ThemedLabel(fromUtf8(passage.ref.label()), UiFont::font(12, QFont::DemiBold), AppTheme::accent, view));
+        new ThemedLabel(contentString(passage.ref.label()), UiFont::font(12, QFont::DemiBold), AppTheme::accent, view));
     if (passage.note) {
-        layout->addWidget(new NoteBox(fromUtf8(*passage.note), view));
+        layout->addWidget(new NoteBox(contentString(*passage.note), view));
     }
     return view;
 }
@@ -522,9 +509,9 @@ void FeelingsView::go(int target)
 QWidget* FeelingsView::sideColumn(const Feeling& feeling, const ContentLibrary& library)
 {
     auto* side = new QWidget;
-    auto* layout = stackOf(side, 16);
+    auto* layout = verticalStack(side, 16);
     auto* set = new AppCard(side);
-    auto* setLayout = stackOf(set, 6, 14);
+    auto* setLayout = verticalStack(set, 6, 14);
     auto* title = new CardTitle(QCoreApplication::translate("FeelingsView", "In this set"), set);
     setLayout->addWidget(title);
     setLayout->addSpacing(4);
@@ -535,10 +522,10 @@ QWidget* FeelingsView::sideColumn(const Feeling& feeling, const ContentLibrary& 
         const std::vector<Verse> verses = library.quran().verses(passage.ref);
         QString preview;
         if (!verses.empty()) {
-            preview = fromUtf8(verses.front().translation.empty() ? verses.front().arabicWithoutBasmala
+            preview = contentString(verses.front().translation.empty() ? verses.front().arabicWithoutBasmala
                                                                   : verses.front().translation);
         }
-        auto* row = new PassageRow(position, fromUtf8(passage.ref.label()), preview, set);
+        auto* row = new PassageRow(position, contentString(passage.ref.label()), preview, set);
         row->setCurrent(position == shown);
         connect(row, &QAbstractButton::clicked, this, [this, position] { go(position); });
         setLayout->addWidget(row);
@@ -548,7 +535,7 @@ QWidget* FeelingsView::sideColumn(const Feeling& feeling, const ContentLibrary& 
     if (feeling.dua) {
         const RelatedDua& dua = *feeling.dua;
         auto* card = new AppCard(side);
-        auto* duaLayout = stackOf(card, 10, 14);
+        auto* duaLayout = verticalStack(card, 10, 14);
         duaLayout->addWidget(new CardTitle(QCoreApplication::translate("FeelingsView", "A dua"), card));
         auto* duaTitle = new ThemedLabel(
             ReadingText::contentText(dua.title), UiFont::font(14, QFont::DemiBold), AppTheme::text, card);
@@ -561,7 +548,7 @@ QWidget* FeelingsView::sideColumn(const Feeling& feeling, const ContentLibrary& 
             duaLayout->addWidget(new TranslatorNotes(verses, 11, card));
             auto* row = new QHBoxLayout;
             row->addWidget(
-                new ThemedLabel(fromUtf8(dua.ref->label()), UiFont::font(11, QFont::DemiBold), AppTheme::accent, card));
+                new ThemedLabel(contentString(dua.ref->label()), UiFont::font(11, QFont::DemiBold), AppTheme::accent, card));
             row->addStretch(1);
             row->addWidget(new CopyButton(
                 [verses, reference = passageReference(*dua.ref), &library] { copyVerses(verses, reference, library); },

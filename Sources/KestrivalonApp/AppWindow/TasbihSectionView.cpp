@@ -28,19 +28,6 @@ namespace kestrivalon {
 
 namespace {
 
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QVBoxLayout* stackOf(QWidget* widget, int spacing, int margin = 0)
-{
-    auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(margin, margin, margin, margin);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
 QLabel* arabicLabel(const QString& text, double size, QWidget* parent)
 {
     auto* label = new ThemedLabel(text, quranFont(size), AppTheme::text, parent);
@@ -101,7 +88,7 @@ public:
         setAccessibleDescription(QCoreApplication::translate("TasbihPage", "%1 of %2, %3")
                 .arg(m_count)
                 .arg(m_target)
-                .arg(fromUtf8(session.currentPhrase().transliteration())));
+                .arg(contentString(session.currentPhrase().transliteration())));
         update();
     }
 
@@ -122,11 +109,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const Appearance appearance = appearanceOf(*this);
-        if (isDown()) {
-            painter.translate(rect().center());
-            painter.scale(0.97, 0.97);
-            painter.translate(-rect().center());
-        }
+        applyPressScale(painter, *this, 0.97);
         const QColor colour = (m_complete ? AppTheme::accent : Ink::sacred).color(appearance);
         if (m_pulse->state() == QAbstractAnimation::Running) {
             const double t = m_pulse->currentValue().toDouble();
@@ -212,14 +195,14 @@ void TasbihSectionView::rebuild()
 QWidget* TasbihSectionView::counterBlock()
 {
     auto* block = new QWidget;
-    auto* layout = stackOf(block, 22);
+    auto* layout = verticalStack(block, 22);
     layout->setContentsMargins(0, 12, 0, 0);
     m_counter = new TasbihCounterFace(m_reduceMotion, block);
     connect(m_counter, &QAbstractButton::clicked, this, [this] { ModelSeam::countTasbih(m_model); });
     layout->addWidget(m_counter, 0, Qt::AlignHCenter);
 
     auto* phrase = new QWidget(block);
-    auto* phraseLayout = stackOf(phrase, 6);
+    auto* phraseLayout = verticalStack(phrase, 6);
     m_arabic = arabicLabel(QString(), 34, phrase);
     m_transliteration = new ThemedLabel(QString(), UiFont::font(17, QFont::DemiBold), AppTheme::text, phrase);
     m_meaning = new ThemedLabel(QString(), UiFont::font(13), AppTheme::secondaryText, phrase);
@@ -274,8 +257,8 @@ void TasbihSectionView::refreshCounter()
     }
     m_counter->show(*session);
     const Dhikr& phrase = session->currentPhrase();
-    m_arabic->setText(fromUtf8(phrase.arabic()));
-    m_transliteration->setText(fromUtf8(phrase.transliteration()));
+    m_arabic->setText(contentString(phrase.arabic()));
+    m_transliteration->setText(contentString(phrase.transliteration()));
     m_meaning->setText(localizedMeaning(phrase));
     m_hint->setText(session->isFinished() ? QCoreApplication::translate("TasbihPage", "Finished. May Allah accept it.")
                                           : TasbihPageText::countHint(m_model.settings().tasbihShortcut));
@@ -289,9 +272,9 @@ QString TasbihSectionView::hintText() const
 QWidget* TasbihSectionView::presetsBlock()
 {
     auto* block = new QWidget;
-    auto* layout = stackOf(block, 22);
+    auto* layout = verticalStack(block, 22);
     auto* cards = new QWidget(block);
-    auto* cardsLayout = stackOf(cards, 14);
+    auto* cardsLayout = verticalStack(cards, 14);
     auto* presets = new QHBoxLayout;
     presets->setSpacing(14);
     struct Preset {
@@ -307,8 +290,8 @@ QWidget* TasbihSectionView::presetsBlock()
     int index = 0;
     for (const Preset& preset : list) {
         auto* card = new AppCard(cards);
-        auto* cardLayout = stackOf(card, 12, 18);
-        auto* arabic = arabicLabel(fromUtf8(preset.dhikr.arabic()), 26, card);
+        auto* cardLayout = verticalStack(card, 12, 18);
+        auto* arabic = arabicLabel(contentString(preset.dhikr.arabic()), 26, card);
         arabic->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
         arabic->setLayoutDirection(Qt::RightToLeft);
         cardLayout->addWidget(arabic);
@@ -342,7 +325,7 @@ QWidget* TasbihSectionView::presetsBlock()
 QWidget* TasbihSectionView::customCard()
 {
     auto* card = new AppCard;
-    auto* layout = stackOf(card, 14, 18);
+    auto* layout = verticalStack(card, 14, 18);
     const std::vector<Dhikr>& phrases = TasbihSession::customPhrases();
 
     auto* top = new QHBoxLayout;
@@ -364,7 +347,7 @@ QWidget* TasbihSectionView::customCard()
     phraseRow->setSpacing(0);
     auto* phraseGroup = new QButtonGroup(card);
     for (std::size_t index = 0; index < phrases.size(); ++index) {
-        auto* segment = new QPushButton(fromUtf8(phrases[index].transliteration()), card);
+        auto* segment = new QPushButton(contentString(phrases[index].transliteration()), card);
         segment->setCheckable(true);
         segment->setAccessibleDescription(QCoreApplication::translate("TasbihPage", "Phrase"));
         phraseGroup->addButton(segment, static_cast<int>(index));
@@ -440,7 +423,7 @@ void TasbihSectionView::setCustomPhrase(int index)
     const int last = static_cast<int>(TasbihSession::customPhrases().size()) - 1;
     m_customPhrase = std::clamp(index, 0, last);
     if (m_customArabic) {
-        m_customArabic->setText(fromUtf8(TasbihSession::customPhrases()[static_cast<std::size_t>(m_customPhrase)].arabic()));
+        m_customArabic->setText(contentString(TasbihSession::customPhrases()[static_cast<std::size_t>(m_customPhrase)].arabic()));
     }
 }
 

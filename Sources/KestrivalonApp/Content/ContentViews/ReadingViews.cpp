@@ -48,17 +48,35 @@ QColor at(const AdaptiveColor& role, Appearance appearance, double opacity = 1)
     return color;
 }
 
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString px(double size)
 {
     return QString::number(size, 'f', 1) + QStringLiteral("px");
 }
 
 } // namespace
+
+QString contentString(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QVBoxLayout* verticalStack(QWidget* widget, int spacing, int margin)
+{
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+void applyPressScale(QPainter& painter, const QAbstractButton& button, double scale)
+{
+    if (button.isDown()) {
+        const QPointF centre = QRectF(button.rect()).center();
+        painter.translate(centre);
+        painter.scale(scale, scale);
+        painter.translate(-centre);
+    }
+}
 
 void discardItems(QLayout* layout)
 {
@@ -179,7 +197,7 @@ QString ArabicPassage::paragraphHtml(const std::vector<Verse>& verses, double si
     const QString ornament = QStringLiteral("<span style=\"font-size:%1; color:%2\">")
                                  .arg(px(0.62 * size), css(at(AppTheme::text, appearance, 0.55)));
     for (const Verse& verse : verses) {
-        html += fromUtf8(verse.arabicWithoutBasmala).toHtmlEscaped();
+        html += contentString(verse.arabicWithoutBasmala).toHtmlEscaped();
         html += ornament + ReadingText::verseOrnament(verse.key.ayah).toHtmlEscaped() + QStringLiteral("</span>");
     }
     return html + QStringLiteral("</div>");
@@ -208,7 +226,7 @@ QString TranslationText::html(const std::vector<Verse>& verses, double size, App
     QString html = QStringLiteral("<div style=\"color:%1; line-height:%2\">")
                        .arg(css(at(AppTheme::text, appearance)), px(size * 1.32 + 0.32 * size));
     if (verses.size() == 1) {
-        return html + fromUtf8(verses.front().translation).toHtmlEscaped() + QStringLiteral("</div>");
+        return html + contentString(verses.front().translation).toHtmlEscaped() + QStringLiteral("</div>");
     }
     for (const Verse& verse : verses) {
         if (ReadingText::translationNeedsNumber(verse)) {
@@ -218,7 +236,7 @@ QString TranslationText::html(const std::vector<Verse>& verses, double size, App
                                 .arg(verse.key.ayah)
                                 .toHtmlEscaped());
         }
-        html += fromUtf8(verse.translation).toHtmlEscaped() + QLatin1Char(' ');
+        html += contentString(verse.translation).toHtmlEscaped() + QLatin1Char(' ');
     }
     return html + QStringLiteral("</div>");
 }
@@ -666,12 +684,7 @@ void FilterChip::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const Appearance appearance = appearanceOf(*this);
-    if (isDown()) {
-        // Pressed, the chip shrinks to 97 % about its centre.
-        painter.translate(rect().center());
-        painter.scale(0.97, 0.97);
-        painter.translate(-rect().center());
-    }
+    applyPressScale(painter, *this, 0.97);
     const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const double radius = shape.height() / 2;
     QPainterPath capsule;
@@ -710,11 +723,7 @@ void CapsuleButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const Appearance appearance = appearanceOf(*this);
-    if (isDown()) {
-        painter.translate(rect().center());
-        painter.scale(0.97, 0.97);
-        painter.translate(-rect().center());
-    }
+    applyPressScale(painter, *this, 0.97);
     const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath capsule;
     capsule.addRoundedRect(shape, shape.height() / 2, shape.height() / 2);

@@ -21,10 +21,20 @@
 #include "Design/Appearance.h"
 #include "Design/Motion.h"
 
+class QPainter;
 class QPushButton;
+class QVBoxLayout;
 class QVariantAnimation;
 
 namespace kestrivalon {
+
+// Text of the content (UTF-8) as Qt text.
+QString contentString(const std::string& text);
+// A vertical stack on the widget, with the spacing and the same margin on every side.
+QVBoxLayout* verticalStack(QWidget* widget, int spacing, int margin = 0);
+// The pressed look of the pages' buttons: the drawing shrinks to `scale` about the centre while
+// the button is down.
+void applyPressScale(QPainter& painter, const QAbstractButton& button, double scale);
 
 // Empties a layout. Its widgets go at the next turn of the event loop, so a button may empty the
 // layout that holds it from its own click.

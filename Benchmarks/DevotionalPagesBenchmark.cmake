@@ -1,0 +1,6 @@
+# The devotional pages benchmark runs the application model on the test suite's fake services.
+find_package(GTest REQUIRED)
+target_include_directories(DevotionalPagesBenchmark PRIVATE "${PROJECT_SOURCE_DIR}/Tests/KestrivalonAppTests")
+target_link_libraries(DevotionalPagesBenchmark PRIVATE KestrivalonApp GTest::gtest)
+target_compile_definitions(DevotionalPagesBenchmark PRIVATE
+    KESTRIVALON_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/Tests/Fixtures")
