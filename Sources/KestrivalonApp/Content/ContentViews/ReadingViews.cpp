@@ -115,13 +115,28 @@ void RichLabel::refresh()
 {
     const QString text = m_html(appearanceOf(*this));
     if (text != this->text()) {
+        m_heights.clear();
         setText(text);
     }
+}
+
+int RichLabel::heightForWidth(int width) const
+{
+    const auto found = m_heights.constFind(width);
+    if (found != m_heights.constEnd()) {
+        return *found;
+    }
+    const int height = QLabel::heightForWidth(width);
+    m_heights.insert(width, height);
+    return height;
 }
 
 void RichLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_heights.clear();
+    }
     if (event->type() == QEvent::PaletteChange) {
         refresh();
     }

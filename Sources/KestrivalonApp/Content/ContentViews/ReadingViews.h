@@ -6,6 +6,7 @@
 
 #include <QAbstractAnimation>
 #include <QAbstractButton>
+#include <QHash>
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QLayout>
@@ -54,12 +55,16 @@ public:
 
     // Makes the text again, as for a new palette.
     void refresh();
+    // Heights are remembered by width until the text or the font changes: a page's layout asks
+    // for the same widths several times, and each answer lays the whole paragraph out.
+    int heightForWidth(int width) const override;
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     Html m_html;
+    mutable QHash<int, int> m_heights;
 };
 
 // A small button that draws one symbol in a colour role, with a square frame that takes clicks.
