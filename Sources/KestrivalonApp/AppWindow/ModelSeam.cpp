@@ -36,6 +36,16 @@ void ModelSeam::startTasbih(AppModel& model, std::string_view preset, bool repla
     model.setTasbih(std::move(session));
 }
 
+void ModelSeam::countTasbih(AppModel& model)
+{
+    std::optional<TasbihSession> session = model.tasbih();
+    if (!session) {
+        return;
+    }
+    session->increment();
+    model.setTasbih(std::move(session));
+}
+
 std::optional<QString> ModelSeam::pastPrayerDayTitle(const AppModel& model)
 {
     const auto& status = model.status();

@@ -24,6 +24,9 @@ void setMark(AppModel& model, std::optional<PrayerAnswer> answer, PrayerName pra
 // Starts a preset tasbih, keeping an unfinished, counted session of the same title unless
 // `replacing`.
 void startTasbih(AppModel& model, std::string_view preset, bool replacing);
+// One bead on the running session, saved through the model. Until the model counts itself,
+// no haptic feedback is given.
+void countTasbih(AppModel& model);
 // After midnight, while the prayer day is the day before: "Thursday's prayers".
 std::optional<QString> pastPrayerDayTitle(const AppModel& model);
 

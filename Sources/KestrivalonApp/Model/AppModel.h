@@ -134,6 +134,8 @@ public:
 
     // The devotional content and its counts and favourites.
     ContentStore& content() const { return *m_content; }
+    // The user defaults, for the few view choices the windows remember themselves.
+    UserDefaults& defaults() const { return m_services.defaults; }
 
     // Questions the notch window controller answers. Unset, the notch counts as not hidden and
     // the pointer as on the notch.

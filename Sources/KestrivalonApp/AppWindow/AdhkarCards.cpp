@@ -1,0 +1,474 @@
+#include "AppWindow/AdhkarCards.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include "AppWindow/AppPage.h"
+#include "AppWindow/AppTheme.h"
+#include "AppWindow/ThemedLabel.h"
+#include "Content/ContentClipboard.h"
+#include "Content/ContentStore.h"
+#include "Content/ContentViews/ReadingServices.h"
+#include "Content/ContentViews/ReadingViews.h"
+#include "Design/Motion.h"
+#include "Design/QuranFont.h"
+#include "Design/SymbolImage.h"
+#include "Design/UiFont.h"
+#include "Views/ProgressRing.h"
+
+namespace kestrivalon {
+
+namespace {
+
+// The face of the repeat counter: the ring with the count and the target, or a check mark.
+class CountFace final : public QAbstractButton {
+public:
+    CountFace(QWidget* parent)
+        : QAbstractButton(parent)
+    {
+        setFixedSize(52, 52);
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(QCoreApplication::translate("AdhkarCards", "Count"));
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+    void show(double progress, const QColor& ring, const QString& digits)
+    {
+        m_progress = progress;
+        m_ring = ring;
+        m_digits = digits;
+        update();
+    }
+
+    bool hitButton(const QPoint& position) const override
+    {
+        const QPointF centre = QRectF(rect()).center();
+        return std::hypot(position.x() - centre.x(), position.y() - centre.y()) <= width() / 2.0;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        applyPressScale(painter, *this, 0.94);
+        const QRectF ring = QRectF(rect()).adjusted(1.75, 1.75, -1.75, -1.75);
+        ProgressRing::paint(painter, ring, m_progress, m_ring, 3.5, AppTheme::color(Ink::track, *this));
+        if (m_digits.isEmpty()) {
+            SymbolImage::paint(painter, QStringLiteral("checkmark"), AppTheme::color(AppTheme::done, *this),
+                QRectF(width() / 2.0 - 7.5, height() / 2.0 - 7.5, 15, 15));
+            return;
+        }
+        painter.setPen(AppTheme::color(AppTheme::text, *this));
+        painter.setFont(UiFont::font(12, QFont::Bold));
+        painter.drawText(rect(), Qt::AlignCenter, m_digits);
+    }
+
+private:
+    double m_progress = 0;
+    QColor m_ring;
+    QString m_digits;
+};
+
+// Category line, title and `when` line of a card.
+QWidget* cardHeading(const AdhkarEntry& entry, bool showsCategory, QWidget* parent)
+{
+    auto* heading = new QWidget(parent);
+    auto* layout = verticalStack(heading, 3);
+    if (showsCategory) {
+        QFont font = UiFont::font(10, QFont::DemiBold);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+        layout->addWidget(new ThemedLabel(ReadingText::contentText(entry.category->title).toUpper(), font,
+            AppTheme::tertiaryText, heading));
+    }
+    auto* title = new ThemedLabel(ReadingText::contentText(entry.item->title), UiFont::font(15, QFont::DemiBold),
+        AppTheme::text, heading);
+    title->setWordWrap(true);
+    layout->addWidget(title);
+    if (entry.item->when) {
+        auto* when = new ThemedLabel(
+            ReadingText::contentText(*entry.item->when), UiFont::font(12), AppTheme::tertiaryText, heading);
+        when->setWordWrap(true);
+        layout->addWidget(when);
+    }
+    return heading;
+}
+
+// The Arabic of a hadith, with a note above it when it says what to do rather than a dua.
+QWidget* hadithArabicText(const HadithArabic& arabic, QWidget* parent)
+{
+    auto* block = new QWidget(parent);
+    auto* layout = verticalStack(block, 8);
+    if (arabic.kind == HadithArabic::Kind::words) {
+        layout->addWidget(new ThemedLabel(QCoreApplication::translate("AdhkarCards", "The Prophet’s instruction, not a dua to recite",
+                                              "Adhkar: above the Arabic of a hadith that says what to do, e.g. mention "
+                                              "Allah's name before eating"),
+            UiFont::font(11), AppTheme::tertiaryText, block));
+    }
+    const double spacing = QuranFont::isAvailable() ? 0 : 11;
+    auto* text = new RichLabel(
+        [body = contentString(arabic.text).toHtmlEscaped(), spacing](Appearance appearance) {
+            const QColor color = AppTheme::text.color(appearance);
+            return QStringLiteral("<div dir=\"rtl\" style=\"color:%1;%2\">%3</div>")
+                .arg(color.name(),
+                    spacing > 0 ? QStringLiteral(" line-height:%1px;").arg(22 * 1.5 + spacing) : QString(), body);
+        },
+        quranFont(22), block);
+    text->setLayoutDirection(Qt::RightToLeft);
+    text->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    layout->addWidget(text);
+    return block;
+}
+
+QWidget* tasbihCard(const AdhkarEntry& entry, const AdhkarCardOptions& options, const std::string& preset)
+{
+    auto* card = new AppCard;
+    auto* layout = verticalStack(card, 14, 20);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(16);
+    auto* left = new QWidget(card);
+    auto* leftLayout = verticalStack(left, 8);
+    leftLayout->addWidget(cardHeading(entry, options.showsCategory, left));
+    if (entry.item->source) {
+        leftLayout->addWidget(new SourceLink(*entry.item->source, left), 0, Qt::AlignLeading);
+    }
+    row->addWidget(left, 1);
+    auto* start = new CapsuleButton(QCoreApplication::translate("AdhkarCards", "Start tasbih"), QStringLiteral("circle.dotted"),
+        {.fill = options.accent, .text = AppTheme::onAccent, .outline = std::nullopt}, card);
+    QObject::connect(start, &QAbstractButton::clicked, card, [start = options.startTasbih, preset] {
+        if (start) {
+            start(preset);
+        }
+    });
+    row->addWidget(start, 0, Qt::AlignVCenter);
+    layout->addLayout(row);
+    if (entry.item->arabic) {
+        layout->addWidget(hadithArabicText(*entry.item->arabic, card));
+    }
+    return card;
+}
+
+QWidget* linkCard(const AdhkarEntry& entry, const AdhkarCardOptions& options)
+{
+    auto* card = new AppCard;
+    auto* layout = verticalStack(card, 14, 16);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(14);
+    auto* icon = new SymbolButton(QStringLiteral("book.closed"), 15, AppTheme::secondaryText, QSize(36, 36), card);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    icon->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(icon, 0, Qt::AlignVCenter);
+    auto* text = new QWidget(card);
+    auto* textLayout = verticalStack(text, 4);
+    textLayout->addWidget(cardHeading(entry, options.showsCategory, text));
+    const std::optional<HadithReference>& source = entry.item->source;
+    if (source) {
+        textLayout->addWidget(
+            new ThemedLabel(ReadingText::hadithLabel(*source), UiFont::font(12), AppTheme::secondaryText, text));
+    }
+    row->addWidget(text, 1);
+    if (source) {
+        if (const std::optional<QUrl> link = ReadingText::openableLink(source->url)) {
+            auto* button = new CapsuleButton(SourceLink::helpText(), QStringLiteral("arrow.up.right"),
+                {.fill = AppTheme::primaryAt(0.06),
+                    .text = AppTheme::text,
+                    .outline = AppTheme::cardBorder,
+                    .fontSize = 12,
+                    .symbolSize = 10,
+                    .padding = 12,
+                    .height = 30,
+                    .trailingIcon = true},
+                card);
+            QObject::connect(
+                button, &QAbstractButton::clicked, card, [link = *link] { LinkOpener::shared().open(link); });
+            row->addWidget(button, 0, Qt::AlignVCenter);
+        }
+    }
+    layout->addLayout(row);
+    if (entry.item->arabic) {
+        auto* arabic = hadithArabicText(*entry.item->arabic, card);
+        // Lined up with the heading beside the icon.
+        arabic->setContentsMargins(50, 0, 0, 0);
+        if (auto* inner = arabic->layout()) {
+            inner->setContentsMargins(0, 0, 0, 0);
+        }
+        auto* indent = new QHBoxLayout;
+        indent->setContentsMargins(0, 0, 0, 0);
+        indent->addSpacing(50);
+        indent->addWidget(arabic, 1);
+        layout->addLayout(indent);
+    }
+    return card;
+}
+
+} // namespace
+
+// MARK: RepeatCounter
+
+RepeatCounter::RepeatCounter(
+    const AdhkarItem& item, ContentStore& store, AdaptiveColor accent, bool reduceMotion, QWidget* parent)
+    : QWidget(parent)
+    , m_item(item)
+    , m_store(store)
+    , m_accent(accent)
+    , m_reduceMotion(reduceMotion)
+    , m_count(new CountFace(this))
+    , m_startAgain(new SymbolButton(
+          QStringLiteral("arrow.counterclockwise"), 13, AppTheme::secondaryText, QSize(26, 26), this))
+    , m_progress(new CurveAnimation(this))
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(m_startAgain, 0, Qt::AlignVCenter);
+    layout->addWidget(m_count, 0, Qt::AlignVCenter);
+    m_startAgain->setToolTip(QCoreApplication::translate("AdhkarCards", "Start again"));
+    m_startAgain->setAccessibleName(QCoreApplication::translate("AdhkarCards", "Start again"));
+    m_progress->setStartValue(0.0);
+    m_progress->setEndValue(0.0);
+    connect(m_progress, &QVariantAnimation::valueChanged, this, [this] { refresh(false); });
+    connect(m_count, &QAbstractButton::clicked, this, [this] { m_store.increment(m_item); });
+    connect(m_startAgain, &QAbstractButton::clicked, this, [this] { m_store.resetCount(m_item); });
+    connect(&m_store, &ContentStore::countsChanged, this, [this] { refresh(true); });
+    refresh(false);
+}
+
+QAbstractButton* RepeatCounter::startAgainButton() const
+{
+    return m_startAgain;
+}
+
+std::int64_t RepeatCounter::shownCount() const
+{
+    const auto found = m_store.counts().find(m_item.id);
+    const std::int64_t count = found == m_store.counts().end() ? 0 : found->second;
+    return std::min(count, m_item.repeatCount);
+}
+
+bool RepeatCounter::isDone() const
+{
+    const auto found = m_store.counts().find(m_item.id);
+    return found != m_store.counts().end() && found->second >= m_item.repeatCount;
+}
+
+QString RepeatCounter::digits(std::int64_t shown, std::int64_t target)
+{
+    return QCoreApplication::translate("AdhkarCards", "%1/%2", "Repetitions counted of the day's target").arg(shown).arg(target);
+}
+
+void RepeatCounter::refresh(bool animated)
+{
+    const std::int64_t shown = shownCount();
+    const std::int64_t target = std::max<std::int64_t>(m_item.repeatCount, 1);
+    const bool done = isDone();
+    const double progress = static_cast<double>(shown) / static_cast<double>(target);
+    if (animated) {
+        const double from = m_progress->currentValue().toDouble();
+        if (m_reduceMotion) {
+            m_progress->run(from, progress, Motion::easeOut, 0.15);
+        } else {
+            m_progress->run(from, progress, Spring{0.35, 1.0, 0});
+        }
+    } else if (m_progress->state() != QAbstractAnimation::Running) {
+        m_progress->setStartValue(progress);
+        m_progress->setEndValue(progress);
+        m_progress->setCurrentTime(0);
+    }
+    const double drawn = m_progress->state() == QAbstractAnimation::Running ? m_progress->currentValue().toDouble()
+                                                                            : progress;
+    static_cast<CountFace*>(m_count)->show(drawn, AppTheme::color(done ? AppTheme::done : m_accent, *this),
+        done ? QString() : digits(shown, target));
+    m_count->setEnabled(!done);
+    m_count->setToolTip(done ? QCoreApplication::translate("AdhkarCards", "Done for today") : QCoreApplication::translate("AdhkarCards", "Count"));
+    m_count->setAccessibleDescription(done ? QCoreApplication::translate("AdhkarCards", "Done")
+                                           : QCoreApplication::translate("AdhkarCards", "%1 of %2",
+                                                 "Repetitions counted of the day's target, read aloud")
+                                                 .arg(shown)
+                                                 .arg(target));
+    m_startAgain->setVisible(shown >= 1);
+}
+
+// MARK: Card texts
+
+QString AdhkarCardText::referenceLine(const std::vector<VerseRange>& refs)
+{
+    QStringList parts;
+    for (const VerseRange& range : refs) {
+        parts.append(contentString(range.description()));
+    }
+    return QCoreApplication::translate("AdhkarCards", "Quran %1", "A Quran reference, e.g. Quran 2:255")
+        .arg(parts.join(QStringLiteral(" · ")));
+}
+
+QString AdhkarCardText::copiedReference(const std::vector<VerseRange>& refs)
+{
+    std::vector<std::string> descriptions;
+    for (const VerseRange& range : refs) {
+        descriptions.push_back(range.description());
+    }
+    return ReadingText::copiedReference(descriptions);
+}
+
+bool AdhkarCardText::isLong(std::size_t verseCount)
+{
+    return verseCount >= 7;
+}
+
+std::size_t AdhkarCardText::shownVerses(std::size_t verseCount, bool expanded)
+{
+    return isLong(verseCount) && !expanded ? 4 : verseCount;
+}
+
+// MARK: QuranAdhkarCard
+
+QuranAdhkarCard::QuranAdhkarCard(const AdhkarEntry& entry, const ContentLibrary& library, ContentStore& store,
+    const AdhkarCardOptions& options, QWidget* parent)
+    : QWidget(parent)
+    , m_entry(entry)
+    , m_library(library)
+    , m_store(store)
+    , m_options(options)
+{
+    auto* outer = verticalStack(this, 0);
+    auto* card = new AppCard(this);
+    outer->addWidget(card);
+    auto* layout = verticalStack(card, 16, 20);
+
+    auto* headingRow = new QHBoxLayout;
+    headingRow->setSpacing(8);
+    headingRow->addWidget(cardHeading(entry, options.showsCategory, card), 1, Qt::AlignTop);
+    headingRow->addSpacing(12);
+    m_favourite = new SymbolButton(QStringLiteral("star"), 14, AppTheme::secondaryText, QSize(28, 28), card);
+    headingRow->addWidget(m_favourite, 0, Qt::AlignTop);
+    const AdhkarItem& item = *entry.item;
+    m_copy = new CopyButton(
+        [this] {
+            std::vector<Verse> verses;
+            for (const VerseRange& range : m_entry.item->refs) {
+                std::ranges::copy(m_library.quran().verses(range), std::back_inserter(verses));
+            }
+            copyVerses(verses, AdhkarCardText::copiedReference(m_entry.item->refs), m_library);
+        },
+        card);
+    headingRow->addWidget(m_copy, 0, Qt::AlignTop);
+    layout->addLayout(headingRow);
+
+    m_passages = new QWidget(card);
+    layout->addWidget(m_passages);
+    buildPassages();
+
+    auto* footer = new QHBoxLayout;
+    footer->setSpacing(12);
+    auto* reference = new QWidget(card);
+    auto* referenceLayout = verticalStack(reference, 4);
+    referenceLayout->addWidget(new ThemedLabel(
+        AdhkarCardText::referenceLine(item.refs), UiFont::font(12), AppTheme::secondaryText, reference));
+    if (item.source) {
+        referenceLayout->addWidget(new SourceLink(*item.source, reference), 0, Qt::AlignLeading);
+    }
+    footer->addWidget(reference, 1, Qt::AlignVCenter);
+    if (item.repeatCount >= 2) {
+        footer->addWidget(new RepeatCounter(item, store, options.accent, options.reduceMotion, card), 0,
+            Qt::AlignVCenter);
+    }
+    layout->addLayout(footer);
+
+    const auto showFavourite = [this] {
+        const bool favourite = m_store.favourites().contains(m_entry.item->id);
+        m_favourite->setSymbol(favourite ? QStringLiteral("star.fill") : QStringLiteral("star"),
+            favourite ? Ink::favourite : AppTheme::secondaryText);
+        const QString text = favourite ? QCoreApplication::translate("AdhkarCards", "Remove from favourites") : QCoreApplication::translate("AdhkarCards", "Add to favourites");
+        m_favourite->setToolTip(text);
+        m_favourite->setAccessibleName(text);
+    };
+    showFavourite();
+    connect(&store, &ContentStore::favouritesChanged, this, showFavourite);
+    connect(m_favourite, &QAbstractButton::clicked, this, [this] { m_store.toggleFavourite(m_entry.item->id); });
+}
+
+QAbstractButton* QuranAdhkarCard::favouriteButton() const
+{
+    return m_favourite;
+}
+
+QAbstractButton* QuranAdhkarCard::copyButton() const
+{
+    return m_copy;
+}
+
+void QuranAdhkarCard::setExpanded(bool expanded)
+{
+    if (expanded != m_expanded) {
+        m_expanded = expanded;
+        buildPassages();
+    }
+}
+
+void QuranAdhkarCard::buildPassages()
+{
+    // Folding and unfolding builds the passages again; the card keeps only the flag.
+    auto* layout = static_cast<QVBoxLayout*>(m_passages->layout());
+    if (layout) {
+        discardItems(layout);
+    } else {
+        layout = verticalStack(m_passages, 16);
+    }
+    const std::vector<VerseRange>& refs = m_entry.item->refs;
+    const bool labelled = refs.size() > 1;
+    m_shownVerses = 0;
+    for (std::size_t index = 0; index < refs.size(); ++index) {
+        const VerseRange& range = refs[index];
+        const std::vector<Verse> all = m_library.quran().verses(range);
+        const std::size_t shown = AdhkarCardText::shownVerses(all.size(), m_expanded);
+        const std::vector<Verse> verses(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(shown));
+        m_shownVerses += shown;
+        auto* passage = new QWidget(m_passages);
+        auto* passageLayout = verticalStack(passage, 10);
+        if (labelled) {
+            auto* label = new ThemedLabel(contentString(range.label()), UiFont::font(11, QFont::DemiBold), m_options.accent,
+                passage);
+            passageLayout->addWidget(label);
+        }
+        passageLayout->addWidget(new ArabicPassage(verses, 26, passage));
+        auto* translation = new QWidget(passage);
+        translation->setMaximumWidth(640);
+        auto* translationLayout = verticalStack(translation, 10);
+        translationLayout->addWidget(new TranslationText(verses, 14, translation));
+        translationLayout->addWidget(new TranslatorNotes(verses, 12, translation));
+        passageLayout->addWidget(translation, 0, Qt::AlignLeading);
+        if (AdhkarCardText::isLong(all.size())) {
+            auto* more = new CapsuleButton(m_expanded ? QCoreApplication::translate("AdhkarCards", "Show less")
+                                                      : QCoreApplication::translate("AdhkarCards", "Show all %1 verses").arg(static_cast<qlonglong>(all.size())),
+                m_expanded ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"),
+                {.fill = AdaptiveColor::fixed(Rgba{0, 0}), .text = m_options.accent, .outline = std::nullopt, .fontSize = 12,
+                    .symbolSize = 10, .padding = 0, .height = 22, .trailingIcon = true},
+                passage);
+            connect(more, &QAbstractButton::clicked, this, [this] { setExpanded(!m_expanded); });
+            passageLayout->addWidget(more, 0, Qt::AlignLeading);
+        }
+        layout->addWidget(passage);
+        if (labelled && index + 1 < refs.size()) {
+            layout->addWidget(new Hairline(m_passages));
+        }
+    }
+}
+
+QWidget* makeAdhkarCard(
+    const AdhkarEntry& entry, const ContentLibrary& library, ContentStore& store, const AdhkarCardOptions& options)
+{
+    const AdhkarItem::Kind kind = entry.item->kind();
+    switch (kind.value) {
+    case AdhkarItem::Kind::Case::quran: return new QuranAdhkarCard(entry, library, store, options);
+    case AdhkarItem::Kind::Case::tasbih: return tasbihCard(entry, options, kind.tasbihPreset);
+    case AdhkarItem::Kind::Case::link: return linkCard(entry, options);
+    }
+    return linkCard(entry, options);
+}
+
+} // namespace kestrivalon

@@ -1,0 +1,585 @@
+#include "AppWindow/FeelingsView.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "AppWindow/AppTheme.h"
+#include "AppWindow/FeelingsChoice.h"
+#include "AppWindow/ThemedLabel.h"
+#include "Content/ContentStore.h"
+#include "Content/ContentViews/FlowLayout.h"
+#include "Content/ContentViews/ReadingServices.h"
+#include "Content/ContentViews/ReadingViews.h"
+#include "Design/SymbolImage.h"
+#include "Design/TypeScale.h"
+#include "Design/UiFont.h"
+#include "Localization/Localization.h"
+#include "Model/AppModel.h"
+#include "Settings/UserDefaults.h"
+#include "Views/SystemSearchField.h"
+
+namespace kestrivalon {
+
+namespace {
+
+// One row of the "In this set" card: the number, the reference and a one-line preview.
+class PassageRow final : public QAbstractButton {
+public:
+    PassageRow(int position, QString label, QString preview, QWidget* parent)
+        : QAbstractButton(parent)
+        , m_position(position)
+        , m_label(std::move(label))
+        , m_preview(std::move(preview))
+    {
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(m_label);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+    int position() const { return m_position; }
+    void setCurrent(bool current)
+    {
+        if (current != m_current) {
+            m_current = current;
+            update();
+        }
+    }
+    bool isCurrent() const { return m_current; }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetricsF label(UiFont::font(12, QFont::DemiBold));
+        const QFontMetricsF preview(UiFont::font(11));
+        return QSize(200, static_cast<int>(std::ceil(label.height() + 2 + preview.height() + 12)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const Appearance appearance = appearanceOf(*this);
+        if (m_current) {
+            QPainterPath background;
+            background.addRoundedRect(QRectF(rect()), 8, 8);
+            QColor fill = AppTheme::accent.color(appearance);
+            fill.setAlphaF(0.12);
+            painter.fillPath(background, fill);
+        }
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        const QFont numberFont = UiFont::font(11, QFont::Bold);
+        const QFont labelFont = UiFont::font(12, QFont::DemiBold);
+        const QFont previewFont = UiFont::font(11);
+        const QFontMetricsF labelMetrics(labelFont);
+        const double top = 6;
+        const QRectF numberRect(rtl ? width() - 8 - 14 : 8, top, 14, labelMetrics.height());
+        painter.setFont(numberFont);
+        painter.setPen((m_current ? AppTheme::accent : AppTheme::tertiaryText).color(appearance));
+        painter.drawText(numberRect, (rtl ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+            QCoreApplication::translate("FeelingsView", "%1", "A passage's number in the set").arg(m_position + 1));
+        const double textLeft = rtl ? 8 : 8 + 14 + 10;
+        const double textWidth = width() - 8 - 14 - 10 - 8;
+        const QRectF labelRect(textLeft, top, textWidth, labelMetrics.height());
+        const Qt::Alignment alignment = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        painter.setFont(labelFont);
+        painter.setPen((m_current ? AppTheme::text : AppTheme::secondaryText).color(appearance));
+        painter.drawText(labelRect, alignment, labelMetrics.elidedText(m_label, Qt::ElideRight, textWidth));
+        const QFontMetricsF previewMetrics(previewFont);
+        painter.setFont(previewFont);
+        painter.setPen(AppTheme::tertiaryText.color(appearance));
+        painter.drawText(QRectF(textLeft, labelRect.bottom() + 2, textWidth, previewMetrics.height()), alignment,
+            previewMetrics.elidedText(m_preview, Qt::ElideRight, textWidth));
+    }
+
+private:
+    int m_position;
+    QString m_label;
+    QString m_preview;
+    bool m_current = false;
+};
+
+// The "Context" box under a passage.
+class NoteBox final : public QWidget {
+public:
+    NoteBox(const QString& note, QWidget* parent)
+        : QWidget(parent)
+    {
+        auto* layout = verticalStack(this, 4, 12);
+        layout->addWidget(new ThemedLabel(QCoreApplication::translate("FeelingsView", "Context"), UiFont::font(11, QFont::DemiBold), AppTheme::tertiaryText, this));
+        auto* text = new ThemedLabel(note, UiFont::font(13), AppTheme::secondaryText, this);
+        text->setWordWrap(true);
+        text->setTextFormat(Qt::PlainText);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(text);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), 10, 10);
+        painter.fillPath(shape, AppTheme::primaryAt(0.04).color(appearanceOf(*this)));
+    }
+};
+
+QString passageReference(const VerseRange& range)
+{
+    return ReadingText::copiedReference({range.description()});
+}
+
+} // namespace
+
+FeelingsView::FeelingsView(AppModel& model, bool reduceMotion, QWidget* parent)
+    : AppPage(22, nullptr, parent)
+    , m_model(model)
+    , m_reduceMotion(reduceMotion)
+{
+    setHeader(new PageHeader(QCoreApplication::translate("FeelingsView", "How do you feel?"),
+        PageHeader::subtitleLabel(QCoreApplication::translate("FeelingsView", "Choose a feeling and read verses about it, in a fixed order.")), nullptr));
+    // The page's arrow keys reach it only when the focused control did not take them (a text
+    // field keeps its arrows and Space).
+    installEventFilter(this);
+    setFocusPolicy(Qt::ClickFocus);
+    connect(&m_model.content(), &ContentStore::stateChanged, this, &FeelingsView::rebuild);
+    rebuild();
+}
+
+void FeelingsView::showEvent(QShowEvent* event)
+{
+    AppPage::showEvent(event);
+    if (!event->spontaneous()) {
+        m_model.content().loadIfNeeded();
+    }
+}
+
+std::string FeelingsView::selectedID() const
+{
+    return m_model.defaults().string(FeelingsChoice::selectedKey).value_or(std::string());
+}
+
+const Feeling* FeelingsView::chosenFeeling() const
+{
+    const ContentLibrary* library = m_model.content().state().library();
+    return library ? FeelingsChoice::chosen(library->feelings(), selectedID()) : nullptr;
+}
+
+void FeelingsView::select(const std::string& id)
+{
+    if (id == selectedID()) {
+        return;
+    }
+    m_model.defaults().set(Json(id), FeelingsChoice::selectedKey);
+    m_index = 0;
+    m_direction = 1;
+    if (m_chips) {
+        for (FilterChip* chip : m_chips->findChildren<FilterChip*>()) {
+            chip->setSelected(chip->objectName().toStdString() == id);
+        }
+    }
+    rebuildTyped();
+    rebuildReading(true);
+}
+
+void FeelingsView::rebuild()
+{
+    clearBlocks();
+    m_search = nullptr;
+    m_closest = m_chips = m_reading = m_passageArea = m_passage = m_setList = nullptr;
+    m_counter = nullptr;
+    m_previous = m_next = nullptr;
+    m_contextButton = nullptr;
+    const ContentStore::State& state = m_model.content().state();
+    switch (state.kind()) {
+    case ContentStore::State::Kind::idle:
+    case ContentStore::State::Kind::loading: addBlock(new ContentLoadingView); return;
+    case ContentStore::State::Kind::failed:
+        addBlock(new ContentUnavailableView(QCoreApplication::translate("FeelingsView", "Verses couldn't load"), QStringLiteral("exclamationmark.triangle"),
+            QString::fromStdString(state.failure())));
+        return;
+    case ContentStore::State::Kind::loaded: break;
+    }
+    const ContentLibrary& library = *state.library();
+
+    auto* typed = new QWidget;
+    auto* typedLayout = verticalStack(typed, 10);
+    m_search = new SystemSearchField(0, typed);
+    m_search->setPrompt(QCoreApplication::translate("FeelingsView", "Or say it in your words, e.g. “worried about exams”"));
+    m_search->setMaximumWidth(440);
+    typedLayout->addWidget(m_search);
+    m_closest = new QWidget(typed);
+    auto* closestLayout = new QHBoxLayout(m_closest);
+    closestLayout->setContentsMargins(0, 0, 0, 0);
+    closestLayout->setSpacing(8);
+    typedLayout->addWidget(m_closest);
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_typed = text;
+        rebuildTyped();
+    });
+    connect(m_search, &SystemSearchField::submitted, this, [this] {
+        const ContentLibrary* loaded = m_model.content().state().library();
+        if (!loaded) {
+            return;
+        }
+        const auto found = FeelingsChoice::matches(m_typed, loaded->feelings(), Localization::currentLanguage());
+        if (!found.empty()) {
+            select(found.front()->id);
+        }
+    });
+    addBlock(typed);
+
+    m_chips = new QWidget;
+    auto* flow = new FlowLayout(8, 8, m_chips);
+    const std::string selected = selectedID();
+    for (const Feeling& feeling : library.feelings()) {
+        auto* chip = new FilterChip(ReadingText::contentText(feeling.title), feeling.id == selected, AppTheme::accent,
+            true, m_chips);
+        chip->setObjectName(QString::fromStdString(feeling.id));
+        connect(chip, &QAbstractButton::clicked, this, [this, id = feeling.id] { select(id); });
+        flow->addWidget(chip);
+    }
+    addBlock(m_chips);
+
+    m_reading = new QWidget;
+    verticalStack(m_reading, 18);
+    addBlock(m_reading);
+    rebuildTyped();
+    rebuildReading(false);
+}
+
+void FeelingsView::rebuildTyped()
+{
+    const ContentLibrary* library = m_model.content().state().library();
+    if (!m_closest || !library) {
+        return;
+    }
+    discardItems(m_closest->layout());
+    m_closestIDs.clear();
+    m_showsNoMatch = false;
+    m_closest->setVisible(FeelingsChoice::showsClosest(m_typed));
+    if (!FeelingsChoice::showsClosest(m_typed)) {
+        return;
+    }
+    const auto found = FeelingsChoice::matches(m_typed, library->feelings(), Localization::currentLanguage());
+    auto* layout = static_cast<QHBoxLayout*>(m_closest->layout());
+    if (found.empty()) {
+        m_showsNoMatch = true;
+        layout->addWidget(new ThemedLabel(
+            QCoreApplication::translate("FeelingsView", "No feeling matched these words. Choose one below."), UiFont::font(12), AppTheme::tertiaryText, m_closest));
+    } else {
+        layout->addWidget(new ThemedLabel(QCoreApplication::translate("FeelingsView", "Closest"), UiFont::font(12), AppTheme::tertiaryText, m_closest));
+        const std::string selected = selectedID();
+        for (const Feeling* feeling : found) {
+            auto* chip = new FilterChip(ReadingText::contentText(feeling->title), feeling->id == selected,
+                AppTheme::accent, false, m_closest);
+            connect(chip, &QAbstractButton::clicked, this, [this, id = feeling->id] { select(id); });
+            layout->addWidget(chip);
+            m_closestIDs.append(QString::fromStdString(feeling->id));
+        }
+    }
+    layout->addStretch(1);
+}
+
+void FeelingsView::rebuildReading(bool crossFade)
+{
+    const ContentLibrary* library = m_model.content().state().library();
+    if (!m_reading || !library) {
+        return;
+    }
+    discardItems(m_reading->layout());
+    m_passageArea = m_passage = m_setList = nullptr;
+    m_counter = nullptr;
+    m_previous = m_next = nullptr;
+    m_contextButton = nullptr;
+    const Feeling* feeling = chosenFeeling();
+    if (!feeling) {
+        auto* prompt = new AppCard(m_reading);
+        auto* row = new QHBoxLayout(prompt);
+        row->setContentsMargins(18, 18, 18, 18);
+        row->setSpacing(14);
+        auto* icon = new SymbolButton(QStringLiteral("hand.point.up.left"), 18, AppTheme::accent, QSize(22, 22), prompt);
+        icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+        icon->setFocusPolicy(Qt::NoFocus);
+        row->addWidget(icon, 0, Qt::AlignVCenter);
+        auto* text = new ThemedLabel(
+            QCoreApplication::translate("FeelingsView", "Choose how you feel above. The verses come one at a time, so you can read slowly."), UiFont::font(13),
+            AppTheme::secondaryText, prompt);
+        text->setWordWrap(true);
+        row->addWidget(text, 1);
+        m_reading->layout()->addWidget(prompt);
+        m_reading->layout()->addWidget(new ContentSourcesFooter(library->translation(), m_reading));
+        return;
+    }
+    auto* area = new QWidget(m_reading);
+    auto* layout = new ReadingLayout(ReadingText::ReadingColumns{}, area);
+    auto* main = new QWidget(area);
+    auto* mainLayout = verticalStack(main, 18);
+    auto* card = new AppCard(main);
+    verticalStack(card, 0)->addWidget(readingCard(*feeling, *library));
+    mainLayout->addWidget(card);
+    mainLayout->addWidget(new ContentSourcesFooter(library->translation(), main));
+    mainLayout->addStretch(1);
+    layout->addWidget(main);
+    layout->addWidget(sideColumn(*feeling, *library));
+    m_reading->layout()->addWidget(area);
+    if (crossFade) {
+        PassageShift::animate(area, {0, 0, 0}, {}, Motion::easeOut, m_reduceMotion ? 0.15 : 0.32);
+    }
+}
+
+QWidget* FeelingsView::readingCard(const Feeling& feeling, const ContentLibrary& library)
+{
+    auto* card = new QWidget;
+    auto* layout = verticalStack(card, 18, 24);
+    auto* header = new QHBoxLayout;
+    auto* heading = new ThemedLabel(
+        ReadingText::contentText(feeling.heading), UiFont::font(17, QFont::DemiBold), AppTheme::text, card);
+    heading->setWordWrap(true);
+    heading->setAccessibleDescription(QStringLiteral("heading"));
+    header->addWidget(heading, 1, Qt::AlignBaseline);
+    m_counter = new ThemedLabel(QString(), UiFont::font(12), AppTheme::tertiaryText, card);
+    header->addWidget(m_counter, 0, Qt::AlignBaseline);
+    layout->addLayout(header);
+
+    m_passageArea = new QWidget(card);
+    verticalStack(m_passageArea, 0);
+    layout->addWidget(m_passageArea);
+
+    auto* navigation = new QHBoxLayout;
+    navigation->setSpacing(10);
+    m_previous = symbolPushButton(QCoreApplication::translate("FeelingsView", "Previous"), QStringLiteral("chevron.left"), false, false, card);
+    m_next = symbolPushButton(QCoreApplication::translate("FeelingsView", "Next verse"), QStringLiteral("chevron.right"), true, true, card);
+    connect(m_previous, &QAbstractButton::clicked, this, [this] {
+        if (const Feeling* chosen = chosenFeeling()) {
+            go(FeelingsChoice::shownPosition(m_index, static_cast<int>(chosen->passages.size())) - 1);
+        }
+    });
+    connect(m_next, &QAbstractButton::clicked, this, [this] {
+        if (const Feeling* chosen = chosenFeeling()) {
+            go(FeelingsChoice::shownPosition(m_index, static_cast<int>(chosen->passages.size())) + 1);
+        }
+    });
+    navigation->addWidget(m_previous);
+    navigation->addWidget(m_next);
+    navigation->addStretch(1);
+    if (!feeling.passages.empty()) {
+        auto* copy = new CopyButton(
+            [this, &library] {
+                const Feeling* chosen = chosenFeeling();
+                if (!chosen || chosen->passages.empty()) {
+                    return;
+                }
+                const FeelingPassage& passage
+                    = chosen->passages[static_cast<std::size_t>(
+                        FeelingsChoice::shownPosition(m_index, static_cast<int>(chosen->passages.size())))];
+                copyVerses(library.quran().verses(passage.ref), passageReference(passage.ref), library);
+            },
+            card);
+        navigation->addWidget(copy);
+        auto* context = symbolPushButton(QCoreApplication::translate("FeelingsView", "Read in context"), QStringLiteral("arrow.up.right"), false, true, card);
+        context->setToolTip(QCoreApplication::translate("FeelingsView", "Opens the passage on %1").arg(QLatin1String(ReadingText::readingSiteName)));
+        connect(context, &QAbstractButton::clicked, this, [this] {
+            const Feeling* chosen = chosenFeeling();
+            if (!chosen || chosen->passages.empty()) {
+                return;
+            }
+            const FeelingPassage& passage = chosen->passages[static_cast<std::size_t>(
+                FeelingsChoice::shownPosition(m_index, static_cast<int>(chosen->passages.size())))];
+            if (const std::optional<QUrl> link = ReadingText::openableLink(passage.ref.contextURL())) {
+                LinkOpener::shared().open(*link);
+            }
+        });
+        m_contextButton = context;
+        navigation->addWidget(context);
+    }
+    layout->addLayout(navigation);
+    showPassage(-1);
+    return card;
+}
+
+QWidget* FeelingsView::passageView(const Feeling& feeling, const ContentLibrary& library, int position)
+{
+    auto* view = new QWidget;
+    auto* layout = verticalStack(view, 14);
+    if (feeling.passages.empty()) {
+        // A feeling without passages has nothing to read; the navigation stays off.
+        auto* empty = new ThemedLabel(
+            QCoreApplication::translate("FeelingsView", "There are no verses for this feeling yet."), UiFont::font(13), AppTheme::secondaryText, view);
+        empty->setWordWrap(true);
+        layout->addWidget(empty);
+        return view;
+    }
+    const FeelingPassage& passage = feeling.passages[static_cast<std::size_t>(position)];
+    const std::vector<Verse> verses = library.quran().verses(passage.ref);
+    layout->addWidget(new ArabicPassage(verses, 30, view));
+    layout->addWidget(new TranslationText(verses, 16, view));
+    layout->addWidget(new TranslatorNotes(verses, 12, view));
+    layout->addWidget(
+        new ThemedLabel(contentString(passage.ref.label()), UiFont::font(12, QFont::DemiBold), AppTheme::accent, view));
+    if (passage.note) {
+        layout->addWidget(new NoteBox(contentString(*passage.note), view));
+    }
+    return view;
+}
+
+void FeelingsView::showPassage(int previousShown)
+{
+    const Feeling* feeling = chosenFeeling();
+    const ContentLibrary* library = m_model.content().state().library();
+    if (!feeling || !library || !m_passageArea) {
+        return;
+    }
+    const int count = static_cast<int>(feeling->passages.size());
+    const int shown = FeelingsChoice::shownPosition(m_index, count);
+    QWidget* old = m_passage;
+    m_passage = passageView(*feeling, *library, shown);
+    m_passage->setParent(m_passageArea);
+    m_passageArea->layout()->addWidget(m_passage);
+    if (old) {
+        m_passageArea->layout()->removeWidget(old);
+        // The outgoing passage stays where it was, over the incoming one, while it leaves.
+        old->setGeometry(QRect(QPoint(0, 0), old->size()));
+        old->raise();
+        const double direction = m_direction;
+        if (m_reduceMotion) {
+            PassageShift::animate(old, {}, {0, 0, 0}, Motion::easeOut, 0.15, 0, [old] { old->deleteLater(); });
+            PassageShift::animate(m_passage, {0, 0, 0}, {}, Motion::easeOut, 0.15);
+        } else {
+            PassageShift::animate(old, {}, {direction * -12, 0, 0}, Motion::entrance, 0.3, 0, [old] { old->deleteLater(); });
+            PassageShift::animate(m_passage, {direction * 18, 0, 0}, {}, Motion::entrance, 0.3);
+        }
+    }
+    if (m_counter) {
+        m_counter->setTextIfChanged(count == 0 ? QString() : counterText());
+        m_counter->setVisible(count > 0);
+    }
+    if (m_previous) {
+        m_previous->setEnabled(FeelingsChoice::canMove(shown - 1, count));
+        m_next->setEnabled(FeelingsChoice::canMove(shown + 1, count));
+    }
+    if (m_contextButton && count > 0) {
+        const FeelingPassage& passage = feeling->passages[static_cast<std::size_t>(shown)];
+        m_contextButton->setVisible(ReadingText::openableLink(passage.ref.contextURL()).has_value());
+    }
+    if (m_setList) {
+        for (auto* row : m_setList->findChildren<QAbstractButton*>()) {
+            if (auto* passageRow = dynamic_cast<PassageRow*>(row)) {
+                passageRow->setCurrent(passageRow->position() == shown);
+            }
+        }
+    }
+    (void)previousShown;
+}
+
+QString FeelingsView::counterText() const
+{
+    const Feeling* feeling = chosenFeeling();
+    if (!feeling || feeling->passages.empty()) {
+        return {};
+    }
+    const int count = static_cast<int>(feeling->passages.size());
+    return QCoreApplication::translate("FeelingsView", "%1 of %2", "The passage shown of the feeling's passages")
+        .arg(FeelingsChoice::shownPosition(m_index, count) + 1)
+        .arg(count);
+}
+
+void FeelingsView::go(int target)
+{
+    const Feeling* feeling = chosenFeeling();
+    if (!feeling || !FeelingsChoice::canMove(target, static_cast<int>(feeling->passages.size()))) {
+        return;
+    }
+    const int shown = FeelingsChoice::shownPosition(m_index, static_cast<int>(feeling->passages.size()));
+    if (target == shown && target == m_index) {
+        return;
+    }
+    m_direction = FeelingsChoice::direction(m_index, target);
+    m_index = target;
+    showPassage(shown);
+}
+
+QWidget* FeelingsView::sideColumn(const Feeling& feeling, const ContentLibrary& library)
+{
+    auto* side = new QWidget;
+    auto* layout = verticalStack(side, 16);
+    auto* set = new AppCard(side);
+    auto* setLayout = verticalStack(set, 6, 14);
+    auto* title = new CardTitle(QCoreApplication::translate("FeelingsView", "In this set"), set);
+    setLayout->addWidget(title);
+    setLayout->addSpacing(4);
+    const int count = static_cast<int>(feeling.passages.size());
+    const int shown = FeelingsChoice::shownPosition(m_index, count);
+    for (int position = 0; position < count; ++position) {
+        const FeelingPassage& passage = feeling.passages[static_cast<std::size_t>(position)];
+        const std::vector<Verse> verses = library.quran().verses(passage.ref);
+        QString preview;
+        if (!verses.empty()) {
+            preview = contentString(verses.front().translation.empty() ? verses.front().arabicWithoutBasmala
+                                                                  : verses.front().translation);
+        }
+        auto* row = new PassageRow(position, contentString(passage.ref.label()), preview, set);
+        row->setCurrent(position == shown);
+        connect(row, &QAbstractButton::clicked, this, [this, position] { go(position); });
+        setLayout->addWidget(row);
+    }
+    m_setList = set;
+    layout->addWidget(set);
+    if (feeling.dua) {
+        const RelatedDua& dua = *feeling.dua;
+        auto* card = new AppCard(side);
+        auto* duaLayout = verticalStack(card, 10, 14);
+        duaLayout->addWidget(new CardTitle(QCoreApplication::translate("FeelingsView", "A dua"), card));
+        auto* duaTitle = new ThemedLabel(
+            ReadingText::contentText(dua.title), UiFont::font(14, QFont::DemiBold), AppTheme::text, card);
+        duaTitle->setWordWrap(true);
+        duaLayout->addWidget(duaTitle);
+        if (dua.ref) {
+            const std::vector<Verse> verses = library.quran().verses(*dua.ref);
+            duaLayout->addWidget(new ArabicPassage(verses, 21, card));
+            duaLayout->addWidget(new TranslationText(verses, 12.5, card));
+            duaLayout->addWidget(new TranslatorNotes(verses, 11, card));
+            auto* row = new QHBoxLayout;
+            row->addWidget(
+                new ThemedLabel(contentString(dua.ref->label()), UiFont::font(11, QFont::DemiBold), AppTheme::accent, card));
+            row->addStretch(1);
+            row->addWidget(new CopyButton(
+                [verses, reference = passageReference(*dua.ref), &library] { copyVerses(verses, reference, library); },
+                card));
+            duaLayout->addLayout(row);
+        }
+        if (dua.source) {
+            duaLayout->addWidget(new SourceLink(*dua.source, card), 0, Qt::AlignLeading);
+        }
+        layout->addWidget(card);
+    }
+    layout->addStretch(1);
+    return side;
+}
+
+bool FeelingsView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == this && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            if (key->key() == Qt::Key_Left && m_previous && m_previous->isEnabled()) {
+                m_previous->click();
+                return true;
+            }
+            if (key->key() == Qt::Key_Right && m_next && m_next->isEnabled()) {
+                m_next->click();
+                return true;
+            }
+        }
+    }
+    return AppPage::eventFilter(watched, event);
+}
+
+} // namespace kestrivalon

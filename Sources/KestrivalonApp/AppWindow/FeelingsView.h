@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+#include <QAbstractButton>
+
+#include "AppWindow/AppPage.h"
+
+class QVBoxLayout;
+
+namespace kestrivalon {
+
+class AppModel;
+class ContentLibrary;
+class SystemSearchField;
+class ThemedLabel;
+struct Feeling;
+
+// The "Quran for feelings" page: the user chooses a feeling (a chip, or typed words matched to the
+// feelings) and reads its passages one at a time in a reading card, beside the list of the set
+// and a related dua. The chosen feeling is remembered; the position in it is not.
+class FeelingsView : public AppPage {
+    Q_OBJECT
+
+public:
+    FeelingsView(AppModel& model, bool reduceMotion, QWidget* parent = nullptr);
+
+    std::string selectedID() const;
+    void select(const std::string& id);
+    int index() const { return m_index; }
+    int direction() const { return m_direction; }
+    // Moves to the passage at `target` of the chosen feeling; a position outside its passages is
+    // ignored.
+    void go(int target);
+    SystemSearchField* searchField() const { return m_search; }
+    // The ids of the "Closest" chips, and whether the row says nothing matched.
+    QStringList closestIDs() const { return m_closestIDs; }
+    bool showsNoMatch() const { return m_showsNoMatch; }
+    QAbstractButton* previousButton() const { return m_previous; }
+    QAbstractButton* nextButton() const { return m_next; }
+    // The reading card's counter text ("3 of 7"); empty for a feeling without passages.
+    QString counterText() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void rebuild();
+    void rebuildTyped();
+    void rebuildReading(bool crossFade);
+    void showPassage(int previousShown);
+    QWidget* readingCard(const Feeling& feeling, const ContentLibrary& library);
+    QWidget* passageView(const Feeling& feeling, const ContentLibrary& library, int position);
+    QWidget* sideColumn(const Feeling& feeling, const ContentLibrary& library);
+    const Feeling* chosenFeeling() const;
+
+    AppModel& m_model;
+    bool m_reduceMotion;
+    int m_index = 0;
+    int m_direction = 1;
+    QString m_typed;
+    SystemSearchField* m_search = nullptr;
+    QWidget* m_closest = nullptr;
+    QWidget* m_chips = nullptr;
+    QWidget* m_reading = nullptr;
+    QWidget* m_passageArea = nullptr;
+    QWidget* m_passage = nullptr;
+    QWidget* m_setList = nullptr;
+    ThemedLabel* m_counter = nullptr;
+    QAbstractButton* m_previous = nullptr;
+    QAbstractButton* m_next = nullptr;
+    QWidget* m_contextButton = nullptr;
+    QStringList m_closestIDs;
+    bool m_showsNoMatch = false;
+};
+
+} // namespace kestrivalon

@@ -1,0 +1,474 @@
+#include "AppWindow/TasbihSectionView.h"
+
+#include <cmath>
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "AppWindow/AppTheme.h"
+#include "AppWindow/ModelSeam.h"
+#include "AppWindow/TasbihPageText.h"
+#include "AppWindow/ThemedLabel.h"
+#include "Content/ContentViews/ReadingViews.h"
+#include "Design/Motion.h"
+#include "Design/UiFont.h"
+#include "Localization/DisplayTexts.h"
+#include "Model/AppModel.h"
+#include "Views/ProgressRing.h"
+
+namespace kestrivalon {
+
+namespace {
+
+QLabel* arabicLabel(const QString& text, double size, QWidget* parent)
+{
+    auto* label = new ThemedLabel(text, quranFont(size), AppTheme::text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+// The counter: a pulse that flashes with each bead, the ring of the phrase's progress, and the
+// count over the phrase's target. Its hit area is the inscribed circle.
+class TasbihCounterFace final : public QAbstractButton {
+public:
+    TasbihCounterFace(bool reduceMotion, QWidget* parent)
+        : QAbstractButton(parent)
+        , m_reduceMotion(reduceMotion)
+        , m_ring(new CurveAnimation(this))
+        , m_pulse(new CurveAnimation(this))
+    {
+        setFixedSize(190, 190);
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(QCoreApplication::translate("TasbihPage", "Count"));
+        setFocusPolicy(Qt::NoFocus);
+        m_ring->setStartValue(0.0);
+        m_ring->setEndValue(0.0);
+        connect(m_ring, &QVariantAnimation::valueChanged, this, [this] { update(); });
+        connect(m_pulse, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    }
+
+    void show(const TasbihSession& session)
+    {
+        const double progress = session.isFinished() ? 1 : session.phraseProgress();
+        const bool first = !m_shown;
+        const std::int64_t total = session.totalCount();
+        if (first) {
+            m_ring->setStartValue(progress);
+            m_ring->setEndValue(progress);
+            m_ring->setCurrentTime(0);
+        } else if (progress != m_progress) {
+            const double from = m_ring->currentValue().toDouble();
+            if (m_reduceMotion) {
+                m_ring->run(from, progress, Motion::easeOut, 0.15);
+            } else {
+                m_ring->run(from, progress, Spring{0.35, 1.0, 0});
+            }
+        }
+        if (!first && total != m_total && !m_reduceMotion) {
+            // Out fast, back slowly: 0.12 s up, 0.45 s down, as one run over 0.57 s.
+            m_pulse->run(0, 1, Motion::easeOut, 0.57);
+        }
+        m_shown = true;
+        m_progress = progress;
+        m_total = total;
+        m_complete = session.isFinished() || session.isPhraseComplete();
+        m_count = session.current();
+        m_target = session.currentPhrase().target();
+        setAccessibleDescription(QCoreApplication::translate("TasbihPage", "%1 of %2, %3")
+                .arg(m_count)
+                .arg(m_target)
+                .arg(contentString(session.currentPhrase().transliteration())));
+        update();
+    }
+
+    bool hitButton(const QPoint& position) const override
+    {
+        const QPointF centre = QRectF(rect()).center();
+        return std::hypot(position.x() - centre.x(), position.y() - centre.y()) <= width() / 2.0;
+    }
+
+    double drawnProgress() const
+    {
+        return m_ring->state() == QAbstractAnimation::Running ? m_ring->currentValue().toDouble() : m_progress;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const Appearance appearance = appearanceOf(*this);
+        applyPressScale(painter, *this, 0.97);
+        const QColor colour = (m_complete ? AppTheme::accent : Ink::sacred).color(appearance);
+        if (m_pulse->state() == QAbstractAnimation::Running) {
+            const double t = m_pulse->currentValue().toDouble();
+            // Rises over the first fifth of the run, then fades.
+            const double phase = t < 0.21 ? t / 0.21 : 1 - (t - 0.21) / 0.79;
+            QColor fill = colour;
+            fill.setAlphaF(0.10 * phase);
+            const double scale = 0.94 * (1 + 0.07 * phase);
+            const double radius = width() / 2.0 * scale;
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(fill);
+            painter.drawEllipse(QRectF(rect()).center(), radius, radius);
+        }
+        const QRectF ring = QRectF(rect()).adjusted(5, 5, -5, -5);
+        ProgressRing::paint(painter, ring, drawnProgress(), colour, 10, Ink::track.color(appearance));
+        const QFont countFont = UiFont::font(48, QFont::Black);
+        const QFont targetFont = UiFont::font(13);
+        const QFontMetricsF countMetrics(countFont);
+        const QFontMetricsF targetMetrics(targetFont);
+        const double total = countMetrics.height() + 2 + targetMetrics.height();
+        const double top = (height() - total) / 2;
+        painter.setPen(AppTheme::text.color(appearance));
+        painter.setFont(countFont);
+        painter.drawText(QRectF(0, top, width(), countMetrics.height()), Qt::AlignCenter,
+            QCoreApplication::translate("TasbihPage", "%1", "The tasbih count").arg(m_count));
+        painter.setPen(AppTheme::tertiaryText.color(appearance));
+        painter.setFont(targetFont);
+        painter.drawText(QRectF(0, top + countMetrics.height() + 2, width(), targetMetrics.height()), Qt::AlignCenter,
+            QCoreApplication::translate("TasbihPage", "of %1", "Under the tasbih count: the phrase's target")
+                .arg(m_target));
+    }
+
+private:
+    bool m_reduceMotion;
+    CurveAnimation* m_ring;
+    CurveAnimation* m_pulse;
+    bool m_shown = false;
+    double m_progress = 0;
+    std::int64_t m_total = 0;
+    bool m_complete = false;
+    std::int64_t m_count = 0;
+    std::int64_t m_target = 1;
+};
+
+TasbihSectionView::TasbihSectionView(AppModel& model, bool reduceMotion, QWidget* parent)
+    : AppPage(22, nullptr, parent)
+    , m_model(model)
+    , m_reduceMotion(reduceMotion)
+{
+    setHeader(new PageHeader(
+        QCoreApplication::translate("TasbihPage", "Tasbih"), PageHeader::subtitleLabel(QCoreApplication::translate("TasbihPage", "The count also shows in the notch, and stays when you close the app.")),
+        nullptr));
+    // Space reaches the page only when the focused control did not take it (a text field keeps it).
+    installEventFilter(this);
+    setFocusPolicy(Qt::ClickFocus);
+    connect(&m_model, &AppModel::tasbihChanged, this, [this] {
+        if (m_model.tasbih().has_value() != m_hadSession) {
+            rebuild();
+        } else {
+            refreshCounter();
+        }
+    });
+    connect(&m_model, &AppModel::settingsChanged, this, &TasbihSectionView::rebuild);
+    rebuild();
+}
+
+void TasbihSectionView::rebuild()
+{
+    clearBlocks();
+    m_counter = nullptr;
+    m_arabic = m_transliteration = m_meaning = m_hint = nullptr;
+    m_countField = nullptr;
+    m_counts = nullptr;
+    m_customArabic = nullptr;
+    m_hadSession = m_model.tasbih().has_value();
+    m_face = m_hadSession ? counterBlock() : presetsBlock();
+    addBlock(m_face);
+    if (m_hadSession) {
+        refreshCounter();
+    }
+}
+
+QWidget* TasbihSectionView::counterBlock()
+{
+    auto* block = new QWidget;
+    auto* layout = verticalStack(block, 22);
+    layout->setContentsMargins(0, 12, 0, 0);
+    m_counter = new TasbihCounterFace(m_reduceMotion, block);
+    connect(m_counter, &QAbstractButton::clicked, this, [this] { ModelSeam::countTasbih(m_model); });
+    layout->addWidget(m_counter, 0, Qt::AlignHCenter);
+
+    auto* phrase = new QWidget(block);
+    auto* phraseLayout = verticalStack(phrase, 6);
+    m_arabic = arabicLabel(QString(), 34, phrase);
+    m_transliteration = new ThemedLabel(QString(), UiFont::font(17, QFont::DemiBold), AppTheme::text, phrase);
+    m_meaning = new ThemedLabel(QString(), UiFont::font(13), AppTheme::secondaryText, phrase);
+    for (QLabel* label : {m_arabic, m_transliteration, m_meaning}) {
+        label->setAlignment(Qt::AlignHCenter);
+        label->setWordWrap(true);
+        phraseLayout->addWidget(label);
+    }
+    layout->addWidget(phrase);
+
+    auto* controls = new QHBoxLayout;
+    controls->setSpacing(12);
+    controls->addStretch(1);
+    auto* reset = new QPushButton(QCoreApplication::translate("TasbihPage", "Reset"), block);
+    reset->setFocusPolicy(Qt::TabFocus);
+    connect(reset, &QPushButton::clicked, this, [this] {
+        std::optional<TasbihSession> session = m_model.tasbih();
+        if (session) {
+            session->reset();
+            m_model.setTasbih(std::move(session));
+        }
+    });
+    controls->addWidget(reset);
+    auto* change = new QToolButton(block);
+    change->setText(QCoreApplication::translate("TasbihPage", "Change"));
+    change->setPopupMode(QToolButton::InstantPopup);
+    change->setFocusPolicy(Qt::TabFocus);
+    auto* menu = new QMenu(change);
+    const auto replaceWith = [this](const char* preset) {
+        if (std::optional<TasbihSession> session = TasbihSession::preset(preset)) {
+            m_model.setTasbih(std::move(session));
+        }
+    };
+    connect(menu->addAction(QCoreApplication::translate("TasbihPage", "After salah · 33 + 33 + 34")), &QAction::triggered, this,
+        [replaceWith] { replaceWith("afterSalah"); });
+    connect(menu->addAction(QCoreApplication::translate("TasbihPage", "Istighfar · 100")), &QAction::triggered, this,
+        [replaceWith] { replaceWith("istighfar"); });
+    change->setMenu(menu);
+    controls->addWidget(change);
+    m_hint = new ThemedLabel(QString(), UiFont::font(12), AppTheme::tertiaryText, block);
+    controls->addWidget(m_hint);
+    controls->addStretch(1);
+    layout->addLayout(controls);
+    return block;
+}
+
+void TasbihSectionView::refreshCounter()
+{
+    const std::optional<TasbihSession>& session = m_model.tasbih();
+    if (!session || !m_counter) {
+        return;
+    }
+    m_counter->show(*session);
+    const Dhikr& phrase = session->currentPhrase();
+    m_arabic->setText(contentString(phrase.arabic()));
+    m_transliteration->setText(contentString(phrase.transliteration()));
+    m_meaning->setText(localizedMeaning(phrase));
+    m_hint->setText(session->isFinished() ? QCoreApplication::translate("TasbihPage", "Finished. May Allah accept it.")
+                                          : TasbihPageText::countHint(m_model.settings().tasbihShortcut));
+}
+
+QString TasbihSectionView::hintText() const
+{
+    return m_hint ? m_hint->text() : QString();
+}
+
+QWidget* TasbihSectionView::presetsBlock()
+{
+    auto* block = new QWidget;
+    auto* layout = verticalStack(block, 22);
+    auto* cards = new QWidget(block);
+    auto* cardsLayout = verticalStack(cards, 14);
+    auto* presets = new QHBoxLayout;
+    presets->setSpacing(14);
+    struct Preset {
+        QString title;
+        QString detail;
+        const Dhikr& dhikr;
+        const char* id;
+    };
+    const Preset list[] = {
+        {QCoreApplication::translate("TasbihPage", "After salah"), QCoreApplication::translate("TasbihPage", "SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34"), Dhikr::subhanAllah(), "afterSalah"},
+        {QCoreApplication::translate("TasbihPage", "Istighfar"), QCoreApplication::translate("TasbihPage", "Astaghfirullah, 100 times a day"), Dhikr::astaghfirullah(), "istighfar"},
+    };
+    int index = 0;
+    for (const Preset& preset : list) {
+        auto* card = new AppCard(cards);
+        auto* cardLayout = verticalStack(card, 12, 18);
+        auto* arabic = arabicLabel(contentString(preset.dhikr.arabic()), 26, card);
+        arabic->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+        arabic->setLayoutDirection(Qt::RightToLeft);
+        cardLayout->addWidget(arabic);
+        auto* title = new ThemedLabel(preset.title, UiFont::font(15, QFont::DemiBold), AppTheme::text, card);
+        auto* detail = new ThemedLabel(preset.detail, UiFont::font(12), AppTheme::tertiaryText, card);
+        detail->setWordWrap(true);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(3);
+        texts->addWidget(title);
+        texts->addWidget(detail);
+        cardLayout->addLayout(texts);
+        cardLayout->addStretch(1);
+        auto* start = symbolPushButton(QCoreApplication::translate("TasbihPage", "Start"), QString(), true, false, card);
+        connect(start, &QPushButton::clicked, this,
+            [this, id = preset.id] { ModelSeam::startTasbih(m_model, id, false); });
+        cardLayout->addWidget(start, 0, Qt::AlignTrailing);
+        StaggeredAppear::apply(card, index++, m_reduceMotion);
+        presets->addWidget(card, 1);
+    }
+    cardsLayout->addLayout(presets);
+    auto* custom = customCard();
+    StaggeredAppear::apply(custom, 2, m_reduceMotion);
+    cardsLayout->addWidget(custom);
+    layout->addWidget(cards);
+    if (const std::optional<QString> line = TasbihPageText::presetsShortcutLine(m_model.settings().tasbihShortcut)) {
+        layout->addWidget(new ThemedLabel(*line, UiFont::font(12), AppTheme::tertiaryText, block));
+    }
+    return block;
+}
+
+QWidget* TasbihSectionView::customCard()
+{
+    auto* card = new AppCard;
+    auto* layout = verticalStack(card, 14, 18);
+    const std::vector<Dhikr>& phrases = TasbihSession::customPhrases();
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(12);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(3);
+    texts->addWidget(new ThemedLabel(QCoreApplication::translate("TasbihPage", "Your own count"), UiFont::font(15, QFont::DemiBold), AppTheme::text, card));
+    texts->addWidget(
+        new ThemedLabel(QCoreApplication::translate("TasbihPage", "One phrase, as many times as you like"), UiFont::font(12), AppTheme::tertiaryText, card));
+    top->addLayout(texts);
+    top->addStretch(1);
+    m_customArabic = arabicLabel(QString(), 22, card);
+    m_customArabic->setWordWrap(false);
+    m_customArabic->setAccessibleName(QString());
+    top->addWidget(m_customArabic, 0, Qt::AlignTop);
+    layout->addLayout(top);
+
+    auto* phraseRow = new QHBoxLayout;
+    phraseRow->setSpacing(0);
+    auto* phraseGroup = new QButtonGroup(card);
+    for (std::size_t index = 0; index < phrases.size(); ++index) {
+        auto* segment = new QPushButton(contentString(phrases[index].transliteration()), card);
+        segment->setCheckable(true);
+        segment->setAccessibleDescription(QCoreApplication::translate("TasbihPage", "Phrase"));
+        phraseGroup->addButton(segment, static_cast<int>(index));
+        phraseRow->addWidget(segment);
+    }
+    phraseRow->addStretch(1);
+    connect(phraseGroup, &QButtonGroup::idClicked, this, &TasbihSectionView::setCustomPhrase);
+    layout->addLayout(phraseRow);
+
+    auto* countRow = new QHBoxLayout;
+    countRow->setSpacing(10);
+    m_countField = new QLineEdit(card);
+    m_countField->setFixedWidth(64);
+    m_countField->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+    m_countField->setAccessibleName(QCoreApplication::translate("TasbihPage", "Count"));
+    // What parses is written at once, clamped; the text is tidied when editing ends.
+    connect(m_countField, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (const std::optional<std::int64_t> count = TasbihPageText::parseCount(text)) {
+            m_customCount = *count;
+            showCount();
+            m_countField->setText(text);
+        }
+    });
+    connect(m_countField, &QLineEdit::editingFinished, this, [this] { showCount(); });
+    countRow->addWidget(m_countField);
+    auto* stepper = new QWidget(card);
+    auto* stepperLayout = new QVBoxLayout(stepper);
+    stepperLayout->setContentsMargins(0, 0, 0, 0);
+    stepperLayout->setSpacing(0);
+    auto* up = new SymbolButton(QStringLiteral("chevron.up"), 9, AppTheme::secondaryText, QSize(18, 13), stepper);
+    auto* down = new SymbolButton(QStringLiteral("chevron.down"), 9, AppTheme::secondaryText, QSize(18, 13), stepper);
+    up->setAccessibleName(QCoreApplication::translate("TasbihPage", "Count"));
+    down->setAccessibleName(QCoreApplication::translate("TasbihPage", "Count"));
+    up->setAutoRepeat(true);
+    down->setAutoRepeat(true);
+    connect(up, &QAbstractButton::clicked, this, [this] { setCustomCount(m_customCount + 1); });
+    connect(down, &QAbstractButton::clicked, this, [this] { setCustomCount(m_customCount - 1); });
+    stepperLayout->addWidget(up);
+    stepperLayout->addWidget(down);
+    countRow->addWidget(stepper);
+    m_counts = new QButtonGroup(card);
+    m_counts->setExclusive(false);
+    for (const std::int64_t count : TasbihPageText::presetCounts) {
+        auto* segment = new QPushButton(QLocale().toString(static_cast<qlonglong>(count)).remove(QLocale().groupSeparator()), card);
+        segment->setCheckable(true);
+        m_counts->addButton(segment, static_cast<int>(count));
+        countRow->addWidget(segment);
+    }
+    connect(m_counts, &QButtonGroup::idClicked, this, [this](int count) { setCustomCount(count); });
+    countRow->addStretch(1);
+    auto* start = symbolPushButton(QCoreApplication::translate("TasbihPage", "Start"), QString(), true, false, card);
+    connect(start, &QPushButton::clicked, this, &TasbihSectionView::startCustom);
+    countRow->addWidget(start);
+    layout->addLayout(countRow);
+
+    phraseGroup->button(0)->setChecked(true);
+    setCustomPhrase(m_customPhrase);
+    showCount();
+    if (auto* chosen = phraseGroup->button(m_customPhrase)) {
+        chosen->setChecked(true);
+    }
+    return card;
+}
+
+void TasbihSectionView::setCustomCount(std::int64_t count)
+{
+    m_customCount = TasbihPageText::clampedCount(count);
+    showCount();
+}
+
+void TasbihSectionView::setCustomPhrase(int index)
+{
+    const int last = static_cast<int>(TasbihSession::customPhrases().size()) - 1;
+    m_customPhrase = std::clamp(index, 0, last);
+    if (m_customArabic) {
+        m_customArabic->setText(contentString(TasbihSession::customPhrases()[static_cast<std::size_t>(m_customPhrase)].arabic()));
+    }
+}
+
+void TasbihSectionView::showCount()
+{
+    if (m_countField) {
+        m_countField->setText(QLocale().toString(static_cast<qlonglong>(m_customCount)).remove(QLocale().groupSeparator()));
+    }
+    if (m_counts) {
+        const std::optional<std::int64_t> preset = TasbihPageText::presetCount(m_customCount);
+        for (QAbstractButton* button : m_counts->buttons()) {
+            button->setChecked(preset && m_counts->id(button) == *preset);
+        }
+    }
+}
+
+std::optional<std::int64_t> TasbihSectionView::selectedPresetCount() const
+{
+    if (m_counts) {
+        for (QAbstractButton* button : m_counts->buttons()) {
+            if (button->isChecked()) {
+                return m_counts->id(button);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void TasbihSectionView::startCustom()
+{
+    const std::vector<Dhikr>& phrases = TasbihSession::customPhrases();
+    const Dhikr& phrase = phrases[static_cast<std::size_t>(std::min<int>(m_customPhrase, static_cast<int>(phrases.size()) - 1))];
+    m_model.setTasbih(TasbihSession::custom(phrase, m_customCount));
+}
+
+bool TasbihSectionView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == this && event->type() == QEvent::KeyPress && m_counter) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            m_counter->click();
+            return true;
+        }
+    }
+    return AppPage::eventFilter(watched, event);
+}
+
+} // namespace kestrivalon

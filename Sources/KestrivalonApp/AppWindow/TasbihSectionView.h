@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+
+#include "AppWindow/AppPage.h"
+
+class QLineEdit;
+class QButtonGroup;
+
+namespace kestrivalon {
+
+class AppModel;
+class CurveAnimation;
+class TasbihCounterFace;
+
+// The window's face of the one tasbih session: without a session, two preset cards and a card
+// for a custom count; with one, a large counter with the current phrase and its controls.
+class TasbihSectionView : public AppPage {
+    Q_OBJECT
+
+public:
+    TasbihSectionView(AppModel& model, bool reduceMotion, QWidget* parent = nullptr);
+
+    bool showsCounter() const { return m_counter != nullptr; }
+    std::int64_t customCount() const { return m_customCount; }
+    int customPhrase() const { return m_customPhrase; }
+    // Writes the count as the count field does: clamped to 1…10000.
+    void setCustomCount(std::int64_t count);
+    void setCustomPhrase(int index);
+    // Starts the custom session, as its Start button does.
+    void startCustom();
+    QLineEdit* countField() const { return m_countField; }
+    // The quick count segment that is on, if any.
+    std::optional<std::int64_t> selectedPresetCount() const;
+    QString hintText() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void rebuild();
+    void refreshCounter();
+    QWidget* counterBlock();
+    QWidget* presetsBlock();
+    QWidget* customCard();
+    void showCount();
+
+    AppModel& m_model;
+    bool m_reduceMotion;
+    int m_customPhrase = 0;
+    std::int64_t m_customCount = 100;
+    QWidget* m_face = nullptr;
+    TasbihCounterFace* m_counter = nullptr;
+    QLabel* m_arabic = nullptr;
+    QLabel* m_transliteration = nullptr;
+    QLabel* m_meaning = nullptr;
+    QLabel* m_hint = nullptr;
+    QLineEdit* m_countField = nullptr;
+    QButtonGroup* m_counts = nullptr;
+    QLabel* m_customArabic = nullptr;
+    bool m_hadSession = false;
+};
+
+} // namespace kestrivalon

@@ -1,0 +1,918 @@
+#include "Content/ContentViews/ReadingViews.h"
+
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGraphicsEffect>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QSequentialAnimationGroup>
+#include <QStyle>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include "AppWindow/AppTheme.h"
+#include "AppWindow/ThemedLabel.h"
+#include "Content/ContentClipboard.h"
+#include "Content/ContentViews/ReadingServices.h"
+#include "Design/Motion.h"
+#include "Design/QuranFont.h"
+#include "Design/SymbolImage.h"
+#include "Design/UiFont.h"
+#include "Support/Url.h"
+
+namespace kestrivalon {
+
+namespace {
+
+QString css(const QColor& color)
+{
+    return QStringLiteral("rgba(%1,%2,%3,%4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alphaF(), 0, 'f', 3);
+}
+
+QColor at(const AdaptiveColor& role, Appearance appearance, double opacity = 1)
+{
+    QColor color = role.color(appearance);
+    color.setAlphaF(color.alphaF() * opacity);
+    return color;
+}
+
+QString px(double size)
+{
+    return QString::number(size, 'f', 1) + QStringLiteral("px");
+}
+
+} // namespace
+
+QString contentString(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QVBoxLayout* verticalStack(QWidget* widget, int spacing, int margin)
+{
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+void applyPressScale(QPainter& painter, const QAbstractButton& button, double scale)
+{
+    if (button.isDown()) {
+        const QPointF centre = QRectF(button.rect()).center();
+        painter.translate(centre);
+        painter.scale(scale, scale);
+        painter.translate(-centre);
+    }
+}
+
+void discardItems(QLayout* layout)
+{
+    QLayoutItem* child = nullptr;
+    while ((child = layout->takeAt(0)) != nullptr) {
+        if (QWidget* widget = child->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        delete child;
+    }
+}
+
+QFont quranFont(double size)
+{
+    // The Quran font is made in typographic points; the pages speak in design points.
+    return QuranFont::font(size * 72.0 / 96.0);
+}
+
+// MARK: RichLabel
+
+RichLabel::RichLabel(Html html, const QFont& font, QWidget* parent)
+    : QLabel(parent)
+    , m_html(std::move(html))
+{
+    setFont(font);
+    setTextFormat(Qt::RichText);
+    setWordWrap(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    refresh();
+}
+
+void RichLabel::refresh()
+{
+    const QString text = m_html(appearanceOf(*this));
+    if (text != this->text()) {
+        m_heights.clear();
+        setText(text);
+    }
+}
+
+int RichLabel::heightForWidth(int width) const
+{
+    const auto found = m_heights.constFind(width);
+    if (found != m_heights.constEnd()) {
+        return *found;
+    }
+    const int height = QLabel::heightForWidth(width);
+    m_heights.insert(width, height);
+    return height;
+}
+
+void RichLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_heights.clear();
+    }
+    if (event->type() == QEvent::PaletteChange) {
+        refresh();
+    }
+}
+
+// MARK: SymbolButton
+
+SymbolButton::SymbolButton(const QString& symbol, double symbolSize, AdaptiveColor role, QSize frame, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_symbol(symbol)
+    , m_symbolSize(symbolSize)
+    , m_role(role)
+    , m_frame(frame)
+{
+    setFixedSize(frame);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void SymbolButton::setSymbol(const QString& symbol, AdaptiveColor role)
+{
+    if (symbol != m_symbol || !(role == m_role)) {
+        m_symbol = symbol;
+        m_role = role;
+        update();
+    }
+}
+
+void SymbolButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled()) {
+        painter.setOpacity(0.4);
+    }
+    const QRectF square((width() - m_symbolSize) / 2, (height() - m_symbolSize) / 2, m_symbolSize, m_symbolSize);
+    SymbolImage::paint(painter, m_symbol, AppTheme::color(m_role, *this), square);
+}
+
+// MARK: ArabicPassage
+
+ArabicPassage::ArabicPassage(std::vector<Verse> verses, double size, QWidget* parent)
+    : QWidget(parent)
+{
+    setLayoutDirection(Qt::RightToLeft);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(static_cast<int>(std::lround(0.45 * size)));
+    if (const std::optional<QString> basmala = ReadingText::basmala(verses)) {
+        m_basmala = new RichLabel(
+            [text = basmala->toHtmlEscaped()](Appearance appearance) {
+                return QStringLiteral("<div dir=\"rtl\" style=\"color:%1\">%2</div>")
+                    .arg(css(at(AppTheme::text, appearance, 0.8)), text);
+            },
+            quranFont(0.82 * size), this);
+        m_basmala->setAlignment(Qt::AlignHCenter);
+        layout->addWidget(m_basmala);
+    }
+    m_verses = new RichLabel(
+        [verses = std::move(verses), size](Appearance appearance) { return paragraphHtml(verses, size, appearance); },
+        quranFont(size), this);
+    m_verses->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
+    layout->addWidget(m_verses);
+}
+
+QString ArabicPassage::paragraphHtml(const std::vector<Verse>& verses, double size, Appearance appearance)
+{
+    QString html;
+    const double spacing = lineSpacing(size, QuranFont::isAvailable());
+    html += QStringLiteral("<div dir=\"rtl\" style=\"color:%1;%2\">")
+                .arg(css(at(AppTheme::text, appearance)),
+                    spacing > 0 ? QStringLiteral(" line-height:%1;").arg(px(size * 1.5 + spacing)) : QString());
+    const QString ornament = QStringLiteral("<span style=\"font-size:%1; color:%2\">")
+                                 .arg(px(0.62 * size), css(at(AppTheme::text, appearance, 0.55)));
+    for (const Verse& verse : verses) {
+        html += contentString(verse.arabicWithoutBasmala).toHtmlEscaped();
+        html += ornament + ReadingText::verseOrnament(verse.key.ayah).toHtmlEscaped() + QStringLiteral("</span>");
+    }
+    return html + QStringLiteral("</div>");
+}
+
+double ArabicPassage::lineSpacing(double size, bool quranFontAvailable)
+{
+    return quranFontAvailable ? 0 : 0.5 * size;
+}
+
+// MARK: TranslationText
+
+TranslationText::TranslationText(const std::vector<Verse>& verses, double size, QWidget* parent)
+    : RichLabel([verses, size](Appearance appearance) { return html(verses, size, appearance); }, UiFont::font(size),
+        parent)
+{
+    setVisible(ReadingText::hasTranslation(verses));
+    setAlignment(Qt::AlignLeading | Qt::AlignTop);
+}
+
+QString TranslationText::html(const std::vector<Verse>& verses, double size, Appearance appearance)
+{
+    if (!ReadingText::hasTranslation(verses)) {
+        return {};
+    }
+    QString html = QStringLiteral("<div style=\"color:%1; line-height:%2\">")
+                       .arg(css(at(AppTheme::text, appearance)), px(size * 1.32 + 0.32 * size));
+    if (verses.size() == 1) {
+        return html + contentString(verses.front().translation).toHtmlEscaped() + QStringLiteral("</div>");
+    }
+    for (const Verse& verse : verses) {
+        if (ReadingText::translationNeedsNumber(verse)) {
+            html += QStringLiteral("<span style=\"font-size:%1; font-weight:600; color:%2\">%3</span>")
+                        .arg(px(0.72 * size), css(at(AppTheme::tertiaryText, appearance)),
+                            QCoreApplication::translate("ReadingViews", "%1 ", "A verse number before its translation")
+                                .arg(verse.key.ayah)
+                                .toHtmlEscaped());
+        }
+        html += contentString(verse.translation).toHtmlEscaped() + QLatin1Char(' ');
+    }
+    return html + QStringLiteral("</div>");
+}
+
+// MARK: TranslatorNotes
+
+namespace {
+
+// The "Translator's notes" button: the title and a chevron that turns while open.
+class NotesButton final : public QAbstractButton {
+public:
+    NotesButton(double size, QWidget* parent)
+        : QAbstractButton(parent)
+        , m_size(size)
+    {
+        setText(QCoreApplication::translate("Content", "Translator's notes"));
+        setFont(UiFont::font(size));
+        setCursor(Qt::PointingHandCursor);
+        setCheckable(true);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetricsF metrics(font());
+        return QSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(text()) + 4 + 0.75 * m_size)),
+            static_cast<int>(std::ceil(metrics.height())));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor color = AppTheme::color(AppTheme::secondaryText, *this);
+        painter.setPen(color);
+        painter.setFont(font());
+        const QFontMetricsF metrics(font());
+        const double textWidth = metrics.horizontalAdvance(text());
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        const QRectF textRect(rtl ? width() - textWidth : 0, 0, textWidth, height());
+        painter.drawText(textRect, Qt::AlignVCenter, text());
+        const double chevron = 0.75 * m_size;
+        const QRectF square(rtl ? width() - textWidth - 4 - chevron : textWidth + 4, (height() - chevron) / 2,
+            chevron, chevron);
+        painter.translate(square.center());
+        painter.rotate(isChecked() ? 180 : 0);
+        painter.translate(-square.center());
+        SymbolImage::paint(painter, QStringLiteral("chevron.down"), color, square);
+    }
+
+private:
+    double m_size;
+};
+
+} // namespace
+
+TranslatorNotes::TranslatorNotes(const std::vector<Verse>& verses, double size, QWidget* parent)
+    : QWidget(parent)
+{
+    const std::vector<QString> notes = ReadingText::translatorNotes(verses);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    if (notes.empty()) {
+        hide();
+        return;
+    }
+    m_button = new NotesButton(size, this);
+    layout->addWidget(m_button, 0, Qt::AlignLeading);
+    m_notes = new QWidget(this);
+    auto* list = new QVBoxLayout(m_notes);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(6);
+    for (const QString& note : notes) {
+        auto* label = new RichLabel(
+            [text = note.toHtmlEscaped(), size](Appearance appearance) {
+                return QStringLiteral("<div style=\"color:%1; line-height:%2\">%3</div>")
+                    .arg(css(at(AppTheme::secondaryText, appearance)), px(size * 1.32 + 0.25 * size), text);
+            },
+            UiFont::font(size), m_notes);
+        list->addWidget(label);
+    }
+    m_notes->hide();
+    layout->addWidget(m_notes);
+    connect(m_button, &QAbstractButton::clicked, this, [this] {
+        m_expanded = m_button->isChecked();
+        m_notes->setVisible(m_expanded);
+    });
+}
+
+void TranslatorNotes::toggle()
+{
+    if (m_button) {
+        m_button->click();
+    }
+}
+
+// MARK: CopyButton
+
+CopyButton::CopyButton(std::function<void()> action, QWidget* parent)
+    : SymbolButton(QStringLiteral("doc.on.doc"), 13, AppTheme::secondaryText, QSize(28, 28), parent)
+    , m_action(std::move(action))
+{
+    m_reset.setSingleShot(true);
+    m_reset.setInterval(confirmationMilliseconds);
+    connect(&m_reset, &QTimer::timeout, this, [this] { setCopied(false); });
+    setCopied(false);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (m_action) {
+            m_action();
+        }
+        setCopied(true);
+        // Each click starts the confirmation's 1.4 s again.
+        m_reset.start();
+    });
+}
+
+void CopyButton::setCopied(bool copied)
+{
+    m_copied = copied;
+    const QString text = copied ? QCoreApplication::translate("ReadingViews", "Copied")
+                                : QCoreApplication::translate("ReadingViews", "Copy as text");
+    setSymbol(copied ? QStringLiteral("checkmark") : QStringLiteral("doc.on.doc"),
+        copied ? AppTheme::done : AppTheme::secondaryText);
+    setToolTip(text);
+    setAccessibleName(text);
+}
+
+// MARK: SourceLink
+
+SourceLink::SourceLink(const HadithReference& source, QWidget* parent)
+    : QWidget(parent)
+    , m_link(ReadingText::openableLink(source.url))
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    auto* label = new ThemedLabel(ReadingText::hadithLabel(source), UiFont::font(12), AppTheme::secondaryText, this);
+    layout->addWidget(label);
+    if (m_link) {
+        auto* arrow = new SymbolButton(QStringLiteral("arrow.up.right"), 9, AppTheme::secondaryText, QSize(10, 10), this);
+        arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+        layout->addWidget(arrow, 0, Qt::AlignVCenter);
+        setCursor(Qt::PointingHandCursor);
+        setToolTip(helpText());
+        setAccessibleName(label->text());
+    }
+    layout->addStretch(1);
+}
+
+QString SourceLink::helpText()
+{
+    return QCoreApplication::translate("ReadingViews", "Read on %1", "Help of a hadith link; the site's name")
+        .arg(QLatin1String(ReadingText::hadithSiteName));
+}
+
+void SourceLink::activate()
+{
+    if (m_link) {
+        LinkOpener::shared().open(*m_link);
+    }
+}
+
+void SourceLink::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        activate();
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+// MARK: ContentSourcesFooter
+
+ContentSourcesFooter::ContentSourcesFooter(const std::optional<ContentSourceFile>& translation, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 6, 0, 0);
+    layout->setSpacing(4);
+    const auto addLine = [this, layout](RichLabel::Html html) {
+        auto* label = new RichLabel(std::move(html), UiFont::font(11), this);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
+        label->setOpenExternalLinks(false);
+        connect(label, &QLabel::linkActivated, this, &ContentSourcesFooter::openLink);
+        layout->addWidget(label);
+    };
+    const auto link = [](const QString& address, const QString& name, Appearance appearance) {
+        return QStringLiteral("<a href=\"%1\" style=\"color:%2\">%3</a>")
+            .arg(address.toHtmlEscaped(), css(at(AppTheme::secondaryText, appearance)), name.toHtmlEscaped());
+    };
+    const auto line = [](const QString& body, Appearance appearance) {
+        return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(css(at(AppTheme::tertiaryText, appearance)), body);
+    };
+    addLine([=](Appearance appearance) {
+        return line(QCoreApplication::translate("Content", "Arabic: Tanzil Quran Text").toHtmlEscaped()
+                + QStringLiteral(" (")
+                + link(QLatin1String(ReadingText::quranTextSiteAddress), QLatin1String(ReadingText::quranTextSiteName),
+                    appearance)
+                + QLatin1Char(')'),
+            appearance);
+    });
+    if (translation) {
+        if (const std::optional<QString> credit = ReadingText::translationLine(*translation)) {
+            const std::optional<QUrl> site
+                = translation->isFromQuranEnc() ? ReadingText::openableLink(translation->url) : std::nullopt;
+            const bool quranEnc = translation->isFromQuranEnc();
+            addLine([=](Appearance appearance) {
+                QString body = credit->toHtmlEscaped();
+                if (quranEnc) {
+                    const QString name = QLatin1String(ReadingText::translationSiteName);
+                    // A site address that is no web address is named, never linked.
+                    body += QStringLiteral(" · ")
+                        + (site ? link(site->toString(), name, appearance) : name.toHtmlEscaped());
+                }
+                return line(body, appearance);
+            });
+        }
+    }
+    addLine([line](Appearance appearance) {
+        return line(QCoreApplication::translate("ReadingViews", "Not reviewed by our scholar yet · No AI-written text")
+                        .toHtmlEscaped(),
+            appearance);
+    });
+}
+
+QStringList ContentSourcesFooter::lines() const
+{
+    QStringList result;
+    for (const QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QTextDocument document;
+        document.setHtml(label->text());
+        result.append(document.toPlainText());
+    }
+    return result;
+}
+
+void ContentSourcesFooter::openLink(const QString& link)
+{
+    if (const std::optional<Url> url = Url::parse(link.toStdString())) {
+        if (const std::optional<QUrl> openable = ReadingText::openableLink(*url)) {
+            LinkOpener::shared().open(*openable);
+        }
+    }
+}
+
+// MARK: ContentLoadingView
+
+ContentLoadingView::ContentLoadingView(QWidget* parent)
+    : QWidget(parent)
+    , m_spin(new QVariantAnimation(this))
+    , m_fade(new QVariantAnimation(this))
+{
+    setMinimumHeight(120);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_delay.setSingleShot(true);
+    m_delay.setInterval(delayMilliseconds);
+    m_spin->setStartValue(0.0);
+    m_spin->setEndValue(360.0);
+    m_spin->setDuration(900);
+    m_spin->setLoopCount(-1);
+    connect(m_spin, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    m_fade->setStartValue(0.0);
+    m_fade->setEndValue(1.0);
+    m_fade->setDuration(200);
+    m_fade->setEasingCurve(QEasingCurve::OutQuad);
+    connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_opacity = value.toDouble();
+        update();
+    });
+    connect(&m_delay, &QTimer::timeout, this, [this] {
+        m_visible = true;
+        m_fade->start();
+        m_spin->start();
+    });
+}
+
+void ContentLoadingView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_visible && !m_delay.isActive()) {
+        m_delay.start();
+    } else if (m_visible) {
+        m_spin->start();
+    }
+}
+
+void ContentLoadingView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Nothing turns while nobody sees it.
+    m_spin->stop();
+}
+
+void ContentLoadingView::paintEvent(QPaintEvent*)
+{
+    if (!m_visible || m_opacity <= 0) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(m_opacity);
+    const double diameter = 16;
+    const QRectF circle(width() / 2.0 - diameter / 2, height() / 2.0 - diameter / 2, diameter, diameter);
+    QPen pen(AppTheme::color(AppTheme::secondaryText, *this), 2);
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    const int start = static_cast<int>(-m_spin->currentValue().toDouble() * 16);
+    painter.drawArc(circle, start, 270 * 16);
+}
+
+// MARK: PassageShift
+
+void PassageShift::setShift(Shift shift)
+{
+    m_shift = shift;
+    updateBoundingRect();
+    update();
+}
+
+QRectF PassageShift::boundingRectFor(const QRectF& rect) const
+{
+    return rect.united(rect.translated(m_shift.x, m_shift.y));
+}
+
+void PassageShift::draw(QPainter* painter)
+{
+    painter->save();
+    painter->setOpacity(painter->opacity() * m_shift.opacity);
+    painter->translate(m_shift.x, m_shift.y);
+    drawSource(painter);
+    painter->restore();
+}
+
+QAbstractAnimation* PassageShift::animate(QWidget* widget, Shift from, Shift to, const TimingCurve& curve,
+    double seconds, double delay, std::function<void()> finished)
+{
+    auto* effect = new PassageShift(widget);
+    effect->setShift(from);
+    widget->setGraphicsEffect(effect);
+    auto* group = new QSequentialAnimationGroup(widget);
+    if (delay > 0) {
+        group->addPause(static_cast<int>(std::lround(delay * 1000)));
+    }
+    auto* animation = new CurveAnimation(group);
+    animation->setCurve(curve, seconds);
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    QObject::connect(animation, &QVariantAnimation::valueChanged, effect, [effect, from, to](const QVariant& value) {
+        const double t = value.toDouble();
+        effect->setShift({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t,
+            from.opacity + (to.opacity - from.opacity) * t});
+    });
+    group->addAnimation(animation);
+    QPointer<QWidget> guarded(widget);
+    QObject::connect(group, &QAbstractAnimation::finished, widget, [guarded, group, finished = std::move(finished)] {
+        // At rest, the widget draws directly again.
+        if (guarded) {
+            guarded->setGraphicsEffect(nullptr);
+        }
+        group->deleteLater();
+        if (finished) {
+            finished();
+        }
+    });
+    group->start();
+    return group;
+}
+
+// MARK: StaggeredAppear
+
+namespace {
+
+// Starts the entrance when the widget is first shown, then leaves.
+class EntranceStarter final : public QObject {
+public:
+    EntranceStarter(QWidget* widget, int index, bool reduceMotion)
+        : QObject(widget)
+        , m_index(index)
+        , m_reduceMotion(reduceMotion)
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* widget = static_cast<QWidget*>(watched);
+            widget->removeEventFilter(this);
+            const PassageShift::Shift from{0, m_reduceMotion ? 0.0 : 8.0, 0};
+            if (m_reduceMotion) {
+                PassageShift::animate(widget, from, {}, Motion::easeOut, 0.15);
+            } else {
+                PassageShift::animate(widget, from, {}, Motion::entrance, 0.32,
+                    ReadingText::staggerDelay(m_index, m_reduceMotion));
+            }
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    int m_index;
+    bool m_reduceMotion;
+};
+
+} // namespace
+
+void StaggeredAppear::apply(QWidget* widget, int index, bool reduceMotion)
+{
+    new EntranceStarter(widget, index, reduceMotion);
+}
+
+// MARK: FilterChip
+
+FilterChip::FilterChip(const QString& title, bool selected, AdaptiveColor accent, bool large, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_selected(selected)
+    , m_accent(accent)
+    , m_large(large)
+{
+    setText(title);
+    setFont(UiFont::font(large ? 13 : 12.5));
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(title);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void FilterChip::setSelected(bool selected)
+{
+    if (selected != m_selected) {
+        m_selected = selected;
+        update();
+    }
+}
+
+QSize FilterChip::sizeHint() const
+{
+    const QFontMetricsF metrics(font());
+    const double padding = m_large ? 14 : 12;
+    return QSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(text()) + 2 * padding)), m_large ? 34 : 30);
+}
+
+void FilterChip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Appearance appearance = appearanceOf(*this);
+    applyPressScale(painter, *this, 0.97);
+    const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const double radius = shape.height() / 2;
+    QPainterPath capsule;
+    capsule.addRoundedRect(shape, radius, radius);
+    painter.fillPath(capsule, m_selected ? at(m_accent, appearance, 0.18) : at(AppTheme::card, appearance));
+    painter.setPen(QPen(m_selected ? at(m_accent, appearance, 0.5) : at(AppTheme::cardBorder, appearance), 1));
+    painter.drawPath(capsule);
+    painter.setPen(at(m_selected ? AppTheme::text : AppTheme::secondaryText, appearance));
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
+// MARK: CapsuleButton
+
+CapsuleButton::CapsuleButton(const QString& title, const QString& symbol, Style style, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_symbol(symbol)
+    , m_style(style)
+{
+    setText(title);
+    setFont(UiFont::font(style.fontSize, QFont::DemiBold));
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(title);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+QSize CapsuleButton::sizeHint() const
+{
+    const QFontMetricsF metrics(font());
+    const double width = metrics.horizontalAdvance(text()) + 5 + m_style.symbolSize + 2 * m_style.padding;
+    return QSize(static_cast<int>(std::ceil(width)), m_style.height);
+}
+
+void CapsuleButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Appearance appearance = appearanceOf(*this);
+    applyPressScale(painter, *this, 0.97);
+    const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath capsule;
+    capsule.addRoundedRect(shape, shape.height() / 2, shape.height() / 2);
+    painter.fillPath(capsule, m_style.fill.color(appearance));
+    if (m_style.outline) {
+        painter.setPen(QPen(m_style.outline->color(appearance), 1));
+        painter.drawPath(capsule);
+    }
+    const QColor color = m_style.text.color(appearance);
+    const QFontMetricsF metrics(font());
+    const double textWidth = metrics.horizontalAdvance(text());
+    const double total = textWidth + 5 + m_style.symbolSize;
+    double x = (width() - total) / 2;
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    // The icon comes first in reading order unless it trails.
+    const bool iconLeft = m_style.trailingIcon == rtl;
+    const QRectF icon(iconLeft ? x : x + textWidth + 5, (height() - m_style.symbolSize) / 2, m_style.symbolSize,
+        m_style.symbolSize);
+    const QRectF label(iconLeft ? x + m_style.symbolSize + 5 : x, 0, textWidth + 1, height());
+    SymbolImage::paint(painter, m_symbol, color, icon);
+    painter.setPen(color);
+    painter.setFont(font());
+    painter.drawText(label, Qt::AlignVCenter | Qt::AlignLeft, text());
+}
+
+// MARK: ContentUnavailableView
+
+ContentUnavailableView::ContentUnavailableView(
+    const QString& title, const QString& symbol, const QString& description, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 40, 0, 40);
+    layout->setSpacing(8);
+    if (!symbol.isEmpty()) {
+        auto* icon = new SymbolButton(symbol, 34, AppTheme::tertiaryText, QSize(40, 40), this);
+        icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+        icon->setFocusPolicy(Qt::NoFocus);
+        layout->addWidget(icon, 0, Qt::AlignHCenter);
+    }
+    auto* heading = new ThemedLabel(title, UiFont::font(17, QFont::Bold), AppTheme::text, this);
+    heading->setAlignment(Qt::AlignHCenter);
+    heading->setWordWrap(true);
+    layout->addWidget(heading);
+    if (!description.isEmpty()) {
+        auto* detail = new ThemedLabel(description, UiFont::font(13), AppTheme::secondaryText, this);
+        detail->setAlignment(Qt::AlignHCenter);
+        detail->setWordWrap(true);
+        detail->setTextFormat(Qt::PlainText);
+        layout->addWidget(detail);
+    }
+}
+
+EmptySearchView::EmptySearchView(const QString& query, QWidget* parent)
+    : ContentUnavailableView(title(query), QString(),
+        QCoreApplication::translate("ReadingViews", "Check the spelling or try a new search."), parent)
+{
+}
+
+QString EmptySearchView::title(const QString& query)
+{
+    return query.isEmpty() ? QCoreApplication::translate("ReadingViews", "No Results")
+                           : QCoreApplication::translate("ReadingViews", "No Results for “%1”").arg(query);
+}
+
+QPushButton* symbolPushButton(
+    const QString& title, const QString& symbol, bool prominent, bool trailingIcon, QWidget* parent)
+{
+    auto* button = new QPushButton(title, parent);
+    button->setFont(UiFont::font(13));
+    button->setMinimumHeight(30);
+    button->setCursor(Qt::PointingHandCursor);
+    const Appearance appearance = parent ? appearanceOf(*parent) : currentAppearance();
+    QPalette palette = button->palette();
+    if (prominent) {
+        palette.setColor(QPalette::Button, AppTheme::accent.color(appearance));
+        palette.setColor(QPalette::ButtonText, AppTheme::onAccent.color(appearance));
+        button->setPalette(palette);
+    }
+    if (symbol.isEmpty()) {
+        return button;
+    }
+    const QColor iconColor = prominent ? AppTheme::onAccent.color(appearance) : AppTheme::text.color(appearance);
+    QIcon icon(SymbolImage::pixmap(symbol, iconColor, 12, 2));
+    icon.addPixmap(SymbolImage::pixmap(symbol, AppTheme::dim.color(appearance), 12, 2), QIcon::Disabled);
+    button->setIcon(icon);
+    button->setIconSize(QSize(12, 12));
+    if (trailingIcon) {
+        // The icon follows the title: the button lays itself out in the other direction.
+        const Qt::LayoutDirection direction = parent ? parent->layoutDirection() : QGuiApplication::layoutDirection();
+        button->setLayoutDirection(direction == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+    }
+    return button;
+}
+
+void copyVerses(const std::vector<Verse>& verses, const QString& reference, const ContentLibrary& library)
+{
+    ContentClipboard::copy(
+        ReadingPasteboard::shared(), verses, reference.toStdString(), ContentClipboard::sourceNote(library));
+}
+
+// MARK: ReadingLayout
+
+ReadingLayout::ReadingLayout(ReadingText::ReadingColumns columns, QWidget* parent)
+    : QLayout(parent)
+    , m_columns(columns)
+{
+    setContentsMargins(0, 0, 0, 0);
+}
+
+ReadingLayout::~ReadingLayout()
+{
+    qDeleteAll(m_items);
+}
+
+void ReadingLayout::addItem(QLayoutItem* item)
+{
+    m_items.append(item);
+}
+
+int ReadingLayout::count() const
+{
+    return static_cast<int>(m_items.size());
+}
+
+QLayoutItem* ReadingLayout::itemAt(int index) const
+{
+    return m_items.value(index);
+}
+
+QLayoutItem* ReadingLayout::takeAt(int index)
+{
+    return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
+}
+
+int ReadingLayout::heightOf(QLayoutItem* item, double width)
+{
+    const int w = static_cast<int>(std::floor(width));
+    return item->hasHeightForWidth() ? item->heightForWidth(w) : item->sizeHint().height();
+}
+
+int ReadingLayout::heightForWidth(int width) const
+{
+    if (m_items.size() != 2) {
+        return 0;
+    }
+    return static_cast<int>(std::ceil(m_columns.height(width, heightOf(m_items[0], m_columns.mainWidth(width)),
+        heightOf(m_items[1], m_columns.sideColumnWidth(width)))));
+}
+
+QSize ReadingLayout::sizeHint() const
+{
+    const int width = static_cast<int>(m_columns.breakpoint);
+    return QSize(width, heightForWidth(width));
+}
+
+QSize ReadingLayout::minimumSize() const
+{
+    return QSize(0, 0);
+}
+
+void ReadingLayout::setGeometry(const QRect& rect)
+{
+    QLayout::setGeometry(rect);
+    if (m_items.size() != 2) {
+        return;
+    }
+    const double width = rect.width();
+    const auto [main, side] = m_columns.place(QRectF(rect), heightOf(m_items[0], m_columns.mainWidth(width)),
+        heightOf(m_items[1], m_columns.sideColumnWidth(width)));
+    // Right to left, the main column stands on the right.
+    const Qt::LayoutDirection direction = parentWidget() ? parentWidget()->layoutDirection() : Qt::LeftToRight;
+    m_items[0]->setGeometry(QStyle::visualRect(direction, rect, main.toAlignedRect()));
+    m_items[1]->setGeometry(QStyle::visualRect(direction, rect, side.toAlignedRect()));
+}
+
+} // namespace kestrivalon

@@ -1,0 +1,350 @@
+// The devotional pages on the shipped content: what they list and choose, the keys they take, the
+// links they open, and pictures of each page for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "AppWindow/AdhkarCards.h"
+#include "AppWindow/AppTheme.h"
+#include "AppWindow/ModelSeam.h"
+#include "AppWindow/TasbihPageText.h"
+#include "AppWindow/AdhkarView.h"
+#include "AppWindow/FeelingsView.h"
+#include "AppWindow/TasbihSectionView.h"
+#include "Content/ContentViews/ReadingServices.h"
+#include "Content/ContentViews/ReadingViews.h"
+#include "Localization/Localization.h"
+#include "Support/Url.h"
+#include "TestSupport/DevotionalFixtures.h"
+#include "TestSupport/FakePasteboard.h"
+#include "TestSupport/FakeTranslator.h"
+#include "TestSupport/LocalizationScope.h"
+#include "TestSupport/NotchFixtures.h"
+#include "TestSupport/QtPrinters.h"
+#include "Views/SystemSearchField.h"
+
+using namespace kestrivalon;
+using namespace kestrivalon::devotionalFixtures;
+
+namespace {
+
+class RecordingLinkOpener final : public LinkOpener {
+public:
+    RecordingLinkOpener() { LinkOpener::setShared(this); }
+    ~RecordingLinkOpener() override { LinkOpener::setShared(nullptr); }
+    void open(const QUrl& url) override { opened.append(url); }
+    QList<QUrl> opened;
+};
+
+HadithReference reference(const char* address)
+{
+    return HadithReference{.book = "Sahih al-Bukhari", .number = "6306", .url = Url::parse(address)};
+}
+
+// A page in a window of its own, shown, so that it takes keys as it would in the app window.
+template <typename Page>
+void showInWindow(Page& page)
+{
+    page.resize(1000, 800);
+    page.show();
+    QApplication::setActiveWindow(&page);
+    QTest::qWait(1);
+}
+
+Feeling passageless(std::string id)
+{
+    Feeling feeling;
+    feeling.id = id;
+    feeling.title = "Empty";
+    feeling.heading = "A feeling with nothing to read";
+    return feeling;
+}
+
+} // namespace
+
+TEST(ReadingViewsTest, OnlyWebAddressesOfSourcesAreLinkedOrOpened)
+{
+    RecordingLinkOpener opener;
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)"}) {
+        SourceLink link(reference(address));
+        EXPECT_EQ(link.link(), std::nullopt) << address;
+        EXPECT_TRUE(link.toolTip().isEmpty()) << address;
+        link.activate();
+        ContentSourcesFooter::openLink(QString::fromLatin1(address));
+    }
+    EXPECT_TRUE(opener.opened.isEmpty());
+
+    SourceLink web(reference("https://sunnah.com/bukhari:6306"));
+    web.activate();
+    ContentSourcesFooter::openLink(QStringLiteral("https://tanzil.net/"));
+    EXPECT_EQ(opener.opened, (QList<QUrl>{QUrl(QStringLiteral("https://sunnah.com/bukhari:6306")),
+                                 QUrl(QStringLiteral("https://tanzil.net/"))}));
+}
+
+TEST(ReadingViewsTest, TheFooterHasTwoLinesWithoutACreditedTranslation)
+{
+    EXPECT_EQ(ContentSourcesFooter(std::nullopt).lines().size(), 2);
+    const auto library = shippedLibrary("en");
+    ASSERT_TRUE(library->translation());
+    const QStringList lines = ContentSourcesFooter(library->translation()).lines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Arabic: Tanzil Quran Text (tanzil.net)"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Translation: "))) << lines[1].toStdString();
+}
+
+TEST(ReadingViewsTest, TheCopyConfirmationLastsFromTheLastClick)
+{
+    int copies = 0;
+    CopyButton button([&copies] { ++copies; });
+    button.click();
+    QTest::qWait(500);
+    button.click();
+    QTest::qWait(500);
+    button.click();
+    QTest::qWait(1100);
+    EXPECT_EQ(copies, 3);
+    EXPECT_TRUE(button.isConfirming());
+    EXPECT_EQ(button.symbol(), QStringLiteral("checkmark"));
+    EXPECT_TRUE(waitUntil([&] { return !button.isConfirming(); }, std::chrono::milliseconds(1000)));
+    EXPECT_EQ(button.symbol(), QStringLiteral("doc.on.doc"));
+}
+
+TEST(AdhkarPageTest, LoadsOpensOnTheDefaultCategoryAndSearchesEverything)
+{
+    DevotionalModel setup(shippedLibrary());
+    AdhkarView page(setup.model(), {}, true);
+    showInWindow(page);
+    ASSERT_TRUE(setup.load());
+    // No location, so no current prayer: the morning and evening adhkar.
+    EXPECT_EQ(page.selection(), "morning-evening");
+    EXPECT_FALSE(page.chipIDs().contains(QStringLiteral("favourites")));
+
+    setup.model().content().toggleFavourite("sleep-aslamtu");
+    EXPECT_EQ(page.chipIDs().front(), QStringLiteral("favourites"));
+    page.select("favourites");
+    EXPECT_EQ(page.entryIDs(), QStringList{QStringLiteral("sleep-aslamtu")});
+    setup.model().content().toggleFavourite("sleep-aslamtu");
+    EXPECT_TRUE(page.entryIDs().isEmpty());
+    EXPECT_FALSE(page.chipIDs().contains(QStringLiteral("favourites")));
+
+    page.searchField()->setText(QStringLiteral("prescrib"));
+    EXPECT_TRUE(page.chipIDs().isEmpty());
+    EXPECT_EQ(page.entryIDs(), QStringList{QStringLiteral("ramadan-fasting-verses")});
+    page.searchField()->setText(QString());
+    EXPECT_EQ(page.selection(), "favourites");
+
+    const int request = page.searchFocusRequest();
+    QTest::keyClick(&page, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(page.searchFocusRequest(), request + 1);
+}
+
+TEST(AdhkarPageTest, AFailedLoadShowsItsReason)
+{
+    DevotionalModel setup(nullptr);
+    AdhkarView page(setup.model(), {}, true);
+    ASSERT_TRUE(setup.load());
+    const auto views = page.findChildren<ContentUnavailableView*>();
+    ASSERT_EQ(views.size(), 1);
+    EXPECT_FALSE(views.front()->findChildren<QLabel*>().isEmpty());
+}
+
+TEST(AdhkarCardTest, CopiesEveryPassageAndCountsTheDayUpToItsTarget)
+{
+    const auto library = shippedLibrary();
+    DevotionalModel setup(library);
+    FakePasteboard pasteboard;
+    ReadingPasteboard::setShared(&pasteboard);
+    const AdhkarCategory& category = library->adhkar().front();
+    const AdhkarItem& quls = category.items.front();
+    ASSERT_EQ(quls.id, "morning-evening-three-quls");
+    QuranAdhkarCard card({&quls, &category}, *library, setup.model().content(), {.accent = AppTheme::accent, .showsCategory = false, .reduceMotion = true, .startTasbih = {}});
+    card.copyButton()->click();
+    ReadingPasteboard::setShared(nullptr);
+    ASSERT_EQ(pasteboard.texts.size(), 1);
+    EXPECT_TRUE(pasteboard.texts.front().contains(QStringLiteral("— Quran 112:1-4, 113:1-5, 114:1-6 · Tanzil")))
+        << pasteboard.texts.front().toStdString();
+
+    auto* counter = card.findChild<RepeatCounter*>();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_TRUE(counter->startAgainButton()->isHidden());
+    counter->countButton()->click();
+    counter->countButton()->click();
+    EXPECT_EQ(counter->shownCount(), 2);
+    EXPECT_FALSE(counter->startAgainButton()->isHidden());
+    counter->countButton()->click();
+    EXPECT_TRUE(counter->isDone());
+    EXPECT_FALSE(counter->countButton()->isEnabled());
+    counter->startAgainButton()->click();
+    EXPECT_EQ(counter->shownCount(), 0);
+    EXPECT_TRUE(counter->countButton()->isEnabled());
+}
+
+TEST(FeelingsPageTest, AFeelingWithoutPassagesShowsAnEmptyCardWithBothButtonsOff)
+{
+    std::vector<Feeling> feelings{passageless("empty")};
+    DevotionalModel setup(std::make_shared<const ContentLibrary>(nullptr, feelings, std::vector<AdhkarCategory>{},
+        std::vector<ContentSourceFile>{}, std::nullopt));
+    FeelingsView page(setup.model(), true);
+    showInWindow(page);
+    ASSERT_TRUE(setup.load());
+    page.select("empty");
+    ASSERT_NE(page.previousButton(), nullptr);
+    EXPECT_FALSE(page.previousButton()->isEnabled());
+    EXPECT_FALSE(page.nextButton()->isEnabled());
+    EXPECT_TRUE(page.counterText().isEmpty());
+    page.go(0);
+    QTest::keyClick(&page, Qt::Key_Right);
+    EXPECT_EQ(page.index(), 0);
+}
+
+TEST(FeelingsPageTest, ArrowsMoveThePassageUnlessAFieldHasTheFocus)
+{
+    DevotionalModel setup(shippedLibrary());
+    FeelingsView page(setup.model(), true);
+    showInWindow(page);
+    ASSERT_TRUE(setup.load());
+    page.select("sad");
+    EXPECT_EQ(setup.model().defaults().string("feelings.selected"), "sad");
+    EXPECT_FALSE(page.previousButton()->isEnabled());
+
+    page.searchField()->setFocus();
+    page.searchField()->setText(QStringLiteral("abc"));
+    page.searchField()->setCursorPosition(0);
+    QTest::keyClick(page.searchField(), Qt::Key_Right);
+    EXPECT_EQ(page.index(), 0);
+    EXPECT_EQ(page.searchField()->cursorPosition(), 1);
+
+    QTest::keyClick(&page, Qt::Key_Right);
+    QTest::keyClick(&page, Qt::Key_Right);
+    EXPECT_EQ(page.index(), 2);
+    EXPECT_EQ(page.counterText(), QStringLiteral("3 of 7"));
+    QTest::keyClick(&page, Qt::Key_Left);
+    EXPECT_EQ(page.index(), 1);
+    EXPECT_EQ(page.direction(), -1);
+
+    // The chosen feeling again changes nothing; another one starts at its first passage.
+    page.select("sad");
+    EXPECT_EQ(page.index(), 1);
+    page.searchField()->setText(QStringLiteral("  worried  "));
+    EXPECT_FALSE(page.closestIDs().isEmpty());
+    QTest::keyClick(page.searchField(), Qt::Key_Return);
+    EXPECT_EQ(page.selectedID(), page.closestIDs().front().toStdString());
+    EXPECT_EQ(page.index(), 0);
+    page.searchField()->setText(QStringLiteral("xyzzy"));
+    EXPECT_TRUE(page.showsNoMatch());
+}
+
+TEST(TasbihPageTest, SpaceCountsUnlessAFieldHasTheFocus)
+{
+    DevotionalModel setup(nullptr);
+    TasbihSectionView page(setup.model(), true);
+    showInWindow(page);
+    EXPECT_FALSE(page.showsCounter());
+    ModelSeam::startTasbih(setup.model(), "afterSalah", false);
+    ASSERT_TRUE(page.showsCounter());
+
+    auto* field = new QLineEdit;
+    page.addBlock(field);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Space);
+    EXPECT_EQ(field->text(), QStringLiteral(" "));
+    EXPECT_EQ(setup.model().tasbih()->totalCount(), 0);
+
+    QTest::keyClick(&page, Qt::Key_Space);
+    EXPECT_EQ(setup.model().tasbih()->totalCount(), 1);
+    EXPECT_EQ(page.hintText(), TasbihPageText::countHint(setup.model().settings().tasbihShortcut));
+}
+
+TEST(TasbihPageTest, TheCustomCountIsClampedAndPicksItsSegment)
+{
+    DevotionalModel setup(nullptr);
+    TasbihSectionView page(setup.model(), true);
+    QLineEdit* field = page.countField();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(page.selectedPresetCount(), 100);
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("99999999999999999999999"));
+    EXPECT_EQ(page.customCount(), 10000);
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("0"));
+    EXPECT_EQ(page.customCount(), 1);
+    page.setCustomCount(50);
+    EXPECT_EQ(page.selectedPresetCount(), std::nullopt);
+    page.setCustomPhrase(3);
+    page.setCustomCount(1000);
+    EXPECT_EQ(page.selectedPresetCount(), 1000);
+    page.startCustom();
+    ASSERT_TRUE(setup.model().tasbih());
+    EXPECT_EQ(setup.model().tasbih()->phrases().size(), 1u);
+    EXPECT_EQ(setup.model().tasbih()->currentPhrase().target(), 1000);
+}
+
+TEST(DevotionalPagesRenderTest, DrawsEachPageInLightAndDarkInEnglishAndArabic)
+{
+    struct Language {
+        const char* code;
+    };
+    const std::pair<Appearance, const char*> appearances[] = {{Appearance::light, "light"}, {Appearance::dark, "dark"}};
+    for (const char* code : {"en", "ar"}) {
+        LocalizationScope scope(storedLanguage(code));
+        Localization::install();
+        DevotionalModel setup(shippedLibrary(code));
+        ASSERT_TRUE(setup.load());
+        setup.model().defaults().set(Json("anxious"), "feelings.selected");
+        setup.model().content().toggleFavourite("sleep-ayat-al-kursi");
+        for (const auto& [appearance, appearanceName] : appearances) {
+            QPalette palette = QApplication::palette();
+            if (appearance == Appearance::dark) {
+                palette.setColor(QPalette::Window, QColor(0x1e, 0x1e, 0x1e));
+                palette.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+                palette.setColor(QPalette::WindowText, Qt::white);
+                palette.setColor(QPalette::Text, Qt::white);
+                palette.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+                palette.setColor(QPalette::ButtonText, Qt::white);
+            }
+            const auto render = [&](QWidget& page, const std::string& name, int height) {
+                page.setPalette(palette);
+                page.setLayoutDirection(std::string(code) == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
+                page.resize(1000, height);
+                page.show();
+                QTest::qWait(600);
+                notchFixtures::saveRender(page.grab().toImage(),
+                    "page-" + name + "-" + appearanceName + "-" + code);
+                page.hide();
+            };
+            {
+                AdhkarView page(setup.model(), {}, true);
+                render(page, "adhkar", 1400);
+            }
+            {
+                AdhkarView page(setup.model(), {}, true);
+                page.select("sleep");
+                render(page, "adhkar-sleep", 2200);
+            }
+            {
+                FeelingsView page(setup.model(), true);
+                page.go(1);
+                page.searchField()->setText(QStringLiteral("worried"));
+                render(page, "feelings", 1300);
+            }
+            {
+                setup.model().setTasbih(std::nullopt);
+                TasbihSectionView page(setup.model(), true);
+                render(page, "tasbih-presets", 800);
+            }
+            {
+                ModelSeam::startTasbih(setup.model(), "afterSalah", true);
+                for (int bead = 0; bead < 12; ++bead) {
+                    ModelSeam::countTasbih(setup.model());
+                }
+                TasbihSectionView page(setup.model(), true);
+                render(page, "tasbih-counter", 700);
+            }
+        }
+    }
+}

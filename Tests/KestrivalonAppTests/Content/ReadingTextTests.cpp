@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "Content/ContentViews/ReadingText.h"
+#include "Support/Url.h"
+#include "TestSupport/QtPrinters.h"
+
+using namespace kestrivalon;
+
+namespace {
+
+Verse verse(std::int64_t ayah, std::string translation, std::optional<std::string> footnotes = std::nullopt)
+{
+    Verse verse;
+    verse.key = {2, ayah};
+    verse.translation = std::move(translation);
+    verse.footnotes = std::move(footnotes);
+    return verse;
+}
+
+ContentSourceFile translationSource(std::string url, std::optional<std::string> translator,
+    std::optional<std::string> version)
+{
+    return ContentSourceFile{.id = "t",
+        .file = "t.json",
+        .kind = "translation",
+        .name = "T",
+        .license = "Free",
+        .url = *Url::parse(url),
+        .downloaded = "",
+        .sha256 = "",
+        .language = "en",
+        .translator = std::move(translator),
+        .version = std::move(version)};
+}
+
+} // namespace
+
+TEST(ReadingTextTest, ATranslationGetsItsNumberUnlessItAlreadyStartsWithIt)
+{
+    struct Case {
+        std::int64_t ayah;
+        const char* translation;
+        bool needsNumber;
+    };
+    const Case cases[] = {
+        {1, "1. In the name", false},
+        {3, "3 Those who", false},
+        {3, "3, and", false},
+        {2, "This is the Book", true},
+        {12, "12a note", true},
+        {12, "12", true},
+        {12, "1. wrong number", true},
+        {5, "", true},
+    };
+    for (const Case& testCase : cases) {
+        EXPECT_EQ(ReadingText::translationNeedsNumber(verse(testCase.ayah, testCase.translation)), testCase.needsNumber)
+            << testCase.ayah << " " << testCase.translation;
+    }
+}
+
+TEST(ReadingTextTest, NotesCarryTheirAyahOnlyWhenThereAreSeveral)
+{
+    EXPECT_TRUE(ReadingText::translatorNotes({verse(4, "a"), verse(5, "b")}).empty());
+    const std::vector<QString> one = ReadingText::translatorNotes({verse(4, "a"), verse(5, "b", "A note.")});
+    EXPECT_EQ(one, std::vector<QString>{QStringLiteral("A note.")});
+    const std::vector<QString> two = ReadingText::translatorNotes({verse(5, "a", "First."), verse(6, "b", "Second.")});
+    EXPECT_EQ(two, (std::vector<QString>{QStringLiteral("5. First."), QStringLiteral("6. Second.")}));
+}
+
+TEST(ReadingTextTest, OnlyTheFirstVersesBasmalaShows)
+{
+    Verse first = verse(1, "");
+    Verse second = verse(2, "");
+    second.basmala = "bismillah";
+    EXPECT_EQ(ReadingText::basmala({}), std::nullopt);
+    EXPECT_EQ(ReadingText::basmala({first, second}), std::nullopt);
+    first.basmala = "bismillah";
+    EXPECT_EQ(ReadingText::basmala({first, second}), QStringLiteral("bismillah"));
+}
+
+TEST(ReadingTextTest, OnlyWebAddressesAreEverOpened)
+{
+    struct Case {
+        const char* address;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"https://sunnah.com/bukhari:6306", true},
+        {"http://example.org/page", true},
+        {"HTTPS://sunnah.com/", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.org/file", false},
+        {"mailto:someone@example.org", false},
+        {"x-custom://open", false},
+        {"/relative/path", false},
+        {"https:nohost", false},
+    };
+    for (const Case& testCase : cases) {
+        const std::optional<Url> url = Url::parse(testCase.address);
+        ASSERT_TRUE(url) << testCase.address;
+        EXPECT_EQ(ReadingText::openableLink(*url).has_value(), testCase.opens) << testCase.address;
+    }
+    EXPECT_EQ(ReadingText::openableLink(std::optional<Url>()), std::nullopt);
+}
+
+TEST(ReadingTextTest, TheTranslationCreditNeedsTranslatorAndVersionAndMarksQuranEncVersions)
+{
+    const std::string quranEnc = "https://quranenc.com/en/browse/english_saheeh";
+    EXPECT_EQ(ReadingText::translationLine(translationSource(quranEnc, "Saheeh", "1.0.3")),
+        QStringLiteral("Translation: Saheeh · v1.0.3"));
+    EXPECT_EQ(ReadingText::translationLine(translationSource("https://tanzil.net/trans/en.sahih", "Saheeh", "2")),
+        QStringLiteral("Translation: Saheeh · 2"));
+    EXPECT_EQ(ReadingText::translationLine(translationSource(quranEnc, std::nullopt, "1")), std::nullopt);
+    EXPECT_EQ(ReadingText::translationLine(translationSource(quranEnc, "Saheeh", std::nullopt)), std::nullopt);
+}
+
+TEST(ReadingTextTest, EntrancesWaitLongerDownTheListUpToTheNinth)
+{
+    const std::pair<int, double> cases[] = {{0, 0}, {1, 0.035}, {2, 0.07}, {8, 0.28}, {20, 0.28}};
+    for (const auto& [index, delay] : cases) {
+        EXPECT_DOUBLE_EQ(ReadingText::staggerDelay(index, false), delay) << index;
+        EXPECT_EQ(ReadingText::staggerDelay(index, true), 0) << index;
+    }
+}
+
+TEST(ReadingTextTest, TheReadingColumnsStandSideBySideFromTheBreakpoint)
+{
+    const ReadingText::ReadingColumns columns;
+    struct Case {
+        double width;
+        QRectF main;
+        QRectF side;
+        double height;
+    };
+    const Case cases[] = {
+        {1000, QRectF(0, 0, 680, 300), QRectF(696, 0, 270, 200), 300},
+        {760, QRectF(0, 0, 474, 300), QRectF(490, 0, 270, 200), 300},
+        {759, QRectF(0, 0, 759, 300), QRectF(0, 316, 759, 200), 516},
+    };
+    for (const Case& testCase : cases) {
+        const auto [main, side] = columns.place(QRectF(0, 0, testCase.width, 1000), 300, 200);
+        EXPECT_EQ(main, testCase.main) << testCase.width;
+        EXPECT_EQ(side, testCase.side) << testCase.width;
+        EXPECT_EQ(columns.height(testCase.width, 300, 200), testCase.height) << testCase.width;
+    }
+}

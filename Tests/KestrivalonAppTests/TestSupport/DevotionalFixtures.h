@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "Content/ContentLibrary.h"
+#include "Content/ContentStore.h"
+#include "TestSupport/ModelHarness.h"
+#include "TestSupport/WaitUntil.h"
+
+namespace kestrivalon::devotionalFixtures {
+
+// The content the application ships, read from the repository's own content folder.
+inline std::filesystem::path shippedContentFolder()
+{
+    return std::filesystem::path(KESTRIVALON_TEST_FIXTURES) / ".." / ".." / "Sources" / "KestrivalonCore"
+        / "Resources" / "Content";
+}
+
+inline std::shared_ptr<const ContentLibrary> shippedLibrary(std::string_view language = "en")
+{
+    auto loaded = ContentLibrary::load(shippedContentFolder(), language);
+    if (!loaded) {
+        throw std::runtime_error(loaded.error().description());
+    }
+    return std::make_shared<const ContentLibrary>(std::move(*loaded));
+}
+
+// A model on fake services whose content load gives `library` (or fails with `failure`).
+class DevotionalModel {
+public:
+    explicit DevotionalModel(std::shared_ptr<const ContentLibrary> library, Date start = Date(800'000'000))
+        : harness(start)
+    {
+        AppServices services = harness.services();
+        services.contentLoader = [library](std::string) -> ContentStore::LoadResult {
+            if (!library) {
+                return std::unexpected(ContentLibrary::LoadError::missingFolder());
+            }
+            return *library;
+        };
+        harness.model = std::make_unique<AppModel>(harness.store, services);
+    }
+
+    AppModel& model() { return *harness.model; }
+
+    // Starts the load and waits for its end.
+    bool load()
+    {
+        model().content().loadIfNeeded();
+        return waitUntil([this] {
+            const auto kind = model().content().state().kind();
+            return kind == ContentStore::State::Kind::loaded || kind == ContentStore::State::Kind::failed;
+        });
+    }
+
+    ModelHarness harness;
+};
+
+} // namespace kestrivalon::devotionalFixtures
