@@ -69,16 +69,16 @@ std::vector<PickerEntry<std::optional<ReminderSound>>> toneEntries()
     return entries;
 }
 
-SymbolButton* playButton(PaneActions& actions, std::function<ReminderSound()> sound, QWidget* parent,
+FormSymbolButton* playButton(PaneActions& actions, std::function<ReminderSound()> sound, QWidget* parent,
     std::optional<PrayerName> prayer)
 {
-    auto* button = new SymbolButton(
+    auto* button = new FormSymbolButton(
         QStringLiteral("play.fill"), QCoreApplication::translate("EachPrayerSection", "Play the sound"), parent);
     if (prayer) {
         button->setAccessibleName(
             QCoreApplication::translate("EachPrayerSection", "Play the sound at %1").arg(localizedName(*prayer)));
     }
-    QObject::connect(button, &SymbolButton::clicked, button, [&actions, sound] { actions.playPreview(sound()); });
+    QObject::connect(button, &FormSymbolButton::clicked, button, [&actions, sound] { actions.playPreview(sound()); });
     return button;
 }
 
@@ -208,7 +208,7 @@ FormSection* EachPrayerSection::add(SettingsForm& form, SettingsContext& context
             preview(actions, *sound);
         });
     allRow->addControl(allPicker);
-    SymbolButton* allPlay = playButton(
+    FormSymbolButton* allPlay = playButton(
         actions, [&model] { return sharedSound(model.settings().reminders).value_or(ReminderSound::silent()); }, allRow,
         std::nullopt);
     allRow->addControl(allPlay);
@@ -275,7 +275,7 @@ FormSection* EachPrayerSection::add(SettingsForm& form, SettingsContext& context
             });
         row->addControl(sound);
 
-        SymbolButton* play = playButton(
+        FormSymbolButton* play = playButton(
             actions,
             [&model, prayer] {
                 const ReminderSettings& reminders = model.settings().reminders;

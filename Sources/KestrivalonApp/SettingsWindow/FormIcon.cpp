@@ -66,7 +66,7 @@ FormIconLabel::FormIconLabel(const QString& symbol, const QString& text, Tone to
     layout->addWidget(m_text, 1);
 }
 
-SymbolButton::SymbolButton(QString symbol, const QString& help, QWidget* parent)
+FormSymbolButton::FormSymbolButton(QString symbol, const QString& help, QWidget* parent)
     : QAbstractButton(parent)
     , m_symbol(std::move(symbol))
 {
@@ -77,7 +77,7 @@ SymbolButton::SymbolButton(QString symbol, const QString& help, QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void SymbolButton::paintEvent(QPaintEvent* /*event*/)
+void FormSymbolButton::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -48,11 +48,11 @@ private:
 
 // A borderless button that is only a symbol, in the secondary colour; drawn at 35 % while
 // disabled.
-class SymbolButton : public QAbstractButton {
+class FormSymbolButton : public QAbstractButton {
     Q_OBJECT
 
 public:
-    SymbolButton(QString symbol, const QString& help, QWidget* parent = nullptr);
+    FormSymbolButton(QString symbol, const QString& help, QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return {20, 20}; }
 

@@ -41,7 +41,7 @@ VolumeRow::VolumeRow(SettingsContext& context, QWidget* parent)
     layout->setSpacing(8);
     auto* title
         = new ToneLabel(QCoreApplication::translate("SoundSettingsSection", "Reminder volume"), Tone::primary, this);
-    auto* play = new SymbolButton(
+    auto* play = new FormSymbolButton(
         QStringLiteral("speaker.wave.2"), QCoreApplication::translate("SoundSettingsSection", "Play the sound"), this);
     m_slider->setRange(0, sliderSteps);
     m_slider->setSingleStep(sliderSteps / 100);
@@ -68,7 +68,7 @@ VolumeRow::VolumeRow(SettingsContext& context, QWidget* parent)
         }
     });
     connect(m_slider, &QSlider::sliderReleased, this, &VolumeRow::store);
-    connect(play, &SymbolButton::clicked, this, [this] {
+    connect(play, &FormSymbolButton::clicked, this, [this] {
         m_context.actions.playPreview(ReminderSound::tone(m_context.model.settings().reminders.soundName()));
     });
 }
