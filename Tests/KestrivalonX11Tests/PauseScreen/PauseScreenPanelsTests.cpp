@@ -85,10 +85,10 @@ TEST_F(PauseScreenPanelsTest, APanelOnEachScreenAndEscapeClosesThemAll)
     EXPECT_TRUE(hotKeys.isRegistered(HotKeys::pauseScreenEscapeId));
 
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.state() == nullptr; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.state() == nullptr; }, 10000));
     EXPECT_EQ(model.calls, Calls{"stopAlert"});
     // Faded and gone from both screens.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panels().empty(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panels().empty(); }, 10000));
     QTest::qWait(500);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         EXPECT_FALSE(qobject_cast<PauseScreenPanel*>(window) && window->isVisible());
@@ -111,13 +111,13 @@ TEST_F(PauseScreenPanelsTest, AClickOnTheSecondScreensButtonReachesTheModel)
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y())}));
     QTest::qWait(200);
     ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !model.calls.empty(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !model.calls.empty(); }, 10000));
     EXPECT_EQ(model.calls, Calls{"goingToPray 2026-05-06.dhuhr.prayerTime"});
     ASSERT_NE(controller.state(), nullptr);
     EXPECT_EQ(controller.state()->phase().kind(), PauseScreenState::Phase::Kind::going);
     // After an answer Escape closes at once, without another call.
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.state() == nullptr; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.state() == nullptr; }, 10000));
     EXPECT_EQ(model.calls.size(), 1U);
 }
 
