@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -231,7 +232,7 @@ void OnboardingView::keyPressEvent(QKeyEvent* event)
 {
     // The prominent button is the default action, as in a dialog; a field that takes Return
     // itself (the city search) never lets it come here.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         QPushButton* action = m_step < lastStep ? m_continue : m_done;
         action->click();
         event->accept();

@@ -64,7 +64,7 @@ OnboardingView* OnboardingWindowController::makeWindow()
 
 bool OnboardingWindowController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::Close) {
+    if (watched == m_window.data() && event->type() == QEvent::Close) {
         windowWillClose();
     }
     return QObject::eventFilter(watched, event);
