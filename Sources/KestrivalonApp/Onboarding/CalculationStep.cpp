@@ -33,10 +33,7 @@ CalculationStep::CalculationStep(AppModel& model, QWidget* parent)
 {
     FormSection* calculation = addSection();
     auto* methodRow = new FormRow(QCoreApplication::translate("CalculationStep", "Method", "Calculation method picker"));
-    m_method = new CalculationMethodPicker(methodRow);
-    bindFieldPicker<CalculationMethodOption>(m_method, model, CalculationMethodPicker::entries(),
-        [](const AppSettings& settings) { return settings.prayer.method; },
-        [](AppSettings& settings, CalculationMethodOption value) { settings.prayer.method = value; });
+    m_method = (new CalculationMethodPicker(methodRow))->bindTo(model);
     methodRow->addControl(m_method);
     calculation->addRow(methodRow);
     m_description = ToneLabel::note({});
