@@ -295,17 +295,17 @@ SettingsForm* OnboardingView::makeReminders()
     auto* form = new SettingsForm;
     FormSection* section = form->addSection();
     section->addRow(switchRow(model, QCoreApplication::translate("OnboardingView", "Alert at prayer time"), {},
-        [](const AppSettings& settings) { return settings.reminders.alertAtPrayerTime; },
-        [](AppSettings& settings, bool on) { settings.reminders.alertAtPrayerTime = on; }));
+        [](const AppSettings& settings) { return settings.reminders.alertAtPrayerTime(); },
+        [](AppSettings& settings, bool on) { settings.reminders.setAlertAtPrayerTime(on); }));
     section->addRow(switchRow(model, QCoreApplication::translate("OnboardingView", "Silent during calls"),
         QCoreApplication::translate(
             "OnboardingView", "No sound while another app uses the mic or camera. Nothing is recorded."),
-        [](const AppSettings& settings) { return settings.reminders.silentDuringCalls; },
-        [](AppSettings& settings, bool on) { settings.reminders.silentDuringCalls = on; }));
+        [](const AppSettings& settings) { return settings.reminders.silentDuringCalls(); },
+        [](AppSettings& settings, bool on) { settings.reminders.setSilentDuringCalls(on); }));
     section->addRow(switchRow(model, QCoreApplication::translate("OnboardingView", "Sound only in headphones"),
         QCoreApplication::translate("OnboardingView", "Without headphones, the notch pulses silently."),
-        [](const AppSettings& settings) { return settings.reminders.soundOnlyInHeadphones; },
-        [](AppSettings& settings, bool on) { settings.reminders.soundOnlyInHeadphones = on; }));
+        [](const AppSettings& settings) { return settings.reminders.soundOnlyInHeadphones(); },
+        [](AppSettings& settings, bool on) { settings.reminders.setSoundOnlyInHeadphones(on); }));
     return form;
 }
 

@@ -6,10 +6,10 @@
 #include <QPointer>
 
 #include "Onboarding/OnboardingContext.h"
+#include "Onboarding/OnboardingView.h"
 
 namespace kestrivalon {
 
-class OnboardingView;
 
 // The first-run onboarding's window and the one report of its end. The window is built on the
 // first `show()`; however the onboarding ends (its "Skip setup" or "Done", or the window's close

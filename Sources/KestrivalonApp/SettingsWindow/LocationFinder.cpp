@@ -91,15 +91,16 @@ void LocationFinder::useCurrentLocation()
     // closed is still stored; the widget is touched only while it exists.
     QPointer<LocationFinder> self(this);
     m_service.requestCurrentLocation(&m_lifetime, [self, accept = m_accept](const LocationResult& result) {
-        if (!self) {
+        LocationFinder* finder = self.data();
+        if (finder == nullptr) {
             if (result) {
                 accept(*result);
             }
             return;
         }
-        self->m_locating = false;
-        self->setBusy(false);
-        self->handle(result);
+        finder->m_locating = false;
+        finder->setBusy(false);
+        finder->handle(result);
     });
 }
 

@@ -196,9 +196,9 @@ TEST(OnboardingFlowTest, AFirstRunChoosesAPlaceAMethodAndRemindersAndEndsOnceOnT
     EXPECT_TRUE(switches[1]->isChecked());
     EXPECT_FALSE(switches[2]->isChecked());
     switches[2]->click();
-    EXPECT_TRUE(model.settings().reminders.soundOnlyInHeadphones);
+    EXPECT_TRUE(model.settings().reminders.soundOnlyInHeadphones());
     switches[0]->click();
-    EXPECT_FALSE(model.settings().reminders.alertAtPrayerTime);
+    EXPECT_FALSE(model.settings().reminders.alertAtPrayerTime());
 
     QTest::keyClick(&view, Qt::Key_Return);
     ASSERT_EQ(view.step(), 3);
@@ -224,7 +224,7 @@ TEST(OnboardingFlowTest, AFirstRunChoosesAPlaceAMethodAndRemindersAndEndsOnceOnT
     EXPECT_TRUE(saved.onboardingCompleted);
     EXPECT_EQ(saved.location, model.settings().location);
     EXPECT_EQ(saved.prayer.method, CalculationMethodOption::egyptian);
-    EXPECT_TRUE(saved.reminders.soundOnlyInHeadphones);
+    EXPECT_TRUE(saved.reminders.soundOnlyInHeadphones());
     EXPECT_TRUE(delegate.model()->settings().onboardingCompleted);
 }
 
