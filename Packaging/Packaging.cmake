@@ -37,7 +37,9 @@ set(icons_dir "${CMAKE_BINARY_DIR}/share/icons/hicolor")
 set(icons_stamp "${CMAKE_CURRENT_BINARY_DIR}/app-icons.stamp")
 add_custom_command(
     OUTPUT "${icons_stamp}"
-    COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:kestrivalon-app-icons> "${icons_dir}"
+    # In a sanitizer build the leak check would judge Qt's and fontconfig's caches at exit, not ours.
+    COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+        $<TARGET_FILE:kestrivalon-app-icons> "${icons_dir}"
     COMMAND "${CMAKE_COMMAND}" -E touch "${icons_stamp}"
     DEPENDS kestrivalon-app-icons
     COMMENT "Drawing the application icons"

@@ -23,6 +23,8 @@ packages=(
     # a tray host, screenshots, a sound server, the calendar server, desktop-file and metadata checks
     dbus dbus-x11 xvfb xauth x11-xserver-utils openbox xdotool trayer imagemagick pulseaudio
     pulseaudio-utils evolution-data-server desktop-file-utils appstream
+    # the Debian package and its checks
+    dpkg-dev binutils lintian
     # content: the Quran font copied into the content folder at build time
     fonts-hosny-amiri
 )

@@ -42,12 +42,30 @@ fi
 
 depends=$(dpkg-deb --field "$deb" Depends)
 depended=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
-for package in libqt6widgets6 libqt6svg6 libqt6positioning6 libqt6dbus6 libqt6network6 libicu72 libpulse0 \
-    libsodium23 libecal-2.0-2 libgeonames0 libxcb1 qt6-qpa-plugins libqt6positioning6-plugins tzdata; do
-    if ! grep -qxF "$package" <<<"$depended"; then
-        echo "the package does not depend on $package: $depends" >&2
+requires() {
+    if ! grep -qxF "$1" <<<"$depended"; then
+        echo "the package does not depend on $1 ($2): $depends" >&2
         failed=1
     fi
+}
+# Every library the program loads, by the package that carries it here...
+while read -r soname; do
+    # (awk stops reading early; ldconfig's broken pipe is no failure.)
+    library=$(ldconfig -p | awk -v name="$soname" '$1 == name {print $NF; exit}') || true
+    [[ -n "$library" ]] || { echo "cannot find $soname" >&2; failed=1; continue; }
+    # Merged /usr: the package may list the file under /lib or /usr/lib.
+    real=$(realpath "$library")
+    owner=$(dpkg -S "*/$(basename "$(dirname "$real")")/$(basename "$real")" 2>/dev/null | head -1 | cut -d: -f1) || true
+    if [[ -z "$owner" ]]; then
+        echo "no package carries $soname" >&2
+        failed=1
+        continue
+    fi
+    requires "$owner" "$soname"
+done < <(readelf -d "$build/bin/kestrivalon" | awk -F'[][]' '/NEEDED/ {print $2}')
+# ...and what it loads without linking it: the X11 platform plugin, the position plugin, the zones.
+for package in qt6-qpa-plugins libqt6positioning6-plugins tzdata; do
+    requires "$package" "loaded at run time"
 done
 
 # Running as root (a container) is fine for reading a package.

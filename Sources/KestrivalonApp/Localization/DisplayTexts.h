@@ -22,6 +22,11 @@ namespace kestrivalon {
 QString localizedName(PrayerName prayer);
 // Shown instead of the name wherever the user has switched on discreet names: "Dawn", "Midday", …
 QString discreetName(PrayerName prayer);
+// The name a view shows: the discreet one while the setting is on.
+inline QString displayName(PrayerName prayer, bool discreet)
+{
+    return discreet ? discreetName(prayer) : localizedName(prayer);
+}
 
 // The Umm al-Qura month names of the language the application runs in, taken once from ICU on
 // first use (stand-alone forms, else the format forms, else none).

@@ -33,11 +33,6 @@ constexpr double noteExtraTop = 4;
 // A late alert says so from two minutes on.
 constexpr double lateAfter = 120;
 
-QString text(const char* source, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("AlertView", source, comment);
-}
-
 QFont titleFont(bool isPreReminder)
 {
     return UiFont::font(isPreReminder ? 15 : 19, QFont::DemiBold);
@@ -121,13 +116,13 @@ AlertView::AlertView(AppModel& model, Reminder reminder, bool isPreReminder, QWi
         m_title = alertTitle(m_reminder, values);
         m_detail = alertDetail(m_reminder, values);
         m_snooze = new NotchButton(snoozeLabel(values.snoozeMinutes), false, std::nullopt, this);
-        m_stop = new NotchButton(text("Stop"), true, prayerColor(m_reminder.prayer), this);
+        m_stop = new NotchButton(tr("Stop"), true, prayerColor(m_reminder.prayer), this);
         m_snooze->setMinimumScale(0.8);
         m_stop->setMinimumScale(0.8);
         connect(m_snooze, &QAbstractButton::clicked, this, [this] { NotchModelCalls::snooze(m_model); });
         connect(m_stop, &QAbstractButton::clicked, this, [this] { NotchModelCalls::stopAlert(m_model); });
         if (m_iftar) {
-            m_link = new IftarLink(text("Iftar dua"), prayerColor(m_reminder.prayer), this);
+            m_link = new IftarLink(tr("Iftar dua"), prayerColor(m_reminder.prayer), this);
             connect(m_link, &QAbstractButton::clicked, this, &AlertView::openIftarDua);
         }
     }
@@ -178,20 +173,20 @@ QString AlertView::shortTitle(const Reminder& reminder, const Context& context)
     switch (reminder.kind) {
     case ReminderKind::preReminder:
     case ReminderKind::prayerTime:
-    case ReminderKind::friday: return text("%1 in %2").arg(name, countdown);
-    case ReminderKind::iqamah: return text("%1 iqamah in %2").arg(name, countdown);
-    case ReminderKind::suhoor: return text("Suhoor ends in %1").arg(countdown);
+    case ReminderKind::friday: return tr("%1 in %2").arg(name, countdown);
+    case ReminderKind::iqamah: return tr("%1 iqamah in %2").arg(name, countdown);
+    case ReminderKind::suhoor: return tr("Suhoor ends in %1").arg(countdown);
     case ReminderKind::adhkar:
         switch (reminder.prayer) {
-        case PrayerName::fajr: return text("Time for the morning adhkar");
-        case PrayerName::asr: return text("Time for the evening adhkar");
-        case PrayerName::isha: return text("The last ten nights of Ramadan");
-        default: return text("Time for the adhkar");
+        case PrayerName::fajr: return tr("Time for the morning adhkar");
+        case PrayerName::asr: return tr("Time for the evening adhkar");
+        case PrayerName::isha: return tr("The last ten nights of Ramadan");
+        default: return tr("Time for the adhkar");
         }
-    case ReminderKind::endOfTime: return text("%1 time ends in %2").arg(name, countdown);
+    case ReminderKind::endOfTime: return tr("%1 time ends in %2").arg(name, countdown);
     case ReminderKind::sunnahFast:
-        return sunnahFastIsMonday(reminder, context.timeZone) ? text("Tomorrow is Monday, a sunnah fast")
-                                                              : text("Tomorrow is Thursday, a sunnah fast");
+        return sunnahFastIsMonday(reminder, context.timeZone) ? tr("Tomorrow is Monday, a sunnah fast")
+                                                              : tr("Tomorrow is Thursday, a sunnah fast");
     }
     return name;
 }
@@ -199,28 +194,28 @@ QString AlertView::shortTitle(const Reminder& reminder, const Context& context)
 QString AlertView::shortDetail(const Reminder& reminder, const Context& context)
 {
     switch (reminder.kind) {
-    case ReminderKind::sunnahFast: return text("Make your niyyah and get up for suhoor");
-    case ReminderKind::endOfTime: return text("ends at %1").arg(context.timeText(reminder.prayerDate));
+    case ReminderKind::sunnahFast: return tr("Make your niyyah and get up for suhoor");
+    case ReminderKind::endOfTime: return tr("ends at %1").arg(context.timeText(reminder.prayerDate));
     case ReminderKind::adhkar:
-        return text("Open adhkar", "Second line of the adhkar reminder in the notch; a click on it opens the adhkar");
-    default: return text("at %1").arg(context.timeText(reminder.prayerDate));
+        return tr("Open adhkar", "Second line of the adhkar reminder in the notch; a click on it opens the adhkar");
+    default: return tr("at %1").arg(context.timeText(reminder.prayerDate));
     }
 }
 
 QString AlertView::alertTitle(const Reminder& reminder, const Context& context)
 {
-    return text("It's time for %1").arg(displayName(reminder.prayer, context.discreetNames));
+    return tr("It's time for %1").arg(displayName(reminder.prayer, context.discreetNames));
 }
 
 QString AlertView::alertDetail(const Reminder& reminder, const Context& context)
 {
     const QString time = context.timeText(reminder.prayerDate);
     if (isIftar(reminder, context)) {
-        return text("Iftar · %1").arg(time);
+        return tr("Iftar · %1").arg(time);
     }
     const double elapsed = context.now.timeIntervalSince(reminder.prayerDate);
     if (elapsed >= lateAfter) {
-        return text("Started %1 ago · %2", "Notch alert that comes late, e.g. Started 25m ago · 15:24")
+        return tr("Started %1 ago · %2", "Notch alert that comes late, e.g. Started 25m ago · 15:24")
             .arg(Countdown::string(elapsed, CountdownStyle::compact), time);
     }
     return time;
@@ -239,7 +234,7 @@ bool AlertView::sunnahFastIsMonday(const Reminder& reminder, const TimeZone& tim
 
 QString AlertView::snoozeLabel(std::int64_t minutes)
 {
-    return text("Later · %1 min").arg(minutes);
+    return tr("Later · %1 min").arg(minutes);
 }
 
 AlertView::Layout AlertView::layout(QSizeF size, bool isPreReminder, bool hasIftarLink, double linkWidth,

@@ -21,7 +21,7 @@ constexpr double ramadanAttentionSeconds = 900;
 
 QString prayerName(PrayerName prayer, bool discreet)
 {
-    return discreet ? discreetName(prayer) : localizedName(prayer);
+    return displayName(prayer, discreet);
 }
 
 QString spoken(double seconds)

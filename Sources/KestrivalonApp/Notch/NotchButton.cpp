@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include "Design/Motion.h"
+#include "Design/SymbolImage.h"
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
 #include "Notch/NotchTheme.h"
@@ -60,23 +61,45 @@ QColor NotchButton::fillColor() const
     return Theme::buttonBackground;
 }
 
+void NotchButton::setSymbol(const QString& symbol)
+{
+    m_symbol = symbol;
+    updateGeometry();
+    update();
+}
+
+void NotchButton::setLabelColor(std::optional<QColor> color)
+{
+    m_labelColor = std::move(color);
+    update();
+}
+
+double NotchButton::symbolWidth() const
+{
+    return m_symbol.isEmpty() ? 0 : symbolSize * symbolScale + symbolSpacing;
+}
+
 QColor NotchButton::labelColor() const
 {
+    if (m_labelColor) {
+        return *m_labelColor;
+    }
     return m_prominent ? QColor(Qt::black) : QColor(Theme::primaryText);
 }
 
 QSize NotchButton::sizeHint() const
 {
     const TextLine label(text(), labelFont());
-    return {static_cast<int>(std::ceil(label.width() + 2 * horizontalPadding)),
+    return {static_cast<int>(std::ceil(symbolWidth() + label.width() + 2 * horizontalPadding)),
         static_cast<int>(std::ceil(label.height() + 2 * verticalPadding))};
 }
 
 QSize NotchButton::minimumSizeHint() const
 {
     const QSize natural = sizeHint();
-    const int label = natural.width() - static_cast<int>(2 * horizontalPadding);
-    return {static_cast<int>(std::ceil(label * m_minimumScale + 2 * horizontalPadding)), natural.height()};
+    const int label = natural.width() - static_cast<int>(2 * horizontalPadding + symbolWidth());
+    return {static_cast<int>(std::ceil(label * m_minimumScale + 2 * horizontalPadding + symbolWidth())),
+        natural.height()};
 }
 
 void NotchButton::animate(CurveAnimation* animation, double to, double seconds)
@@ -115,10 +138,23 @@ void NotchButton::paintEvent(QPaintEvent*)
         overlay.setAlphaF(static_cast<float>(hoverOverlayOpacity() * hover));
         painter.fillPath(capsule, overlay);
     }
-    const TextLine label = TextLine::fitted(text(), labelFont(), std::max(0.0, bounds.width() - 2 * horizontalPadding),
-        m_minimumScale);
+    const double symbolRoom = symbolWidth();
+    const TextLine label = TextLine::fitted(text(), labelFont(),
+        std::max(0.0, bounds.width() - 2 * horizontalPadding - symbolRoom), m_minimumScale);
     painter.setPen(labelColor());
-    label.draw(painter, bounds, Qt::AlignHCenter);
+    if (symbolRoom <= 0) {
+        label.draw(painter, bounds, Qt::AlignHCenter);
+        return;
+    }
+    // The symbol leads the label; the pair is centred in the capsule.
+    const double pairWidth = symbolRoom + label.width();
+    const double start = bounds.center().x() - pairWidth / 2;
+    const double side = symbolSize * symbolScale;
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const double symbolX = rightToLeft ? start + pairWidth - side : start;
+    const double labelX = rightToLeft ? start : start + symbolRoom;
+    SymbolImage::paint(painter, m_symbol, labelColor(), QRectF(symbolX, bounds.center().y() - side / 2, side, side));
+    label.draw(painter, QRectF(labelX, bounds.top(), label.width(), bounds.height()), Qt::AlignLeft);
 }
 
 } // namespace kestrivalon

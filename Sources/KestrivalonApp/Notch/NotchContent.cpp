@@ -4,20 +4,12 @@
 
 #include "Model/AppModel.h"
 #include "Notch/AlertView.h"
+#include "Notch/ExpandedPanel.h"
+#include "Notch/FridayView.h"
+#include "Notch/PrayerQuestionView.h"
+#include "Notch/TasbihView.h"
 
 namespace kestrivalon {
-
-namespace {
-
-// A state whose card is not built yet shows an empty, transparent area of the card's size.
-QWidget* placeholder(QWidget* parent)
-{
-    auto* widget = new QWidget(parent);
-    widget->setAttribute(Qt::WA_NoSystemBackground);
-    return widget;
-}
-
-} // namespace
 
 QWidget* makeNotchContent(const NotchState& state, AppModel& model, QWidget* parent)
 {
@@ -25,11 +17,11 @@ QWidget* makeNotchContent(const NotchState& state, AppModel& model, QWidget* par
     case NotchPhase::collapsed: return nullptr;
     case NotchPhase::alert: return new AlertView(model, *state.reminder(), false, parent);
     case NotchPhase::preReminder: return new AlertView(model, *state.reminder(), true, parent);
-    case NotchPhase::peek: return placeholder(parent);
-    case NotchPhase::expanded: return placeholder(parent);
-    case NotchPhase::tasbih: return placeholder(parent);
-    case NotchPhase::prayerQuestion: return placeholder(parent);
-    case NotchPhase::friday: return placeholder(parent);
+    case NotchPhase::peek: return new PeekView(model, false, parent);
+    case NotchPhase::expanded: return new PeekView(model, true, parent);
+    case NotchPhase::tasbih: return new TasbihView(model, parent);
+    case NotchPhase::prayerQuestion: return new PrayerQuestionView(model, *state.event(), parent);
+    case NotchPhase::friday: return new FridayView(model, *state.reminder(), parent);
     }
     return nullptr;
 }

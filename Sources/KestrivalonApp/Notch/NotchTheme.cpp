@@ -1,5 +1,6 @@
 #include "Notch/NotchTheme.h"
 
+#include "Notch/FridayNote.h"
 #include "Notch/NotchLayout.h"
 #include "Notch/NotchPolicy.h"
 
@@ -7,22 +8,10 @@ namespace kestrivalon::Theme {
 
 namespace {
 
-// How many Friday sunnahs the note lists at each moment: all seven in the morning (and when the
-// moment is unknown), four before Jumu'ah, two in the last hour. Each row is 22 points below a
-// 40-point header, with 10 above and 14 below.
+// The Friday note's height follows the number of sunnahs it lists at the reminder's moment.
 double fridayHeight(const NotchState& state)
 {
-    int count = 7;
-    if (state.reminder()) {
-        if (const auto moment = state.reminder()->fridayMoment()) {
-            switch (*moment) {
-            case FridayMoment::morning: count = 7; break;
-            case FridayMoment::beforeJumuah: count = 4; break;
-            case FridayMoment::lastHour: count = 2; break;
-            }
-        }
-    }
-    return 22.0 * count + 50 + 14;
+    return state.reminder() ? FridayNote::of(*state.reminder()).height() : FridayNote(FridayMoment::morning).height();
 }
 
 } // namespace

@@ -26,7 +26,7 @@ bool PauseTexts::discreet() const
 
 QString PauseTexts::displayName(PrayerName prayer) const
 {
-    return discreet() ? discreetName(prayer) : localizedName(prayer);
+    return kestrivalon::displayName(prayer, discreet());
 }
 
 PrayerName PauseTexts::followingPrayer(PrayerName prayer)

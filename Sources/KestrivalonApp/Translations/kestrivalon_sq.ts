@@ -675,6 +675,33 @@
     </message>
 </context>
 <context>
+    <name>ExpandedPanel</name>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tasbih</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adhkar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FeedUpdater</name>
     <message>
         <source>The update information could not be verified.</source>
@@ -683,6 +710,109 @@
     <message>
         <source>The update information could not be read.</source>
         <translation>Informacioni i përditësimit nuk mund të lexohej.</translation>
+    </message>
+</context>
+<context>
+    <name>FridayNote</name>
+    <message>
+        <source>Ghusl</source>
+        <comment>Friday note in the notch: a sunnah of Jumu&apos;ah (Bukhari 877)</comment>
+        <translation type="unfinished">Gusli</translation>
+    </message>
+    <message>
+        <source>Bukhari 877</source>
+        <comment>Hadith source: Sahih al-Bukhari, hadith 877</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your best clothes and perfume</source>
+        <comment>Friday note in the notch: a sunnah of Jumu&apos;ah (Abu Dawud 343)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abu Dawud 343</source>
+        <comment>Hadith source: Sunan Abi Dawud, hadith 343</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the mosque early</source>
+        <comment>Friday note in the notch: a sunnah of Jumu&apos;ah (Bukhari 881)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bukhari 881</source>
+        <comment>Hadith source: Sahih al-Bukhari, hadith 881</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listen to the khutbah in silence</source>
+        <comment>Friday note in the notch: a sunnah of Jumu&apos;ah (Bukhari 883)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bukhari 883</source>
+        <comment>Hadith source: Sahih al-Bukhari, hadith 883</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Surah al-Kahf</source>
+        <comment>Friday note in the notch: a sunnah of Friday (Mishkat al-Masabih 2175)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mishkat 2175</source>
+        <comment>Hadith source: Mishkat al-Masabih, hadith 2175</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send much salawat on the Prophet</source>
+        <comment>Friday note in the notch: a sunnah of Friday (Abu Dawud 1047)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abu Dawud 1047</source>
+        <comment>Hadith source: Sunan Abi Dawud, hadith 1047</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make dua in the last hour after Asr</source>
+        <comment>Friday note in the notch: a sunnah of Friday (Abu Dawud 1048)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abu Dawud 1048</source>
+        <comment>Hadith source: Sunan Abi Dawud, hadith 1048</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today is Jumu&apos;ah</source>
+        <comment>Friday note in the notch, in the morning</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting ready for Jumu&apos;ah</source>
+        <comment>Friday note in the notch, before the Friday prayer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last hour of Friday</source>
+        <comment>Friday note in the notch, the last hour before Maghrib</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>Friday note: when Maghrib starts, e.g. Maghrib at 16:52 (the prayer&apos;s name, then the time)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jumu&apos;ah at %1</source>
+        <comment>Friday note: when the Friday prayer starts, e.g. Jumu&apos;ah at 12:31</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>Friday note: time left, e.g. in 4h 10m</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1926,6 +2056,50 @@
     </message>
 </context>
 <context>
+    <name>PeekCard</name>
+    <message>
+        <source>%1 left</source>
+        <comment>Peek card: time left in the running prayer, e.g. 1h 5m left</comment>
+        <translation type="unfinished">Edhe %1</translation>
+    </message>
+    <message>
+        <source>%1 time ends in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next prayer: %1 in %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prayed</source>
+        <translation type="unfinished">U fal</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark %1 as prayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suhoor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iftar</source>
+        <translation type="unfinished">Iftari</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrayerName</name>
     <message>
         <source>Fajr</source>
@@ -1981,6 +2155,54 @@
         <source>Night</source>
         <comment>Discreet name for Isha</comment>
         <translation>Nata</translation>
+    </message>
+</context>
+<context>
+    <name>PrayerQuestionView</name>
+    <message>
+        <source>Marked as prayed</source>
+        <translation type="unfinished">Shënuar si i falur</translation>
+    </message>
+    <message>
+        <source>The after-salah tasbih?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start tasbih</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation type="unfinished">Jo tani</translation>
+    </message>
+    <message>
+        <source>Did you pray %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prayed</source>
+        <translation type="unfinished">U fal</translation>
+    </message>
+    <message>
+        <source>Not yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not prayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrayerText</name>
+    <message>
+        <source>“%1” %2 overlaps %3 (%4)</source>
+        <comment>Calendar event title, its time span, the prayer and its time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A busy event %1 overlaps %2 (%3)</source>
+        <comment>Time span of a calendar event, the prayer and its time</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2363,6 +2585,61 @@
     </message>
 </context>
 <context>
+    <name>TasbihView</name>
+    <message>
+        <source>%1</source>
+        <comment>Tasbih count</comment>
+        <translation type="unfinished">%1 min {1?}</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <comment>Tasbih: the phrase after the one just completed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click anywhere to count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click anywhere or press %1</source>
+        <comment>Tasbih counter hint; the value is a keyboard shortcut such as Ctrl+Alt+T</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show prayer times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Mbyll</translation>
+    </message>
+    <message>
+        <source>Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>Tasbih count of its target</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tasbih complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dhikr</source>
+        <comment>Tasbih complete: how many dhikr were counted</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>UpdateNotice</name>
     <message>
         <source>Software Update</source>
@@ -2405,6 +2682,91 @@
     <message>
         <source>%1 %2, %3 %4. %5</source>
         <comment>Pause screen, spoken: the time bar&apos;s start label and time, its end label and time, and the note</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestrivalon::AlertView</name>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iftar dua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 iqamah in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suhoor ends in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time for the morning adhkar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time for the evening adhkar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last ten nights of Ramadan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time for the adhkar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 time ends in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow is Monday, a sunnah fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow is Thursday, a sunnah fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make your niyyah and get up for suhoor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ends at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open adhkar</source>
+        <comment>Second line of the adhkar reminder in the notch; a click on it opens the adhkar</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s time for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iftar · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started %1 ago · %2</source>
+        <comment>Notch alert that comes late, e.g. Started 25m ago · 15:24</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later · %1 min</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -78,7 +78,10 @@ TEST(TranslationCatalogTest, EnglishCountedTextsHaveTheirSingularAndPluralForms)
         for (const auto& form : message.numerusForms) {
             EXPECT_TRUE(form.contains(QStringLiteral("%n"))) << describe(message.key());
         }
-        EXPECT_NE(message.numerusForms[0], message.numerusForms[1]) << describe(message.key());
+        // "dhikr" is said the same for one and for many in the app's English; every other counted text changes.
+        if (std::get<1>(message.key()) != QStringLiteral("%n dhikr")) {
+            EXPECT_NE(message.numerusForms[0], message.numerusForms[1]) << describe(message.key());
+        }
     }
     EXPECT_GE(counted, 2);
 }

@@ -9,7 +9,11 @@
 #include "Localization/Localization.h"
 #include "Notch/AlertView.h"
 #include "Notch/CollapsedView.h"
+#include "Notch/ExpandedPanel.h"
+#include "Notch/FridayView.h"
 #include "Notch/NotchContent.h"
+#include "Notch/PrayerQuestionView.h"
+#include "Notch/TasbihView.h"
 #include "Notch/NotchModelCalls.h"
 #include "Notch/NotchRootView.h"
 #include "Notch/NotchTheme.h"
@@ -88,10 +92,20 @@ TEST_F(NotchRootViewTest, EachStateGetsItsCard)
     auto* note = qobject_cast<AlertView*>(makeNotchContent(NotchState::preReminder(asrAlert), model, &parent));
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isPreReminder());
-    for (const NotchState& state : {NotchState::peek(), NotchState::expanded(), NotchState::tasbih(),
-             NotchState::friday(asrAlert), NotchState::prayerQuestion(asrAlert.event())}) {
-        EXPECT_NE(makeNotchContent(state, model, &parent), nullptr) << rawValue(state.phase());
-    }
+    auto* peek = qobject_cast<PeekView*>(makeNotchContent(NotchState::peek(), model, &parent));
+    ASSERT_NE(peek, nullptr);
+    EXPECT_FALSE(peek->isExpanded());
+    auto* expanded = qobject_cast<PeekView*>(makeNotchContent(NotchState::expanded(), model, &parent));
+    ASSERT_NE(expanded, nullptr);
+    EXPECT_TRUE(expanded->isExpanded());
+    EXPECT_NE(qobject_cast<TasbihView*>(makeNotchContent(NotchState::tasbih(), model, &parent)), nullptr);
+    auto* friday = qobject_cast<FridayView*>(makeNotchContent(NotchState::friday(asrAlert), model, &parent));
+    ASSERT_NE(friday, nullptr);
+    EXPECT_EQ(friday->reminder(), asrAlert);
+    auto* question = qobject_cast<PrayerQuestionView*>(
+        makeNotchContent(NotchState::prayerQuestion(asrAlert.event()), model, &parent));
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->event(), asrAlert.event());
 }
 
 TEST_F(NotchRootViewTest, ShowsTheCardBelowTheEarsAndHangsFromTheTopCentre)
@@ -100,6 +114,8 @@ TEST_F(NotchRootViewTest, ShowsTheCardBelowTheEarsAndHangsFromTheTopCentre)
     model.setGeometry(housing);
     NotchRootView root(model);
     root.resize(500, 200);
+    root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
     EXPECT_EQ(root.content(), nullptr);
     EXPECT_EQ(root.outlineRect(), QRectF(74, 0, 352, 33));
     EXPECT_EQ(root.ears()->geometry(), QRect(74, 0, 352, 33));

@@ -75,10 +75,13 @@ TEST(PrayerTileTest, StarAndCheckGeometry)
     EXPECT_EQ(QPointF(check.elementAt(2)), QPointF(22.5, 10));
     EXPECT_TRUE(PrayerTile::checkPath(frame, 0).isEmpty());
     EXPECT_TRUE(PrayerTile::checkPath(frame, std::numeric_limits<double>::quiet_NaN()).isEmpty());
-    // A third of the way is still on the short first stroke.
-    const QPainterPath third = PrayerTile::checkPath(frame, 1.0 / 3);
-    ASSERT_EQ(third.elementCount(), 2);
-    EXPECT_NEAR(third.length(), check.length() / 3, 1e-9);
+    // The short first stroke is under a third of the whole: a quarter of the way is still on it, a half is not.
+    const QPainterPath quarter = PrayerTile::checkPath(frame, 0.25);
+    ASSERT_EQ(quarter.elementCount(), 2);
+    EXPECT_NEAR(quarter.length(), check.length() / 4, 1e-9);
+    const QPainterPath half = PrayerTile::checkPath(frame, 0.5);
+    ASSERT_EQ(half.elementCount(), 3);
+    EXPECT_NEAR(half.length(), check.length() / 2, 1e-9);
 }
 
 TEST(PauseGlowTest, TheEllipseRisesFromAboveTheTopEdge)

@@ -182,7 +182,8 @@ TEST_F(PauseScreenControllerTest, EachAnswerCallsTheModelShowsItsPhaseAndClosesL
         EXPECT_EQ(controller->state()->phase().kind(), answer.phase) << answer.name;
         EXPECT_EQ(model.calls, answer.calls) << answer.name;
         ASSERT_TRUE(controller->closeDate()) << answer.name;
-        EXPECT_DOUBLE_EQ(*controller->closeDate() - clock.current, answer.closesAfter) << answer.name;
+        // Dates are seconds since 2001 in a double: adding 3.2 to one of them keeps about seven decimals.
+        EXPECT_NEAR(*controller->closeDate() - clock.current, answer.closesAfter, 1e-6) << answer.name;
         // A second answer outside the question does nothing.
         controller->going();
         controller->prayed();

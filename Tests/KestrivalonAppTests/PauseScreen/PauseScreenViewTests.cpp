@@ -76,6 +76,17 @@ QStringList texts(const QWidget& view)
     return found;
 }
 
+// The bar on show: a rebuilt column hides its old rows at once and deletes them later.
+const WindowBar* shownBar(const QWidget& view)
+{
+    for (const auto* bar : view.findChildren<WindowBar*>()) {
+        if (bar->isVisibleTo(&view)) {
+            return bar;
+        }
+    }
+    return nullptr;
+}
+
 QStringList buttonTexts(const QWidget& view)
 {
     QStringList found;
@@ -109,7 +120,7 @@ TEST_F(PauseScreenViewTest, TheQuestionTurnsToThePassedOneAtTheMinuteAfterTheEnd
     EXPECT_EQ(view.mode(), Mode::passed);
     EXPECT_TRUE(texts(view).contains(QStringLiteral("Its time has passed, but you can still pray it.")));
     EXPECT_EQ(buttonTexts(view), (QStringList{"I’ll pray it now", "Prayed on time", "Not now"}));
-    const auto* bar = view.findChild<WindowBar*>();
+    const auto* bar = shownBar(view);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->values().fraction, 1);
     EXPECT_EQ(bar->values().note, QStringLiteral("Ended at 13:00"));

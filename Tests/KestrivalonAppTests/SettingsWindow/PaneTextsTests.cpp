@@ -155,6 +155,9 @@ TEST(PaneTextsTest, MethodPickerListsEachMethodOnceWorldwideFirst)
 
 TEST(PaneTextsTest, HighLatitudeNoteFromFortyFiveDegrees)
 {
+    // The prayers are listed the way the language joins them.
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
     AppSettings settings;
     const Date midsummer = TimeZone::utc().instantOf(2026, 6, 21, 12);
     EXPECT_EQ(CalculationSettingsPane::highLatitudeNote(settings, midsummer), std::nullopt);
@@ -166,6 +169,7 @@ TEST(PaneTextsTest, HighLatitudeNoteFromFortyFiveDegrees)
     const Date midwinter = TimeZone::utc().instantOf(2026, 12, 21, 12);
     settings.location = Location("Bordeaux", -45, 0, "UTC", std::nullopt);
     EXPECT_TRUE(CalculationSettingsPane::highLatitudeNote(settings, midwinter).has_value());
+    QLocale::setDefault(previous);
 }
 
 TEST(PaneTextsTest, PrivacyListsTheUpdateCheckOnlyWithAFeed)

@@ -16,7 +16,7 @@ constexpr auto startLimit = 20s;
 
 bool showsItsIcon(const QProcess& program)
 {
-    return waitFor([&] { return ProgramSession::visibleWindows(program).size() == 1; }, startLimit);
+    return waitFor([&] { return ProgramSession::statusIcons(program).size() == 1; }, startLimit);
 }
 
 bool endsCleanly(QProcess& program)
@@ -38,10 +38,10 @@ TEST(ApplicationTest, RunsWithoutATrayShowsItsIconOnceOneComesAndQuitsFromItsMen
     QProcess& program = session.start();
     ASSERT_EQ(program.state(), QProcess::Running);
 
-    // No tray: nothing shows, and the application keeps running.
+    // No tray: no icon shows, and the application keeps running.
     QTest::qWait(1500);
     ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
-    EXPECT_TRUE(ProgramSession::visibleWindows(program).isEmpty());
+    EXPECT_TRUE(ProgramSession::statusIcons(program).isEmpty());
 
     ASSERT_TRUE(session.startTrayHost());
     ASSERT_TRUE(showsItsIcon(program));
@@ -61,7 +61,7 @@ TEST(ApplicationTest, ASecondStartLeavesTheRunningOneAsItIsAndEnds)
     QProcess& second = session.start();
     EXPECT_TRUE(endsCleanly(second));
     EXPECT_EQ(running.state(), QProcess::Running);
-    EXPECT_EQ(ProgramSession::visibleWindows(running).size(), 1);
+    EXPECT_EQ(ProgramSession::statusIcons(running).size(), 1);
 
     ASSERT_TRUE(ProgramSession::quitFromStatusMenu(running));
     EXPECT_TRUE(endsCleanly(running));

@@ -67,18 +67,45 @@ QStringList ProgramSession::visibleWindows(const QProcess& process)
     return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+QStringList ProgramSession::statusIcons(const QProcess& process)
+{
+    constexpr int largestIcon = 64;
+    QStringList icons;
+    for (const QString& window : visibleWindows(process)) {
+        QProcess geometry;
+        geometry.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+        if (!geometry.waitForFinished(5000)) {
+            continue;
+        }
+        int width = 0;
+        int height = 0;
+        for (const QString& line : QString::fromLatin1(geometry.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("WIDTH="))) {
+                width = line.mid(6).toInt();
+            } else if (line.startsWith(QLatin1String("HEIGHT="))) {
+                height = line.mid(7).toInt();
+            }
+        }
+        if (width > 0 && height > 0 && width <= largestIcon && height <= largestIcon) {
+            icons.append(window);
+        }
+    }
+    return icons;
+}
+
 bool ProgramSession::quitFromStatusMenu(const QProcess& process)
 {
-    const QStringList icon = visibleWindows(process);
+    const QStringList icon = statusIcons(process);
     if (icon.size() != 1) {
         return false;
     }
+    const qsizetype windowsBefore = visibleWindows(process).size();
     if (!xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), icon.front(), QStringLiteral("6"),
             QStringLiteral("6"), QStringLiteral("click"), QStringLiteral("1")})) {
         return false;
     }
     // The menu is a second window of the process.
-    if (!waitFor([&] { return visibleWindows(process).size() == 2; }, 10s)) {
+    if (!waitFor([&] { return visibleWindows(process).size() == windowsBefore + 1; }, 10s)) {
         return false;
     }
     // From no chosen row, Up goes to the last one.

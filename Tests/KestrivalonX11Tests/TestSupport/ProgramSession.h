@@ -35,6 +35,8 @@ public:
 
     // The top-level windows of the process that are mapped and viewable.
     static QStringList visibleWindows(const QProcess& process);
+    // The visible windows small enough to be the status icon in the tray (the notch panel is wider).
+    static QStringList statusIcons(const QProcess& process);
     // Opens the status menu by a click on the icon and chooses its last row, Quit.
     static bool quitFromStatusMenu(const QProcess& process);
 

@@ -1,0 +1,260 @@
+#include "Notch/ExpandedPanel.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QResizeEvent>
+
+#include "Design/SymbolImage.h"
+#include "Design/TextLine.h"
+#include "Design/UiFont.h"
+#include "Localization/Countdown.h"
+#include "Localization/DisplayTexts.h"
+#include "Model/AppModel.h"
+#include "Notch/NotchCardActions.h"
+#include "Notch/NotchIconButton.h"
+#include "Notch/NotchTheme.h"
+#include "Notch/PeekCard.h"
+
+namespace kestrivalon {
+
+namespace {
+
+constexpr double sideInset = 18;
+constexpr double topInset = 8;
+constexpr double tabWidth = 36;
+constexpr double tabHeight = 28;
+constexpr double tabSpacing = 4;
+constexpr double noteMinimumGap = 8;
+constexpr double notePadding = 4;
+constexpr double toolbarGap = 12;
+constexpr double columnSpacing = 6;
+constexpr double columnPadding = 9;
+constexpr double columnRadius = 14;
+constexpr double dotSide = 6;
+constexpr double markLineHeight = 16;
+constexpr double symbolScale = 1.2;
+
+} // namespace
+
+std::optional<ExpandedPanel::Note> ExpandedPanel::note(const std::optional<QString>& calendarWarning,
+    const std::optional<QString>& pastDayTitle, const std::optional<QString>& hijri)
+{
+    if (calendarWarning) {
+        return Note{Note::Kind::calendarWarning, *calendarWarning};
+    }
+    if (pastDayTitle) {
+        return Note{Note::Kind::pastDay, *pastDayTitle};
+    }
+    if (hijri) {
+        return Note{Note::Kind::hijri, *hijri};
+    }
+    return std::nullopt;
+}
+
+std::vector<ExpandedPanel::Column> ExpandedPanel::columns(
+    const std::vector<PrayerEvent>& prayerDay, const PrayerStatus& status, const PrayerLog& log)
+{
+    std::vector<Column> result;
+    for (const PrayerEvent& event : prayerDay) {
+        Column column{.event = event, .isCurrent = false, .isMarked = false, .timeLeft = std::nullopt};
+        column.isCurrent = status.current && *status.current == event;
+        column.isMarked = log.isPrayed(event);
+        if (column.isCurrent && !column.isMarked && status.currentEndsAt) {
+            column.timeLeft = *status.currentEndsAt - status.now;
+        }
+        result.push_back(column);
+    }
+    return result;
+}
+
+ExpandedPanel::ExpandedPanel(AppModel& model, QWidget* parent)
+    : NotchCard(model, parent)
+{
+    using Look = NotchIconButton::Look;
+    const auto tab = [this](const char* symbol, const QString& label) {
+        auto* button = new NotchIconButton(QString::fromLatin1(symbol), label, Look::tab, this);
+        m_tabs.push_back(button);
+        return button;
+    };
+    tab("clock", QCoreApplication::translate("ExpandedPanel", "Today"))->setSelected(true);
+    connect(tab("circle.dotted", QCoreApplication::translate("ExpandedPanel", "Tasbih")), &QAbstractButton::clicked,
+        this, [this] { actions().openTasbih(); });
+    connect(tab("book.closed", QCoreApplication::translate("ExpandedPanel", "Adhkar")), &QAbstractButton::clicked, this,
+        [this] { actions().openApp(AppSection::adhkar); });
+    connect(tab("macwindow", QCoreApplication::translate("ExpandedPanel", "Open app")), &QAbstractButton::clicked, this,
+        [this] { actions().openApp(std::nullopt); });
+    connect(tab("gearshape", QCoreApplication::translate("ExpandedPanel", "Settings")), &QAbstractButton::clicked, this,
+        [this] { actions().openSettings(); });
+    for (const auto signal : {&AppModel::statusChanged, &AppModel::prayerDayChanged, &AppModel::prayerLogChanged,
+             &AppModel::calendarOverlapChanged, &AppModel::hijriChanged, &AppModel::settingsChanged}) {
+        connect(&model, signal, this, &ExpandedPanel::refresh);
+    }
+    refresh();
+}
+
+std::optional<ExpandedPanel::Note> ExpandedPanel::currentNote() const
+{
+    const AppModel& model = this->model();
+    std::optional<QString> warning;
+    if (model.calendarOverlap()) {
+        warning = PrayerText::calendarWarning(
+            *model.calendarOverlap(), [&model](Date date) { return model.timeText(date); },
+            model.settings().calendarShowsTitles, model.settings().discreetNames);
+    }
+    std::optional<QString> hijri;
+    if (model.hijri()) {
+        hijri = localizedDescription(*model.hijri());
+    }
+    return note(warning, actions().pastPrayerDayTitle(), hijri);
+}
+
+QSize ExpandedPanel::sizeHint() const
+{
+    return {440, 142};
+}
+
+void ExpandedPanel::refresh()
+{
+    const std::optional<Note> note = currentNote();
+    setToolTip(note && note->kind == Note::Kind::calendarWarning ? note->text : QString());
+    update();
+}
+
+void ExpandedPanel::resizeEvent(QResizeEvent* event)
+{
+    NotchCard::resizeEvent(event);
+    layoutChildren();
+}
+
+void ExpandedPanel::layoutChildren()
+{
+    // Three tabs from the leading edge, two at the trailing edge.
+    for (std::size_t i = 0; i < m_tabs.size(); ++i) {
+        const double x = i < 3 ? sideInset + static_cast<double>(i) * (tabWidth + tabSpacing)
+                               : width() - sideInset - static_cast<double>(m_tabs.size() - i) * tabWidth
+                - static_cast<double>(m_tabs.size() - 1 - i) * tabSpacing;
+        m_tabs[i]->setGeometry(placed(QRectF(x, topInset, tabWidth, tabHeight)).toRect());
+    }
+}
+
+void ExpandedPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setLayoutDirection(layoutDirection());
+    const AppModel& model = this->model();
+    const bool discreet = model.settings().discreetNames;
+    const double inner = std::max(0.0, width() - 2 * sideInset);
+
+    // The note between the left tabs and the right ones, ending 4 points before them.
+    if (const std::optional<Note> note = currentNote()) {
+        const double left = sideInset + 3 * tabWidth + 2 * tabSpacing + tabSpacing + noteMinimumGap;
+        const double right = width() - sideInset - 2 * tabWidth - 2 * tabSpacing - notePadding;
+        const bool warning = note->kind == Note::Kind::calendarWarning;
+        const double symbolSide = warning ? 13 * symbolScale : 0;
+        const double symbolGap = warning ? 4 : 0;
+        const double room = std::max(0.0, right - left - symbolSide - symbolGap);
+        const TextLine text = TextLine::fitted(note->text, UiFont::font(13, QFont::Medium), room, 0.8);
+        const Rgba color = warning              ? Ink::attention.resolved(Theme::appearance)
+            : note->kind == Note::Kind::pastDay ? Theme::secondaryText
+                                                : Ink::sacred.resolved(Theme::appearance);
+        // The note keeps to the trailing side of its room, next to the right tabs.
+        const double noteWidth = symbolSide + symbolGap + text.width();
+        const double start = right - noteWidth;
+        if (warning) {
+            SymbolImage::paint(painter, QStringLiteral("calendar.badge.exclamationmark"), color,
+                placed(QRectF(start, topInset + (tabHeight - symbolSide) / 2, symbolSide, symbolSide)));
+        }
+        painter.setPen(QColor(color));
+        text.draw(
+            painter, placed(QRectF(start + symbolSide + symbolGap, topInset, text.width(), tabHeight)), Qt::AlignLeft);
+    }
+
+    const double top = topInset + tabHeight + toolbarGap;
+    const std::optional<PrayerStatus>& status = model.status();
+    if (!status || model.prayerDay().empty()) {
+        painter.setPen(QColor(Theme::secondaryText));
+        painter.setFont(UiFont::font(13));
+        painter.drawText(QRectF(sideInset, top, inner, height() - top),
+            Qt::TextWordWrap | Qt::AlignTop | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft),
+            QCoreApplication::translate("ExpandedPanel",
+                "Prayer times can't be calculated for this place today. Try another high-latitude rule in Settings."));
+        return;
+    }
+
+    const std::vector<Column> columns = ExpandedPanel::columns(model.prayerDay(), *status, model.prayerLog());
+    const double count = static_cast<double>(columns.size());
+    const double columnWidth = std::max(0.0, (inner - columnSpacing * (count - 1)) / count);
+    const QFont nameFont = UiFont::font(13, QFont::DemiBold);
+    const QFont otherNameFont = UiFont::font(13, QFont::Medium);
+    const QFont timeFont = UiFont::font(19, QFont::DemiBold);
+    const QFont leftFont = UiFont::font(12, QFont::DemiBold);
+    const double nameHeight = TextLine(QStringLiteral("A"), nameFont).height();
+    const double timeHeight = TextLine(QStringLiteral("0"), timeFont, true).height();
+    const double columnHeight = columnPadding + nameHeight + 2 + timeHeight + 2 + markLineHeight + columnPadding;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const Column& column = columns[i];
+        const QRectF box = placed(
+            QRectF(sideInset + static_cast<double>(i) * (columnWidth + columnSpacing), top, columnWidth, columnHeight));
+        if (column.isCurrent) {
+            QPainterPath path;
+            path.addRoundedRect(box, columnRadius, columnRadius);
+            painter.fillPath(path, QColor(Ink::OnBlack::highlight));
+        }
+        const double room = std::max(0.0, box.width() - 4);
+        // The name row, centred, with the dot before the running prayer's name.
+        const TextLine name = TextLine::fitted(displayName(column.event.prayer, discreet),
+            column.isCurrent ? nameFont : otherNameFont, room - (column.isCurrent ? dotSide + 4 : 0), 0.75);
+        const double rowWidth = name.width() + (column.isCurrent ? dotSide + 4 : 0);
+        const double rowLeft = box.center().x() - rowWidth / 2;
+        const double nameTop = box.top() + columnPadding;
+        const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+        if (column.isCurrent) {
+            const double dotX = rightToLeft ? rowLeft + rowWidth - dotSide : rowLeft;
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Ink::prayerOnBlack(column.event.prayer).color(Theme::appearance));
+            painter.drawEllipse(QRectF(dotX, nameTop + (nameHeight - dotSide) / 2, dotSide, dotSide));
+        }
+        painter.setPen(QColor(column.isCurrent ? Theme::primaryText : Theme::secondaryText));
+        const double nameX = rightToLeft || !column.isCurrent ? rowLeft : rowLeft + dotSide + 4;
+        name.draw(painter, QRectF(nameX, nameTop, name.width(), nameHeight), Qt::AlignLeft);
+
+        const TextLine time = TextLine::fitted(model.timeText(column.event.date), timeFont, room, 0.75, true);
+        painter.setPen(QColor(Theme::primaryText));
+        const double timeTop = nameTop + nameHeight + 2;
+        time.draw(painter, QRectF(box.left(), timeTop, box.width(), timeHeight), Qt::AlignHCenter);
+
+        const QRectF markLine(box.left(), timeTop + timeHeight + 2, box.width(), markLineHeight);
+        if (column.isMarked) {
+            const double side = 12 * symbolScale;
+            SymbolImage::paint(painter, QStringLiteral("checkmark"), Theme::accent,
+                QRectF(markLine.center() - QPointF(side / 2, side / 2), QSizeF(side, side)));
+        } else if (column.timeLeft) {
+            const TextLine left = TextLine::fitted(
+                Countdown::string(*column.timeLeft, CountdownStyle::compact), leftFont, room, 0.75, true);
+            left.draw(painter, markLine, Qt::AlignHCenter);
+        }
+    }
+}
+
+PeekView::PeekView(AppModel& model, bool isExpanded, QWidget* parent)
+    : QWidget(parent)
+    , m_isExpanded(isExpanded)
+    , m_card(isExpanded ? static_cast<NotchCard*>(new ExpandedPanel(model, this)) : new PeekCard(model, this))
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QSize PeekView::sizeHint() const
+{
+    return m_card->sizeHint();
+}
+
+void PeekView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_card->setGeometry(rect());
+}
+
+} // namespace kestrivalon

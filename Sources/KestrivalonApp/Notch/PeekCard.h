@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "Calendar/PrayerOverlap.h"
+#include "Notch/NotchCard.h"
+#include "Prayer/PrayerEvent.h"
+#include "Prayer/PrayerStatus.h"
+
+namespace kestrivalon {
+
+class NotchButton;
+
+// The stretch of time the peek card shows: the running prayer's time while it is unmarked, else
+// the wait for the next prayer from the last bound (the running prayer's start, or sunrise).
+struct Span {
+    PrayerName prayer = PrayerName::fajr;
+    PrayerName startPrayer = PrayerName::fajr;
+    PrayerName endPrayer = PrayerName::fajr;
+    Date start;
+    Date end;
+    // The status's instant, not the wall clock.
+    Date now;
+    bool isRunning = false;
+    // The event the card's button marks or unmarks.
+    std::optional<PrayerEvent> event;
+
+    Span(const PrayerStatus& status, const std::function<bool(const PrayerEvent&)>& isPrayed);
+
+    // The compact time left to `end`, as "1h 5m left" while running.
+    QString countdown() const;
+    // How far the span has run, 0 to 1; 0 for a span whose end is not after its start.
+    double progress() const;
+    QString accessibilityText(const QString& endDayAndTime, bool discreetNames) const;
+
+    friend bool operator==(const Span&, const Span&) = default;
+};
+
+// The big countdown's runs: digits (of any script) large, everything else small.
+struct BigCountdown {
+    struct Run {
+        QString text;
+        bool isNumeric = false;
+
+        friend bool operator==(const Run&, const Run&) = default;
+    };
+    static std::vector<Run> runs(const QString& countdown);
+    static constexpr double numericSize = 44;
+    static constexpr double otherSize = 22;
+};
+
+// Texts shared by the peek card and the expanded panel.
+struct PrayerText {
+    // The one sentence that tells a calendar overlap: the event's span, the prayer and its time,
+    // quoting the event's title when the settings allow and it has one.
+    static QString calendarWarning(const PrayerOverlap& overlap, const std::function<QString(Date)>& timeText,
+        bool showsTitles, bool discreetNames);
+};
+
+// The peek card: the prayer running (or next), a large countdown, a bar of how far the span has
+// run with its two bounds, a button to mark the running prayer (or, in Ramadan, the next suhoor
+// end or iftar) and a warning badge while a busy calendar event overlaps a prayer. It reads the
+// model and changes nothing but the mark.
+class PeekCard : public NotchCard {
+    Q_OBJECT
+
+public:
+    enum class Slot { none, prayedButton, ramadan };
+    // What the trailing slot holds: the button of an unmarked event, else the Ramadan side, else
+    // the button of a marked event (its undo), else nothing.
+    static Slot trailingSlot(const std::optional<PrayerEvent>& event, bool eventIsPrayed, bool hasRamadan);
+
+    explicit PeekCard(AppModel& model, QWidget* parent = nullptr);
+
+    std::optional<Span> span() const;
+    Slot slot() const { return m_slot; }
+    NotchButton* prayedButton() const { return m_prayed; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refresh();
+    void layoutChildren();
+    void prayedClicked();
+    bool isPrayed(const PrayerEvent& event) const;
+    QString name(PrayerName prayer) const;
+
+    Slot m_slot = Slot::none;
+    bool m_eventMarked = false;
+    NotchButton* m_prayed;
+};
+
+} // namespace kestrivalon

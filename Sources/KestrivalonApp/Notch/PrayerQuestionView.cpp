@@ -1,0 +1,207 @@
+#include "Notch/PrayerQuestionView.h"
+
+#include <QCoreApplication>
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+
+#include "Design/Motion.h"
+#include "Design/TextLine.h"
+#include "Design/UiFont.h"
+#include "Localization/DisplayTexts.h"
+#include "Model/AppModel.h"
+#include "Notch/NotchButton.h"
+#include "Notch/NotchCardActions.h"
+#include "Notch/NotchTheme.h"
+
+namespace kestrivalon {
+
+namespace {
+
+constexpr double sideInset = 16;
+constexpr double topInset = 8;
+constexpr double spacing = 4;
+constexpr double buttonGap = 6;
+constexpr double buttonSpacing = 8;
+// The offer grows from this scale while it fades in.
+constexpr double offerStartScale = 0.97;
+constexpr double switchSeconds = 0.24;
+
+QFont titleFont()
+{
+    return UiFont::font(15, QFont::DemiBold);
+}
+
+QFont subtitleFont()
+{
+    return UiFont::font(11);
+}
+
+} // namespace
+
+PrayerQuestionView::Face PrayerQuestionView::face(
+    PrayerName prayer, const QString& time, bool offersTasbih, bool isEarly, bool discreetNames)
+{
+    if (offersTasbih) {
+        return {
+            .isOffer = true,
+            .title = QCoreApplication::translate("PrayerQuestionView", "Marked as prayed"),
+            .subtitle = QCoreApplication::translate("PrayerQuestionView", "The after-salah tasbih?"),
+            .firstButton = QCoreApplication::translate("PrayerQuestionView", "Start tasbih"),
+            .secondButton = QCoreApplication::translate("PrayerQuestionView", "Not now"),
+        };
+    }
+    return {
+        .isOffer = false,
+        .title
+        = QCoreApplication::translate("PrayerQuestionView", "Did you pray %1?").arg(displayName(prayer, discreetNames)),
+        .subtitle = time,
+        .firstButton = QCoreApplication::translate("PrayerQuestionView", "Prayed"),
+        .secondButton = isEarly ? QCoreApplication::translate("PrayerQuestionView", "Not yet")
+                                : QCoreApplication::translate("PrayerQuestionView", "Not prayed"),
+    };
+}
+
+PrayerQuestionView::PrayerQuestionView(AppModel& model, PrayerEvent event, QWidget* parent)
+    : NotchCard(model, parent)
+    , m_event(event)
+    , m_first(new NotchButton(QString(), true, std::nullopt, this))
+    , m_second(new NotchButton(QString(), false, std::nullopt, this))
+    , m_switch(new CurveAnimation(this))
+{
+    for (NotchButton* button : {m_first, m_second}) {
+        button->setGraphicsEffect(new QGraphicsOpacityEffect(button));
+    }
+    connect(m_first, &QAbstractButton::clicked, this, &PrayerQuestionView::firstClicked);
+    connect(m_second, &QAbstractButton::clicked, this, &PrayerQuestionView::secondClicked);
+    connect(m_switch, &QVariantAnimation::valueChanged, this, [this] {
+        layoutButtons();
+        update();
+    });
+    connect(m_switch, &QAbstractAnimation::finished, this, [this] {
+        layoutButtons();
+        update();
+    });
+    for (const auto signal :
+        {&AppModel::questionOffersTasbihChanged, &AppModel::questionIsEarlyChanged, &AppModel::settingsChanged}) {
+        connect(&model, signal, this, &PrayerQuestionView::refresh);
+    }
+    m_face = modelFace();
+    refresh();
+}
+
+PrayerQuestionView::Face PrayerQuestionView::modelFace() const
+{
+    const AppModel& model = this->model();
+    return face(m_event.prayer, model.timeText(m_event.date), model.questionOffersTasbih(), model.questionIsEarly(),
+        model.settings().discreetNames);
+}
+
+void PrayerQuestionView::refresh()
+{
+    const Face next = modelFace();
+    if (next.isOffer != m_face.isOffer && isVisible()) {
+        // The old face goes at once and the new one comes in along the entrance curve.
+        m_switch->run(0, 1, reduceMotion() ? Motion::easeOut : Motion::entrance, switchSeconds);
+    }
+    m_face = next;
+    m_first->setText(m_face.firstButton);
+    m_second->setText(m_face.secondButton);
+    setAccessibleName(m_face.title + QStringLiteral(", ") + m_face.subtitle);
+    layoutButtons();
+    update();
+}
+
+void PrayerQuestionView::firstClicked()
+{
+    if (m_face.isOffer) {
+        actions().acceptTasbihOffer();
+    } else {
+        actions().answerQuestion(PrayerAnswer::prayed);
+    }
+}
+
+void PrayerQuestionView::secondClicked()
+{
+    if (m_face.isOffer) {
+        actions().skipTasbihOffer();
+    } else {
+        // "Not yet" sends the same answer; the model records nothing in the early follow-up.
+        actions().answerQuestion(PrayerAnswer::notPrayed);
+    }
+}
+
+double PrayerQuestionView::reveal() const
+{
+    return m_switch->state() == QAbstractAnimation::Running ? m_switch->currentValue().toDouble() : 1.0;
+}
+
+double PrayerQuestionView::scale() const
+{
+    if (!m_face.isOffer || reduceMotion()) {
+        return 1;
+    }
+    return offerStartScale + (1 - offerStartScale) * reveal();
+}
+
+QSize PrayerQuestionView::sizeHint() const
+{
+    return {300, 108};
+}
+
+void PrayerQuestionView::resizeEvent(QResizeEvent* event)
+{
+    NotchCard::resizeEvent(event);
+    layoutButtons();
+}
+
+void PrayerQuestionView::layoutButtons()
+{
+    const double titleHeight = TextLine(m_face.title, titleFont()).height();
+    const double subtitleHeight = TextLine(m_face.subtitle, subtitleFont(), true).height();
+    const double top = topInset + titleHeight + spacing + subtitleHeight + spacing + buttonGap;
+    const QSize first = m_first->sizeHint();
+    const QSize second = m_second->sizeHint();
+    const double available = std::max(0.0, width() - 2 * sideInset);
+    const double total = first.width() + buttonSpacing + second.width();
+    const double squeeze = total > available && total > 0 ? available / total : 1.0;
+    const double firstWidth = first.width() * squeeze;
+    const double secondWidth = second.width() * squeeze;
+    const double left = (width() - (firstWidth + buttonSpacing * squeeze + secondWidth)) / 2;
+
+    // Laid out at full size, then scaled about the card's centre with the face.
+    const double s = scale();
+    const QPointF centre(width() / 2.0, top + first.height() / 2.0);
+    const auto scaled = [&](QRectF rect) {
+        const QPointF c = centre + (rect.center() - centre) * s;
+        return QRectF(c - QPointF(rect.width() * s / 2, rect.height() * s / 2), rect.size() * s).toRect();
+    };
+    m_first->setGeometry(scaled(placed(QRectF(left, top, firstWidth, first.height()))));
+    m_second->setGeometry(
+        scaled(placed(QRectF(left + firstWidth + buttonSpacing * squeeze, top, secondWidth, second.height()))));
+    for (NotchButton* button : {m_first, m_second}) {
+        static_cast<QGraphicsOpacityEffect*>(button->graphicsEffect())->setOpacity(reveal());
+    }
+}
+
+void PrayerQuestionView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setLayoutDirection(layoutDirection());
+    painter.setOpacity(reveal());
+    const double available = std::max(0.0, width() - 2 * sideInset);
+    const TextLine title = TextLine::fitted(m_face.title, titleFont(), available, 1);
+    const TextLine subtitle = TextLine::fitted(m_face.subtitle, subtitleFont(), available, 1, true);
+    const double s = scale();
+    const QPointF centre(width() / 2.0, topInset + title.height());
+    painter.translate(centre);
+    painter.scale(s, s);
+    painter.translate(-centre);
+    painter.setPen(QColor(Theme::primaryText));
+    title.draw(painter, QRectF(sideInset, topInset, available, title.height()), Qt::AlignHCenter);
+    painter.setPen(QColor(Theme::secondaryText));
+    subtitle.draw(painter, QRectF(sideInset, topInset + title.height() + spacing, available, subtitle.height()),
+        Qt::AlignHCenter);
+}
+
+} // namespace kestrivalon

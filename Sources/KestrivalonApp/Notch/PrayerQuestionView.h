@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+#include "Notch/NotchCard.h"
+#include "Prayer/PrayerEvent.h"
+
+namespace kestrivalon {
+
+class CurveAnimation;
+class NotchButton;
+
+// The prayer question under the notch's ears: "Did you pray Asr?" with the prayer's time and the
+// buttons "Prayed" and "Not prayed" ("Not yet" in the early follow-up after the user said they
+// were going to pray). After "Prayed" the card turns into the offer of the after-salah tasbih.
+// Every answer goes to the model; the card keeps no state of its own.
+class PrayerQuestionView : public NotchCard {
+    Q_OBJECT
+
+public:
+    // What one face of the card says.
+    struct Face {
+        bool isOffer = false;
+        QString title;
+        QString subtitle;
+        QString firstButton;
+        QString secondButton;
+
+        friend bool operator==(const Face&, const Face&) = default;
+    };
+
+    // The face for the model's two flags: the offer while it is up, else the question (with
+    // "Not yet" as the early follow-up). `time` is the prayer's time as the model writes it.
+    static Face face(PrayerName prayer, const QString& time, bool offersTasbih, bool isEarly, bool discreetNames);
+
+    PrayerQuestionView(AppModel& model, PrayerEvent event, QWidget* parent = nullptr);
+
+    const PrayerEvent& event() const { return m_event; }
+    const Face& currentFace() const { return m_face; }
+    NotchButton* firstButton() const { return m_first; }
+    NotchButton* secondButton() const { return m_second; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Face modelFace() const;
+    void refresh();
+    void layoutButtons();
+    void firstClicked();
+    void secondClicked();
+    // How far the face has come in (0 to 1) and its scale.
+    double reveal() const;
+    double scale() const;
+
+    PrayerEvent m_event;
+    Face m_face;
+    NotchButton* m_first;
+    NotchButton* m_second;
+    CurveAnimation* m_switch;
+};
+
+} // namespace kestrivalon

@@ -1,0 +1,440 @@
+#include "Notch/TasbihView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+
+#include "Design/Motion.h"
+#include "Design/QuranLine.h"
+#include "Design/TextLine.h"
+#include "Design/UiFont.h"
+#include "Model/AppModel.h"
+#include "Notch/NotchButton.h"
+#include "Notch/NotchCardActions.h"
+#include "Notch/NotchIconButton.h"
+#include "Notch/NotchTheme.h"
+#include "SettingsWindow/GeneralSettingsPane.h"
+
+namespace kestrivalon {
+
+namespace {
+
+constexpr double sideInset = 20;
+constexpr double topInset = 8;
+constexpr double rowSpacing = 12;
+constexpr double lineHeight = 4;
+constexpr double glyphSide = 24;
+// The buttons reach this far past the count's trailing edge.
+constexpr double buttonOverhang = 6;
+constexpr double arabicSize = 24;
+constexpr double phraseSpacing = 2;
+constexpr double countSpacing = 3;
+constexpr double finishedButtonSpacing = 8;
+
+QFont countFont()
+{
+    return UiFont::font(40, QFont::DemiBold);
+}
+
+QFont targetFont()
+{
+    return UiFont::font(17, QFont::DemiBold);
+}
+
+QFont transliterationFont()
+{
+    return UiFont::font(14, QFont::DemiBold);
+}
+
+QFont captionFont()
+{
+    return UiFont::font(11, QFont::Medium);
+}
+
+QString text(const std::string& value)
+{
+    return QString::fromStdString(value);
+}
+
+QString countText(std::int64_t count)
+{
+    return QCoreApplication::translate("TasbihView", "%1", "Tasbih count").arg(count);
+}
+
+// The height of the count's digits above their baseline: the count's box is its digits, not the
+// font's whole line, so the phrase and the count share one bottom edge.
+double countCapHeight()
+{
+    return QFontMetricsF(countFont()).capHeight();
+}
+
+Rgba fillColor(bool accent)
+{
+    return accent ? Theme::accent : Ink::OnBlack::progress;
+}
+
+void fillCapsule(QPainter& painter, const QRectF& rect, const QColor& color)
+{
+    if (rect.width() <= 0 || rect.height() <= 0) {
+        return;
+    }
+    QPainterPath path;
+    const double radius = std::min(rect.width(), rect.height()) / 2;
+    path.addRoundedRect(rect, radius, radius);
+    painter.fillPath(path, color);
+}
+
+} // namespace
+
+std::optional<TasbihView::Caption> TasbihView::caption(
+    const TasbihSession& session, TasbihShortcut shortcut, bool shortcutRegistered)
+{
+    if (session.totalCount() > 0) {
+        const std::optional<Dhikr> next = session.nextPhrase();
+        if (session.isPhraseComplete() && next) {
+            return Caption{
+                QCoreApplication::translate("TasbihView", "Next: %1", "Tasbih: the phrase after the one just completed")
+                    .arg(text(next->transliteration())),
+                true};
+        }
+        return std::nullopt;
+    }
+    const QString keys = shortcutRegistered ? shortcutKeys(shortcut) : QString();
+    if (keys.isEmpty()) {
+        return Caption{QCoreApplication::translate("TasbihView", "Click anywhere to count"), false};
+    }
+    return Caption{QCoreApplication::translate("TasbihView", "Click anywhere or press %1",
+                       "Tasbih counter hint; the value is a keyboard shortcut such as Ctrl+Alt+T")
+                       .arg(keys),
+        false};
+}
+
+QString TasbihView::shortcutKeys(TasbihShortcut shortcut)
+{
+    // The same names as the settings pane where the keys are chosen.
+    return shortcut == TasbihShortcut::off ? QString() : GeneralSettingsPane::keyText(shortcut);
+}
+
+std::vector<TasbihView::Segment> TasbihView::segments(const TasbihSession& session, double width)
+{
+    const auto& phrases = session.phrases();
+    const std::size_t count = phrases.size();
+    std::vector<Segment> result;
+    if (count == 0) {
+        return result;
+    }
+    const double total = static_cast<double>(std::max<std::int64_t>(session.totalTarget(), 1));
+    const double available = std::isfinite(width) ? std::max(0.0, width) : 0.0;
+    const double room = std::max(0.0, available - segmentGap * static_cast<double>(count - 1));
+    const auto index = static_cast<std::size_t>(std::max<std::int64_t>(session.phraseIndex(), 0));
+    const double progress = std::clamp(session.phraseProgress(), 0.0, 1.0);
+    double x = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        Segment segment;
+        segment.x = x;
+        segment.width = std::max(0.0, static_cast<double>(phrases[i].target()) * room / total);
+        if (session.isFinished()) {
+            segment.fill = 1;
+            segment.isAccent = true;
+        } else {
+            segment.fill = i < index ? 1.0 : i == index ? (std::isfinite(progress) ? progress : 0.0) : 0.0;
+            segment.isAccent = i == index && session.isPhraseComplete();
+        }
+        result.push_back(segment);
+        x += segment.width + segmentGap;
+    }
+    return result;
+}
+
+double TasbihView::bumpScale(double seconds, bool reduceMotion)
+{
+    constexpr double low = 0.94;
+    constexpr double down = 0.06;
+    if (reduceMotion || seconds <= 0 || seconds >= bumpSeconds) {
+        return 1;
+    }
+    if (seconds < down) {
+        return 1 - (1 - low) * Motion::easeInOut.value(seconds / down);
+    }
+    // A spring of 0.5 s with a bounce of 0.3, cut off where the keyframe ends.
+    constexpr Spring back{0.5, 0.7, 0};
+    return low + (1 - low) * back.value(seconds - down);
+}
+
+TasbihView::TasbihView(AppModel& model, QWidget* parent)
+    : NotchCard(model, parent)
+    , m_prayerTimes(new NotchIconButton(QStringLiteral("clock"),
+          QCoreApplication::translate("TasbihView", "Show prayer times"), NotchIconButton::Look::glyph, this))
+    , m_reset(new NotchIconButton(QStringLiteral("arrow.counterclockwise"),
+          QCoreApplication::translate("TasbihView", "Reset"), NotchIconButton::Look::glyph, this))
+    , m_close(new NotchIconButton(QStringLiteral("xmark"), QCoreApplication::translate("TasbihView", "Close"),
+          NotchIconButton::Look::glyph, this))
+    , m_finishedCloseGlyph(new NotchIconButton(QStringLiteral("xmark"),
+          QCoreApplication::translate("TasbihView", "Close"), NotchIconButton::Look::glyph, this))
+    , m_again(new NotchButton(QCoreApplication::translate("TasbihView", "Again"), true, std::nullopt, this))
+    , m_finishedClose(new NotchButton(QCoreApplication::translate("TasbihView", "Close"), false, std::nullopt, this))
+    , m_bump(new QVariantAnimation(this))
+    , m_phraseSlide(new CurveAnimation(this))
+    , m_lineGrowth(new CurveAnimation(this))
+    , m_finishFade(new CurveAnimation(this))
+{
+    connect(m_prayerTimes, &QAbstractButton::clicked, this, [this] { actions().showPrayerTimes(); });
+    connect(m_reset, &QAbstractButton::clicked, this, [this] { actions().resetTasbih(); });
+    connect(m_again, &QAbstractButton::clicked, this, [this] { actions().resetTasbih(); });
+    for (QAbstractButton* button :
+        std::initializer_list<QAbstractButton*>{m_close, m_finishedCloseGlyph, m_finishedClose}) {
+        connect(button, &QAbstractButton::clicked, this, [this] { actions().closeTasbih(); });
+    }
+    m_bump->setStartValue(0.0);
+    m_bump->setEndValue(bumpSeconds);
+    m_bump->setDuration(static_cast<int>(bumpSeconds * 1000));
+    for (QVariantAnimation* animation :
+        std::initializer_list<QVariantAnimation*>{m_bump, m_phraseSlide, m_lineGrowth, m_finishFade}) {
+        connect(animation, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    }
+    connect(m_phraseSlide, &QAbstractAnimation::finished, this, [this] {
+        m_previousPhraseIndex.reset();
+        update();
+    });
+    for (const auto signal : {&AppModel::tasbihChanged, &AppModel::statusChanged, &AppModel::settingsChanged,
+             &AppModel::tasbihShortcutUnavailableChanged}) {
+        connect(&model, signal, this, &TasbihView::refresh);
+    }
+    refresh();
+}
+
+QSize TasbihView::sizeHint() const
+{
+    return {340, 132};
+}
+
+double TasbihView::animationValue(const QVariantAnimation* animation, double idle) const
+{
+    return animation->state() == QAbstractAnimation::Running ? animation->currentValue().toDouble() : idle;
+}
+
+void TasbihView::refresh()
+{
+    const std::optional<TasbihSession>& next = model().tasbih();
+    const double lineWidth = std::max(0.0, width() - 2 * sideInset);
+    if (m_session && next && isVisible()) {
+        if (next->totalCount() != m_session->totalCount()) {
+            m_bump->stop();
+            if (!reduceMotion()) {
+                m_bump->start();
+            }
+            m_previousSegments = segments(*m_session, lineWidth);
+            if (reduceMotion()) {
+                m_lineGrowth->run(0, 1, Motion::easeOut, 0.15);
+            } else {
+                m_lineGrowth->run(0, 1, Spring{0.3, 1, 0});
+            }
+        }
+        if (next->phraseIndex() != m_session->phraseIndex() && !next->isFinished()) {
+            m_previousPhraseIndex = m_session->phraseIndex();
+            if (reduceMotion()) {
+                m_phraseSlide->run(0, 1, Motion::easeOut, 0.2);
+            } else {
+                m_phraseSlide->run(0, 1, Spring{0.42, 1, 0});
+            }
+        }
+        if (next->isFinished() != m_session->isFinished()) {
+            if (reduceMotion()) {
+                m_finishFade->run(0, 1, Motion::easeOut, 0.2);
+            } else {
+                m_finishFade->run(0, 1, Spring{0.4, 1, 0});
+            }
+        }
+    }
+    m_session = next;
+    if (m_session) {
+        setAccessibleName(text(m_session->currentPhrase().transliteration()));
+        setAccessibleDescription(QCoreApplication::translate("TasbihView", "%1 of %2", "Tasbih count of its target")
+                                     .arg(m_session->current())
+                                     .arg(m_session->currentPhrase().target()));
+    }
+    layoutChildren();
+    update();
+}
+
+void TasbihView::resizeEvent(QResizeEvent* event)
+{
+    NotchCard::resizeEvent(event);
+    layoutChildren();
+}
+
+void TasbihView::layoutChildren()
+{
+    const bool counting = m_session && !m_session->isFinished();
+    const bool finished = m_session && m_session->isFinished();
+    m_prayerTimes->setVisible(counting && model().status().has_value());
+    m_reset->setVisible(counting);
+    m_close->setVisible(counting);
+    m_finishedCloseGlyph->setVisible(finished);
+    m_again->setVisible(finished);
+    m_finishedClose->setVisible(finished);
+
+    // The counting view's buttons, in a row whose trailing edge overhangs the count.
+    double trailing = width() - sideInset + buttonOverhang;
+    for (NotchIconButton* button : {m_close, m_reset, m_prayerTimes}) {
+        if (button->isVisibleTo(this)) {
+            trailing -= glyphSide;
+            button->setGeometry(placed(QRectF(trailing, topInset, glyphSide, glyphSide)).toRect());
+        }
+    }
+    m_finishedCloseGlyph->setGeometry(
+        placed(QRectF(width() - sideInset - glyphSide, topInset, glyphSide, glyphSide)).toRect());
+
+    // The finished view's two buttons sit at the leading edge, under its line.
+    const TextLine title(
+        QCoreApplication::translate("TasbihView", "Tasbih complete"), UiFont::font(17, QFont::DemiBold));
+    const TextLine total(QStringLiteral("0"), UiFont::font(12));
+    const double buttonsTop = topInset + title.height() + 2 + total.height() + rowSpacing + lineHeight + rowSpacing;
+    const QSize again = m_again->sizeHint();
+    const QSize close = m_finishedClose->sizeHint();
+    m_again->setGeometry(placed(QRectF(sideInset, buttonsTop, again.width(), again.height())).toRect());
+    m_finishedClose->setGeometry(
+        placed(QRectF(sideInset + again.width() + finishedButtonSpacing, buttonsTop, close.width(), close.height()))
+            .toRect());
+}
+
+void TasbihView::paintEvent(QPaintEvent*)
+{
+    if (!m_session) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setLayoutDirection(layoutDirection());
+    painter.setOpacity(animationValue(m_finishFade, 1));
+    if (m_session->isFinished()) {
+        paintFinished(painter, *m_session);
+    } else {
+        paintCounting(painter, *m_session);
+    }
+}
+
+void TasbihView::paintCounting(QPainter& painter, const TasbihSession& session)
+{
+    const double right = width() - sideInset;
+    const double inner = std::max(0.0, right - sideInset);
+
+    // The count and its target, bottom-trailing under the buttons.
+    const TextLine count(countText(session.current()), countFont(), true);
+    const TextLine target(QStringLiteral("/ ") + QString::number(session.currentPhrase().target()), targetFont(), true);
+    const double countTop = topInset + glyphSide;
+    const double countHeight = countCapHeight();
+
+    // The phrase: its Arabic line, trimmed for the Quran font, over the transliteration.
+    const QFont arabicFont = QuranLine::font(arabicSize);
+    const QuranLine::Trim trim = QuranLine::trim(arabicSize);
+    const auto phraseHeight = [&](const Dhikr& phrase) {
+        const TextLine arabic(text(phrase.arabic()), arabicFont);
+        const TextLine latin(text(phrase.transliteration()), transliterationFont());
+        return arabic.height() - trim.top - trim.bottom + phraseSpacing + latin.ascent();
+    };
+    const double rowBottom = std::max(countTop + countHeight, topInset + phraseHeight(session.currentPhrase()));
+    const double phraseRoom = std::max(0.0, inner - count.width() - countSpacing - target.width() - rowSpacing);
+
+    const auto paintPhrase = [&](const Dhikr& phrase, double offset, double opacity) {
+        if (opacity <= 0) {
+            return;
+        }
+        const TextLine arabic = TextLine::fitted(text(phrase.arabic()), arabicFont, phraseRoom, 0.85);
+        const TextLine latin
+            = TextLine::fitted(text(phrase.transliteration()), transliterationFont(), phraseRoom, 0.85);
+        const double latinBaseline = rowBottom + offset;
+        const double arabicBottom = latinBaseline - latin.ascent() - phraseSpacing;
+        const double arabicBaseline = arabicBottom - arabic.descent() + trim.bottom;
+        painter.save();
+        painter.setOpacity(painter.opacity() * opacity);
+        painter.setPen(QColor(Ink::sacred.color(Theme::appearance)));
+        arabic.draw(painter, QPointF(placed(QRectF(sideInset, 0, arabic.width(), 0)).left(), arabicBaseline));
+        painter.setPen(QColor(Theme::primaryText));
+        latin.draw(painter, QPointF(placed(QRectF(sideInset, 0, latin.width(), 0)).left(), latinBaseline));
+        painter.restore();
+    };
+
+    painter.save();
+    painter.setClipRect(QRectF(0, 0, width(), rowBottom + 6));
+    const double slide = animationValue(m_phraseSlide, 1);
+    const double travel = reduceMotion() ? 0 : 24;
+    if (m_previousPhraseIndex && *m_previousPhraseIndex >= 0
+        && *m_previousPhraseIndex < static_cast<std::int64_t>(session.phrases().size())) {
+        paintPhrase(session.phrases()[static_cast<std::size_t>(*m_previousPhraseIndex)], -travel * slide, 1 - slide);
+    }
+    paintPhrase(session.currentPhrase(), travel * (1 - slide), slide);
+    painter.restore();
+
+    // The count bumps about its bottom-trailing corner.
+    const double countsWidth = count.width() + countSpacing + target.width();
+    const QRectF counts = placed(QRectF(right - countsWidth, countTop, countsWidth, countHeight));
+    const double scale = bumpScale(animationValue(m_bump, bumpSeconds), reduceMotion());
+    painter.save();
+    const QPointF anchor(layoutDirection() == Qt::RightToLeft ? counts.left() : counts.right(), counts.bottom());
+    painter.translate(anchor);
+    painter.scale(scale, scale);
+    painter.translate(-anchor);
+    const double baseline = countTop + countHeight;
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    painter.setPen(QColor(Theme::primaryText));
+    count.draw(painter, QPointF(rightToLeft ? counts.right() - count.width() : counts.left(), baseline));
+    painter.setPen(QColor(Theme::tertiaryText));
+    target.draw(painter, QPointF(rightToLeft ? counts.left() : counts.right() - target.width(), baseline));
+    painter.restore();
+
+    const double lineTop = rowBottom + rowSpacing;
+    paintLine(painter, session, lineTop, animationValue(m_lineGrowth, 1));
+
+    const AppSettings& settings = model().settings();
+    if (const auto line = caption(session, settings.tasbihShortcut, !model().tasbihShortcutUnavailable())) {
+        const TextLine captionLine = TextLine::fitted(line->text, captionFont(), inner, 0.85);
+        painter.setPen(QColor(line->isAccent ? Theme::accent : Theme::secondaryText));
+        captionLine.draw(painter,
+            placed(QRectF(sideInset, lineTop + lineHeight + rowSpacing, captionLine.width(), captionLine.height())),
+            Qt::AlignLeft);
+    }
+}
+
+void TasbihView::paintFinished(QPainter& painter, const TasbihSession& session)
+{
+    const double inner = std::max(0.0, width() - 2 * sideInset - glyphSide);
+    const TextLine title = TextLine::fitted(
+        QCoreApplication::translate("TasbihView", "Tasbih complete"), UiFont::font(17, QFont::DemiBold), inner, 1);
+    const int total = static_cast<int>(std::min<std::int64_t>(session.totalTarget(), 1'000'000'000));
+    const TextLine subtitle = TextLine::fitted(
+        QCoreApplication::translate("TasbihView", "%n dhikr", "Tasbih complete: how many dhikr were counted", total),
+        UiFont::font(12), inner, 1);
+    painter.setPen(QColor(Theme::primaryText));
+    title.draw(painter, placed(QRectF(sideInset, topInset, title.width(), title.height())), Qt::AlignLeft);
+    painter.setPen(QColor(Theme::secondaryText));
+    const double subtitleTop = topInset + title.height() + 2;
+    subtitle.draw(painter, placed(QRectF(sideInset, subtitleTop, subtitle.width(), subtitle.height())), Qt::AlignLeft);
+    paintLine(painter, session, subtitleTop + subtitle.height() + rowSpacing, 1);
+}
+
+void TasbihView::paintLine(QPainter& painter, const TasbihSession& session, double top, double lineProgress)
+{
+    const double lineWidth = std::max(0.0, width() - 2 * sideInset);
+    const std::vector<Segment> now = segments(session, lineWidth);
+    const bool blend = lineProgress < 1 && m_previousSegments.size() == now.size();
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const Segment& segment = now[i];
+        const QRectF track = placed(QRectF(sideInset + segment.x, top, segment.width, lineHeight));
+        fillCapsule(painter, track, Theme::stepLine);
+        double fill = segment.fill;
+        if (blend) {
+            fill = m_previousSegments[i].fill + (segment.fill - m_previousSegments[i].fill) * lineProgress;
+        }
+        fill = std::clamp(fill, 0.0, 1.0);
+        const QRectF filled = placed(QRectF(sideInset + segment.x, top, segment.width * fill, lineHeight));
+        fillCapsule(painter, filled, fillColor(segment.isAccent));
+    }
+}
+
+} // namespace kestrivalon

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "Notch/NotchButton.h"
+#include "Notch/NotchIconButton.h"
+#include "Notch/TasbihView.h"
+#include "PrayerFixtures.h"
+#include "TestSupport/FakeCardActions.h"
+#include "TestSupport/ModelHarness.h"
+
+using namespace kestrivalon;
+
+namespace {
+
+TasbihSession counted(TasbihSession session, int beads)
+{
+    for (int bead = 0; bead < beads; ++bead) {
+        session.increment();
+    }
+    return session;
+}
+
+std::optional<QString> captionText(const TasbihSession& session, TasbihShortcut shortcut, bool registered)
+{
+    const auto caption = TasbihView::caption(session, shortcut, registered);
+    return caption ? std::optional(caption->text) : std::nullopt;
+}
+
+} // namespace
+
+TEST(TasbihViewTest, CaptionTellsHowToCountUntilTheFirstBead)
+{
+    const TasbihSession fresh = TasbihSession::afterSalah();
+    struct Case {
+        TasbihShortcut shortcut;
+        bool registered;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {TasbihShortcut::off, true, "Click anywhere to count"},
+        {TasbihShortcut::controlOptionT, true, "Click anywhere or press Ctrl+Alt+T"},
+        {TasbihShortcut::optionCommandT, true, "Click anywhere or press Alt+Super+T"},
+        {TasbihShortcut::controlOptionCommandT, true, "Click anywhere or press Ctrl+Alt+Super+T"},
+        // A hot key that could not be registered is not advertised.
+        {TasbihShortcut::controlOptionT, false, "Click anywhere to count"},
+    };
+    for (const Case& testCase : cases) {
+        const auto caption = TasbihView::caption(fresh, testCase.shortcut, testCase.registered);
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->text, QString::fromUtf8(testCase.expected));
+        EXPECT_FALSE(caption->isAccent);
+    }
+}
+
+TEST(TasbihViewTest, CaptionNamesTheNextPhraseOnlyOnceAPhraseIsComplete)
+{
+    const TasbihShortcut shortcut = TasbihShortcut::controlOptionT;
+    EXPECT_EQ(captionText(counted(TasbihSession::afterSalah(), 1), shortcut, true), std::nullopt);
+    EXPECT_EQ(captionText(counted(TasbihSession::afterSalah(), 32), shortcut, true), std::nullopt);
+    const auto complete = TasbihView::caption(counted(TasbihSession::afterSalah(), 33), shortcut, true);
+    ASSERT_TRUE(complete);
+    EXPECT_EQ(complete->text, QStringLiteral("Next: Alhamdulillah"));
+    EXPECT_TRUE(complete->isAccent);
+    // The next bead moves on and counts there: no caption until that phrase is complete.
+    EXPECT_EQ(captionText(counted(TasbihSession::afterSalah(), 34), shortcut, true), std::nullopt);
+    // The last phrase has no next one, and a finished session says nothing here.
+    EXPECT_EQ(captionText(counted(TasbihSession::istighfar(), 99), shortcut, true), std::nullopt);
+    EXPECT_EQ(captionText(counted(TasbihSession::afterSalah(), 100), shortcut, true), std::nullopt);
+}
+
+TEST(TasbihViewTest, LineSegmentsFollowTheTargetsAndTheCount)
+{
+    // 33 : 33 : 34 over 208 points less two 4-point gaps.
+    const auto segments = TasbihView::segments(counted(TasbihSession::afterSalah(), 40), 208);
+    ASSERT_EQ(segments.size(), 3U);
+    EXPECT_DOUBLE_EQ(segments[0].width, 66);
+    EXPECT_DOUBLE_EQ(segments[1].x, 70);
+    EXPECT_DOUBLE_EQ(segments[2].width, 68);
+    EXPECT_DOUBLE_EQ(segments[2].x + segments[2].width, 208);
+    EXPECT_EQ(segments[0].fill, 1);
+    EXPECT_NEAR(segments[1].fill, 7.0 / 33, 1e-12);
+    EXPECT_EQ(segments[2].fill, 0);
+    EXPECT_FALSE(segments[0].isAccent || segments[1].isAccent || segments[2].isAccent);
+
+    // The completed phrase's segment turns accent; the earlier ones never do.
+    const auto complete = TasbihView::segments(counted(TasbihSession::afterSalah(), 66), 208);
+    EXPECT_FALSE(complete[0].isAccent);
+    EXPECT_TRUE(complete[1].isAccent);
+    EXPECT_EQ(complete[1].fill, 1);
+
+    // Finished: every segment full and accent.
+    for (const auto& segment : TasbihView::segments(counted(TasbihSession::afterSalah(), 100), 208)) {
+        EXPECT_EQ(segment.fill, 1);
+        EXPECT_TRUE(segment.isAccent);
+    }
+}
+
+TEST(TasbihViewTest, LineNeverGoesNegativeOrNotANumber)
+{
+    const Dhikr huge("Huge", "", "", std::numeric_limits<std::int64_t>::max());
+    const TasbihSession sessions[] = {
+        TasbihSession("empty list", {}),
+        TasbihSession("one", {Dhikr("Zero", "", "", 0)}),
+        TasbihSession("huge", {huge, huge, Dhikr::subhanAllah()}),
+        counted(TasbihSession::afterSalah(), 12),
+    };
+    const double widths[] = {0, 3, -50, std::numeric_limits<double>::quiet_NaN(), 300};
+    for (const TasbihSession& session : sessions) {
+        for (const double width : widths) {
+            const auto segments = TasbihView::segments(session, width);
+            EXPECT_EQ(segments.size(), std::max<std::size_t>(session.phrases().size(), 1));
+            for (const auto& segment : segments) {
+                EXPECT_TRUE(std::isfinite(segment.x) && std::isfinite(segment.width) && std::isfinite(segment.fill))
+                    << session.title() << " " << width;
+                EXPECT_GE(segment.width, 0);
+                EXPECT_GE(segment.fill, 0);
+                EXPECT_LE(segment.fill, 1);
+            }
+        }
+    }
+}
+
+TEST(TasbihViewTest, CountBumpsDownAndSpringsBackUnlessMotionIsReduced)
+{
+    EXPECT_EQ(TasbihView::bumpScale(0, false), 1);
+    EXPECT_NEAR(TasbihView::bumpScale(0.06, false), 0.94, 1e-3);
+    EXPECT_LT(TasbihView::bumpScale(0.1, false), 1);
+    EXPECT_EQ(TasbihView::bumpScale(TasbihView::bumpSeconds, false), 1);
+    for (const double seconds : {0.0, 0.03, 0.06, 0.2}) {
+        EXPECT_EQ(TasbihView::bumpScale(seconds, true), 1);
+    }
+}
+
+TEST(TasbihViewTest, ButtonsCallTheModelAndTheClockNeedsAStatus)
+{
+    ModelHarness harness(fixtures::utc(2026, 5, 4, 12, 0));
+    AppModel& model = harness.make();
+    model.setTasbih(counted(TasbihSession::afterSalah(), 5));
+    FakeCardActions actions;
+    TasbihView view(model);
+    view.setActions(&actions);
+    view.resize(340, 132);
+    // No location: no status, so no way to the prayer times.
+    EXPECT_FALSE(view.prayerTimesButton()->isVisibleTo(&view));
+    view.resetButton()->click();
+    view.closeButton()->click();
+    EXPECT_EQ(actions.calls, (std::vector<std::string>{"resetTasbih", "closeTasbih"}));
+
+    ModelHarness locatedHarness(fixtures::utc(2026, 5, 4, 12, 0));
+    locatedHarness.storeSettings(modelFixtures::settingsAt(modelFixtures::london()));
+    AppModel& located = locatedHarness.make();
+    located.recompute(locatedHarness.clock.current);
+    located.setTasbih(counted(TasbihSession::afterSalah(), 100));
+    TasbihView finished(located);
+    finished.setActions(&actions);
+    actions.calls.clear();
+    EXPECT_FALSE(finished.resetButton()->isVisibleTo(&finished));
+    ASSERT_TRUE(finished.againButton()->isVisibleTo(&finished));
+    finished.againButton()->click();
+    finished.finishedCloseButton()->click();
+    EXPECT_EQ(actions.calls, (std::vector<std::string>{"resetTasbih", "closeTasbih"}));
+
+    located.setTasbih(TasbihSession::afterSalah());
+    EXPECT_TRUE(finished.prayerTimesButton()->isVisibleTo(&finished));
+    actions.calls.clear();
+    finished.prayerTimesButton()->click();
+    EXPECT_EQ(actions.calls, (std::vector<std::string>{"showPrayerTimes"}));
+}
+
+TEST(TasbihViewTest, ResetThroughTheModelStartsTheSessionAgain)
+{
+    ModelHarness harness(fixtures::utc(2026, 5, 4, 12, 0));
+    AppModel& model = harness.make();
+    model.setTasbih(counted(TasbihSession::afterSalah(), 100));
+    TasbihView view(model);
+    view.againButton()->click();
+    ASSERT_TRUE(model.tasbih());
+    EXPECT_EQ(model.tasbih()->totalCount(), 0);
+    EXPECT_FALSE(model.tasbih()->isFinished());
+    EXPECT_EQ(model.tasbih()->phrases().size(), 3U);
+}
