@@ -1,5 +1,7 @@
 #include "Onboarding/CalculationStep.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -8,6 +10,7 @@
 
 #include "Localization/DisplayTexts.h"
 #include "Model/AppModel.h"
+#include "Onboarding/RollingLabel.h"
 #include "Prayer/PrayerStatus.h"
 #include "SettingsWindow/CalculationMethodPicker.h"
 #include "SettingsWindow/SettingBinding.h"
@@ -27,9 +30,10 @@ std::vector<PrayerEvent> CalculationStep::stripEvents(const PrayerStatus& status
     return events;
 }
 
-CalculationStep::CalculationStep(AppModel& model, QWidget* parent)
+CalculationStep::CalculationStep(AppModel& model, std::function<bool()> reduceMotion, QWidget* parent)
     : SettingsForm(parent)
     , m_model(model)
+    , m_reduceMotion(std::move(reduceMotion))
 {
     FormSection* calculation = addSection();
     auto* methodRow = new FormRow(QCoreApplication::translate("CalculationStep", "Method", "Calculation method picker"));
@@ -101,11 +105,30 @@ void CalculationStep::refresh()
     if (events == m_shown) {
         return;
     }
+    // The same prayers with other times (a new method, a new day): the digits roll in place.
+    const bool samePrayers = events.size() == m_shown.size()
+        && std::equal(events.begin(), events.end(), m_shown.begin(),
+            [](const PrayerEvent& a, const PrayerEvent& b) { return a.prayer == b.prayer; });
     m_shown = events;
+    if (!samePrayers) {
+        rebuildStrip(events);
+        return;
+    }
+    const bool reduced = m_reduceMotion && m_reduceMotion();
+    for (std::size_t index = 0; index < events.size(); ++index) {
+        RollingLabel* time = m_times[index];
+        time->setRollingText(m_model.timeText(events[index].date), reduced);
+        time->parentWidget()->setAccessibleName(localizedName(events[index].prayer) + QLatin1Char(' ') + time->text());
+    }
+}
+
+void CalculationStep::rebuildStrip(const std::vector<PrayerEvent>& events)
+{
     while (QLayoutItem* item = m_columns->takeAt(0)) {
         delete item->widget();
         delete item;
     }
+    m_times.clear();
     for (const PrayerEvent& event : events) {
         auto* column = new QWidget(m_strip);
         auto* layout = new QVBoxLayout(column);
@@ -113,13 +136,15 @@ void CalculationStep::refresh()
         layout->setSpacing(3);
         auto* name = ToneLabel::note(localizedName(event.prayer), column);
         name->setAlignment(Qt::AlignHCenter);
-        auto* time = new ToneLabel(m_model.timeText(event.date), Tone::primary, column);
+        auto* time = new RollingLabel(m_model.timeText(event.date), Tone::primary, column);
         time->setFont(FormFonts::body());
         time->setAlignment(Qt::AlignHCenter);
         layout->addWidget(name);
         layout->addWidget(time);
+        // One element for screen readers: the name, then the time.
         column->setAccessibleName(name->text() + QLatin1Char(' ') + time->text());
         m_columns->addWidget(column, 1);
+        m_times.push_back(time);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Prayer/PrayerEvent.h"
@@ -12,6 +13,7 @@ namespace kestrivalon {
 
 class AppModel;
 class CalculationMethodPicker;
+class RollingLabel;
 struct PrayerStatus;
 class ToneLabel;
 
@@ -22,7 +24,9 @@ class CalculationStep : public SettingsForm {
     Q_OBJECT
 
 public:
-    explicit CalculationStep(AppModel& model, QWidget* parent = nullptr);
+    // `reduceMotion` says whether a change of times only fades (unset: the digits roll).
+    explicit CalculationStep(
+        AppModel& model, std::function<bool()> reduceMotion = {}, QWidget* parent = nullptr);
 
     // The strip's events: today's, in time order, without sunrise.
     static std::vector<PrayerEvent> stripEvents(const PrayerStatus& status);
@@ -37,8 +41,10 @@ public:
 
 private:
     void refresh();
+    void rebuildStrip(const std::vector<PrayerEvent>& events);
 
     AppModel& m_model;
+    std::function<bool()> m_reduceMotion;
     CalculationMethodPicker* m_method;
     ToneLabel* m_description;
     QButtonGroup* m_asr;
@@ -46,6 +52,8 @@ private:
     QWidget* m_strip;
     QHBoxLayout* m_columns;
     std::vector<PrayerEvent> m_shown;
+    // The time of each column, in the strip's order.
+    std::vector<RollingLabel*> m_times;
 };
 
 } // namespace kestrivalon

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include "Design/Appearance.h"
@@ -14,6 +15,7 @@
 #include "Localization/DisplayTexts.h"
 #include "Location/PlaceSearchRows.h"
 #include "Model/AppModel.h"
+#include "Onboarding/RollingLabel.h"
 #include "Prayer/PrayerStatus.h"
 #include "SettingsWindow/LocationFinder.h"
 #include "SettingsWindow/PaneActions.h"
@@ -32,6 +34,79 @@ QPixmap symbol(const QString& name, const QColor& colour, double size, const QWi
 }
 
 } // namespace
+
+// The place's name, kept whole and shown in at most two lines of the label's width; a new name
+// fades in over the old one.
+class LocationStep::PlaceName final : public RollingLabel {
+public:
+    using RollingLabel::RollingLabel;
+
+    const QString& name() const { return m_name; }
+    void setName(const QString& name, bool animated)
+    {
+        m_name = name;
+        const QString shown = twoLines(name, font(), contentsRect().width());
+        if (animated) {
+            setRollingText(shown, true);
+        } else {
+            setText(shown);
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        RollingLabel::resizeEvent(event);
+        setText(twoLines(m_name, font(), contentsRect().width()));
+    }
+
+private:
+    QString m_name;
+};
+
+QLabel& LocationStep::placeName() const
+{
+    return *m_name;
+}
+
+QLabel& LocationStep::countdown() const
+{
+    return *m_countdown;
+}
+
+QString LocationStep::twoLines(const QString& name, const QFont& font, double width)
+{
+    if (width <= 0) {
+        return name;
+    }
+    QTextLayout layout(name, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int secondStart = -1;
+    bool more = false;
+    for (int count = 1;; ++count) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(width);
+        if (count == 2) {
+            secondStart = line.textStart();
+        } else if (count == 3) {
+            more = true;
+            break;
+        }
+    }
+    layout.endLayout();
+    if (!more) {
+        return name;
+    }
+    const QString rest = name.mid(secondStart).simplified();
+    return name.left(secondStart).trimmed() + QLatin1Char('\n')
+        + QFontMetricsF(font).elidedText(rest, Qt::ElideRight, width);
+}
 
 bool LocationStep::takesRecommendedSettings(const std::optional<Location>& stored, const Location& chosen)
 {
@@ -62,11 +137,11 @@ LocationStep::LocationStep(OnboardingContext& context, std::function<void()> onC
     cardLayout->addWidget(m_icon, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    m_name = new ToneLabel({}, Tone::primary, card);
+    m_name = new PlaceName({}, Tone::primary, card);
     m_name->setFont(UiFont::font(13, QFont::Bold));
     m_name->setWordWrap(true);
     texts->addWidget(m_name);
-    m_countdown = new ToneLabel({}, Tone::secondary, card);
+    m_countdown = new RollingLabel({}, Tone::secondary, card);
     m_countdown->setFont(FormFonts::callout());
     texts->addWidget(m_countdown);
     m_noPlace = new ToneLabel(
@@ -135,15 +210,19 @@ void LocationStep::refresh()
     m_noPlace->setVisible(!location);
     m_countdown->setVisible(location && model.status());
     if (location) {
-        m_name->setText(QString::fromStdString(location->name));
+        const QString name = QString::fromStdString(location->name);
+        if (name != m_name->name()) {
+            m_name->setName(name, !m_name->name().isEmpty());
+        }
         m_check->setPixmap(
             symbol(QStringLiteral("checkmark.circle.fill"), Ink::prayed.color(appearance), checkSize, *this));
         if (model.status()) {
-            m_countdown->setText(nextPrayerText(*model.status()));
+            m_countdown->setRollingText(
+                nextPrayerText(*model.status()), m_context.reduceMotion && m_context.reduceMotion());
         }
     }
     // Read as one element: the place and the time to the next prayer.
-    m_card->setAccessibleName(location ? m_name->text() : m_noPlace->text());
+    m_card->setAccessibleName(location ? m_name->name() : m_noPlace->text());
     m_card->setAccessibleDescription(m_countdown->isVisible() ? m_countdown->text() : QString());
 }
 

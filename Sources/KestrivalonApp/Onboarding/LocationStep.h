@@ -14,6 +14,7 @@ class QLabel;
 namespace kestrivalon {
 
 class LocationFinder;
+class RollingLabel;
 struct PrayerStatus;
 
 // The onboarding's first step: a card with the place chosen so far, the city search, and the
@@ -31,13 +32,16 @@ public:
     // its country: only when a place was stored and the country codes differ (an absent code
     // differs from a present one).
     static bool takesRecommendedSettings(const std::optional<Location>& stored, const Location& chosen);
+    // The place's name as the card shows it: at most two lines of the width, the second cut
+    // with an ellipsis when the name needs more.
+    static QString twoLines(const QString& name, const QFont& font, double width);
     // "Dhuhr in 2 hours, 5 minutes": the next prayer and the spoken time left.
     static QString nextPrayerText(const PrayerStatus& status);
 
     LocationFinder& finder() const { return *m_finder; }
-    QLabel& placeName() const { return *m_name; }
+    QLabel& placeName() const;
     // The countdown line under the name; hidden without a prayer status.
-    QLabel& countdown() const { return *m_countdown; }
+    QLabel& countdown() const;
     QLabel& noPlace() const { return *m_noPlace; }
     QWidget& card() const { return *m_card; }
 
@@ -51,8 +55,9 @@ private:
     LocationFinder* m_finder;
     QWidget* m_card;
     QLabel* m_icon;
-    QLabel* m_name;
-    QLabel* m_countdown;
+    class PlaceName;
+    PlaceName* m_name;
+    RollingLabel* m_countdown;
     QLabel* m_check;
     QLabel* m_noPlace;
     int m_focusRequest = 0;

@@ -16,10 +16,12 @@
 #include "Model/AppModel.h"
 #include "Onboarding/CalculationStep.h"
 #include "Onboarding/LocationStep.h"
+#include "Onboarding/RollingLabel.h"
 #include "Onboarding/StepDots.h"
 #include "Onboarding/StepTransition.h"
 #include "SettingsWindow/SettingBinding.h"
 #include "SettingsWindow/ToneLabel.h"
+#include "Views/AccessibleHeading.h"
 
 namespace kestrivalon {
 
@@ -254,7 +256,7 @@ QWidget* OnboardingView::makeContent(int step)
             QCoreApplication::translate("OnboardingView",
                 "We picked the usual settings for your country. If your mosque differs, change them here, or import "
                 "its timetable later in Settings \u2192 Mosque."),
-            new CalculationStep(m_context.model));
+            new CalculationStep(m_context.model, [this] { return reduceMotion(); }));
     case 2:
         return question(QCoreApplication::translate("OnboardingView", "How should we remind you?"),
             QCoreApplication::translate("OnboardingView",
@@ -278,6 +280,7 @@ QWidget* OnboardingView::question(const QString& question, const QString& note, 
     // The title-2 style, bold.
     title->setFont(UiFont::font(17, QFont::Bold));
     title->setWordWrap(true);
+    markAsAccessibleHeading(*title);
     header->addWidget(title);
     auto* explanation = new ToneLabel(note, Tone::secondary, page);
     explanation->setFont(UiFont::font(13));
@@ -331,6 +334,7 @@ QWidget* OnboardingView::makeReady()
     auto* title = centredLabel(QCoreApplication::translate("OnboardingView", "Bismillah", "The ready page's title"),
         UiFont::font(26, QFont::Bold), Tone::primary, page);
     title->setObjectName(QStringLiteral("title"));
+    markAsAccessibleHeading(*title);
     layout->addWidget(title);
 
     auto* missing = centredLabel(
@@ -342,8 +346,11 @@ QWidget* OnboardingView::makeReady()
     layout->addWidget(missingGap);
     layout->addWidget(missing);
 
-    // The title-3 style.
-    auto* next = centredLabel({}, UiFont::font(15), Tone::primary, page);
+    // The title-3 style, medium; its digits roll when the time left changes.
+    auto* next = new RollingLabel({}, Tone::primary, page);
+    next->setFont(UiFont::font(15, QFont::Medium));
+    next->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    next->setWordWrap(true);
     next->setObjectName(QStringLiteral("nextPrayer"));
     auto* nextGap = new QWidget(page);
     nextGap->setFixedHeight(6);
@@ -366,7 +373,7 @@ QWidget* OnboardingView::makeReady()
     layout->addStretch(1);
 
     // Drawn from the model's status each time it changes, so the countdown follows the minute.
-    auto refresh = [&model, missing, missingGap, next, nextGap, calm, calmGap, hint, hintGap] {
+    auto refresh = [this, &model, missing, missingGap, next, nextGap, calm, calmGap, hint, hintGap] {
         const std::optional<PrayerStatus>& status = model.status();
         missing->setVisible(!status);
         missingGap->setVisible(!status);
@@ -375,7 +382,7 @@ QWidget* OnboardingView::makeReady()
             widget->setVisible(status.has_value());
         }
         if (status) {
-            next->setText(LocationStep::nextPrayerText(*status));
+            next->setRollingText(LocationStep::nextPrayerText(*status), reduceMotion());
         }
     };
     connect(&model, &AppModel::statusChanged, page, refresh);
