@@ -49,6 +49,12 @@ void markAsAccessibleHeading(QWidget& widget)
     }();
     (void)installed;
     widget.setProperty(headingProperty, true);
+    // Qt may have made and kept the label's plain interface already (a change of text asks for
+    // it); dropping that one makes the next question reach the factory.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget);
+        made != nullptr && made->role() != QAccessible::Heading) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
 }
 
 } // namespace kestrivalon

@@ -2,12 +2,14 @@
 
 #include <QButtonGroup>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "App/AppDelegate.h"
+#include "App/SystemPlatform.h"
 #include "Localization/DisplayTexts.h"
 #include "Location/Gazetteer.h"
 #include "Location/LocationService.h"
@@ -17,9 +19,11 @@
 #include "Onboarding/LocationStep.h"
 #include "Onboarding/OnboardingView.h"
 #include "Onboarding/OnboardingWindowController.h"
+#include "Onboarding/StepDots.h"
 #include "SettingsWindow/CalculationMethodPicker.h"
 #include "SettingsWindow/LocationFinder.h"
 #include "SettingsWindow/SwitchControl.h"
+#include "SettingsWindow/ToneLabel.h"
 #include "TestSupport/FakePositionSource.h"
 #include "TestSupport/FakeUpdater.h"
 #include "TestSupport/FixtureCitySource.h"

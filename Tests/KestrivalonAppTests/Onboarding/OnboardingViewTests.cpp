@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QStyle>
+#include <QTest>
 
+#include "Design/UiFont.h"
 #include "Onboarding/CalculationStep.h"
+#include "Onboarding/LocationStep.h"
 #include "Onboarding/OnboardingView.h"
+#include "Onboarding/RollingLabel.h"
 #include "Onboarding/StepDots.h"
 #include "Onboarding/StepTransition.h"
 #include "TestSupport/FakeTranslator.h"
@@ -70,7 +76,69 @@ TEST(OnboardingViewTest, PagesSlideTowardTheLeadingEdgeGoingForwardMirroredRight
     for (const Case& c : cases) {
         EXPECT_EQ(StepTransition::frame(0, c.forward, c.rightToLeft, c.reduceMotion, 100), c.start);
         EXPECT_EQ(StepTransition::frame(0.5, c.forward, c.rightToLeft, c.reduceMotion, 100), c.half);
-        EXPECT_EQ(StepTransition::frame(1, c.forward, c.rightToLeft, c.reduceMotion, 100), (Frame{0, 0, 1, 0}));
+        // At the end the new page is in place and the old one gone from sight.
+        const Frame end = StepTransition::frame(1, c.forward, c.rightToLeft, c.reduceMotion, 100);
+        EXPECT_EQ(end.incomingX, 0);
+        EXPECT_EQ(end.incomingOpacity, 1);
+        EXPECT_EQ(end.outgoingOpacity, 0);
+    }
+}
+
+TEST(OnboardingViewTest, ATextRollsUpOrOnlyFadesWithReducedMotion)
+{
+    using Frame = RollingLabel::Frame;
+    // The old text leaves upward while the new one rises from below, half the label's height.
+    EXPECT_EQ(RollingLabel::frame(0, false, 20), (Frame{0, 10, 1, 0}));
+    EXPECT_EQ(RollingLabel::frame(0.5, false, 20), (Frame{-5, 5, 0.5, 0.5}));
+    EXPECT_EQ(RollingLabel::frame(1, false, 20), (Frame{-10, 0, 0, 1}));
+    EXPECT_EQ(RollingLabel::frame(0.5, true, 20), (Frame{0, 0, 0.5, 0.5}));
+
+    // Hidden, a change shows at once; shown, it rolls and ends on the new text.
+    RollingLabel label(QStringLiteral("5:12 AM"));
+    label.setRollingText(QStringLiteral("5:20 AM"), false);
+    EXPECT_FALSE(label.isRolling());
+    label.show();
+    label.setRollingText(QStringLiteral("5:31 AM"), false);
+    EXPECT_TRUE(label.isRolling());
+    EXPECT_EQ(label.text(), "5:31 AM");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !label.isRolling(); }, 2000));
+}
+
+TEST(OnboardingViewTest, APlaceNameKeepsToTwoLines)
+{
+    const QFont font = UiFont::font(13, QFont::Bold);
+    const QString shortName = QStringLiteral("York, England, United Kingdom");
+    EXPECT_EQ(LocationStep::twoLines(shortName, font, 400), shortName);
+    EXPECT_EQ(LocationStep::twoLines(shortName, font, 0), shortName) << "not laid out yet";
+    const QString longName = QStringLiteral(
+        "Llanfairpwllgwyngyll and its neighbours on the Menai Strait, Isle of Anglesey, Wales, United Kingdom");
+    const QString shown = LocationStep::twoLines(longName, font, 160);
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << shown.toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QChar(0x2026)));
+    EXPECT_LE(QFontMetricsF(font).horizontalAdvance(lines[1]), 160);
+}
+
+TEST(OnboardingViewTest, TheTitlesAreHeadingsForScreenReaders)
+{
+    SettingsHarness harness(notchFixtures::at(14, 0), TimeZone::utc());
+    AppModel& model = harness.make(modelFixtures::settingsAt(modelFixtures::london()));
+    OnboardingContext context{.model = model, .locationService = harness.locationService, .actions = *harness.actions};
+    OnboardingView view(context, [](bool) {});
+    for (const int step : {0, 3}) {
+        view.goTo(step);
+        const QString title = step == 0 ? QStringLiteral("Where do you pray?") : QStringLiteral("Bismillah");
+        QLabel* heading = nullptr;
+        for (QLabel* label : view.page()->findChildren<QLabel*>()) {
+            if (label->text() == title) {
+                heading = label;
+            }
+        }
+        ASSERT_NE(heading, nullptr) << title.toStdString();
+        QAccessibleInterface* element = QAccessible::queryAccessibleInterface(heading);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->role(), QAccessible::Heading);
+        EXPECT_EQ(element->text(QAccessible::Name), title);
     }
 }
 
