@@ -47,6 +47,7 @@ void AppDelegate::applicationDidFinishLaunching()
     // 7.–11. The window controllers, without a window yet: the notch (which installs the model's
     //    layout requests and its two questions), the settings window and the pause screen. The app
     //    window's opener stays a stand-in until it is built.
+    m_platform.windows.onboardingFinished = [this](bool openAppNext) { onboardingFinished(openAppNext); };
     if (m_platform.makeWindows) {
         m_windows = m_platform.makeWindows(*m_model, *m_locationService, m_platform.windows);
     }
@@ -187,8 +188,7 @@ void AppDelegate::onboardingFinished(bool openAppNext)
         settings.onboardingCompleted = true;
         m_model->setSettings(std::move(settings));
     }
-    // The onboarding's controller is released here (with deleteLater: this runs from inside its
-    // window's handler).
+    // The onboarding's controller has been released by its owner before this report.
     if (openAppNext) {
         showAppWindow();
     }

@@ -3,14 +3,17 @@
 #include "App/WindowOpeners.h"
 #include "Model/AppServices.h"
 #include "Notch/NotchWindowController.h"
+#include "Onboarding/ApplicationOnboarding.h"
 #include "PauseScreen/AppPauseScreen.h"
 #include "SettingsWindow/ApplicationSettingsWindow.h"
+#include "System/ReduceMotion.h"
 
 namespace kestrivalon {
 
 // In the order they are made; they go in the reverse one.
 struct ProgramWindows::Parts {
-    Parts(AppModel& model, LocationService& locationService, const AppServices& services, Updater& updater)
+    Parts(AppModel& model, LocationService& locationService, const AppServices& services, Updater& updater,
+        WindowOpeners& openers)
         : settings(model, locationService, updater, services)
         , notch(model, services.fullScreenDetector)
         , pauseScreen(model,
@@ -19,20 +22,28 @@ struct ProgramWindows::Parts {
                   .fullScreen = services.fullScreenDetector,
                   .hotKeys = &services.hotKeys,
                   .reduceMotion = {}})
+        , onboarding(model, locationService, services.calendarCheck, &desktopReducesMotion,
+              [&openers](bool openAppNext) {
+                  if (openers.onboardingFinished) {
+                      openers.onboardingFinished(openAppNext);
+                  }
+              })
     {
     }
 
     ApplicationSettingsWindow settings;
     NotchWindowController notch;
     AppPauseScreen pauseScreen;
+    ApplicationOnboarding onboarding;
 };
 
 ProgramWindows::ProgramWindows(AppModel& model, LocationService& locationService, WindowOpeners& openers,
     const AppServices& services, Updater& updater)
-    : m_parts(std::make_unique<Parts>(model, locationService, services, updater))
+    : m_parts(std::make_unique<Parts>(model, locationService, services, updater, openers))
 {
     Parts& parts = *m_parts;
     openers.showSettings = [&parts] { parts.settings.show(); };
+    openers.showOnboarding = [&parts] { parts.onboarding.show(); };
     openers.showPauseScreen = [&parts](const Reminder& reminder, bool isPreview) {
         parts.pauseScreen.show(reminder, isPreview);
     };

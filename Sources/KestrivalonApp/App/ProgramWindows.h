@@ -10,7 +10,7 @@ struct AppServices;
 class Updater;
 
 // The program's windows on this desktop: the notch panel at the top of the screen, the settings
-// window and the pause screen over every screen.
+// window, the pause screen over every screen and the first-run onboarding.
 class ProgramWindows final : public AppWindows {
 public:
     ProgramWindows(AppModel& model, LocationService& locationService, WindowOpeners& openers,

@@ -16,6 +16,8 @@ struct WindowOpeners {
     // The first-run onboarding; its end comes back through `AppDelegate::onboardingFinished`.
     std::function<void()> showOnboarding;
     std::function<void(const Reminder& reminder, bool isPreview)> showPauseScreen;
+    // Set by the delegate before the windows are made: where the onboarding reports its end.
+    std::function<void(bool openAppNext)> onboardingFinished{};
 
     // Each one logs "The … is not part of this build yet." and shows nothing.
     static WindowOpeners standIns();

@@ -20,6 +20,14 @@ CalculationMethodPicker::CalculationMethodPicker(QWidget* parent)
     setMaxVisibleItems(24);
 }
 
+CalculationMethodPicker* CalculationMethodPicker::bindTo(AppModel& model)
+{
+    bindFieldPicker<CalculationMethodOption>(this, model, entries(),
+        [](const AppSettings& settings) { return settings.prayer.method; },
+        [](AppSettings& settings, CalculationMethodOption value) { settings.prayer.method = value; });
+    return this;
+}
+
 const std::vector<CalculationMethodOption>& CalculationMethodPicker::worldwide()
 {
     static const std::vector<CalculationMethodOption> methods{CalculationMethodOption::muslimWorldLeague,

@@ -18,6 +18,9 @@ class CalculationMethodPicker : public QComboBox {
 public:
     explicit CalculationMethodPicker(QWidget* parent = nullptr);
 
+    // Shows the stored method and writes the one chosen.
+    CalculationMethodPicker* bindTo(AppModel& model);
+
     // Muslim World League, Moonsighting Committee, ISNA.
     static const std::vector<CalculationMethodOption>& worldwide();
     // The other seventeen, sorted by their display names (worked out on every call).

@@ -120,10 +120,7 @@ CalculationSettingsPane::CalculationSettingsPane(SettingsContext& context, QWidg
             "get dark enough in summer."));
     auto* methodRow
         = new FormRow(QCoreApplication::translate("CalculationSettingsPane", "Method", "Calculation method picker"));
-    m_method = new CalculationMethodPicker(methodRow);
-    bindFieldPicker<CalculationMethodOption>(m_method, model, CalculationMethodPicker::entries(),
-        [](const AppSettings& settings) { return settings.prayer.method; },
-        [](AppSettings& settings, CalculationMethodOption value) { settings.prayer.method = value; });
+    m_method = (new CalculationMethodPicker(methodRow))->bindTo(model);
     methodRow->addControl(m_method);
     calculation->addRow(methodRow);
     m_description = ToneLabel::note({});

@@ -16,7 +16,7 @@
 namespace kestrivalon {
 
 LocationFinder::LocationFinder(LocationService& service, QObject& lifetime,
-    std::function<void(const Location&)> accept, QWidget* parent)
+    std::function<void(const Location&)> accept, QWidget* parent, Style style)
     : QWidget(parent)
     , m_service(service)
     , m_lifetime(lifetime)
@@ -25,6 +25,7 @@ LocationFinder::LocationFinder(LocationService& service, QObject& lifetime,
     , m_spinner(new QProgressBar(this))
     , m_search(new PlaceSearchRows(service, 0, this))
     , m_message(new ToneLabel({}, Tone::secondary, this))
+    , m_style(style)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -68,7 +69,7 @@ void LocationFinder::setBusy(bool busy)
 {
     m_busy = busy;
     m_button->setEnabled(!busy);
-    m_spinner->setVisible(busy);
+    m_spinner->setVisible(m_style == Style::pane ? busy : m_locating);
     if (m_search->isBusy() != busy) {
         m_search->setBusy(busy);
     }
@@ -79,20 +80,27 @@ void LocationFinder::useCurrentLocation()
     if (m_busy) {
         return;
     }
+    m_locating = true;
     setBusy(true);
-    setMessage(QCoreApplication::translate("LocationSettingsPane", "Getting your location…"), false);
+    if (m_style == Style::pane) {
+        setMessage(QCoreApplication::translate("LocationSettingsPane", "Getting your location…"), false);
+    } else {
+        setMessage({}, false);
+    }
     // The model, not this widget, receives the answer, so that a place found after the window
     // closed is still stored; the widget is touched only while it exists.
     QPointer<LocationFinder> self(this);
     m_service.requestCurrentLocation(&m_lifetime, [self, accept = m_accept](const LocationResult& result) {
-        if (!self) {
+        LocationFinder* finder = self.data();
+        if (finder == nullptr) {
             if (result) {
                 accept(*result);
             }
             return;
         }
-        self->setBusy(false);
-        self->handle(result);
+        finder->m_locating = false;
+        finder->setBusy(false);
+        finder->handle(result);
     });
 }
 
@@ -103,9 +111,13 @@ void LocationFinder::handle(const LocationResult& result)
         return;
     }
     m_accept(*result);
-    setMessage(QCoreApplication::translate("LocationSettingsPane", "Location set to %1.", "%1: the place's name")
-                   .arg(QString::fromStdString(result->name)),
-        false);
+    if (m_style == Style::pane) {
+        setMessage(QCoreApplication::translate("LocationSettingsPane", "Location set to %1.", "%1: the place's name")
+                       .arg(QString::fromStdString(result->name)),
+            false);
+    } else {
+        setMessage({}, false);
+    }
     Q_EMIT placeSet(*result);
 }
 

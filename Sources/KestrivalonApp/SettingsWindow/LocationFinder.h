@@ -25,16 +25,24 @@ class LocationFinder : public QWidget {
     Q_OBJECT
 
 public:
+    // The pane reports progress and success in its message line and shows the progress
+    // indicator while anything runs; the onboarding, whose card shows the place, shows only
+    // failures, and the indicator only while the current location is asked for.
+    enum class Style { pane, failuresOnly };
+
     // `lifetime` bounds `accept` (the model); the service's answer is dropped once it is gone.
     LocationFinder(LocationService& service, QObject& lifetime, std::function<void(const Location&)> accept,
-        QWidget* parent = nullptr);
+        QWidget* parent = nullptr, Style style = Style::pane);
 
     bool isBusy() const { return m_busy; }
+    // A current-location request runs.
+    bool isLocating() const { return m_locating; }
     QString message() const;
     bool messageIsError() const { return m_messageIsError; }
     void setMessage(const QString& message, bool isError);
 
     QPushButton& currentLocationButton() const { return *m_button; }
+    QProgressBar& progressIndicator() const { return *m_spinner; }
     PlaceSearchRows& searchRows() const { return *m_search; }
 
     // "Use my current location".
@@ -56,7 +64,9 @@ private:
     QProgressBar* m_spinner;
     PlaceSearchRows* m_search;
     ToneLabel* m_message;
+    Style m_style;
     bool m_busy = false;
+    bool m_locating = false;
     bool m_messageIsError = false;
 };
 

@@ -537,6 +537,24 @@
     </message>
 </context>
 <context>
+    <name>CalculationStep</name>
+    <message>
+        <source>Method</source>
+        <comment>Calculation method picker</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asr</source>
+        <comment>Asr method picker</comment>
+        <translation type="unfinished">Asar</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <comment>Section header: today&apos;s prayer times</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CollapsedView</name>
     <message>
         <source>Suhoor</source>
@@ -1530,6 +1548,22 @@
     </message>
 </context>
 <context>
+    <name>LocationStep</name>
+    <message>
+        <source>%1 in %2</source>
+        <comment>%1: the next prayer, %2: the time left, spoken</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No location yet. Prayer times need your location.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location permission is optional. City search and place names use a list of places on this computer; nothing is sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MosqueSettingsPane</name>
     <message>
         <source>Mosque timetable</source>
@@ -1872,6 +1906,115 @@
     </message>
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingView</name>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <comment>For screen readers: the onboarding&apos;s step number, the number of steps and the step&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <comment>Onboarding step</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <comment>Onboarding step</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <comment>Onboarding step</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>Onboarding step</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where do you pray?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used on this computer to calculate prayer times. Never sent to us; city level is enough.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How should the times be calculated?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We picked the usual settings for your country. If your mosque differs, change them here, or import its timetable later in Settings → Mosque.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How should we remind you?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A gentle alert in the notch at prayer time. Silent during calls; only in headphones if you like.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alert at prayer time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silent during calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound while another app uses the mic or camera. Nothing is recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound only in headphones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without headphones, the notch pulses silently.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bismillah</source>
+        <comment>The ready page&apos;s title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add your location in Settings to see prayer times in the notch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rush. From here on, we&apos;re with you at every prayer time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your prayer times are in the notch. Hover it to peek, click it to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Kestrivalon</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

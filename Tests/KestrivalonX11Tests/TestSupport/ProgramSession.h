@@ -24,6 +24,8 @@ public:
     ProgramSession& operator=(const ProgramSession&) = delete;
 
     bool isReady() const { return m_folder.isValid() && m_bus.isRunning(); }
+    // The programs' configuration folder (XDG_CONFIG_HOME), empty at the start.
+    QString configFolder() const { return m_folder.path() + QStringLiteral("/config"); }
 
     // Starts the program with the arguments; the process is kept by the session.
     QProcess& start(const QStringList& arguments = {});
