@@ -1519,6 +1519,22 @@
     </message>
 </context>
 <context>
+    <name>LocationStep</name>
+    <message>
+        <source>%1 in %2</source>
+        <comment>%1: the next prayer, %2: the time left, spoken</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No location yet. Prayer times need your location.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location permission is optional. City search and place names use a list of places on this computer; nothing is sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MarkPopUp</name>
     <message>
         <source>On time</source>
@@ -1547,22 +1563,6 @@
     </message>
     <message>
         <source>No mark</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LocationStep</name>
-    <message>
-        <source>%1 in %2</source>
-        <comment>%1: the next prayer, %2: the time left, spoken</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No location yet. Prayer times need your location.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Location permission is optional. City search and place names use a list of places on this computer; nothing is sent.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

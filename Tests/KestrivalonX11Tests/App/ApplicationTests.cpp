@@ -35,6 +35,7 @@ TEST(ApplicationTest, RunsWithoutATrayShowsItsIconOnceOneComesAndQuitsFromItsMen
 {
     ProgramSession session;
     ASSERT_TRUE(session.isReady());
+    ASSERT_TRUE(session.finishOnboarding());
     QProcess& program = session.start();
     ASSERT_EQ(program.state(), QProcess::Running);
 
@@ -54,6 +55,7 @@ TEST(ApplicationTest, ASecondStartLeavesTheRunningOneAsItIsAndEnds)
 {
     ProgramSession session;
     ASSERT_TRUE(session.isReady());
+    ASSERT_TRUE(session.finishOnboarding());
     ASSERT_TRUE(session.startTrayHost());
     QProcess& running = session.start();
     ASSERT_TRUE(showsItsIcon(running));
@@ -71,6 +73,7 @@ TEST(ApplicationTest, ARelaunchedProgramTakesOverOnceThePreviousOneHasQuit)
 {
     ProgramSession session;
     ASSERT_TRUE(session.isReady());
+    ASSERT_TRUE(session.finishOnboarding());
     ASSERT_TRUE(session.startTrayHost());
     QProcess& previous = session.start();
     ASSERT_TRUE(showsItsIcon(previous));

@@ -67,6 +67,14 @@ QStringList ProgramSession::visibleWindows(const QProcess& process)
     return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+bool ProgramSession::finishOnboarding() const
+{
+    const QString folder = configFolder() + QStringLiteral("/Kestrivalon");
+    QFile defaults(folder + QStringLiteral("/defaults.json"));
+    return QDir().mkpath(folder) && defaults.open(QIODevice::WriteOnly)
+        && defaults.write(R"({"version":1,"values":{"appSettings.v1":{"value":{"onboardingCompleted":true}}}})") > 0;
+}
+
 QStringList ProgramSession::statusIcons(const QProcess& process)
 {
     constexpr int largestIcon = 64;

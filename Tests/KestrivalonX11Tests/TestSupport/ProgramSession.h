@@ -26,6 +26,8 @@ public:
     bool isReady() const { return m_folder.isValid() && m_bus.isRunning(); }
     // The programs' configuration folder (XDG_CONFIG_HOME), empty at the start.
     QString configFolder() const { return m_folder.path() + QStringLiteral("/config"); }
+    // Stores settings whose onboarding is done, so the programs start straight into the tray and notch.
+    bool finishOnboarding() const;
 
     // Starts the program with the arguments; the process is kept by the session.
     QProcess& start(const QStringList& arguments = {});
