@@ -330,7 +330,7 @@
     <message>
         <source>Today this rule sets %1 here.</source>
         <comment>%1: prayer names, e.g. Fajr and Isha</comment>
-        <translation>اليوم تحدد هذه القاعدة %1 هنا.</translation>
+        <translation>اليوم تحدد هذه القاعدة وقت %1 هنا.</translation>
     </message>
     <message>
         <source>Your mosque timetable, %1, sets the times on the days it covers, so the method below changes only the other days. To follow the calculation, turn the timetable off in Mosque.</source>
@@ -1281,7 +1281,7 @@
     <message>
         <source>Covers</source>
         <comment>The days a timetable covers</comment>
-        <translation>يشمل</translation>
+        <translation>الفترة</translation>
     </message>
     <message>
         <source>Remind me before iqamah</source>

@@ -330,7 +330,7 @@
     <message>
         <source>Today this rule sets %1 here.</source>
         <comment>%1: prayer names, e.g. Fajr and Isha</comment>
-        <translation>আজ এখানে এই নিয়ম %1 নির্ধারণ করে।</translation>
+        <translation>আজ এখানে এই নিয়ম %1-এর সময় নির্ধারণ করে।</translation>
     </message>
     <message>
         <source>Your mosque timetable, %1, sets the times on the days it covers, so the method below changes only the other days. To follow the calculation, turn the timetable off in Mosque.</source>

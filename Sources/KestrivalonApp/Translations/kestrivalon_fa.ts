@@ -330,7 +330,7 @@
     <message>
         <source>Today this rule sets %1 here.</source>
         <comment>%1: prayer names, e.g. Fajr and Isha</comment>
-        <translation>امروز این قاعده اینجا %1 را تعیین می‌کند.</translation>
+        <translation>امروز این قاعده اینجا وقت %1 را تعیین می‌کند.</translation>
     </message>
     <message>
         <source>Your mosque timetable, %1, sets the times on the days it covers, so the method below changes only the other days. To follow the calculation, turn the timetable off in Mosque.</source>
