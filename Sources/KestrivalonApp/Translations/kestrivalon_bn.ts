@@ -2172,8 +2172,8 @@
     <message numerus="yes">
         <source>Reminders: %n things to check</source>
         <translation>
-            <numerusform>রিমাইন্ডার: %Ln টি বিষয় দেখে নিতে হবে</numerusform>
-            <numerusform>রিমাইন্ডার: %Ln টি বিষয় দেখে নিতে হবে</numerusform>
+            <numerusform>রিমাইন্ডার: %Lnটি বিষয় দেখে নিতে হবে</numerusform>
+            <numerusform>রিমাইন্ডার: %Lnটি বিষয় দেখে নিতে হবে</numerusform>
         </translation>
     </message>
     <message>

@@ -2460,7 +2460,7 @@
     <message>
         <source>Click anywhere or press %1</source>
         <comment>Tasbih counter hint; the value is a keyboard shortcut such as Ctrl+Alt+T</comment>
-        <translation>Дар ҳар ҷо пахш кунед ё %1-ро пахш кунед</translation>
+        <translation>Дар ҳар ҷо пахш кунед ё тугмаҳои %1-ро зер кунед</translation>
     </message>
     <message>
         <source>Show prayer times</source>
