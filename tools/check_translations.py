@@ -13,7 +13,8 @@ and prints one line per problem:
 - a middle dot (·) or an ellipsis (…) of the English text lost or added;
 - a counted text whose plural forms are not as many as Qt's rules for the language need;
 - a translation identical to the English text, unless the text is one that stays as it is (a tone name,
-  the product's name, a text of placeholders and figures only) or one this file lists for the language.
+  the product's name, a key cap, a hadith reference, a text of placeholders and figures only) or one this
+  file lists for the language.
 
 With --pending-new-texts, an entry that no language has translated yet (a text the code gained
 since the last round of translations) is counted as pending and is no problem; an entry that some
@@ -39,26 +40,33 @@ PLURAL_FORMS = {
     "sq": 2, "sw": 2, "tg": 2, "tr": 1, "ur": 2, "uz": 2,
 }
 
-# Texts no language translates: the alert tones' names and the product's name.
+# Texts no language translates: the alert tones' names, the product's name and the key caps.
 VERBATIM = {
-    "Glass", "Purr", "Submarine", "Hero", "Ping", "Tink", "Bottle", "Blow", "Pop", "Kestrivalon",
+    "Glass", "Purr", "Submarine", "Hero", "Ping", "Tink", "Bottle", "Blow", "Pop", "Kestrivalon", "esc",
 }
+
+# A hadith reference, a collection and a number ("Bukhari 877", "Abu Dawud 343"): every language cites
+# it as the English does, so that a reader can look the hadith up by it.
+HADITH_REFERENCE = re.compile(
+    r"(?:Bukhari|Muslim|Abu Dawud|Tirmidhi|Nasa'i|Ibn Majah|Ahmad|Malik|Mishkat) [0-9]+")
 
 # Texts that a language writes exactly as English does: prayer names and other religious terms as
 # its Muslims write them, place names spelled the same, words the two languages share.
 SAME_AS_ENGLISH = {
     "az": {"Tehran"},
-    "bs": {"Dubai", "Uzbekistan (muslim.uz)", "Iftar"},
-    "de": {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha", "Ghusl", "Iftar", "Ramadan %1", "Dubai", "Kuwait",
-           "Malaysia (JAKIM)"},
-    "es": {"Asr", "Isha", "Adhan", "Iftar", "Eid al-Fitr", "Eid al-Adha", "Ashura", "fard", "witr", "Karachi",
-           "Kuwait"},
-    "fr": {"Fajr", "Asr", "Adhan", "Iftar", "Ramadan %1", "fard", "witr", "Karachi", "Qatar",
-           "Kazakhstan (Muftiyat)", "%n minute", "%n minutes"},
+    "bs": {"Dubai", "Uzbekistan (muslim.uz)", "Iftar", "Iftar · %1"},
+    "de": {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha", "Ghusl", "Iftar", "Iftar · %1", "Ramadan %1", "Tasbih",
+           "Adhkar", "Dubai", "Kuwait", "Malaysia (JAKIM)", "Version", "in %1"},
+    "es": {"Asr", "Isha", "Adhan", "Iftar", "Iftar · %1", "Eid al-Fitr", "Eid al-Adha", "Ashura", "fard", "witr",
+           "Tasbih", "Adhkar", "Karachi", "Kuwait", "0 min", "%1 min", "+%1 min", "−%1 min"},
+    "fr": {"Fajr", "Asr", "Adhan", "Iftar", "Iftar · %1", "Ramadan %1", "fard", "witr", "Tasbih", "Adhkar",
+           "%n dhikr", "Karachi", "Qatar", "Kazakhstan (Muftiyat)", "%n minute", "%n minutes", "0 min", "%1 min",
+           "+%1 min", "−%1 min", "Version", "Latitude", "Longitude", "Compact"},
     "id": {"Hanafi", "Karachi", "Dubai", "Kuwait", "Qatar", "Uzbekistan (muslim.uz)", "Malaysia (JAKIM)",
-           "Ramadan %1"},
-    "nl": {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha", "Ghusl", "Adhan", "Iftar", "Ramadan %1", "fard", "witr",
-           "Karachi", "Dubai", "Qatar", "Later"},
+           "Ramadan %1", "Tasbih"},
+    "nl": {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha", "Ghusl", "Adhan", "Iftar", "Iftar · %1", "Suhoor",
+           "Ramadan %1", "fard", "witr", "Tasbih", "Adhkar", "%n dhikr", "Karachi", "Dubai", "Qatar", "Later",
+           "Later · %1 min", "0 min", "%1 min", "+%1 min", "−%1 min", "Compact"},
     "sq": {"Dubai", "Uzbekistan (muslim.uz)"},
     "sw": {"Hanafi", "Karachi", "Dubai", "Kuwait", "Qatar", "Tehran", "Malaysia (JAKIM)", "Isha"},
     "tr": {"Dubai"},
@@ -108,8 +116,10 @@ def placeholders(text):
 
 
 def stays_as_written(text):
-    """A text of placeholders, figures and punctuation only, or one of the verbatim names."""
-    return text in VERBATIM or not any(c.isalpha() for c in PLACEHOLDER.sub("", text))
+    """A text of placeholders, figures and punctuation only, a hadith reference or one of the verbatim names."""
+    if text in VERBATIM or HADITH_REFERENCE.fullmatch(text):
+        return True
+    return not any(c.isalpha() for c in PLACEHOLDER.sub("", text))
 
 
 def is_unfinished(message):

@@ -65,6 +65,20 @@ class CheckTranslationsTest(unittest.TestCase):
                 self.assertEqual(status, 1, output)
                 self.assertIn(expected, output)
 
+    def test_hadith_references_stay_but_other_names_with_numbers_do_not(self):
+        def german(*entries):
+            return catalogue("de", message("Time to pray %1", "Zeit für %1"),
+                             counted("%n minutes", ["%n Minute", "%n Minuten"]), message("Glass", "Glass"), *entries)
+
+        references = [message(text, text) for text in ("Bukhari 877", "Abu Dawud 343", "Mishkat 2175", "esc")]
+        status, output = self.run_checker({"kestrivalon_de.ts": german(*references)})
+        self.assertEqual(status, 0, output)
+        for text in ("Khutbah 2", "Bukhari 877 and Muslim"):
+            with self.subTest(text):
+                status, output = self.run_checker({"kestrivalon_de.ts": german(message(text, text))})
+                self.assertEqual(status, 1, output)
+                self.assertIn(f'same as the English: Texts: "{text}"', output)
+
     def test_plural_forms_follow_the_language(self):
         bosnian = catalogue("bs", message("Time to pray %1", "Vrijeme je za %1"),
                             counted("%n minutes", ["%n minuta", "%n minute"]), message("Glass", "Glass"))

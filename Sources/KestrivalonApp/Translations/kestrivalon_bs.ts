@@ -5,200 +5,71 @@
     <name>AboutSettingsPane</name>
     <message>
         <source>Development build</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvojna verzija</translation>
     </message>
     <message>
         <source>Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija</translation>
     </message>
     <message>
         <source>Updates</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriranja</translation>
     </message>
     <message>
         <source>Nothing is downloaded or installed: a newer version is only shown, with a link to its page. Every announcement is signed, and the app checks the signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ništa se ne preuzima niti instalira: novija verzija se samo prikaže, s linkom na njenu stranicu. Svaka najava je potpisana, a aplikacija provjerava potpis.</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatski provjeravaj ažuriranja</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjeri ažuriranja…</translation>
     </message>
     <message>
         <source>Credits</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zahvale</translation>
     </message>
     <message>
         <source>Prayer times are calculated by the app&apos;s own prayer-time library, written for Kestrivalon from the published astronomy and the methods&apos; own definitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vremena namaza računa vlastita biblioteka aplikacije, napisana za Kestrivalon na osnovu objavljene astronomije i izvornih definicija metoda.</translation>
     </message>
     <message>
         <source>Updates are checked by the app&apos;s own updater; the signature of each announcement is verified with libsodium, Copyright Frank Denis, ISC License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriranja provjerava vlastiti program za ažuriranje; potpis svake najave provjerava se pomoću libsodium, Copyright Frank Denis, ISC licenca.</translation>
     </message>
     <message>
         <source>Built with Qt (LGPL 3), ICU (Unicode License), JSON for Modern C++ by Niels Lohmann (MIT License), Howard Hinnant&apos;s date library (MIT License), libgeonames (GPL 3) with GeoNames place names (CC BY 4.0), PulseAudio&apos;s client library, GLib and Evolution Data Server (LGPL 2.1), XCB (MIT License), Bootstrap Icons (MIT License) and the Amiri Quran typeface by Khaled Hosny (SIL Open Font License 1.1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Napravljeno pomoću Qt (LGPL 3), ICU (Unicode licenca), JSON for Modern C++ autora Nielsa Lohmanna (MIT licenca), biblioteke date Howarda Hinnanta (MIT licenca), libgeonames (GPL 3) s nazivima mjesta iz GeoNames (CC BY 4.0), klijentske biblioteke PulseAudio, GLib i Evolution Data Server (LGPL 2.1), XCB (MIT licenca), Bootstrap Icons (MIT licenca) i fonta Amiri Quran autora Khaleda Hosnyja (SIL Open Font License 1.1).</translation>
     </message>
     <message>
         <source>Sources &amp; licences</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Izvori i licence</translation>
     </message>
     <message>
         <source>Privacy</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Privatnost</translation>
     </message>
     <message>
         <source>All prayer times are calculated on this computer. Your location and settings stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sva vremena namaza računaju se na ovom računaru. Vaša lokacija i postavke ostaju na ovom računaru.</translation>
     </message>
     <message>
         <source>The content files are loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke sa sadržajem se učitavaju.</translation>
     </message>
     <message>
         <source>Duas from the Sunnah link to sunnah.com; no hadith text is copied into the app. Every text names its source. No AI-written text.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AdhkarCards</name>
-    <message>
-        <source>Count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Prophet’s instruction, not a dua to recite</source>
-        <comment>Adhkar: above the Arabic of a hadith that says what to do, e.g. mention Allah&apos;s name before eating</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start tasbih</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1/%2</source>
-        <comment>Repetitions counted of the day&apos;s target</comment>
-        <translation type="unfinished">%1 min {1/%2?}</translation>
-    </message>
-    <message>
-        <source>Done for today</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <comment>Repetitions counted of the day&apos;s target, read aloud</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quran %1</source>
-        <comment>A Quran reference, e.g. Quran 2:255</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show less</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show all %1 verses</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AdhkarView</name>
-    <message>
-        <source>Favourites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <comment>Placeholder of the adhkar search field</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adhkar &amp; duas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quran adhkar, each with the hadith that recommends it. Counts start again every day.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adhkar couldn&apos;t load</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Duas from the Sunnah show the Arabic of their hadith. The translation comes after our scholar checks one; the full hadith opens on %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AppModel</name>
-    <message>
-        <source>%1&apos;s prayers</source>
-        <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AppSection</name>
-    <message>
-        <source>Today</source>
-        <comment>App window section</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adhkar &amp; duas</source>
-        <comment>App window section</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quran for feelings</source>
-        <comment>App window section</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tasbih</source>
-        <comment>App window section</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AppSidebar</name>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove iz sunneta vode na sunnah.com; nijedan tekst hadisa nije kopiran u aplikaciju. Svaki tekst navodi svoj izvor. Nijedan tekst nije napisala vještačka inteligencija.</translation>
     </message>
 </context>
 <context>
@@ -422,17 +293,17 @@
     <message>
         <source>Method</source>
         <comment>Calculation method picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Metoda</translation>
     </message>
     <message>
         <source>Worldwide</source>
         <comment>The group of methods used in many countries</comment>
-        <translation type="unfinished"></translation>
+        <translation>Svjetske</translation>
     </message>
     <message>
         <source>By country</source>
         <comment>The group of methods that follow one country&apos;s authority</comment>
-        <translation type="unfinished"></translation>
+        <translation>Po državi</translation>
     </message>
 </context>
 <context>
@@ -440,118 +311,100 @@
     <message>
         <source>0 min</source>
         <comment>No adjustment of a prayer time</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 min.</translation>
     </message>
     <message>
         <source>+%1 min</source>
         <comment>A prayer time moved later</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1 min.</translation>
     </message>
     <message>
         <source>−%1 min</source>
         <comment>A prayer time moved earlier, with the minus sign</comment>
-        <translation type="unfinished"></translation>
+        <translation>−%1 min.</translation>
     </message>
     <message>
         <source>Today the sun sets Fajr and Isha here; this rule doesn&apos;t change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danas ovdje sunce određuje sabah i jaciju; ovo pravilo ih ne mijenja.</translation>
     </message>
     <message>
         <source>Today this rule sets %1 here.</source>
         <comment>%1: prayer names, e.g. Fajr and Isha</comment>
-        <translation type="unfinished"></translation>
+        <translation>Danas ovdje ovo pravilo određuje %1.</translation>
     </message>
     <message>
         <source>Your mosque timetable, %1, sets the times on the days it covers, so the method below changes only the other days. To follow the calculation, turn the timetable off in Mosque.</source>
         <comment>%1: the timetable&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vaktija vaše džamije, %1, određuje vremena za dane koje obuhvata, pa metoda ispod mijenja samo ostale dane. Da biste slijedili proračun, isključite vaktiju u odjeljku Džamija.</translation>
     </message>
     <message>
         <source>Calculation</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Proračun</translation>
     </message>
     <message>
         <source>The high-latitude rule matters in places like the UK, Canada and Northern Europe, where the sky may not get dark enough in summer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravilo za visoke geografske širine važno je u mjestima kao što su Velika Britanija, Kanada i sjeverna Evropa, gdje se nebo ljeti možda ne smrači dovoljno.</translation>
     </message>
     <message>
         <source>Method</source>
         <comment>Calculation method picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Metoda</translation>
     </message>
     <message>
         <source>Asr</source>
         <comment>Asr method picker</comment>
-        <translation type="unfinished">Ikindija</translation>
+        <translation>Ikindija</translation>
     </message>
     <message>
         <source>High latitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoke geografske širine</translation>
     </message>
     <message>
         <source>Recommended</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preporučeno</translation>
     </message>
     <message>
         <source>Use recommended settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristi preporučene postavke</translation>
     </message>
     <message>
         <source>Adjustments</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Podešavanja</translation>
     </message>
     <message>
         <source>Move a time a few minutes earlier or later to match your local mosque.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomjerite vrijeme nekoliko minuta ranije ili kasnije da se poklopi s vašom džamijom.</translation>
     </message>
     <message>
         <source>Reset adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Poništi podešavanja</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>Settings section header: today&apos;s prayer times</comment>
-        <translation type="unfinished"></translation>
+        <translation>Danas</translation>
     </message>
     <message>
         <source>Prayer times are calculated. Check with your local mosque.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vremena namaza su izračunata. Provjerite ih u svojoj džamiji.</translation>
     </message>
     <message>
         <source>For %1</source>
         <comment>Recommended settings for a country code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Za %1</translation>
     </message>
     <message>
         <source>For your location</source>
         <comment>Recommended settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Za vašu lokaciju</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>A calculation method and an Asr method</comment>
-        <translation type="unfinished">%1 h %2 min {1,?} {2?}</translation>
-    </message>
-</context>
-<context>
-    <name>CalculationStep</name>
-    <message>
-        <source>Method</source>
-        <comment>Calculation method picker</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Asr</source>
-        <comment>Asr method picker</comment>
-        <translation type="unfinished">Ikindija</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <comment>Section header: today&apos;s prayer times</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -559,137 +412,67 @@
     <message>
         <source>Suhoor</source>
         <comment>Notch ear: the Ramadan countdown to the end of suhoor</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sehur</translation>
     </message>
     <message>
         <source>Iftar</source>
         <comment>Notch ear: the Ramadan countdown to iftar</comment>
-        <translation type="unfinished">Iftar</translation>
+        <translation>Iftar</translation>
     </message>
     <message>
         <source>No times</source>
         <comment>Notch ear: no prayer times can be computed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nema vremena</translation>
     </message>
     <message>
         <source>Tasbih: %1, %2 of %3</source>
         <comment>Notch, for screen readers: the tasbih phrase and its count</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tesbih: %1, %2 od %3</translation>
     </message>
     <message>
         <source>Kestrivalon. Set location.</source>
         <comment>Notch, for screen readers, when no location is set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon. Postavite lokaciju.</translation>
     </message>
     <message>
         <source>%1 time ends in %2</source>
         <comment>Notch, for screen readers: a prayer and the time left in it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme za %1 ističe za %2</translation>
     </message>
     <message>
         <source>Suhoor ends in %1</source>
         <comment>Notch, for screen readers: the Ramadan countdown</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sehur ističe za %1</translation>
     </message>
     <message>
         <source>Iftar in %1</source>
         <comment>Notch, for screen readers: the Ramadan countdown</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iftar za %1</translation>
     </message>
     <message>
         <source>Next prayer: %1 in %2</source>
         <comment>Notch, for screen readers: the next prayer and the time until it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sljedeći namaz: %1 za %2</translation>
     </message>
     <message>
         <source>Kestrivalon. Prayer times unavailable.</source>
         <comment>Notch, for screen readers, when there are no times</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon. Vremena namaza nisu dostupna.</translation>
     </message>
     <message>
         <source>Set location</source>
         <comment>Notch ear: no location is set yet</comment>
-        <translation type="unfinished"></translation>
+        <translation>Postavite lokaciju</translation>
     </message>
     <message>
         <source>Prayed</source>
         <comment>Notch, for screen readers: the running prayer is marked</comment>
-        <translation type="unfinished">Klanjano</translation>
+        <translation>Klanjano</translation>
     </message>
     <message>
         <source>%1 left</source>
         <comment>Notch ear in the last minutes of an unmarked prayer, e.g. 9m left</comment>
-        <translation type="unfinished">Još %1</translation>
-    </message>
-</context>
-<context>
-    <name>ComingUpSection</name>
-    <message>
-        <source>%1 %2</source>
-        <comment>A Hijri day and month, e.g. 1 Shawwal</comment>
-        <translation type="unfinished">%1 min {1 %2?}</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>in %n days</source>
-        <comment>How far away a day is</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 at %2</source>
-        <comment>Friday prayer times at a mosque, e.g. 13:00, 14:00 at My mosque</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Friday prayer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sunnah fast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>13–15 %1</source>
-        <comment>The white days: the 13th to 15th of a Hijri month</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>depends on the moon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing in the coming weeks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coming up</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Content</name>
-    <message>
-        <source>Translation: %1 · %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Translator&apos;s notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arabic: Tanzil Quran Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Još %1</translation>
     </message>
 </context>
 <context>
@@ -789,65 +572,65 @@
     <message>
         <source>Silent pulse</source>
         <comment>A reminder without sound</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tihi puls</translation>
     </message>
     <message>
         <source>Tones</source>
         <comment>Group of alert tones in a sound picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tonovi</translation>
     </message>
     <message>
         <source>Play the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Pusti zvuk</translation>
     </message>
     <message>
         <source>Play the sound at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pusti zvuk u %1</translation>
     </message>
     <message>
         <source>Only at the time</source>
         <comment>Reminder before a prayer: none, only the alert at its time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Samo u vrijeme namaza</translation>
     </message>
     <message>
         <source>%1 min before</source>
         <comment>Reminder before a prayer; min is minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min. prije</translation>
     </message>
     <message>
         <source>Each prayer</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Svaki namaz</translation>
     </message>
     <message>
         <source>A reminder before, a sound at the time</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsjetnik prije, zvuk u vrijeme namaza</translation>
     </message>
     <message>
         <source>All prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Svi namazi</translation>
     </message>
     <message>
         <source>Sound for all prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk za sve namaze</translation>
     </message>
     <message>
         <source>Different sounds</source>
         <comment>Prayers have different sounds</comment>
-        <translation type="unfinished"></translation>
+        <translation>Različiti zvukovi</translation>
     </message>
     <message>
         <source>Reminder before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsjetnik prije: %1</translation>
     </message>
     <message>
         <source>Sound at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk za %1</translation>
     </message>
     <message>
         <source>No reminder</source>
         <comment>This prayer is not reminded</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bez podsjetnika</translation>
     </message>
 </context>
 <context>
@@ -855,7 +638,7 @@
     <message>
         <source>in %1</source>
         <comment>Notch ear: the time until the next prayer, e.g. in 23m or in 23 minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>za %1</translation>
     </message>
 </context>
 <context>
@@ -863,43 +646,43 @@
     <message>
         <source>esc</source>
         <comment>Pause screen: the Escape key&apos;s cap</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>always closes this screen</source>
         <comment>Pause screen: beside the esc key cap</comment>
-        <translation type="unfinished"></translation>
+        <translation>uvijek zatvara ovaj ekran</translation>
     </message>
     <message>
         <source>Escape always closes this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Escape uvijek zatvara ovaj ekran</translation>
     </message>
 </context>
 <context>
     <name>ExpandedPanel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Danas</translation>
     </message>
     <message>
         <source>Tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesbih</translation>
     </message>
     <message>
         <source>Adhkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zikr</translation>
     </message>
     <message>
         <source>Open app</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori aplikaciju</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke</translation>
     </message>
     <message>
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vremena namaza danas se ne mogu izračunati za ovo mjesto. Pokušajte drugo pravilo za visoke geografske širine u Postavkama.</translation>
     </message>
 </context>
 <context>
@@ -914,244 +697,171 @@
     </message>
 </context>
 <context>
-    <name>FeelingsView</name>
-    <message>
-        <source>%1</source>
-        <comment>A passage&apos;s number in the set</comment>
-        <translation type="unfinished">%1 min {1?}</translation>
-    </message>
-    <message>
-        <source>Context</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How do you feel?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose a feeling and read verses about it, in a fixed order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verses couldn&apos;t load</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Or say it in your words, e.g. “worried about exams”</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No feeling matched these words. Choose one below.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Closest</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose how you feel above. The verses come one at a time, so you can read slowly.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next verse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read in context</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Opens the passage on %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are no verses for this feeling yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <comment>The passage shown of the feeling&apos;s passages</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In this set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A dua</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>FridayNote</name>
     <message>
         <source>Ghusl</source>
         <comment>Friday note in the notch: a sunnah of Jumu&apos;ah (Bukhari 877)</comment>
-        <translation type="unfinished">Gusul</translation>
+        <translation>Gusul</translation>
     </message>
     <message>
         <source>Bukhari 877</source>
         <comment>Hadith source: Sahih al-Bukhari, hadith 877</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bukhari 877</translation>
     </message>
     <message>
         <source>Your best clothes and perfume</source>
         <comment>Friday note in the notch: a sunnah of Jumu&apos;ah (Abu Dawud 343)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Najljepša odjeća i miris</translation>
     </message>
     <message>
         <source>Abu Dawud 343</source>
         <comment>Hadith source: Sunan Abi Dawud, hadith 343</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abu Dawud 343</translation>
     </message>
     <message>
         <source>Go to the mosque early</source>
         <comment>Friday note in the notch: a sunnah of Jumu&apos;ah (Bukhari 881)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Poranite u džamiju</translation>
     </message>
     <message>
         <source>Bukhari 881</source>
         <comment>Hadith source: Sahih al-Bukhari, hadith 881</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bukhari 881</translation>
     </message>
     <message>
         <source>Listen to the khutbah in silence</source>
         <comment>Friday note in the notch: a sunnah of Jumu&apos;ah (Bukhari 883)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Šutke slušajte hutbu</translation>
     </message>
     <message>
         <source>Bukhari 883</source>
         <comment>Hadith source: Sahih al-Bukhari, hadith 883</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bukhari 883</translation>
     </message>
     <message>
         <source>Read Surah al-Kahf</source>
         <comment>Friday note in the notch: a sunnah of Friday (Mishkat al-Masabih 2175)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Proučite suru el-Kehf</translation>
     </message>
     <message>
         <source>Mishkat 2175</source>
         <comment>Hadith source: Mishkat al-Masabih, hadith 2175</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mishkat 2175</translation>
     </message>
     <message>
         <source>Send much salawat on the Prophet</source>
         <comment>Friday note in the notch: a sunnah of Friday (Abu Dawud 1047)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Donosite mnogo salavata na Poslanika</translation>
     </message>
     <message>
         <source>Abu Dawud 1047</source>
         <comment>Hadith source: Sunan Abi Dawud, hadith 1047</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abu Dawud 1047</translation>
     </message>
     <message>
         <source>Make dua in the last hour after Asr</source>
         <comment>Friday note in the notch: a sunnah of Friday (Abu Dawud 1048)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dovite u posljednjem satu nakon ikindije</translation>
     </message>
     <message>
         <source>Abu Dawud 1048</source>
         <comment>Hadith source: Sunan Abi Dawud, hadith 1048</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abu Dawud 1048</translation>
     </message>
     <message>
         <source>Today is Jumu&apos;ah</source>
         <comment>Friday note in the notch, in the morning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Danas je džuma</translation>
     </message>
     <message>
         <source>Getting ready for Jumu&apos;ah</source>
         <comment>Friday note in the notch, before the Friday prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Priprema za džumu</translation>
     </message>
     <message>
         <source>The last hour of Friday</source>
         <comment>Friday note in the notch, the last hour before Maghrib</comment>
-        <translation type="unfinished"></translation>
+        <translation>Posljednji sat petka</translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <comment>Friday note: when Maghrib starts, e.g. Maghrib at 16:52 (the prayer&apos;s name, then the time)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 u %2</translation>
     </message>
     <message>
         <source>Jumu&apos;ah at %1</source>
         <comment>Friday note: when the Friday prayer starts, e.g. Jumu&apos;ah at 12:31</comment>
-        <translation type="unfinished"></translation>
+        <translation>Džuma u %1</translation>
     </message>
     <message>
         <source>in %1</source>
         <comment>Friday note: time left, e.g. in 4h 10m</comment>
-        <translation type="unfinished"></translation>
+        <translation>za %1</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingsPane</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jezik</translation>
     </message>
     <message>
         <source>Same as the system</source>
         <comment>Language picker: follow the desktop&apos;s languages</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kao u sistemu</translation>
     </message>
     <message>
         <source>The new language shows after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi jezik se prikazuje nakon ponovnog pokretanja.</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovo pokreni sada</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori pri prijavi</translation>
     </message>
     <message>
         <source>Can&apos;t be set up for this copy of the app</source>
         <comment>Open at login: the program&apos;s path cannot be started at login</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ne može se postaviti za ovu kopiju aplikacije</translation>
     </message>
     <message>
         <source>Could not change this setting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova postavka se nije mogla promijeniti: %1</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>Tasbih keys: none</comment>
-        <translation type="unfinished">Isključeno</translation>
+        <translation>Isključeno</translation>
     </message>
     <message>
         <source>Another app already uses %1. Choose other keys.</source>
         <comment>%1: keys such as Ctrl+Alt+T</comment>
-        <translation type="unfinished"></translation>
+        <translation>Druga aplikacija već koristi %1. Odaberite druge tipke.</translation>
     </message>
     <message>
         <source>Tasbih</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tesbih</translation>
     </message>
     <message>
         <source>The keys count one tasbih bead while you work in another app. With no tasbih running, the first press opens the after-salah tasbih in the notch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipke broje jedno zrno tesbiha dok radite u drugoj aplikaciji. Ako tesbih nije pokrenut, prvi pritisak otvara tesbih nakon namaza u izrezu.</translation>
     </message>
     <message>
         <source>Count from any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Brojanje iz bilo koje aplikacije</translation>
     </message>
     <message>
         <source>App</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacija</translation>
     </message>
     <message>
         <source>Run setup again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovo pokreni podešavanje…</translation>
     </message>
 </context>
 <context>
@@ -1208,94 +918,94 @@
     <message>
         <source>0 days</source>
         <comment>Hijri day offset of zero</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 dana</translation>
     </message>
     <message>
         <source>+%1 days</source>
         <comment>Hijri day offset later</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1 dana</translation>
     </message>
     <message>
         <source>−%1 days</source>
         <comment>Hijri day offset earlier, with the minus sign</comment>
-        <translation type="unfinished"></translation>
+        <translation>−%1 dana</translation>
     </message>
     <message>
         <source>At Fajr</source>
         <comment>Suhoor ends at Fajr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Na sabah</translation>
     </message>
     <message>
         <source>%1 min before Fajr</source>
         <comment>Suhoor ends this many minutes before Fajr</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min. prije sabaha</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>No suhoor reminder</comment>
-        <translation type="unfinished">Isključeno</translation>
+        <translation>Isključeno</translation>
     </message>
     <message>
         <source>%1 min before</source>
         <comment>Suhoor reminder before the end of suhoor</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min. prije</translation>
     </message>
     <message>
         <source>Hijri date</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hidžretski datum</translation>
     </message>
     <message>
         <source>The date uses the Umm al-Qura calendar. Local moon sighting can differ by a day or two; use the offset to match it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum slijedi kalendar Umm al-Qura. Lokalno viđenje mjeseca može se razlikovati za dan ili dva; uskladite ga pomoću pomaka.</translation>
     </message>
     <message>
         <source>Day offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomak u danima</translation>
     </message>
     <message>
         <source>New Hijri day starts at Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi hidžretski dan počinje akšamom</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>Today&apos;s Hijri date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Danas</translation>
     </message>
     <message>
         <source>Ramadan</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ramazan</translation>
     </message>
     <message>
         <source>In Ramadan the notch counts down to iftar during the day and to the end of suhoor at night. Automatic follows the Hijri date above, so the offset also moves the first day of Ramadan. Ask your local mosque when suhoor ends. The note in the last ten nights comes quietly after Isha and opens the Ramadan adhkar.</source>
-        <translation type="unfinished"></translation>
+        <translation>U ramazanu izrez danju odbrojava do iftara, a noću do kraja sehura. Automatski način slijedi hidžretski datum iznad, pa pomak pomjera i prvi dan ramazana. Pitajte u svojoj džamiji kada ističe sehur. Obavijest u posljednjih deset noći dolazi tiho nakon jacije i otvara ramazanski zikr.</translation>
     </message>
     <message>
         <source>Ramadan mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramazanski način</translation>
     </message>
     <message>
         <source>Suhoor ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraj sehura</translation>
     </message>
     <message>
         <source>Suhoor reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsjetnik za sehur</translation>
     </message>
     <message>
         <source>A note in the last ten nights</source>
-        <translation type="unfinished"></translation>
+        <translation>Obavijest u posljednjih deset noći</translation>
     </message>
     <message>
         <source>Suhoor ends</source>
         <comment>The next Ramadan moment: the end of suhoor</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kraj sehura</translation>
     </message>
     <message>
         <source>Iftar</source>
         <comment>The next Ramadan moment</comment>
-        <translation type="unfinished">Iftar</translation>
+        <translation>Iftar</translation>
     </message>
 </context>
 <context>
@@ -1364,17 +1074,17 @@
     <message>
         <source>Brightness</source>
         <comment>Notch level display: what the bar shows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Osvjetljenje</translation>
     </message>
     <message>
         <source>Volume muted</source>
         <comment>Notch level display: what the bar shows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk isključen</translation>
     </message>
     <message>
         <source>Volume</source>
         <comment>Notch level display: what the bar shows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jačina zvuka</translation>
     </message>
 </context>
 <context>
@@ -1409,164 +1119,116 @@
     <name>LocationSettingsPane</name>
     <message>
         <source>Use my current location</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristi moju trenutnu lokaciju</translation>
     </message>
     <message>
         <source>Getting your location…</source>
-        <translation type="unfinished"></translation>
+        <translation>Traženje vaše lokacije…</translation>
     </message>
     <message>
         <source>Location set to %1.</source>
         <comment>%1: the place&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lokacija postavljena na %1.</translation>
+    </message>
+    <message>
+        <source>Latitude must be a number from ነ to 90.</source>
+        <translation>Geografska širina mora biti broj od −90 do 90.</translation>
+    </message>
+    <message>
+        <source>Longitude must be a number from ↀ to 180.</source>
+        <translation>Geografska dužina mora biti broj od −180 do 180.</translation>
     </message>
     <message>
         <source>Choose a time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite vremensku zonu.</translation>
     </message>
     <message>
         <source>The country code has two letters, e.g. GB, US or UZ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod države ima dva slova, npr. GB, US ili UZ.</translation>
     </message>
     <message>
         <source>Current location</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna lokacija</translation>
     </message>
     <message>
         <source>Find automatically</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pronađi automatski</translation>
     </message>
     <message>
         <source>Location permission is optional. City search and place names use a list of places on this computer; nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozvola za lokaciju nije obavezna. Pretraga gradova i nazivi mjesta koriste spisak mjesta na ovom računaru; ništa se ne šalje.</translation>
     </message>
     <message>
         <source>Enter manually</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unesi ručno</translation>
+    </message>
+    <message>
+        <source>Latitude is ነ⚐ (north is positive). Longitude is ↀ憀 (east is positive).</source>
+        <translation>Geografska širina je od −90 do 90 (sjever je pozitivan). Geografska dužina je od −180 do 180 (istok je pozitivan).</translation>
     </message>
     <message>
         <source>Name</source>
         <comment>Place name field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Naziv</translation>
     </message>
     <message>
         <source>e.g. London, United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>npr. London, Ujedinjeno Kraljevstvo</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Geografska širina</translation>
     </message>
     <message>
         <source>e.g. 51.5074</source>
-        <translation type="unfinished"></translation>
+        <translation>npr. 51,5074</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Geografska dužina</translation>
     </message>
     <message>
         <source>e.g. -0.1278</source>
-        <translation type="unfinished"></translation>
+        <translation>npr. -0,1278</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vremenska zona</translation>
     </message>
     <message>
         <source>Country code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod države</translation>
     </message>
     <message>
         <source>optional, e.g. GB</source>
-        <translation type="unfinished"></translation>
+        <translation>neobavezno, npr. GB</translation>
     </message>
     <message>
         <source>Save location</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj lokaciju</translation>
     </message>
     <message>
         <source>No location yet. Prayer times need your location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Još nema lokacije. Za vremena namaza potrebna je vaša lokacija.</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Mjesto</translation>
     </message>
     <message>
         <source>Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinate</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Država</translation>
     </message>
     <message>
         <source>Location saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Latitude must be a number from −90 to 90.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Longitude must be a number from −180 to 180.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Latitude is −90…90 (north is positive). Longitude is −180…180 (east is positive).</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LocationStep</name>
-    <message>
-        <source>%1 in %2</source>
-        <comment>%1: the next prayer, %2: the time left, spoken</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No location yet. Prayer times need your location.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Location permission is optional. City search and place names use a list of places on this computer; nothing is sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MarkPopUp</name>
-    <message>
-        <source>On time</source>
-        <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Late</source>
-        <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Made up</source>
-        <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Excused</source>
-        <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not prayed</source>
-        <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokacija je sačuvana.</translation>
     </message>
 </context>
 <context>
@@ -1574,460 +1236,351 @@
     <message>
         <source>Mosque timetable</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vaktija džamije</translation>
     </message>
     <message>
         <source>A CSV file with one row per day and these columns: Date, Fajr, Sunrise (optional), Dhuhr, Asr, Maghrib, Isha. Iqamah columns such as &quot;Fajr Iqamah&quot; or &quot;Zuhr Jamaat&quot; and a &quot;Jumuah&quot; column are read too. Dates like 2026-11-19 or 19/11/2026; times like 05:53, 1:00 or 5:05 PM. In a spreadsheet, save or export the sheet as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV datoteka s jednim redom po danu i ovim kolonama: Date, Fajr, Sunrise (neobavezno), Dhuhr, Asr, Maghrib, Isha. Čitaju se i kolone ikameta kao „Fajr Iqamah“ ili „Zuhr Jamaat“ i kolona „Jumuah“. Datumi kao 2026-11-19 ili 19/11/2026; vremena kao 05:53, 1:00 ili 5:05 PM. U tabelarnom programu sačuvajte ili izvezite list kao CSV.</translation>
     </message>
     <message>
         <source>Pray with your community: import your mosque&apos;s timetable, and the notch and reminders follow its times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klanjajte sa svojim džematom: uvezite vaktiju svoje džamije, a izrez i podsjetnici slijede njena vremena.</translation>
     </message>
     <message>
         <source>Import CSV file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvezi CSV datoteku…</translation>
     </message>
     <message>
         <source>Paste table</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalijepi tabelu</translation>
     </message>
     <message>
         <source>Timetable</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vaktija</translation>
     </message>
     <message>
         <source>Days the timetable doesn&apos;t cover use the calculation. The file stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dani koje vaktija ne obuhvata koriste proračun. Datoteka ostaje na ovom računaru.</translation>
     </message>
     <message>
         <source>Use the mosque&apos;s times</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristi vremena džamije</translation>
     </message>
     <message>
         <source>Mosque</source>
         <comment>Name field of the timetable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Džamija</translation>
     </message>
     <message>
         <source>Covers</source>
         <comment>The days a timetable covers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Obuhvata</translation>
     </message>
     <message>
         <source>Remind me before iqamah</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsjeti prije ikameta</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>No iqamah reminder</comment>
-        <translation type="unfinished">Isključeno</translation>
+        <translation>Isključeno</translation>
     </message>
     <message>
         <source>%1 min</source>
         <comment>Minutes before the iqamah</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min.</translation>
     </message>
     <message>
         <source>Today isn&apos;t in this timetable, so today&apos;s times are calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Današnji dan nije u ovoj vaktiji, pa se današnja vremena računaju.</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>Settings section header: today&apos;s mosque times</comment>
-        <translation type="unfinished"></translation>
+        <translation>Danas</translation>
     </message>
     <message>
         <source>Calculated with %1. A positive difference means the mosque is later.</source>
         <comment>%1: a calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Izračunato metodom %1. Pozitivna razlika znači da je džamija kasnije.</translation>
     </message>
     <message>
         <source>This timetable has no row for today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova vaktija nema red za danas.</translation>
     </message>
     <message>
         <source>Prayer</source>
         <comment>Column header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Namaz</translation>
     </message>
     <message>
         <source>Mosque</source>
         <comment>Column header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Džamija</translation>
     </message>
     <message>
         <source>Iqamah</source>
         <comment>Column header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ikamet</translation>
     </message>
     <message>
         <source>Calculated</source>
         <comment>Column header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Izračunato</translation>
     </message>
     <message>
         <source>Difference</source>
         <comment>Column header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Razlika</translation>
     </message>
     <message>
         <source>Jumu&apos;ah</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished">Džuma</translation>
+        <translation>Džuma</translation>
     </message>
     <message>
         <source>Import another file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvezi drugu datoteku…</translation>
     </message>
     <message>
         <source>Remove timetable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni vaktiju</translation>
     </message>
     <message>
         <source>The clipboard has no text. Copy the table from your spreadsheet first, with its header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>U međuspremniku nema teksta. Prvo kopirajte tabelu iz tabelarnog programa, zajedno s redom zaglavlja.</translation>
     </message>
     <message>
         <source>My mosque</source>
         <comment>Name of a pasted timetable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Moja džamija</translation>
     </message>
     <message>
         <source>This file can&apos;t be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova datoteka se ne može pročitati: %1</translation>
     </message>
     <message>
         <source>Remove the mosque timetable?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloniti vaktiju džamije?</translation>
     </message>
     <message>
         <source>Prayer times go back to the calculation. You can import the file again at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vremena namaza se ponovo računaju. Datoteku možete ponovo uvesti u bilo kojem trenutku.</translation>
     </message>
     <message>
         <source>Remove</source>
         <comment>Removes the mosque timetable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni</translation>
     </message>
     <message>
         <source>The timetable is removed; times are calculated again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaktija je uklonjena; vremena se ponovo računaju.</translation>
     </message>
     <message>
         <source>This file can&apos;t be read as text. Export it from your spreadsheet as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova datoteka se ne može pročitati kao tekst. Izvezite je iz tabelarnog programa kao CSV.</translation>
     </message>
     <message>
         <source>This file is too large for a timetable. Export only the timetable from your spreadsheet as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova datoteka je prevelika za vaktiju. Iz tabelarnog programa izvezite samo vaktiju kao CSV.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka je prazna.</translation>
     </message>
     <message>
         <source>No row could be read. Check the dates (2026-11-19 or 19/11/2026) and the times (05:53).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nijedan red nije se mogao pročitati. Provjerite datume (2026-11-19 ili 19/11/2026) i vremena (05:53).</translation>
     </message>
     <message>
         <source>Missing columns: %1. The first row needs the column names: Date, Fajr, Dhuhr, Asr, Maghrib, Isha.</source>
         <comment>%1: column names such as Fajr, Isha</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaju kolone: %1. U prvom redu moraju biti nazivi kolona: Date, Fajr, Dhuhr, Asr, Maghrib, Isha.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Uvezen je %n dan.</numerusform>
+            <numerusform>Uvezena su %n dana.</numerusform>
+            <numerusform>Uvezeno je %n dana.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows couldn&apos;t be read and were skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n red se nije mogao pročitati i preskočen je.</numerusform>
+            <numerusform>%n reda se nisu mogla pročitati i preskočena su.</numerusform>
+            <numerusform>%n redova se nije moglo pročitati i preskočeno je.</numerusform>
         </translation>
     </message>
     <message>
         <source>No days</source>
         <comment>A timetable without rows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nema dana</translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
         <comment>Days a timetable covers</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dan</numerusform>
+            <numerusform>%n dana</numerusform>
+            <numerusform>%n dana</numerusform>
         </translation>
     </message>
     <message>
         <source>same</source>
         <comment>The mosque&apos;s time equals the calculated one</comment>
-        <translation type="unfinished"></translation>
+        <translation>isto</translation>
     </message>
     <message>
         <source>+%1 min</source>
         <comment>The mosque&apos;s time is later than the calculated one</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1 min.</translation>
     </message>
     <message>
         <source>−%1 min</source>
         <comment>The mosque&apos;s time is earlier than the calculated one, with the minus sign</comment>
-        <translation type="unfinished"></translation>
+        <translation>−%1 min.</translation>
     </message>
     <message>
         <source>First khutbah</source>
-        <translation type="unfinished"></translation>
+        <translation>Prva hutba</translation>
     </message>
     <message>
         <source>Second khutbah</source>
-        <translation type="unfinished"></translation>
+        <translation>Druga hutba</translation>
     </message>
     <message>
         <source>Khutbah %1</source>
         <comment>The third or a later Jumu&apos;ah time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hutba %1</translation>
     </message>
     <message>
         <source>Choose your mosque&apos;s timetable (a CSV file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite vaktiju svoje džamije (CSV datoteku)</translation>
     </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>
     <message>
         <source>Rest the pointer on the notch for a moment. Not while dragging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadržite pokazivač na izrezu na trenutak. Ne dok prevlačite.</translation>
     </message>
     <message>
         <source>Opens when you click the notch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvara se kada kliknete na izrez.</translation>
     </message>
     <message>
         <source>Opens and closes smoothly; at once if animations are turned off in the desktop&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvara se i zatvara glatko; odmah ako su animacije isključene u postavkama radne površine.</translation>
     </message>
     <message>
         <source>The notch opens and closes at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrez se otvara i zatvara odmah.</translation>
     </message>
     <message>
         <source>Hidden over videos and full-screen apps. Prayer-time alerts still show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriven preko videa i aplikacija preko cijelog ekrana. Upozorenja za vrijeme namaza se ipak prikazuju.</translation>
     </message>
     <message>
         <source>Stays in sight over videos and full-screen apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostaje vidljiv preko videa i aplikacija preko cijelog ekrana.</translation>
     </message>
     <message>
         <source>Just a dot and the time left, so the icons of the top bar keep their room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo tačka i preostalo vrijeme, da ikone gornje trake zadrže svoje mjesto.</translation>
     </message>
     <message>
         <source>The prayer now and the time left in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni namaz i preostalo vrijeme za njega.</translation>
     </message>
     <message>
         <source>Open the notch</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvaranje izreza</translation>
     </message>
     <message>
         <source>On hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri prelasku mišem</translation>
     </message>
     <message>
         <source>On click</source>
-        <translation type="unfinished"></translation>
+        <translation>Na klik</translation>
     </message>
     <message>
         <source>Animation</source>
         <comment>How the notch moves</comment>
-        <translation type="unfinished"></translation>
+        <translation>Animacija</translation>
     </message>
     <message>
         <source>Calm</source>
         <comment>Notch animation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mirna</translation>
     </message>
     <message>
         <source>None</source>
         <comment>Notch animation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bez animacije</translation>
     </message>
     <message>
         <source>Which screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Koji ekran</translation>
     </message>
     <message>
         <source>Where the notch shows. Screens have no notch of their own: it is drawn at the top of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdje se izrez prikazuje. Ekrani nemaju vlastiti izrez: on se crta na vrhu ekrana.</translation>
     </message>
     <message>
         <source>Over full-screen apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Preko aplikacija preko cijelog ekrana</translation>
     </message>
     <message>
         <source>Hide</source>
         <comment>Notch over full-screen apps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sakrij</translation>
     </message>
     <message>
         <source>Show</source>
         <comment>Notch over full-screen apps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži</translation>
     </message>
     <message>
         <source>Hide while sharing your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sakrij tokom dijeljenja ekrana</translation>
     </message>
     <message>
         <source>On calls and recordings, others don&apos;t see the notch at all.</source>
-        <translation type="unfinished"></translation>
+        <translation>U pozivima i snimcima drugi uopće ne vide izrez.</translation>
     </message>
     <message>
         <source>Beside the notch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pored izreza</translation>
     </message>
     <message>
         <source>Standard</source>
         <comment>Ear style</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standardno</translation>
     </message>
     <message>
         <source>Compact</source>
         <comment>Ear style</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sažeto</translation>
     </message>
     <message>
         <source>Discreet names</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskretni nazivi</translation>
     </message>
     <message>
         <source>Instead of prayer names: Dawn, Midday, Afternoon, Sunset, Night.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjesto naziva namaza: Zora, Podne, Popodne, Zalazak sunca, Noć.</translation>
     </message>
     <message>
         <source>Volume and brightness in the notch</source>
-        <translation type="unfinished"></translation>
+        <translation>Jačina zvuka i osvjetljenje u izrezu</translation>
     </message>
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OnboardingView</name>
-    <message>
-        <source>Step %1 of %2: %3</source>
-        <comment>For screen readers: the onboarding&apos;s step number, the number of steps and the step&apos;s name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculation</source>
-        <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Skip setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Where do you pray?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Used on this computer to calculate prayer times. Never sent to us; city level is enough.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How should the times be calculated?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>We picked the usual settings for your country. If your mosque differs, change them here, or import its timetable later in Settings → Mosque.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How should we remind you?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A gentle alert in the notch at prayer time. Silent during calls; only in headphones if you like.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alert at prayer time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Silent during calls</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No sound while another app uses the mic or camera. Nothing is recorded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sound only in headphones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Without headphones, the notch pulses silently.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bismillah</source>
-        <comment>The ready page&apos;s title</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add your location in Settings to see prayer times in the notch.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No rush. From here on, we&apos;re with you at every prayer time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your prayer times are in the notch. Hover it to peek, click it to open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Welcome to Kestrivalon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kada pritisnete tipke za jačinu zvuka ili osvjetljenje, nivo se prikazuje u izrezu.</translation>
     </message>
 </context>
 <context>
@@ -2361,7 +1914,7 @@
     <name>PauseTopBar</name>
     <message>
         <source>Preview · nothing is saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled · ništa se ne sprema</translation>
     </message>
 </context>
 <context>
@@ -2369,80 +1922,43 @@
     <message>
         <source>%1 left</source>
         <comment>Peek card: time left in the running prayer, e.g. 1h 5m left</comment>
-        <translation type="unfinished">Još %1</translation>
+        <translation>Još %1</translation>
     </message>
     <message>
         <source>%1 time ends in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme za %1 ističe za %2</translation>
     </message>
     <message>
         <source>Next prayer: %1 in %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sljedeći namaz: %1 za %2, %3</translation>
     </message>
     <message>
         <source>Prayed</source>
-        <translation type="unfinished">Klanjano</translation>
+        <translation>Klanjano</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Poništi</translation>
     </message>
     <message>
         <source>Mark %1 as prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Označi %1 kao klanjano</translation>
     </message>
     <message>
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vremena namaza danas se ne mogu izračunati za ovo mjesto. Pokušajte drugo pravilo za visoke geografske širine u Postavkama.</translation>
     </message>
     <message>
         <source>Suhoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehur</translation>
     </message>
     <message>
         <source>Iftar</source>
-        <translation type="unfinished">Iftar</translation>
+        <translation>Iftar</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PrayerDial</name>
-    <message>
-        <source>%1 in</source>
-        <comment>Above the countdown in the Today dial, e.g. Maghrib in</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>h</source>
-        <comment>Hours, after the number in the Today dial countdown</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m</source>
-        <comment>Minutes, after the number in the Today dial countdown</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sunrise was at %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 now, until %2</source>
-        <comment>Under the Today dial countdown, e.g. Asr now, until 17:03</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 now</source>
-        <comment>The current prayer time, e.g. Asr now</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next prayer: %1 in %2</source>
-        <comment>VoiceOver, Today dial</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sljedeći: %1</translation>
     </message>
 </context>
 <context>
@@ -2507,43 +2023,35 @@
     <name>PrayerQuestionView</name>
     <message>
         <source>Marked as prayed</source>
-        <translation type="unfinished">Označeno kao klanjano</translation>
+        <translation>Označeno kao klanjano</translation>
     </message>
     <message>
         <source>The after-salah tasbih?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesbih nakon namaza?</translation>
     </message>
     <message>
         <source>Start tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Započni tesbih</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished">Ne sada</translation>
+        <translation>Ne sada</translation>
     </message>
     <message>
         <source>Did you pray %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Je li %1 klanjan?</translation>
     </message>
     <message>
         <source>Prayed</source>
-        <translation type="unfinished">Klanjano</translation>
+        <translation>Klanjano</translation>
     </message>
     <message>
         <source>Not yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Još nije</translation>
     </message>
     <message>
         <source>Not prayed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PrayerTally</name>
-    <message>
-        <source>%1 of %2 marked</source>
-        <comment>Today: prayers marked out of those whose time has come</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nije klanjano</translation>
     </message>
 </context>
 <context>
@@ -2551,145 +2059,95 @@
     <message>
         <source>“%1” %2 overlaps %3 (%4)</source>
         <comment>Calendar event title, its time span, the prayer and its time</comment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ %2 preklapa se s %3 (%4)</translation>
     </message>
     <message>
         <source>A busy event %1 overlaps %2 (%3)</source>
         <comment>Time span of a calendar event, the prayer and its time</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PrayersSection</name>
-    <message>
-        <source>Set by the high-latitude rule: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set by the high-latitude rule, %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>After-salah tasbih</source>
-        <translation type="unfinished">Tesbih nakon namaza</translation>
-    </message>
-    <message>
-        <source>Prayed</source>
-        <translation type="unfinished">Klanjano</translation>
-    </message>
-    <message>
-        <source>Mark %1 as prayed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Here, at this time of year, %1 is set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
-        <comment>One prayer (Fajr or Isha); the rule name in brackets</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Here, at this time of year, %1 are set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
-        <comment>Two prayers, e.g. Fajr and Isha; the rule name in brackets</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <comment>The next prayer in the Today list</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>iqamah %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculated on this computer. Check the times with your mosque, or [use its timetable](kestrivalon-settings:mosque).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zauzet termin %1 preklapa se s %2 (%3)</translation>
     </message>
 </context>
 <context>
     <name>PrivacySettingsPane</name>
     <message>
         <source>Your desktop&apos;s location service (GeoClue)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usluga lokacije vaše radne površine (GeoClue)</translation>
     </message>
     <message>
         <source>Your current position, if you allow it. The desktop may ask a network service for it, as it is set up to. Times are then calculated on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaš trenutni položaj, ako to dozvolite. Radna površina ga može zatražiti od mrežne usluge, kako je podešena. Vremena se zatim računaju na ovom računaru.</translation>
     </message>
     <message>
         <source>Only when you use your current location in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo kada u Postavkama koristite trenutnu lokaciju.</translation>
     </message>
     <message>
         <source>Kestrivalon — update check (%1)</source>
         <comment>%1: the host of the update feed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon — provjera ažuriranja (%1)</translation>
     </message>
     <message>
         <source>Asks whether a newer version exists. It sends only the app&apos;s name and version, nothing about you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pita postoji li novija verzija. Šalje samo naziv i verziju aplikacije, ništa o vama.</translation>
     </message>
     <message>
         <source>Once a day if you allow automatic checks, and when you choose Check for Updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednom dnevno ako dozvolite automatske provjere, i kada odaberete Provjeri ažuriranja.</translation>
     </message>
     <message>
         <source>Stays on this computer</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ostaje na ovom računaru</translation>
     </message>
     <message>
         <source>Your location</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaša lokacija</translation>
     </message>
     <message>
         <source>Used on this computer to calculate prayer times. Never sent to us; city level is enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristi se na ovom računaru za računanje vremena namaza. Nikad nam se ne šalje; dovoljan je nivo grada.</translation>
     </message>
     <message>
         <source>City search and place names</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretraga gradova i nazivi mjesta</translation>
     </message>
     <message>
         <source>Found in a list of places installed on this computer. Nothing you type is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronalaze se u spisku mjesta instaliranom na ovom računaru. Ništa što upišete ne šalje se.</translation>
     </message>
     <message>
         <source>Prayer marks, tasbih and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznake namaza, tesbih i postavke</translation>
     </message>
     <message>
         <source>Saved on this computer only. No account, no sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvano samo na ovom računaru. Bez računa, bez sinhronizacije.</translation>
     </message>
     <message>
         <source>Your mosque timetable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaktija vaše džamije</translation>
     </message>
     <message>
         <source>Read from your file and kept on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pročitana iz vaše datoteke i čuva se na ovom računaru.</translation>
     </message>
     <message>
         <source>Every connection the app makes</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sve veze koje aplikacija uspostavlja</translation>
     </message>
     <message>
         <source>Nothing else</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ništa drugo</translation>
     </message>
     <message>
         <source>No analytics, no crash reporter, no ads SDK</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez analitike, bez izvještaja o padovima, bez reklamnog SDK-a</translation>
     </message>
     <message>
         <source>You don&apos;t have to trust this: an application firewall such as OpenSnitch shows every connection an app makes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne morate nam vjerovati na riječ: aplikacijski vatrozid kao što je OpenSnitch pokazuje svaku vezu koju aplikacija uspostavi.</translation>
     </message>
 </context>
 <context>
@@ -2711,186 +2169,31 @@
     </message>
 </context>
 <context>
-    <name>ReadingViews</name>
-    <message>
-        <source> ﴾%1﴿ </source>
-        <comment>The number after a Quran verse</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quran %1</source>
-        <comment>A copied Quran reference, e.g. Quran 2:286</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 </source>
-        <comment>A verse number before its translation</comment>
-        <translation type="unfinished">%1 min {1 ?}</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy as text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read on %1</source>
-        <comment>Help of a hadith link; the site&apos;s name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not reviewed by our scholar yet · No AI-written text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check the spelling or try a new search.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Results</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Results for “%1”</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ReminderCheckSection</name>
     <message>
         <source>Reminders: all set</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsjetnici: sve je spremno</translation>
     </message>
     <message numerus="yes">
         <source>Reminders: %n things to check</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Podsjetnici: %n stavka za provjeru</numerusform>
+            <numerusform>Podsjetnici: %n stavke za provjeru</numerusform>
+            <numerusform>Podsjetnici: %n stavki za provjeru</numerusform>
         </translation>
     </message>
     <message>
         <source>Checked just now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjereno upravo sada.</translation>
     </message>
     <message>
         <source>Checked %1.</source>
         <comment>%1: a relative time, 5 minutes ago</comment>
-        <translation type="unfinished"></translation>
+        <translation>Provjereno %1.</translation>
     </message>
     <message>
         <source>We check again after every wake.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ReminderHealth</name>
-    <message>
-        <source>Reminders are on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>For all five prayers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>For %1 of the five prayers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminders are off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn on the alert at prayer time or a reminder before it, below.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Times for %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculated on this computer; your location is never sent to us.</source>
-        <comment>Reminder check: where prayer times come from. The desktop&apos;s location service may ask a network service for the position, so not &apos;anywhere&apos;.</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No location</source>
-        <translation type="unfinished">Nema lokacije</translation>
-    </message>
-    <message>
-        <source>Without a location there are no prayer times and no reminders.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open at login</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not available: the program&apos;s location cannot be written into an autostart entry.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Opens at login</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminders keep working after a restart.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Doesn&apos;t open at login</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>After a restart, reminders wait until you open Kestrivalon.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sound is off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminders open the notch without a sound.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No sound output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This computer has no sound output right now, so reminders are silent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your computer is muted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You&apos;ll see reminders in the notch but won&apos;t hear them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No headphones connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sound plays only in headphones, so reminders are silent until you connect them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You&apos;ll hear reminders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In your headphones, at %1%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>At %1% of the system volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovo provjeravamo nakon svakog buđenja računara.</translation>
     </message>
 </context>
 <context>
@@ -2898,158 +2201,131 @@
     <message>
         <source>%1 min</source>
         <comment>A number of minutes in a settings row</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min.</translation>
     </message>
     <message>
         <source>At prayer time</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>U vrijeme namaza</translation>
     </message>
     <message>
         <source>If your computer was asleep at prayer time, the reminder is shown quietly when it wakes. The note before the time ends is quiet, and skips prayers you have already marked in the tracker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ako je računar spavao u vrijeme namaza, podsjetnik se tiho prikaže kada se probudi. Obavijest prije isteka vremena je tiha i preskače namaze koje ste već označili u evidenciji.</translation>
     </message>
     <message>
         <source>Alert at prayer time</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorenje u vrijeme namaza</translation>
     </message>
     <message>
         <source>Remind me again after</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovo podsjeti nakon</translation>
     </message>
     <message>
         <source>Before the prayer time ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Prije isteka vremena namaza</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>No note before the time ends</comment>
-        <translation type="unfinished">Isključeno</translation>
+        <translation>Isključeno</translation>
     </message>
     <message>
         <source>Sound</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk</translation>
     </message>
     <message>
         <source>Players that take part in the desktop&apos;s media controls are paused; only what Kestrivalon paused is resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plejeri koji učestvuju u kontrolama medija radne površine pauziraju se; nastavlja se samo ono što je Kestrivalon pauzirao.</translation>
     </message>
     <message>
         <source>Pause music players while it plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauziraj muzičke plejere dok svira</translation>
     </message>
     <message>
         <source>Adhkar</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zikr</translation>
     </message>
     <message>
         <source>A quiet note in the notch, without sound, before sunrise and before Maghrib. Click it to open the adhkar. It continues on excused days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiha obavijest u izrezu, bez zvuka, prije izlaska sunca i prije akšama. Kliknite na nju da otvorite zikr. Nastavlja se i u danima hajza.</translation>
     </message>
     <message>
         <source>Morning and evening adhkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Jutarnji i večernji zikr</translation>
     </message>
     <message>
         <source>After Fajr and Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakon sabaha i ikindije</translation>
     </message>
     <message>
         <source>At once</source>
         <comment>Adhkar note right at the prayer time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odmah</translation>
     </message>
     <message>
         <source>Sunnah fast</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sunnet-post</translation>
     </message>
     <message>
         <source>On Sunday and Wednesday evening, half an hour after Maghrib, a quiet note in the notch, without sound: tomorrow is a sunnah fast, so make your niyyah and get up for suhoor. Not in Ramadan or on Eid. Excused days pause it.</source>
-        <translation type="unfinished"></translation>
+        <translation>U nedjelju i srijedu navečer, pola sata nakon akšama, tiha obavijest u izrezu, bez zvuka: sutra je sunnet-post, zato zanijetite i ustanite na sehur. Ne u ramazanu ni na Bajram. Dani hajza je pauziraju.</translation>
     </message>
     <message>
         <source>Monday and Thursday fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Post ponedjeljkom i četvrtkom</translation>
     </message>
     <message>
         <source>Friday</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Petak</translation>
     </message>
     <message>
         <source>On Friday the notch drops down with the sunnahs of the day, each with its hadith: all of them half an hour after sunrise; ghusl, clean clothes and going early before Jumu&apos;ah (the mosque&apos;s time when its timetable has one, else Dhuhr); the dua in the last hour before Maghrib. No sound; it waits during a call or a full-screen app. Excused days pause the note before Jumu&apos;ah.</source>
-        <translation type="unfinished"></translation>
+        <translation>U petak se izrez spušta sa sunnetima dana, svaki sa svojim hadisom: svi pola sata nakon izlaska sunca; gusul, čista odjeća i poranjanje prije džume (u vrijeme džamije kada ga njena vaktija ima, inače u podne); dova u posljednjem satu prije akšama. Bez zvuka; čeka tokom poziva ili aplikacije preko cijelog ekrana. Dani hajza pauziraju obavijest prije džume.</translation>
     </message>
     <message>
         <source>Friday sunnahs</source>
-        <translation type="unfinished"></translation>
+        <translation>Petkom sunneti</translation>
     </message>
     <message>
         <source>In the morning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujutro</translation>
     </message>
     <message>
         <source>Before Jumu&apos;ah</source>
-        <translation type="unfinished"></translation>
+        <translation>Prije džume</translation>
     </message>
     <message>
         <source>How long before</source>
-        <translation type="unfinished"></translation>
+        <translation>Koliko ranije</translation>
     </message>
     <message>
         <source>The last hour before Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>Posljednji sat prije akšama</translation>
     </message>
     <message>
         <source>Calendar</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kalendar</translation>
     </message>
     <message>
         <source>The peek card says when a busy event overlaps a prayer, for example “A busy event 12:00–13:00 overlaps Dhuhr (12:15)”. Kestrivalon reads today&apos;s events on this computer only for this; nothing is stored or sent. Titles stay hidden unless you turn them on, in case your screen is shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartica za brzi pregled kaže kada se zauzet termin preklapa s namazom, na primjer „Zauzet termin 12:00–13:00 preklapa se s Podne (12:15)“. Kestrivalon čita današnje termine na ovom računaru samo za to; ništa se ne čuva niti šalje. Naslovi ostaju skriveni osim ako ih ne uključite, za slučaj da dijelite ekran.</translation>
     </message>
     <message>
         <source>Needs the desktop&apos;s calendar service (Evolution Data Server), which is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebna je usluga kalendara radne površine (Evolution Data Server), koja nije instalirana.</translation>
     </message>
     <message>
         <source>Warn when a meeting takes a prayer time</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozori kada sastanak zauzme vrijeme namaza</translation>
     </message>
     <message>
         <source>Show event titles</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RingLegend</name>
-    <message>
-        <source>On time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Late</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Made up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Excused</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not prayed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži naslove termina</translation>
     </message>
 </context>
 <context>
@@ -3057,7 +2333,7 @@
     <message>
         <source>Timetables (*.csv *.tsv *.txt);;All files (*)</source>
         <comment>File dialog filter of the mosque timetable import</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vaktije (*.csv *.tsv *.txt);;Sve datoteke (*)</translation>
     </message>
 </context>
 <context>
@@ -3065,17 +2341,17 @@
     <message>
         <source>Settings</source>
         <comment>Accessibility name of the pane list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Postavke</translation>
     </message>
     <message>
         <source>Prayer times</source>
         <comment>Sidebar group header of the settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vremena namaza</translation>
     </message>
     <message>
         <source>Kestrivalon Settings</source>
         <comment>Window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon postavke</translation>
     </message>
 </context>
 <context>
@@ -3097,70 +2373,70 @@
     <name>SoundSettingsSection</name>
     <message>
         <source>Reminder volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Jačina podsjetnika</translation>
     </message>
     <message>
         <source>Play the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Pusti zvuk</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Jačina zvuka</translation>
     </message>
     <message>
         <source>%1 percent</source>
         <comment>Accessibility value of the volume slider</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 posto</translation>
     </message>
     <message>
         <source>Sound</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk</translation>
     </message>
     <message>
         <source>Soft start</source>
-        <translation type="unfinished"></translation>
+        <translation>Blagi početak</translation>
     </message>
     <message>
         <source>A long sound, like the adhan, fades in over 3 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dug zvuk, kao ezan, pojačava se postepeno tokom 3 sekunde.</translation>
     </message>
     <message>
         <source>Sound only in headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk samo u slušalicama</translation>
     </message>
     <message>
         <source>Without headphones, the notch pulses silently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez slušalica izrez tiho pulsira.</translation>
     </message>
     <message>
         <source>Silent during calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiho tokom poziva</translation>
     </message>
     <message>
         <source>No sound while another app uses the mic or camera. Nothing is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez zvuka dok druga aplikacija koristi mikrofon ili kameru. Ništa se ne snima.</translation>
     </message>
     <message>
         <source>Pause screen at prayer time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran za pauzu u vrijeme namaza</translation>
     </message>
     <message>
         <source>A calm screen over every display asks if you&apos;re going to pray. Esc closes it. Never during calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miran ekran preko svakog monitora pita idete li klanjati. Esc ga zatvara. Nikad tokom poziva.</translation>
     </message>
     <message>
         <source>Preview</source>
         <comment>Shows the pause screen as a preview</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pregled</translation>
     </message>
     <message>
         <source>Always dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvijek tamno</translation>
     </message>
     <message>
         <source>The pause screen stays dark when the desktop is light.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran za pauzu ostaje taman kada je radna površina svijetla.</translation>
     </message>
 </context>
 <context>
@@ -3168,101 +2444,7 @@
     <message>
         <source>%1/%2</source>
         <comment>Notch ear while counting a tasbih: the count and the phrase&apos;s target, e.g. 12/33</comment>
-        <translation type="unfinished">%1 min {1/%2?}</translation>
-    </message>
-</context>
-<context>
-    <name>TasbihPage</name>
-    <message>
-        <source>Click the circle or press Space to count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 in any app</source>
-        <comment>A keyboard shortcut, e.g. Ctrl+Alt+T in any app</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Press %1 in any app to count.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2, %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <comment>The tasbih count</comment>
-        <translation type="unfinished">%1 min {1?}</translation>
-    </message>
-    <message>
-        <source>of %1</source>
-        <comment>Under the tasbih count: the phrase&apos;s target</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tasbih</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The count also shows in the notch, and stays when you close the app.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>After salah · 33 + 33 + 34</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Istighfar · 100</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finished. May Allah accept it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>After salah</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Istighfar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Astaghfirullah, 100 times a day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your own count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One phrase, as many times as you like</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
 </context>
 <context>
@@ -3270,107 +2452,55 @@
     <message>
         <source>%1</source>
         <comment>Tasbih count</comment>
-        <translation type="unfinished">%1 min {1?}</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Next: %1</source>
         <comment>Tasbih: the phrase after the one just completed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sljedeće: %1</translation>
     </message>
     <message>
         <source>Click anywhere to count</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite bilo gdje za brojanje</translation>
     </message>
     <message>
         <source>Click anywhere or press %1</source>
         <comment>Tasbih counter hint; the value is a keyboard shortcut such as Ctrl+Alt+T</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite bilo gdje ili pritisnite %1</translation>
     </message>
     <message>
         <source>Show prayer times</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži vremena namaza</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Poništi brojanje</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zatvori</translation>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <source>Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovo</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>Tasbih count of its target</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 od %2</translation>
     </message>
     <message>
         <source>Tasbih complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesbih je završen</translation>
     </message>
     <message numerus="yes">
         <source>%n dhikr</source>
         <comment>Tasbih complete: how many dhikr were counted</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zikr</numerusform>
+            <numerusform>%n zikra</numerusform>
+            <numerusform>%n zikrova</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>TodayView</name>
-    <message>
-        <source>Suhoor ends at %1 · in %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iftar at %1 · in %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 timetable</source>
-        <comment>The mosque timetable in use; the value is its name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hanafi Asr</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Standard Asr</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set your location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kestrivalon calculates prayer times on this computer. Choose your city to start.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No prayer times today</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change the location in Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change the calculation method in Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3412,167 +2542,129 @@
     </message>
 </context>
 <context>
-    <name>WeekSection</name>
-    <message>
-        <source>%1 on time</source>
-        <comment>Week summary: prayers prayed in time</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 late</source>
-        <comment>Week summary: prayers prayed late</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 not prayed</source>
-        <comment>Week summary: prayers not prayed</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No marks yet this week</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This week</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Excused days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Salah reminders and marks pause; adhkar and duas continue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pauses prayer reminders and marks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>WindowBar</name>
     <message>
         <source>%1 %2, %3 %4. %5</source>
         <comment>Pause screen, spoken: the time bar&apos;s start label and time, its end label and time, and the note</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, %3 %4. %5</translation>
     </message>
 </context>
 <context>
     <name>kestrivalon::AlertView</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaustavi</translation>
     </message>
     <message>
         <source>Iftar dua</source>
-        <translation type="unfinished"></translation>
+        <translation>Iftarska dova</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 za %2</translation>
     </message>
     <message>
         <source>%1 iqamah in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikamet za %1 za %2</translation>
     </message>
     <message>
         <source>Suhoor ends in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehur ističe za %1</translation>
     </message>
     <message>
         <source>Time for the morning adhkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme je za jutarnji zikr</translation>
     </message>
     <message>
         <source>Time for the evening adhkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme je za večernji zikr</translation>
     </message>
     <message>
         <source>The last ten nights of Ramadan</source>
-        <translation type="unfinished"></translation>
+        <translation>Posljednjih deset noći ramazana</translation>
     </message>
     <message>
         <source>Time for the adhkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme je za zikr</translation>
     </message>
     <message>
         <source>%1 time ends in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme za %1 ističe za %2</translation>
     </message>
     <message>
         <source>Tomorrow is Monday, a sunnah fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Sutra je ponedjeljak, sunnet-post</translation>
     </message>
     <message>
         <source>Tomorrow is Thursday, a sunnah fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Sutra je četvrtak, sunnet-post</translation>
     </message>
     <message>
         <source>Make your niyyah and get up for suhoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanijetite i ustanite na sehur</translation>
     </message>
     <message>
         <source>ends at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ističe u %1</translation>
     </message>
     <message>
         <source>Open adhkar</source>
         <comment>Second line of the adhkar reminder in the notch; a click on it opens the adhkar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Otvori zikr</translation>
     </message>
     <message>
         <source>at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>u %1</translation>
     </message>
     <message>
         <source>It&apos;s time for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme je za %1</translation>
     </message>
     <message>
         <source>Iftar · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Iftar · %1</translation>
     </message>
     <message>
         <source>Started %1 ago · %2</source>
         <comment>Notch alert that comes late, e.g. Started 25m ago · 15:24</comment>
-        <translation type="unfinished"></translation>
+        <translation>Počelo prije %1 · %2</translation>
     </message>
     <message>
         <source>Later · %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasnije · %1 min.</translation>
     </message>
 </context>
 <context>
     <name>kestrivalon::AppDelegate</name>
     <message>
         <source>Next prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sljedeći namaz</translation>
     </message>
     <message>
         <source>Open Kestrivalon</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori Kestrivalon</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke…</translation>
     </message>
     <message>
         <source>Quit Kestrivalon</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori Kestrivalon</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjeri ažuriranja…</translation>
     </message>
     <message>
         <source>Edit</source>
         <comment>Menu name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uredi</translation>
     </message>
     <message>
         <source>Window</source>
         <comment>Menu name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prozor</translation>
     </message>
 </context>
 <context>
@@ -3606,11 +2698,6 @@
         <source>At %1</source>
         <extracomment>A time on a later day</extracomment>
         <translation>U %1</translation>
-    </message>
-    <message>
-        <source>%1&apos;s prayers</source>
-        <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

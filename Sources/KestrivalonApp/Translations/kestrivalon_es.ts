@@ -5,200 +5,71 @@
     <name>AboutSettingsPane</name>
     <message>
         <source>Development build</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de desarrollo</translation>
     </message>
     <message>
         <source>Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Updates</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones</translation>
     </message>
     <message>
         <source>Nothing is downloaded or installed: a newer version is only shown, with a link to its page. Every announcement is signed, and the app checks the signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se descarga ni se instala nada: solo se muestra que hay una versión más nueva, con un enlace a su página. Cada anuncio está firmado, y la app comprueba la firma.</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones automáticamente</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones…</translation>
     </message>
     <message>
         <source>Credits</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Créditos</translation>
     </message>
     <message>
         <source>Prayer times are calculated by the app&apos;s own prayer-time library, written for Kestrivalon from the published astronomy and the methods&apos; own definitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los horarios de oración los calcula la propia biblioteca de la app, escrita para Kestrivalon a partir de la astronomía publicada y de las definiciones de los propios métodos.</translation>
     </message>
     <message>
         <source>Updates are checked by the app&apos;s own updater; the signature of each announcement is verified with libsodium, Copyright Frank Denis, ISC License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las actualizaciones las comprueba el propio actualizador de la app; la firma de cada anuncio se verifica con libsodium, Copyright Frank Denis, licencia ISC.</translation>
     </message>
     <message>
         <source>Built with Qt (LGPL 3), ICU (Unicode License), JSON for Modern C++ by Niels Lohmann (MIT License), Howard Hinnant&apos;s date library (MIT License), libgeonames (GPL 3) with GeoNames place names (CC BY 4.0), PulseAudio&apos;s client library, GLib and Evolution Data Server (LGPL 2.1), XCB (MIT License), Bootstrap Icons (MIT License) and the Amiri Quran typeface by Khaled Hosny (SIL Open Font License 1.1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado con Qt (LGPL 3), ICU (licencia Unicode), JSON for Modern C++ de Niels Lohmann (licencia MIT), la biblioteca date de Howard Hinnant (licencia MIT), libgeonames (GPL 3) con los nombres de lugares de GeoNames (CC BY 4.0), la biblioteca cliente de PulseAudio, GLib y Evolution Data Server (LGPL 2.1), XCB (licencia MIT), Bootstrap Icons (licencia MIT) y la tipografía Amiri Quran de Khaled Hosny (SIL Open Font License 1.1).</translation>
     </message>
     <message>
         <source>Sources &amp; licences</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes y licencias</translation>
     </message>
     <message>
         <source>Privacy</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Privacidad</translation>
     </message>
     <message>
         <source>All prayer times are calculated on this computer. Your location and settings stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los horarios de oración se calculan en este ordenador. Su ubicación y sus ajustes se quedan en este ordenador.</translation>
     </message>
     <message>
         <source>The content files are loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se están cargando los archivos de contenido.</translation>
     </message>
     <message>
         <source>Duas from the Sunnah link to sunnah.com; no hadith text is copied into the app. Every text names its source. No AI-written text.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AdhkarCards</name>
-    <message>
-        <source>Count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Prophet’s instruction, not a dua to recite</source>
-        <comment>Adhkar: above the Arabic of a hadith that says what to do, e.g. mention Allah&apos;s name before eating</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start tasbih</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1/%2</source>
-        <comment>Repetitions counted of the day&apos;s target</comment>
-        <translation type="unfinished">%1 min {1/%2?}</translation>
-    </message>
-    <message>
-        <source>Done for today</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <comment>Repetitions counted of the day&apos;s target, read aloud</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quran %1</source>
-        <comment>A Quran reference, e.g. Quran 2:255</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show less</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show all %1 verses</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AdhkarView</name>
-    <message>
-        <source>Favourites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <comment>Placeholder of the adhkar search field</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adhkar &amp; duas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quran adhkar, each with the hadith that recommends it. Counts start again every day.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adhkar couldn&apos;t load</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Duas from the Sunnah show the Arabic of their hadith. The translation comes after our scholar checks one; the full hadith opens on %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AppModel</name>
-    <message>
-        <source>%1&apos;s prayers</source>
-        <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AppSection</name>
-    <message>
-        <source>Today</source>
-        <comment>App window section</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adhkar &amp; duas</source>
-        <comment>App window section</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quran for feelings</source>
-        <comment>App window section</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tasbih</source>
-        <comment>App window section</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AppSidebar</name>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Las duas de la Sunna enlazan a sunnah.com; no se copia ningún texto de hadiz en la app. Cada texto cita su fuente. Ningún texto escrito por IA.</translation>
     </message>
 </context>
 <context>
@@ -422,17 +293,17 @@
     <message>
         <source>Method</source>
         <comment>Calculation method picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>Worldwide</source>
         <comment>The group of methods used in many countries</comment>
-        <translation type="unfinished"></translation>
+        <translation>Internacionales</translation>
     </message>
     <message>
         <source>By country</source>
         <comment>The group of methods that follow one country&apos;s authority</comment>
-        <translation type="unfinished"></translation>
+        <translation>Por país</translation>
     </message>
 </context>
 <context>
@@ -440,118 +311,100 @@
     <message>
         <source>0 min</source>
         <comment>No adjustment of a prayer time</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 min</translation>
     </message>
     <message>
         <source>+%1 min</source>
         <comment>A prayer time moved later</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1 min</translation>
     </message>
     <message>
         <source>−%1 min</source>
         <comment>A prayer time moved earlier, with the minus sign</comment>
-        <translation type="unfinished"></translation>
+        <translation>−%1 min</translation>
     </message>
     <message>
         <source>Today the sun sets Fajr and Isha here; this rule doesn&apos;t change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy el sol fija aquí Fayr e Isha; esta regla no los cambia.</translation>
     </message>
     <message>
         <source>Today this rule sets %1 here.</source>
         <comment>%1: prayer names, e.g. Fajr and Isha</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hoy esta regla fija aquí %1.</translation>
     </message>
     <message>
         <source>Your mosque timetable, %1, sets the times on the days it covers, so the method below changes only the other days. To follow the calculation, turn the timetable off in Mosque.</source>
         <comment>%1: the timetable&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>El horario de su mezquita, %1, fija las horas de los días que abarca, así que el método de abajo solo cambia los demás días. Para seguir el cálculo, desactive el horario en Mezquita.</translation>
     </message>
     <message>
         <source>Calculation</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo</translation>
     </message>
     <message>
         <source>The high-latitude rule matters in places like the UK, Canada and Northern Europe, where the sky may not get dark enough in summer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La regla de latitudes altas importa en lugares como el Reino Unido, Canadá y el norte de Europa, donde en verano el cielo puede no oscurecer lo suficiente.</translation>
     </message>
     <message>
         <source>Method</source>
         <comment>Calculation method picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>Asr</source>
         <comment>Asr method picker</comment>
-        <translation type="unfinished">Asr</translation>
+        <translation>Método del Asr</translation>
     </message>
     <message>
         <source>High latitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitudes altas</translation>
     </message>
     <message>
         <source>Recommended</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Recomendado</translation>
     </message>
     <message>
         <source>Use recommended settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar los ajustes recomendados</translation>
     </message>
     <message>
         <source>Adjustments</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de horas</translation>
     </message>
     <message>
         <source>Move a time a few minutes earlier or later to match your local mosque.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante o retrase una hora unos minutos para que coincida con su mezquita.</translation>
     </message>
     <message>
         <source>Reset adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los ajustes de horas</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>Settings section header: today&apos;s prayer times</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Prayer times are calculated. Check with your local mosque.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los horarios de oración son calculados. Compruébelos con su mezquita.</translation>
     </message>
     <message>
         <source>For %1</source>
         <comment>Recommended settings for a country code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Para %1</translation>
     </message>
     <message>
         <source>For your location</source>
         <comment>Recommended settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Para su ubicación</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>A calculation method and an Asr method</comment>
-        <translation type="unfinished">%1 h %2 min {1,?} {2?}</translation>
-    </message>
-</context>
-<context>
-    <name>CalculationStep</name>
-    <message>
-        <source>Method</source>
-        <comment>Calculation method picker</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Asr</source>
-        <comment>Asr method picker</comment>
-        <translation type="unfinished">Asr</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <comment>Section header: today&apos;s prayer times</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -559,136 +412,67 @@
     <message>
         <source>Suhoor</source>
         <comment>Notch ear: the Ramadan countdown to the end of suhoor</comment>
-        <translation type="unfinished"></translation>
+        <translation>Suhur</translation>
     </message>
     <message>
         <source>Iftar</source>
         <comment>Notch ear: the Ramadan countdown to iftar</comment>
-        <translation type="unfinished">Iftar</translation>
+        <translation>Iftar</translation>
     </message>
     <message>
         <source>No times</source>
         <comment>Notch ear: no prayer times can be computed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sin horarios</translation>
     </message>
     <message>
         <source>Tasbih: %1, %2 of %3</source>
         <comment>Notch, for screen readers: the tasbih phrase and its count</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tasbih: %1, %2 de %3</translation>
     </message>
     <message>
         <source>Kestrivalon. Set location.</source>
         <comment>Notch, for screen readers, when no location is set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon. Establezca la ubicación.</translation>
     </message>
     <message>
         <source>%1 time ends in %2</source>
         <comment>Notch, for screen readers: a prayer and the time left in it</comment>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo de %1 termina en %2</translation>
     </message>
     <message>
         <source>Suhoor ends in %1</source>
         <comment>Notch, for screen readers: the Ramadan countdown</comment>
-        <translation type="unfinished"></translation>
+        <translation>El suhur termina en %1</translation>
     </message>
     <message>
         <source>Iftar in %1</source>
         <comment>Notch, for screen readers: the Ramadan countdown</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iftar en %1</translation>
     </message>
     <message>
         <source>Next prayer: %1 in %2</source>
         <comment>Notch, for screen readers: the next prayer and the time until it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Próxima oración: %1 en %2</translation>
     </message>
     <message>
         <source>Kestrivalon. Prayer times unavailable.</source>
         <comment>Notch, for screen readers, when there are no times</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon. Horarios de oración no disponibles.</translation>
     </message>
     <message>
         <source>Set location</source>
         <comment>Notch ear: no location is set yet</comment>
-        <translation type="unfinished"></translation>
+        <translation>Establecer ubicación</translation>
     </message>
     <message>
         <source>Prayed</source>
         <comment>Notch, for screen readers: the running prayer is marked</comment>
-        <translation type="unfinished">Rezada</translation>
+        <translation>Rezada</translation>
     </message>
     <message>
         <source>%1 left</source>
         <comment>Notch ear in the last minutes of an unmarked prayer, e.g. 9m left</comment>
-        <translation type="unfinished">quedan %1</translation>
-    </message>
-</context>
-<context>
-    <name>ComingUpSection</name>
-    <message>
-        <source>%1 %2</source>
-        <comment>A Hijri day and month, e.g. 1 Shawwal</comment>
-        <translation type="unfinished">%1 min {1 %2?}</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>in %n days</source>
-        <comment>How far away a day is</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 at %2</source>
-        <comment>Friday prayer times at a mosque, e.g. 13:00, 14:00 at My mosque</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Friday prayer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sunnah fast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>13–15 %1</source>
-        <comment>The white days: the 13th to 15th of a Hijri month</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>depends on the moon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing in the coming weeks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coming up</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Content</name>
-    <message>
-        <source>Translation: %1 · %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Translator&apos;s notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arabic: Tanzil Quran Text</source>
-        <translation type="unfinished"></translation>
+        <translation>quedan %1</translation>
     </message>
 </context>
 <context>
@@ -786,65 +570,65 @@
     <message>
         <source>Silent pulse</source>
         <comment>A reminder without sound</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pulso silencioso</translation>
     </message>
     <message>
         <source>Tones</source>
         <comment>Group of alert tones in a sound picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tonos</translation>
     </message>
     <message>
         <source>Play the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir el sonido</translation>
     </message>
     <message>
         <source>Play the sound at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir el sonido en %1</translation>
     </message>
     <message>
         <source>Only at the time</source>
         <comment>Reminder before a prayer: none, only the alert at its time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solo a la hora</translation>
     </message>
     <message>
         <source>%1 min before</source>
         <comment>Reminder before a prayer; min is minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min antes</translation>
     </message>
     <message>
         <source>Each prayer</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cada oración</translation>
     </message>
     <message>
         <source>A reminder before, a sound at the time</source>
-        <translation type="unfinished"></translation>
+        <translation>Un recordatorio antes, un sonido a la hora</translation>
     </message>
     <message>
         <source>All prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las oraciones</translation>
     </message>
     <message>
         <source>Sound for all prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido para todas las oraciones</translation>
     </message>
     <message>
         <source>Different sounds</source>
         <comment>Prayers have different sounds</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sonidos distintos</translation>
     </message>
     <message>
         <source>Reminder before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio antes de %1</translation>
     </message>
     <message>
         <source>Sound at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido en %1</translation>
     </message>
     <message>
         <source>No reminder</source>
         <comment>This prayer is not reminded</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sin recordatorio</translation>
     </message>
 </context>
 <context>
@@ -852,7 +636,7 @@
     <message>
         <source>in %1</source>
         <comment>Notch ear: the time until the next prayer, e.g. in 23m or in 23 minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>en %1</translation>
     </message>
 </context>
 <context>
@@ -860,43 +644,43 @@
     <message>
         <source>esc</source>
         <comment>Pause screen: the Escape key&apos;s cap</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>always closes this screen</source>
         <comment>Pause screen: beside the esc key cap</comment>
-        <translation type="unfinished"></translation>
+        <translation>siempre cierra esta pantalla</translation>
     </message>
     <message>
         <source>Escape always closes this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Escape siempre cierra esta pantalla</translation>
     </message>
 </context>
 <context>
     <name>ExpandedPanel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasbih</translation>
     </message>
     <message>
         <source>Adhkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Adhkar</translation>
     </message>
     <message>
         <source>Open app</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la app</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy no se pueden calcular los horarios de oración para este lugar. Pruebe otra regla de latitudes altas en Ajustes.</translation>
     </message>
 </context>
 <context>
@@ -911,244 +695,171 @@
     </message>
 </context>
 <context>
-    <name>FeelingsView</name>
-    <message>
-        <source>%1</source>
-        <comment>A passage&apos;s number in the set</comment>
-        <translation type="unfinished">%1 min {1?}</translation>
-    </message>
-    <message>
-        <source>Context</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How do you feel?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose a feeling and read verses about it, in a fixed order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verses couldn&apos;t load</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Or say it in your words, e.g. “worried about exams”</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No feeling matched these words. Choose one below.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Closest</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose how you feel above. The verses come one at a time, so you can read slowly.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next verse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read in context</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Opens the passage on %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are no verses for this feeling yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <comment>The passage shown of the feeling&apos;s passages</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In this set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A dua</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>FridayNote</name>
     <message>
         <source>Ghusl</source>
         <comment>Friday note in the notch: a sunnah of Jumu&apos;ah (Bukhari 877)</comment>
-        <translation type="unfinished">Gusl</translation>
+        <translation>Gusl</translation>
     </message>
     <message>
         <source>Bukhari 877</source>
         <comment>Hadith source: Sahih al-Bukhari, hadith 877</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bukhari 877</translation>
     </message>
     <message>
         <source>Your best clothes and perfume</source>
         <comment>Friday note in the notch: a sunnah of Jumu&apos;ah (Abu Dawud 343)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Su mejor ropa y perfume</translation>
     </message>
     <message>
         <source>Abu Dawud 343</source>
         <comment>Hadith source: Sunan Abi Dawud, hadith 343</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abu Dawud 343</translation>
     </message>
     <message>
         <source>Go to the mosque early</source>
         <comment>Friday note in the notch: a sunnah of Jumu&apos;ah (Bukhari 881)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ir temprano a la mezquita</translation>
     </message>
     <message>
         <source>Bukhari 881</source>
         <comment>Hadith source: Sahih al-Bukhari, hadith 881</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bukhari 881</translation>
     </message>
     <message>
         <source>Listen to the khutbah in silence</source>
         <comment>Friday note in the notch: a sunnah of Jumu&apos;ah (Bukhari 883)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escuchar la jutba en silencio</translation>
     </message>
     <message>
         <source>Bukhari 883</source>
         <comment>Hadith source: Sahih al-Bukhari, hadith 883</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bukhari 883</translation>
     </message>
     <message>
         <source>Read Surah al-Kahf</source>
         <comment>Friday note in the notch: a sunnah of Friday (Mishkat al-Masabih 2175)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leer la sura al-Kahf</translation>
     </message>
     <message>
         <source>Mishkat 2175</source>
         <comment>Hadith source: Mishkat al-Masabih, hadith 2175</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mishkat 2175</translation>
     </message>
     <message>
         <source>Send much salawat on the Prophet</source>
         <comment>Friday note in the notch: a sunnah of Friday (Abu Dawud 1047)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pedir mucho la bendición sobre el Profeta</translation>
     </message>
     <message>
         <source>Abu Dawud 1047</source>
         <comment>Hadith source: Sunan Abi Dawud, hadith 1047</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abu Dawud 1047</translation>
     </message>
     <message>
         <source>Make dua in the last hour after Asr</source>
         <comment>Friday note in the notch: a sunnah of Friday (Abu Dawud 1048)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hacer dua en la última hora después del Asr</translation>
     </message>
     <message>
         <source>Abu Dawud 1048</source>
         <comment>Hadith source: Sunan Abi Dawud, hadith 1048</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abu Dawud 1048</translation>
     </message>
     <message>
         <source>Today is Jumu&apos;ah</source>
         <comment>Friday note in the notch, in the morning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hoy es Yumu‘a</translation>
     </message>
     <message>
         <source>Getting ready for Jumu&apos;ah</source>
         <comment>Friday note in the notch, before the Friday prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preparándose para el Yumu‘a</translation>
     </message>
     <message>
         <source>The last hour of Friday</source>
         <comment>Friday note in the notch, the last hour before Maghrib</comment>
-        <translation type="unfinished"></translation>
+        <translation>La última hora del viernes</translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <comment>Friday note: when Maghrib starts, e.g. Maghrib at 16:52 (the prayer&apos;s name, then the time)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a las %2</translation>
     </message>
     <message>
         <source>Jumu&apos;ah at %1</source>
         <comment>Friday note: when the Friday prayer starts, e.g. Jumu&apos;ah at 12:31</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yumu‘a a las %1</translation>
     </message>
     <message>
         <source>in %1</source>
         <comment>Friday note: time left, e.g. in 4h 10m</comment>
-        <translation type="unfinished"></translation>
+        <translation>en %1</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingsPane</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Same as the system</source>
         <comment>Language picker: follow the desktop&apos;s languages</comment>
-        <translation type="unfinished"></translation>
+        <translation>Igual que el sistema</translation>
     </message>
     <message>
         <source>The new language shows after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nuevo idioma aparece tras reiniciar.</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar ahora</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
         <source>Can&apos;t be set up for this copy of the app</source>
         <comment>Open at login: the program&apos;s path cannot be started at login</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede configurar para esta copia de la app</translation>
     </message>
     <message>
         <source>Could not change this setting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar este ajuste: %1</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>Tasbih keys: none</comment>
-        <translation type="unfinished">Desactivado</translation>
+        <translation>Desactivadas</translation>
     </message>
     <message>
         <source>Another app already uses %1. Choose other keys.</source>
         <comment>%1: keys such as Ctrl+Alt+T</comment>
-        <translation type="unfinished"></translation>
+        <translation>Otra app ya usa %1. Elija otras teclas.</translation>
     </message>
     <message>
         <source>Tasbih</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tasbih</translation>
     </message>
     <message>
         <source>The keys count one tasbih bead while you work in another app. With no tasbih running, the first press opens the after-salah tasbih in the notch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las teclas cuentan una cuenta del tasbih mientras trabaja en otra app. Si no hay ningún tasbih en marcha, la primera pulsación abre en la muesca el tasbih de después del salat.</translation>
     </message>
     <message>
         <source>Count from any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Contar desde cualquier app</translation>
     </message>
     <message>
         <source>App</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación</translation>
     </message>
     <message>
         <source>Run setup again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a ejecutar la configuración…</translation>
     </message>
 </context>
 <context>
@@ -1205,94 +916,94 @@
     <message>
         <source>0 days</source>
         <comment>Hijri day offset of zero</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 días</translation>
     </message>
     <message>
         <source>+%1 days</source>
         <comment>Hijri day offset later</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1 días</translation>
     </message>
     <message>
         <source>−%1 days</source>
         <comment>Hijri day offset earlier, with the minus sign</comment>
-        <translation type="unfinished"></translation>
+        <translation>−%1 días</translation>
     </message>
     <message>
         <source>At Fajr</source>
         <comment>Suhoor ends at Fajr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Al Fayr</translation>
     </message>
     <message>
         <source>%1 min before Fajr</source>
         <comment>Suhoor ends this many minutes before Fajr</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min antes del Fayr</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>No suhoor reminder</comment>
-        <translation type="unfinished">Desactivado</translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>%1 min before</source>
         <comment>Suhoor reminder before the end of suhoor</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min antes</translation>
     </message>
     <message>
         <source>Hijri date</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de la Hégira</translation>
     </message>
     <message>
         <source>The date uses the Umm al-Qura calendar. Local moon sighting can differ by a day or two; use the offset to match it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha sigue el calendario Umm al-Qura. El avistamiento local de la luna puede diferir en uno o dos días; use el desfase para ajustarla.</translation>
     </message>
     <message>
         <source>Day offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase de días</translation>
     </message>
     <message>
         <source>New Hijri day starts at Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>El nuevo día de la Hégira empieza en el Magrib</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>Today&apos;s Hijri date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Ramadan</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ramadán</translation>
     </message>
     <message>
         <source>In Ramadan the notch counts down to iftar during the day and to the end of suhoor at night. Automatic follows the Hijri date above, so the offset also moves the first day of Ramadan. Ask your local mosque when suhoor ends. The note in the last ten nights comes quietly after Isha and opens the Ramadan adhkar.</source>
-        <translation type="unfinished"></translation>
+        <translation>En Ramadán, la muesca cuenta hacia atrás hasta el iftar durante el día y hasta el final del suhur por la noche. «Automático» sigue la fecha de la Hégira de arriba, así que el desfase también mueve el primer día de Ramadán. Pregunte en su mezquita cuándo termina el suhur. El aviso de las diez últimas noches llega discretamente después del Isha y abre los adhkar de Ramadán.</translation>
     </message>
     <message>
         <source>Ramadan mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo Ramadán</translation>
     </message>
     <message>
         <source>Suhoor ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del suhur</translation>
     </message>
     <message>
         <source>Suhoor reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio del suhur</translation>
     </message>
     <message>
         <source>A note in the last ten nights</source>
-        <translation type="unfinished"></translation>
+        <translation>Un aviso en las diez últimas noches</translation>
     </message>
     <message>
         <source>Suhoor ends</source>
         <comment>The next Ramadan moment: the end of suhoor</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fin del suhur</translation>
     </message>
     <message>
         <source>Iftar</source>
         <comment>The next Ramadan moment</comment>
-        <translation type="unfinished">Iftar</translation>
+        <translation>Iftar</translation>
     </message>
 </context>
 <context>
@@ -1361,17 +1072,17 @@
     <message>
         <source>Brightness</source>
         <comment>Notch level display: what the bar shows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>Volume muted</source>
         <comment>Notch level display: what the bar shows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Volumen silenciado</translation>
     </message>
     <message>
         <source>Volume</source>
         <comment>Notch level display: what the bar shows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
 </context>
 <context>
@@ -1406,164 +1117,116 @@
     <name>LocationSettingsPane</name>
     <message>
         <source>Use my current location</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar mi ubicación actual</translation>
     </message>
     <message>
         <source>Getting your location…</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo su ubicación…</translation>
     </message>
     <message>
         <source>Location set to %1.</source>
         <comment>%1: the place&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación establecida en %1.</translation>
+    </message>
+    <message>
+        <source>Latitude must be a number from ነ to 90.</source>
+        <translation>La latitud debe ser un número de −90 a 90.</translation>
+    </message>
+    <message>
+        <source>Longitude must be a number from ↀ to 180.</source>
+        <translation>La longitud debe ser un número de −180 a 180.</translation>
     </message>
     <message>
         <source>Choose a time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una zona horaria.</translation>
     </message>
     <message>
         <source>The country code has two letters, e.g. GB, US or UZ.</source>
-        <translation type="unfinished"></translation>
+        <translation>El código de país tiene dos letras, p. ej. GB, US o UZ.</translation>
     </message>
     <message>
         <source>Current location</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación actual</translation>
     </message>
     <message>
         <source>Find automatically</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Buscar automáticamente</translation>
     </message>
     <message>
         <source>Location permission is optional. City search and place names use a list of places on this computer; nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>El permiso de ubicación es opcional. La búsqueda de ciudades y los nombres de lugares usan una lista de lugares de este ordenador; no se envía nada.</translation>
     </message>
     <message>
         <source>Enter manually</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Introducir manualmente</translation>
+    </message>
+    <message>
+        <source>Latitude is ነ⚐ (north is positive). Longitude is ↀ憀 (east is positive).</source>
+        <translation>La latitud va de −90 a 90 (el norte es positivo). La longitud va de −180 a 180 (el este es positivo).</translation>
     </message>
     <message>
         <source>Name</source>
         <comment>Place name field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>e.g. London, United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej. Londres, Reino Unido</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitud</translation>
     </message>
     <message>
         <source>e.g. 51.5074</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej. 51,5074</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>e.g. -0.1278</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej. -0,1278</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona horaria</translation>
     </message>
     <message>
         <source>Country code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de país</translation>
     </message>
     <message>
         <source>optional, e.g. GB</source>
-        <translation type="unfinished"></translation>
+        <translation>opcional, p. ej. GB</translation>
     </message>
     <message>
         <source>Save location</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ubicación</translation>
     </message>
     <message>
         <source>No location yet. Prayer times need your location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay ubicación. Los horarios de oración necesitan su ubicación.</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugar</translation>
     </message>
     <message>
         <source>Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <source>Location saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Latitude must be a number from −90 to 90.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Longitude must be a number from −180 to 180.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Latitude is −90…90 (north is positive). Longitude is −180…180 (east is positive).</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LocationStep</name>
-    <message>
-        <source>%1 in %2</source>
-        <comment>%1: the next prayer, %2: the time left, spoken</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No location yet. Prayer times need your location.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Location permission is optional. City search and place names use a list of places on this computer; nothing is sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MarkPopUp</name>
-    <message>
-        <source>On time</source>
-        <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Late</source>
-        <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Made up</source>
-        <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Excused</source>
-        <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not prayed</source>
-        <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación guardada.</translation>
     </message>
 </context>
 <context>
@@ -1571,457 +1234,348 @@
     <message>
         <source>Mosque timetable</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Horario de la mezquita</translation>
     </message>
     <message>
         <source>A CSV file with one row per day and these columns: Date, Fajr, Sunrise (optional), Dhuhr, Asr, Maghrib, Isha. Iqamah columns such as &quot;Fajr Iqamah&quot; or &quot;Zuhr Jamaat&quot; and a &quot;Jumuah&quot; column are read too. Dates like 2026-11-19 or 19/11/2026; times like 05:53, 1:00 or 5:05 PM. In a spreadsheet, save or export the sheet as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo CSV con una fila por día y estas columnas: Date, Fajr, Sunrise (opcional), Dhuhr, Asr, Maghrib, Isha. También se leen columnas de iqama como «Fajr Iqamah» o «Zuhr Jamaat» y una columna «Jumuah». Fechas como 2026-11-19 o 19/11/2026; horas como 05:53, 1:00 o 5:05 PM. En una hoja de cálculo, guarde o exporte la hoja como CSV.</translation>
     </message>
     <message>
         <source>Pray with your community: import your mosque&apos;s timetable, and the notch and reminders follow its times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rece con su comunidad: importe el horario de su mezquita, y la muesca y los recordatorios seguirán sus horas.</translation>
     </message>
     <message>
         <source>Import CSV file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo CSV…</translation>
     </message>
     <message>
         <source>Paste table</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar tabla</translation>
     </message>
     <message>
         <source>Timetable</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Horario</translation>
     </message>
     <message>
         <source>Days the timetable doesn&apos;t cover use the calculation. The file stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los días que el horario no abarca usan el cálculo. El archivo se queda en este ordenador.</translation>
     </message>
     <message>
         <source>Use the mosque&apos;s times</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar las horas de la mezquita</translation>
     </message>
     <message>
         <source>Mosque</source>
         <comment>Name field of the timetable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mezquita</translation>
     </message>
     <message>
         <source>Covers</source>
         <comment>The days a timetable covers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abarca</translation>
     </message>
     <message>
         <source>Remind me before iqamah</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordarme antes de la iqama</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>No iqamah reminder</comment>
-        <translation type="unfinished">Desactivado</translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>%1 min</source>
         <comment>Minutes before the iqamah</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>Today isn&apos;t in this timetable, so today&apos;s times are calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy no está en este horario, así que las horas de hoy se calculan.</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>Settings section header: today&apos;s mosque times</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Calculated with %1. A positive difference means the mosque is later.</source>
         <comment>%1: a calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calculado con %1. Una diferencia positiva significa que la mezquita va más tarde.</translation>
     </message>
     <message>
         <source>This timetable has no row for today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este horario no tiene ninguna fila para hoy.</translation>
     </message>
     <message>
         <source>Prayer</source>
         <comment>Column header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oración</translation>
     </message>
     <message>
         <source>Mosque</source>
         <comment>Column header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mezquita</translation>
     </message>
     <message>
         <source>Iqamah</source>
         <comment>Column header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iqama</translation>
     </message>
     <message>
         <source>Calculated</source>
         <comment>Column header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calculado</translation>
     </message>
     <message>
         <source>Difference</source>
         <comment>Column header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia</translation>
     </message>
     <message>
         <source>Jumu&apos;ah</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished">Yumu‘a</translation>
+        <translation>Yumu‘a</translation>
     </message>
     <message>
         <source>Import another file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar otro archivo…</translation>
     </message>
     <message>
         <source>Remove timetable</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar horario</translation>
     </message>
     <message>
         <source>The clipboard has no text. Copy the table from your spreadsheet first, with its header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles no tiene texto. Copie primero la tabla de su hoja de cálculo, con su fila de encabezado.</translation>
     </message>
     <message>
         <source>My mosque</source>
         <comment>Name of a pasted timetable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mi mezquita</translation>
     </message>
     <message>
         <source>This file can&apos;t be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer este archivo: %1</translation>
     </message>
     <message>
         <source>Remove the mosque timetable?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el horario de la mezquita?</translation>
     </message>
     <message>
         <source>Prayer times go back to the calculation. You can import the file again at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los horarios de oración vuelven al cálculo. Puede importar el archivo de nuevo en cualquier momento.</translation>
     </message>
     <message>
         <source>Remove</source>
         <comment>Removes the mosque timetable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>The timetable is removed; times are calculated again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha eliminado el horario; las horas vuelven a calcularse.</translation>
     </message>
     <message>
         <source>This file can&apos;t be read as text. Export it from your spreadsheet as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no se puede leer como texto. Expórtelo desde su hoja de cálculo como CSV.</translation>
     </message>
     <message>
         <source>This file is too large for a timetable. Export only the timetable from your spreadsheet as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo es demasiado grande para un horario. Exporte solo el horario desde su hoja de cálculo como CSV.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está vacío.</translation>
     </message>
     <message>
         <source>No row could be read. Check the dates (2026-11-19 or 19/11/2026) and the times (05:53).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer ninguna fila. Revise las fechas (2026-11-19 o 19/11/2026) y las horas (05:53).</translation>
     </message>
     <message>
         <source>Missing columns: %1. The first row needs the column names: Date, Fajr, Dhuhr, Asr, Maghrib, Isha.</source>
         <comment>%1: column names such as Fajr, Isha</comment>
-        <translation type="unfinished"></translation>
+        <translation>Faltan columnas: %1. La primera fila necesita los nombres de las columnas: Date, Fajr, Dhuhr, Asr, Maghrib, Isha.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se importó %n día.</numerusform>
+            <numerusform>Se importaron %n días.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows couldn&apos;t be read and were skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fila no se pudo leer y se omitió.</numerusform>
+            <numerusform>%n filas no se pudieron leer y se omitieron.</numerusform>
         </translation>
     </message>
     <message>
         <source>No days</source>
         <comment>A timetable without rows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ningún día</translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
         <comment>Days a timetable covers</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
         </translation>
     </message>
     <message>
         <source>same</source>
         <comment>The mosque&apos;s time equals the calculated one</comment>
-        <translation type="unfinished"></translation>
+        <translation>igual</translation>
     </message>
     <message>
         <source>+%1 min</source>
         <comment>The mosque&apos;s time is later than the calculated one</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1 min</translation>
     </message>
     <message>
         <source>−%1 min</source>
         <comment>The mosque&apos;s time is earlier than the calculated one, with the minus sign</comment>
-        <translation type="unfinished"></translation>
+        <translation>−%1 min</translation>
     </message>
     <message>
         <source>First khutbah</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera jutba</translation>
     </message>
     <message>
         <source>Second khutbah</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda jutba</translation>
     </message>
     <message>
         <source>Khutbah %1</source>
         <comment>The third or a later Jumu&apos;ah time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jutba %1</translation>
     </message>
     <message>
         <source>Choose your mosque&apos;s timetable (a CSV file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el horario de su mezquita (un archivo CSV)</translation>
     </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>
     <message>
         <source>Rest the pointer on the notch for a moment. Not while dragging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deje el puntero un momento sobre la muesca. No mientras arrastra.</translation>
     </message>
     <message>
         <source>Opens when you click the notch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se abre al hacer clic en la muesca.</translation>
     </message>
     <message>
         <source>Opens and closes smoothly; at once if animations are turned off in the desktop&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se abre y se cierra con suavidad; al instante si las animaciones están desactivadas en los ajustes del escritorio.</translation>
     </message>
     <message>
         <source>The notch opens and closes at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>La muesca se abre y se cierra al instante.</translation>
     </message>
     <message>
         <source>Hidden over videos and full-screen apps. Prayer-time alerts still show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta sobre vídeos y apps a pantalla completa. Los avisos de la hora de oración se muestran igualmente.</translation>
     </message>
     <message>
         <source>Stays in sight over videos and full-screen apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigue visible sobre vídeos y apps a pantalla completa.</translation>
     </message>
     <message>
         <source>Just a dot and the time left, so the icons of the top bar keep their room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo un punto y el tiempo restante, para que los iconos de la barra superior conserven su espacio.</translation>
     </message>
     <message>
         <source>The prayer now and the time left in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La oración actual y el tiempo que le queda.</translation>
     </message>
     <message>
         <source>Open the notch</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la muesca</translation>
     </message>
     <message>
         <source>On hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Al pasar el puntero</translation>
     </message>
     <message>
         <source>On click</source>
-        <translation type="unfinished"></translation>
+        <translation>Al hacer clic</translation>
     </message>
     <message>
         <source>Animation</source>
         <comment>How the notch moves</comment>
-        <translation type="unfinished"></translation>
+        <translation>Animación</translation>
     </message>
     <message>
         <source>Calm</source>
         <comment>Notch animation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tranquila</translation>
     </message>
     <message>
         <source>None</source>
         <comment>Notch animation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Which screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué pantalla</translation>
     </message>
     <message>
         <source>Where the notch shows. Screens have no notch of their own: it is drawn at the top of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde aparece la muesca. Las pantallas no tienen muesca propia: se dibuja en la parte superior de la pantalla.</translation>
     </message>
     <message>
         <source>Over full-screen apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre apps a pantalla completa</translation>
     </message>
     <message>
         <source>Hide</source>
         <comment>Notch over full-screen apps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Show</source>
         <comment>Notch over full-screen apps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Hide while sharing your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar al compartir la pantalla</translation>
     </message>
     <message>
         <source>On calls and recordings, others don&apos;t see the notch at all.</source>
-        <translation type="unfinished"></translation>
+        <translation>En llamadas y grabaciones, los demás no ven la muesca en absoluto.</translation>
     </message>
     <message>
         <source>Beside the notch</source>
-        <translation type="unfinished"></translation>
+        <translation>Junto a la muesca</translation>
     </message>
     <message>
         <source>Standard</source>
         <comment>Ear style</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Compact</source>
         <comment>Ear style</comment>
-        <translation type="unfinished"></translation>
+        <translation>Compacto</translation>
     </message>
     <message>
         <source>Discreet names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres discretos</translation>
     </message>
     <message>
         <source>Instead of prayer names: Dawn, Midday, Afternoon, Sunset, Night.</source>
-        <translation type="unfinished"></translation>
+        <translation>En lugar de los nombres de las oraciones: Alba, Mediodía, Tarde, Puesta del sol, Noche.</translation>
     </message>
     <message>
         <source>Volume and brightness in the notch</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen y brillo en la muesca</translation>
     </message>
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OnboardingView</name>
-    <message>
-        <source>Step %1 of %2: %3</source>
-        <comment>For screen readers: the onboarding&apos;s step number, the number of steps and the step&apos;s name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculation</source>
-        <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Skip setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Where do you pray?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Used on this computer to calculate prayer times. Never sent to us; city level is enough.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How should the times be calculated?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>We picked the usual settings for your country. If your mosque differs, change them here, or import its timetable later in Settings → Mosque.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How should we remind you?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A gentle alert in the notch at prayer time. Silent during calls; only in headphones if you like.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alert at prayer time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Silent during calls</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No sound while another app uses the mic or camera. Nothing is recorded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sound only in headphones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Without headphones, the notch pulses silently.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bismillah</source>
-        <comment>The ready page&apos;s title</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add your location in Settings to see prayer times in the notch.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No rush. From here on, we&apos;re with you at every prayer time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your prayer times are in the notch. Hover it to peek, click it to open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Welcome to Kestrivalon</source>
-        <translation type="unfinished"></translation>
+        <translation>Al pulsar las teclas de volumen o de brillo, el nivel aparece en la muesca.</translation>
     </message>
 </context>
 <context>
@@ -2355,7 +1909,7 @@
     <name>PauseTopBar</name>
     <message>
         <source>Preview · nothing is saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa · no se guarda nada</translation>
     </message>
 </context>
 <context>
@@ -2363,80 +1917,43 @@
     <message>
         <source>%1 left</source>
         <comment>Peek card: time left in the running prayer, e.g. 1h 5m left</comment>
-        <translation type="unfinished">quedan %1</translation>
+        <translation>quedan %1</translation>
     </message>
     <message>
         <source>%1 time ends in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo de %1 termina en %2</translation>
     </message>
     <message>
         <source>Next prayer: %1 in %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima oración: %1 en %2, %3</translation>
     </message>
     <message>
         <source>Prayed</source>
-        <translation type="unfinished">Rezada</translation>
+        <translation>Rezada</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Mark %1 as prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar %1 como rezada</translation>
     </message>
     <message>
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy no se pueden calcular los horarios de oración para este lugar. Pruebe otra regla de latitudes altas en Ajustes.</translation>
     </message>
     <message>
         <source>Suhoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Suhur</translation>
     </message>
     <message>
         <source>Iftar</source>
-        <translation type="unfinished">Iftar</translation>
+        <translation>Iftar</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PrayerDial</name>
-    <message>
-        <source>%1 in</source>
-        <comment>Above the countdown in the Today dial, e.g. Maghrib in</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>h</source>
-        <comment>Hours, after the number in the Today dial countdown</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m</source>
-        <comment>Minutes, after the number in the Today dial countdown</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sunrise was at %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 now, until %2</source>
-        <comment>Under the Today dial countdown, e.g. Asr now, until 17:03</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 now</source>
-        <comment>The current prayer time, e.g. Asr now</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next prayer: %1 in %2</source>
-        <comment>VoiceOver, Today dial</comment>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente: %1</translation>
     </message>
 </context>
 <context>
@@ -2501,43 +2018,35 @@
     <name>PrayerQuestionView</name>
     <message>
         <source>Marked as prayed</source>
-        <translation type="unfinished">Marcada como rezada</translation>
+        <translation>Marcada como rezada</translation>
     </message>
     <message>
         <source>The after-salah tasbih?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿El tasbih de después del salat?</translation>
     </message>
     <message>
         <source>Start tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar el tasbih</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished">Ahora no</translation>
+        <translation>Ahora no</translation>
     </message>
     <message>
         <source>Did you pray %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Ha rezado %1?</translation>
     </message>
     <message>
         <source>Prayed</source>
-        <translation type="unfinished">Rezada</translation>
+        <translation>Rezada</translation>
     </message>
     <message>
         <source>Not yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no</translation>
     </message>
     <message>
         <source>Not prayed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PrayerTally</name>
-    <message>
-        <source>%1 of %2 marked</source>
-        <comment>Today: prayers marked out of those whose time has come</comment>
-        <translation type="unfinished"></translation>
+        <translation>No rezada</translation>
     </message>
 </context>
 <context>
@@ -2545,145 +2054,95 @@
     <message>
         <source>“%1” %2 overlaps %3 (%4)</source>
         <comment>Calendar event title, its time span, the prayer and its time</comment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» %2 coincide con %3 (%4)</translation>
     </message>
     <message>
         <source>A busy event %1 overlaps %2 (%3)</source>
         <comment>Time span of a calendar event, the prayer and its time</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PrayersSection</name>
-    <message>
-        <source>Set by the high-latitude rule: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set by the high-latitude rule, %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>After-salah tasbih</source>
-        <translation type="unfinished">Tasbih después del salat</translation>
-    </message>
-    <message>
-        <source>Prayed</source>
-        <translation type="unfinished">Rezada</translation>
-    </message>
-    <message>
-        <source>Mark %1 as prayed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Here, at this time of year, %1 is set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
-        <comment>One prayer (Fajr or Isha); the rule name in brackets</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Here, at this time of year, %1 are set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
-        <comment>Two prayers, e.g. Fajr and Isha; the rule name in brackets</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <comment>The next prayer in the Today list</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>iqamah %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculated on this computer. Check the times with your mosque, or [use its timetable](kestrivalon-settings:mosque).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Un evento ocupado %1 coincide con %2 (%3)</translation>
     </message>
 </context>
 <context>
     <name>PrivacySettingsPane</name>
     <message>
         <source>Your desktop&apos;s location service (GeoClue)</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de ubicación de su escritorio (GeoClue)</translation>
     </message>
     <message>
         <source>Your current position, if you allow it. The desktop may ask a network service for it, as it is set up to. Times are then calculated on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su posición actual, si lo permite. El escritorio puede pedirla a un servicio de red, según cómo esté configurado. Después, las horas se calculan en este ordenador.</translation>
     </message>
     <message>
         <source>Only when you use your current location in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo cuando usa su ubicación actual en Ajustes.</translation>
     </message>
     <message>
         <source>Kestrivalon — update check (%1)</source>
         <comment>%1: the host of the update feed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon — búsqueda de actualizaciones (%1)</translation>
     </message>
     <message>
         <source>Asks whether a newer version exists. It sends only the app&apos;s name and version, nothing about you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta si existe una versión más nueva. Solo envía el nombre y la versión de la app, nada sobre usted.</translation>
     </message>
     <message>
         <source>Once a day if you allow automatic checks, and when you choose Check for Updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vez al día si permite las búsquedas automáticas, y cuando elige Buscar actualizaciones.</translation>
     </message>
     <message>
         <source>Stays on this computer</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se queda en este ordenador</translation>
     </message>
     <message>
         <source>Your location</source>
-        <translation type="unfinished"></translation>
+        <translation>Su ubicación</translation>
     </message>
     <message>
         <source>Used on this computer to calculate prayer times. Never sent to us; city level is enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa en este ordenador para calcular los horarios de oración. Nunca se nos envía; basta con la ciudad.</translation>
     </message>
     <message>
         <source>City search and place names</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda de ciudades y nombres de lugares</translation>
     </message>
     <message>
         <source>Found in a list of places installed on this computer. Nothing you type is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encuentran en una lista de lugares instalada en este ordenador. No se envía nada de lo que escribe.</translation>
     </message>
     <message>
         <source>Prayer marks, tasbih and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Oraciones marcadas, tasbih y ajustes</translation>
     </message>
     <message>
         <source>Saved on this computer only. No account, no sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardados solo en este ordenador. Sin cuenta, sin sincronización.</translation>
     </message>
     <message>
         <source>Your mosque timetable</source>
-        <translation type="unfinished"></translation>
+        <translation>El horario de su mezquita</translation>
     </message>
     <message>
         <source>Read from your file and kept on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se lee de su archivo y se guarda en este ordenador.</translation>
     </message>
     <message>
         <source>Every connection the app makes</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cada conexión que hace la app</translation>
     </message>
     <message>
         <source>Nothing else</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nada más</translation>
     </message>
     <message>
         <source>No analytics, no crash reporter, no ads SDK</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin analíticas, sin informes de fallos, sin SDK de anuncios</translation>
     </message>
     <message>
         <source>You don&apos;t have to trust this: an application firewall such as OpenSnitch shows every connection an app makes.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene por qué creernos: un cortafuegos de aplicaciones como OpenSnitch muestra cada conexión que hace una app.</translation>
     </message>
 </context>
 <context>
@@ -2705,185 +2164,30 @@
     </message>
 </context>
 <context>
-    <name>ReadingViews</name>
-    <message>
-        <source> ﴾%1﴿ </source>
-        <comment>The number after a Quran verse</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quran %1</source>
-        <comment>A copied Quran reference, e.g. Quran 2:286</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 </source>
-        <comment>A verse number before its translation</comment>
-        <translation type="unfinished">%1 min {1 ?}</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy as text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read on %1</source>
-        <comment>Help of a hadith link; the site&apos;s name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not reviewed by our scholar yet · No AI-written text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check the spelling or try a new search.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Results</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Results for “%1”</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ReminderCheckSection</name>
     <message>
         <source>Reminders: all set</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorios: todo listo</translation>
     </message>
     <message numerus="yes">
         <source>Reminders: %n things to check</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Recordatorios: %n cosa que revisar</numerusform>
+            <numerusform>Recordatorios: %n cosas que revisar</numerusform>
         </translation>
     </message>
     <message>
         <source>Checked just now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobado hace un momento.</translation>
     </message>
     <message>
         <source>Checked %1.</source>
         <comment>%1: a relative time, 5 minutes ago</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobado %1.</translation>
     </message>
     <message>
         <source>We check again after every wake.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ReminderHealth</name>
-    <message>
-        <source>Reminders are on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>For all five prayers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>For %1 of the five prayers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminders are off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn on the alert at prayer time or a reminder before it, below.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Times for %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculated on this computer; your location is never sent to us.</source>
-        <comment>Reminder check: where prayer times come from. The desktop&apos;s location service may ask a network service for the position, so not &apos;anywhere&apos;.</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No location</source>
-        <translation type="unfinished">Sin ubicación</translation>
-    </message>
-    <message>
-        <source>Without a location there are no prayer times and no reminders.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open at login</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not available: the program&apos;s location cannot be written into an autostart entry.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Opens at login</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminders keep working after a restart.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Doesn&apos;t open at login</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>After a restart, reminders wait until you open Kestrivalon.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sound is off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminders open the notch without a sound.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No sound output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This computer has no sound output right now, so reminders are silent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your computer is muted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You&apos;ll see reminders in the notch but won&apos;t hear them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No headphones connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sound plays only in headphones, so reminders are silent until you connect them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You&apos;ll hear reminders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In your headphones, at %1%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>At %1% of the system volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volvemos a comprobarlo cada vez que el equipo se reactiva.</translation>
     </message>
 </context>
 <context>
@@ -2891,158 +2195,131 @@
     <message>
         <source>%1 min</source>
         <comment>A number of minutes in a settings row</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>At prayer time</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>A la hora de la oración</translation>
     </message>
     <message>
         <source>If your computer was asleep at prayer time, the reminder is shown quietly when it wakes. The note before the time ends is quiet, and skips prayers you have already marked in the tracker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si su ordenador estaba en reposo a la hora de la oración, el recordatorio se muestra discretamente cuando se reactiva. El aviso antes de que termine el tiempo es discreto y omite las oraciones que ya ha marcado en el registro.</translation>
     </message>
     <message>
         <source>Alert at prayer time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso a la hora de la oración</translation>
     </message>
     <message>
         <source>Remind me again after</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordármelo de nuevo después de</translation>
     </message>
     <message>
         <source>Before the prayer time ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de que termine el tiempo de la oración</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>No note before the time ends</comment>
-        <translation type="unfinished">Desactivado</translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Sound</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>Players that take part in the desktop&apos;s media controls are paused; only what Kestrivalon paused is resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pausan los reproductores que participan en los controles multimedia del escritorio; solo se reanuda lo que Kestrivalon pausó.</translation>
     </message>
     <message>
         <source>Pause music players while it plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar los reproductores de música mientras suena</translation>
     </message>
     <message>
         <source>Adhkar</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adhkar</translation>
     </message>
     <message>
         <source>A quiet note in the notch, without sound, before sunrise and before Maghrib. Click it to open the adhkar. It continues on excused days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un aviso discreto en la muesca, sin sonido, antes de la salida del sol y antes del Magrib. Haga clic en él para abrir los adhkar. Continúa en los días de excusa.</translation>
     </message>
     <message>
         <source>Morning and evening adhkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Adhkar de la mañana y de la tarde</translation>
     </message>
     <message>
         <source>After Fajr and Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>Después del Fayr y del Asr</translation>
     </message>
     <message>
         <source>At once</source>
         <comment>Adhkar note right at the prayer time</comment>
-        <translation type="unfinished"></translation>
+        <translation>En el momento</translation>
     </message>
     <message>
         <source>Sunnah fast</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ayuno de la sunna</translation>
     </message>
     <message>
         <source>On Sunday and Wednesday evening, half an hour after Maghrib, a quiet note in the notch, without sound: tomorrow is a sunnah fast, so make your niyyah and get up for suhoor. Not in Ramadan or on Eid. Excused days pause it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El domingo y el miércoles por la tarde, media hora después del Magrib, un aviso discreto en la muesca, sin sonido: mañana es un ayuno de la sunna, así que haga su niyya y levántese para el suhur. No en Ramadán ni en el Eid. Los días de excusa lo pausan.</translation>
     </message>
     <message>
         <source>Monday and Thursday fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuno del lunes y del jueves</translation>
     </message>
     <message>
         <source>Friday</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Viernes</translation>
     </message>
     <message>
         <source>On Friday the notch drops down with the sunnahs of the day, each with its hadith: all of them half an hour after sunrise; ghusl, clean clothes and going early before Jumu&apos;ah (the mosque&apos;s time when its timetable has one, else Dhuhr); the dua in the last hour before Maghrib. No sound; it waits during a call or a full-screen app. Excused days pause the note before Jumu&apos;ah.</source>
-        <translation type="unfinished"></translation>
+        <translation>El viernes, la muesca se despliega con las sunnas del día, cada una con su hadiz: todas media hora después de la salida del sol; el gusl, la ropa limpia e ir temprano antes del Yumu‘a (a la hora de la mezquita si su horario la tiene, si no, al Duhr); la dua en la última hora antes del Magrib. Sin sonido; espera durante una llamada o una app a pantalla completa. Los días de excusa pausan el aviso antes del Yumu‘a.</translation>
     </message>
     <message>
         <source>Friday sunnahs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunnas del viernes</translation>
     </message>
     <message>
         <source>In the morning</source>
-        <translation type="unfinished"></translation>
+        <translation>Por la mañana</translation>
     </message>
     <message>
         <source>Before Jumu&apos;ah</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes del Yumu‘a</translation>
     </message>
     <message>
         <source>How long before</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto antes</translation>
     </message>
     <message>
         <source>The last hour before Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>La última hora antes del Magrib</translation>
     </message>
     <message>
         <source>Calendar</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calendario</translation>
     </message>
     <message>
         <source>The peek card says when a busy event overlaps a prayer, for example “A busy event 12:00–13:00 overlaps Dhuhr (12:15)”. Kestrivalon reads today&apos;s events on this computer only for this; nothing is stored or sent. Titles stay hidden unless you turn them on, in case your screen is shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarjeta de vistazo avisa cuando un evento ocupado coincide con una oración, por ejemplo «Un evento ocupado 12:00–13:00 coincide con Duhr (12:15)». Kestrivalon lee los eventos de hoy en este ordenador solo para esto; no se guarda ni se envía nada. Los títulos quedan ocultos salvo que los active, por si comparte la pantalla.</translation>
     </message>
     <message>
         <source>Needs the desktop&apos;s calendar service (Evolution Data Server), which is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita el servicio de calendario del escritorio (Evolution Data Server), que no está instalado.</translation>
     </message>
     <message>
         <source>Warn when a meeting takes a prayer time</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar cuando una reunión ocupa una hora de oración</translation>
     </message>
     <message>
         <source>Show event titles</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RingLegend</name>
-    <message>
-        <source>On time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Late</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Made up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Excused</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not prayed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los títulos de los eventos</translation>
     </message>
 </context>
 <context>
@@ -3050,7 +2327,7 @@
     <message>
         <source>Timetables (*.csv *.tsv *.txt);;All files (*)</source>
         <comment>File dialog filter of the mosque timetable import</comment>
-        <translation type="unfinished"></translation>
+        <translation>Horarios (*.csv *.tsv *.txt);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -3058,17 +2335,17 @@
     <message>
         <source>Settings</source>
         <comment>Accessibility name of the pane list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Prayer times</source>
         <comment>Sidebar group header of the settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Horarios de oración</translation>
     </message>
     <message>
         <source>Kestrivalon Settings</source>
         <comment>Window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de Kestrivalon</translation>
     </message>
 </context>
 <context>
@@ -3090,70 +2367,70 @@
     <name>SoundSettingsSection</name>
     <message>
         <source>Reminder volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen del recordatorio</translation>
     </message>
     <message>
         <source>Play the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir el sonido</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>%1 percent</source>
         <comment>Accessibility value of the volume slider</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 por ciento</translation>
     </message>
     <message>
         <source>Sound</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>Soft start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio suave</translation>
     </message>
     <message>
         <source>A long sound, like the adhan, fades in over 3 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sonido largo, como el adhan, sube gradualmente durante 3 segundos.</translation>
     </message>
     <message>
         <source>Sound only in headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido solo con auriculares</translation>
     </message>
     <message>
         <source>Without headphones, the notch pulses silently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin auriculares, la muesca late en silencio.</translation>
     </message>
     <message>
         <source>Silent during calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencio durante las llamadas</translation>
     </message>
     <message>
         <source>No sound while another app uses the mic or camera. Nothing is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin sonido mientras otra app usa el micrófono o la cámara. No se graba nada.</translation>
     </message>
     <message>
         <source>Pause screen at prayer time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla de pausa a la hora de la oración</translation>
     </message>
     <message>
         <source>A calm screen over every display asks if you&apos;re going to pray. Esc closes it. Never during calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una pantalla tranquila sobre cada monitor le pregunta si va a rezar. Esc la cierra. Nunca durante las llamadas.</translation>
     </message>
     <message>
         <source>Preview</source>
         <comment>Shows the pause screen as a preview</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Always dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre oscura</translation>
     </message>
     <message>
         <source>The pause screen stays dark when the desktop is light.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pantalla de pausa sigue oscura cuando el escritorio es claro.</translation>
     </message>
 </context>
 <context>
@@ -3161,101 +2438,7 @@
     <message>
         <source>%1/%2</source>
         <comment>Notch ear while counting a tasbih: the count and the phrase&apos;s target, e.g. 12/33</comment>
-        <translation type="unfinished">%1 min {1/%2?}</translation>
-    </message>
-</context>
-<context>
-    <name>TasbihPage</name>
-    <message>
-        <source>Click the circle or press Space to count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 in any app</source>
-        <comment>A keyboard shortcut, e.g. Ctrl+Alt+T in any app</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Press %1 in any app to count.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2, %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <comment>The tasbih count</comment>
-        <translation type="unfinished">%1 min {1?}</translation>
-    </message>
-    <message>
-        <source>of %1</source>
-        <comment>Under the tasbih count: the phrase&apos;s target</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tasbih</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The count also shows in the notch, and stays when you close the app.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>After salah · 33 + 33 + 34</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Istighfar · 100</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finished. May Allah accept it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>After salah</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Istighfar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Astaghfirullah, 100 times a day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your own count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One phrase, as many times as you like</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
 </context>
 <context>
@@ -3263,106 +2446,54 @@
     <message>
         <source>%1</source>
         <comment>Tasbih count</comment>
-        <translation type="unfinished">%1 min {1?}</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Next: %1</source>
         <comment>Tasbih: the phrase after the one just completed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente: %1</translation>
     </message>
     <message>
         <source>Click anywhere to count</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en cualquier sitio para contar</translation>
     </message>
     <message>
         <source>Click anywhere or press %1</source>
         <comment>Tasbih counter hint; the value is a keyboard shortcut such as Ctrl+Alt+T</comment>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en cualquier sitio o pulse %1</translation>
     </message>
     <message>
         <source>Show prayer times</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los horarios de oración</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra vez</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>Tasbih count of its target</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Tasbih complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasbih completado</translation>
     </message>
     <message numerus="yes">
         <source>%n dhikr</source>
         <comment>Tasbih complete: how many dhikr were counted</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dikr</numerusform>
+            <numerusform>%n dikr</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>TodayView</name>
-    <message>
-        <source>Suhoor ends at %1 · in %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iftar at %1 · in %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 timetable</source>
-        <comment>The mosque timetable in use; the value is its name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hanafi Asr</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Standard Asr</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set your location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kestrivalon calculates prayer times on this computer. Choose your city to start.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No prayer times today</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change the location in Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change the calculation method in Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3404,167 +2535,129 @@
     </message>
 </context>
 <context>
-    <name>WeekSection</name>
-    <message>
-        <source>%1 on time</source>
-        <comment>Week summary: prayers prayed in time</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 late</source>
-        <comment>Week summary: prayers prayed late</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 not prayed</source>
-        <comment>Week summary: prayers not prayed</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No marks yet this week</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This week</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Excused days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Salah reminders and marks pause; adhkar and duas continue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pauses prayer reminders and marks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>WindowBar</name>
     <message>
         <source>%1 %2, %3 %4. %5</source>
         <comment>Pause screen, spoken: the time bar&apos;s start label and time, its end label and time, and the note</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, %3 %4. %5</translation>
     </message>
 </context>
 <context>
     <name>kestrivalon::AlertView</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Iftar dua</source>
-        <translation type="unfinished"></translation>
+        <translation>Dua del iftar</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>%1 iqamah in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Iqama de %1 en %2</translation>
     </message>
     <message>
         <source>Suhoor ends in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El suhur termina en %1</translation>
     </message>
     <message>
         <source>Time for the morning adhkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Es hora de los adhkar de la mañana</translation>
     </message>
     <message>
         <source>Time for the evening adhkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Es hora de los adhkar de la tarde</translation>
     </message>
     <message>
         <source>The last ten nights of Ramadan</source>
-        <translation type="unfinished"></translation>
+        <translation>Las diez últimas noches de Ramadán</translation>
     </message>
     <message>
         <source>Time for the adhkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Es hora de los adhkar</translation>
     </message>
     <message>
         <source>%1 time ends in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo de %1 termina en %2</translation>
     </message>
     <message>
         <source>Tomorrow is Monday, a sunnah fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Mañana es lunes, un ayuno de la sunna</translation>
     </message>
     <message>
         <source>Tomorrow is Thursday, a sunnah fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Mañana es jueves, un ayuno de la sunna</translation>
     </message>
     <message>
         <source>Make your niyyah and get up for suhoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga su niyya y levántese para el suhur</translation>
     </message>
     <message>
         <source>ends at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>termina a las %1</translation>
     </message>
     <message>
         <source>Open adhkar</source>
         <comment>Second line of the adhkar reminder in the notch; a click on it opens the adhkar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir los adhkar</translation>
     </message>
     <message>
         <source>at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a las %1</translation>
     </message>
     <message>
         <source>It&apos;s time for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es la hora de %1</translation>
     </message>
     <message>
         <source>Iftar · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Iftar · %1</translation>
     </message>
     <message>
         <source>Started %1 ago · %2</source>
         <comment>Notch alert that comes late, e.g. Started 25m ago · 15:24</comment>
-        <translation type="unfinished"></translation>
+        <translation>Empezó hace %1 · %2</translation>
     </message>
     <message>
         <source>Later · %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde · %1 min</translation>
     </message>
 </context>
 <context>
     <name>kestrivalon::AppDelegate</name>
     <message>
         <source>Next prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima oración</translation>
     </message>
     <message>
         <source>Open Kestrivalon</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Kestrivalon</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes…</translation>
     </message>
     <message>
         <source>Quit Kestrivalon</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Kestrivalon</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones…</translation>
     </message>
     <message>
         <source>Edit</source>
         <comment>Menu name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <source>Window</source>
         <comment>Menu name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
 </context>
 <context>
@@ -3598,11 +2691,6 @@
         <source>At %1</source>
         <extracomment>A time on a later day</extracomment>
         <translation>A las %1</translation>
-    </message>
-    <message>
-        <source>%1&apos;s prayers</source>
-        <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -5,200 +5,71 @@
     <name>AboutSettingsPane</name>
     <message>
         <source>Development build</source>
-        <translation type="unfinished"></translation>
+        <translation>Version zhvillimi</translation>
     </message>
     <message>
         <source>Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Titulli</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versioni</translation>
     </message>
     <message>
         <source>Updates</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Përditësimet</translation>
     </message>
     <message>
         <source>Nothing is downloaded or installed: a newer version is only shown, with a link to its page. Every announcement is signed, and the app checks the signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asgjë nuk shkarkohet e as instalohet: një version më i ri vetëm shfaqet, me një lidhje për te faqja e tij. Çdo njoftim është i nënshkruar dhe aplikacioni e kontrollon nënshkrimin.</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollo automatikisht për përditësime</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollo për përditësime…</translation>
     </message>
     <message>
         <source>Credits</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Falënderime</translation>
     </message>
     <message>
         <source>Prayer times are calculated by the app&apos;s own prayer-time library, written for Kestrivalon from the published astronomy and the methods&apos; own definitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohët e namazit llogariten nga biblioteka e vetë aplikacionit, e shkruar për Kestrivalon mbi bazën e astronomisë së botuar dhe të përkufizimeve të vetë metodave.</translation>
     </message>
     <message>
         <source>Updates are checked by the app&apos;s own updater; the signature of each announcement is verified with libsodium, Copyright Frank Denis, ISC License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Përditësimet kontrollohen nga përditësuesi i vetë aplikacionit; nënshkrimi i çdo njoftimi verifikohet me libsodium, Copyright Frank Denis, licenca ISC.</translation>
     </message>
     <message>
         <source>Built with Qt (LGPL 3), ICU (Unicode License), JSON for Modern C++ by Niels Lohmann (MIT License), Howard Hinnant&apos;s date library (MIT License), libgeonames (GPL 3) with GeoNames place names (CC BY 4.0), PulseAudio&apos;s client library, GLib and Evolution Data Server (LGPL 2.1), XCB (MIT License), Bootstrap Icons (MIT License) and the Amiri Quran typeface by Khaled Hosny (SIL Open Font License 1.1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ndërtuar me Qt (LGPL 3), ICU (licenca Unicode), JSON for Modern C++ nga Niels Lohmann (licenca MIT), bibliotekën date të Howard Hinnant (licenca MIT), libgeonames (GPL 3) me emrat e vendeve nga GeoNames (CC BY 4.0), bibliotekën klient të PulseAudio, GLib dhe Evolution Data Server (LGPL 2.1), XCB (licenca MIT), Bootstrap Icons (licenca MIT) dhe shkronjat Amiri Quran nga Khaled Hosny (SIL Open Font License 1.1).</translation>
     </message>
     <message>
         <source>Sources &amp; licences</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Burimet dhe licencat</translation>
     </message>
     <message>
         <source>Privacy</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Privatësia</translation>
     </message>
     <message>
         <source>All prayer times are calculated on this computer. Your location and settings stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Të gjitha kohët e namazit llogariten në këtë kompjuter. Vendndodhja dhe cilësimet tuaja mbeten në këtë kompjuter.</translation>
     </message>
     <message>
         <source>The content files are loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedarët e përmbajtjes po ngarkohen.</translation>
     </message>
     <message>
         <source>Duas from the Sunnah link to sunnah.com; no hadith text is copied into the app. Every text names its source. No AI-written text.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AdhkarCards</name>
-    <message>
-        <source>Count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Prophet’s instruction, not a dua to recite</source>
-        <comment>Adhkar: above the Arabic of a hadith that says what to do, e.g. mention Allah&apos;s name before eating</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start tasbih</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1/%2</source>
-        <comment>Repetitions counted of the day&apos;s target</comment>
-        <translation type="unfinished">%1 min {1/%2?}</translation>
-    </message>
-    <message>
-        <source>Done for today</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <comment>Repetitions counted of the day&apos;s target, read aloud</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quran %1</source>
-        <comment>A Quran reference, e.g. Quran 2:255</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show less</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show all %1 verses</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AdhkarView</name>
-    <message>
-        <source>Favourites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <comment>Placeholder of the adhkar search field</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adhkar &amp; duas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quran adhkar, each with the hadith that recommends it. Counts start again every day.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adhkar couldn&apos;t load</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Duas from the Sunnah show the Arabic of their hadith. The translation comes after our scholar checks one; the full hadith opens on %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AppModel</name>
-    <message>
-        <source>%1&apos;s prayers</source>
-        <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AppSection</name>
-    <message>
-        <source>Today</source>
-        <comment>App window section</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adhkar &amp; duas</source>
-        <comment>App window section</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quran for feelings</source>
-        <comment>App window section</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tasbih</source>
-        <comment>App window section</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AppSidebar</name>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lutjet nga Suneti lidhen me sunnah.com; asnjë tekst hadithi nuk kopjohet në aplikacion. Çdo tekst e përmend burimin e vet. Asnjë tekst i shkruar nga IA.</translation>
     </message>
 </context>
 <context>
@@ -422,17 +293,17 @@
     <message>
         <source>Method</source>
         <comment>Calculation method picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Metoda</translation>
     </message>
     <message>
         <source>Worldwide</source>
         <comment>The group of methods used in many countries</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mbarëbotërore</translation>
     </message>
     <message>
         <source>By country</source>
         <comment>The group of methods that follow one country&apos;s authority</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sipas vendit</translation>
     </message>
 </context>
 <context>
@@ -440,118 +311,100 @@
     <message>
         <source>0 min</source>
         <comment>No adjustment of a prayer time</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 min.</translation>
     </message>
     <message>
         <source>+%1 min</source>
         <comment>A prayer time moved later</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1 min.</translation>
     </message>
     <message>
         <source>−%1 min</source>
         <comment>A prayer time moved earlier, with the minus sign</comment>
-        <translation type="unfinished"></translation>
+        <translation>−%1 min.</translation>
     </message>
     <message>
         <source>Today the sun sets Fajr and Isha here; this rule doesn&apos;t change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sot këtu dielli cakton Sabahun dhe Jacinë; ky rregull nuk i ndryshon.</translation>
     </message>
     <message>
         <source>Today this rule sets %1 here.</source>
         <comment>%1: prayer names, e.g. Fajr and Isha</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sot këtu ky rregull cakton %1.</translation>
     </message>
     <message>
         <source>Your mosque timetable, %1, sets the times on the days it covers, so the method below changes only the other days. To follow the calculation, turn the timetable off in Mosque.</source>
         <comment>%1: the timetable&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Takvimi i xhamisë suaj, %1, cakton kohët në ditët që mbulon, kështu që metoda më poshtë ndryshon vetëm ditët e tjera. Për të ndjekur llogaritjen, fikeni takvimin te Xhamia.</translation>
     </message>
     <message>
         <source>Calculation</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Llogaritja</translation>
     </message>
     <message>
         <source>The high-latitude rule matters in places like the UK, Canada and Northern Europe, where the sky may not get dark enough in summer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rregulli për gjerësitë e larta ka rëndësi në vende si Mbretëria e Bashkuar, Kanadaja dhe Evropa Veriore, ku qielli në verë mund të mos errësohet mjaftueshëm.</translation>
     </message>
     <message>
         <source>Method</source>
         <comment>Calculation method picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Metoda</translation>
     </message>
     <message>
         <source>Asr</source>
         <comment>Asr method picker</comment>
-        <translation type="unfinished">Ikindia</translation>
+        <translation>Ikindia</translation>
     </message>
     <message>
         <source>High latitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjerësitë e larta</translation>
     </message>
     <message>
         <source>Recommended</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Të rekomanduara</translation>
     </message>
     <message>
         <source>Use recommended settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Përdor cilësimet e rekomanduara</translation>
     </message>
     <message>
         <source>Adjustments</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rregullimet</translation>
     </message>
     <message>
         <source>Move a time a few minutes earlier or later to match your local mosque.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zhvendoseni një kohë disa minuta më herët ose më vonë që të përputhet me xhaminë tuaj.</translation>
     </message>
     <message>
         <source>Reset adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivendos rregullimet</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>Settings section header: today&apos;s prayer times</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sot</translation>
     </message>
     <message>
         <source>Prayer times are calculated. Check with your local mosque.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohët e namazit janë të llogaritura. Kontrollojini me xhaminë tuaj.</translation>
     </message>
     <message>
         <source>For %1</source>
         <comment>Recommended settings for a country code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Për %1</translation>
     </message>
     <message>
         <source>For your location</source>
         <comment>Recommended settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Për vendndodhjen tuaj</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>A calculation method and an Asr method</comment>
-        <translation type="unfinished">%1 orë %2 min {1,?} {2?}</translation>
-    </message>
-</context>
-<context>
-    <name>CalculationStep</name>
-    <message>
-        <source>Method</source>
-        <comment>Calculation method picker</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Asr</source>
-        <comment>Asr method picker</comment>
-        <translation type="unfinished">Ikindia</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <comment>Section header: today&apos;s prayer times</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -559,136 +412,67 @@
     <message>
         <source>Suhoor</source>
         <comment>Notch ear: the Ramadan countdown to the end of suhoor</comment>
-        <translation type="unfinished"></translation>
+        <translation>Syfyri</translation>
     </message>
     <message>
         <source>Iftar</source>
         <comment>Notch ear: the Ramadan countdown to iftar</comment>
-        <translation type="unfinished">Iftari</translation>
+        <translation>Iftari</translation>
     </message>
     <message>
         <source>No times</source>
         <comment>Notch ear: no prayer times can be computed</comment>
-        <translation type="unfinished"></translation>
+        <translation>S’ka kohë</translation>
     </message>
     <message>
         <source>Tasbih: %1, %2 of %3</source>
         <comment>Notch, for screen readers: the tasbih phrase and its count</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tesbih: %1, %2 nga %3</translation>
     </message>
     <message>
         <source>Kestrivalon. Set location.</source>
         <comment>Notch, for screen readers, when no location is set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon. Caktoni vendndodhjen.</translation>
     </message>
     <message>
         <source>%1 time ends in %2</source>
         <comment>Notch, for screen readers: a prayer and the time left in it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Koha e %1 mbaron pas %2</translation>
     </message>
     <message>
         <source>Suhoor ends in %1</source>
         <comment>Notch, for screen readers: the Ramadan countdown</comment>
-        <translation type="unfinished"></translation>
+        <translation>Syfyri mbaron pas %1</translation>
     </message>
     <message>
         <source>Iftar in %1</source>
         <comment>Notch, for screen readers: the Ramadan countdown</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iftari pas %1</translation>
     </message>
     <message>
         <source>Next prayer: %1 in %2</source>
         <comment>Notch, for screen readers: the next prayer and the time until it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Namazi i radhës: %1 pas %2</translation>
     </message>
     <message>
         <source>Kestrivalon. Prayer times unavailable.</source>
         <comment>Notch, for screen readers, when there are no times</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon. Kohët e namazit nuk janë të disponueshme.</translation>
     </message>
     <message>
         <source>Set location</source>
         <comment>Notch ear: no location is set yet</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cakto vendndodhjen</translation>
     </message>
     <message>
         <source>Prayed</source>
         <comment>Notch, for screen readers: the running prayer is marked</comment>
-        <translation type="unfinished">U fal</translation>
+        <translation>U fal</translation>
     </message>
     <message>
         <source>%1 left</source>
         <comment>Notch ear in the last minutes of an unmarked prayer, e.g. 9m left</comment>
-        <translation type="unfinished">Edhe %1</translation>
-    </message>
-</context>
-<context>
-    <name>ComingUpSection</name>
-    <message>
-        <source>%1 %2</source>
-        <comment>A Hijri day and month, e.g. 1 Shawwal</comment>
-        <translation type="unfinished">%1 min {1 %2?}</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>in %n days</source>
-        <comment>How far away a day is</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 at %2</source>
-        <comment>Friday prayer times at a mosque, e.g. 13:00, 14:00 at My mosque</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Friday prayer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sunnah fast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>13–15 %1</source>
-        <comment>The white days: the 13th to 15th of a Hijri month</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>depends on the moon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing in the coming weeks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coming up</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Content</name>
-    <message>
-        <source>Translation: %1 · %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Translator&apos;s notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arabic: Tanzil Quran Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Edhe %1</translation>
     </message>
 </context>
 <context>
@@ -786,65 +570,65 @@
     <message>
         <source>Silent pulse</source>
         <comment>A reminder without sound</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pulsim i heshtur</translation>
     </message>
     <message>
         <source>Tones</source>
         <comment>Group of alert tones in a sound picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tingujt</translation>
     </message>
     <message>
         <source>Play the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Luaj tingullin</translation>
     </message>
     <message>
         <source>Play the sound at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Luaj tingullin në %1</translation>
     </message>
     <message>
         <source>Only at the time</source>
         <comment>Reminder before a prayer: none, only the alert at its time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vetëm në kohë</translation>
     </message>
     <message>
         <source>%1 min before</source>
         <comment>Reminder before a prayer; min is minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min. më parë</translation>
     </message>
     <message>
         <source>Each prayer</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Çdo namaz</translation>
     </message>
     <message>
         <source>A reminder before, a sound at the time</source>
-        <translation type="unfinished"></translation>
+        <translation>Një kujtesë më parë, një tingull në kohë</translation>
     </message>
     <message>
         <source>All prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Të gjitha namazet</translation>
     </message>
     <message>
         <source>Sound for all prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tingull për të gjitha namazet</translation>
     </message>
     <message>
         <source>Different sounds</source>
         <comment>Prayers have different sounds</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tinguj të ndryshëm</translation>
     </message>
     <message>
         <source>Reminder before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kujtesë para %1</translation>
     </message>
     <message>
         <source>Sound at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tingull në %1</translation>
     </message>
     <message>
         <source>No reminder</source>
         <comment>This prayer is not reminded</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pa kujtesë</translation>
     </message>
 </context>
 <context>
@@ -852,7 +636,7 @@
     <message>
         <source>in %1</source>
         <comment>Notch ear: the time until the next prayer, e.g. in 23m or in 23 minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>pas %1</translation>
     </message>
 </context>
 <context>
@@ -860,43 +644,43 @@
     <message>
         <source>esc</source>
         <comment>Pause screen: the Escape key&apos;s cap</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>always closes this screen</source>
         <comment>Pause screen: beside the esc key cap</comment>
-        <translation type="unfinished"></translation>
+        <translation>e mbyll gjithmonë këtë ekran</translation>
     </message>
     <message>
         <source>Escape always closes this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Escape e mbyll gjithmonë këtë ekran</translation>
     </message>
 </context>
 <context>
     <name>ExpandedPanel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Sot</translation>
     </message>
     <message>
         <source>Tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesbihu</translation>
     </message>
     <message>
         <source>Adhkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dhikri</translation>
     </message>
     <message>
         <source>Open app</source>
-        <translation type="unfinished"></translation>
+        <translation>Hap aplikacionin</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilësimet</translation>
     </message>
     <message>
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohët e namazit nuk mund të llogariten sot për këtë vend. Provoni një rregull tjetër për gjerësitë e larta te Cilësimet.</translation>
     </message>
 </context>
 <context>
@@ -911,244 +695,171 @@
     </message>
 </context>
 <context>
-    <name>FeelingsView</name>
-    <message>
-        <source>%1</source>
-        <comment>A passage&apos;s number in the set</comment>
-        <translation type="unfinished">%1 min {1?}</translation>
-    </message>
-    <message>
-        <source>Context</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How do you feel?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose a feeling and read verses about it, in a fixed order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verses couldn&apos;t load</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Or say it in your words, e.g. “worried about exams”</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No feeling matched these words. Choose one below.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Closest</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose how you feel above. The verses come one at a time, so you can read slowly.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next verse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read in context</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Opens the passage on %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are no verses for this feeling yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <comment>The passage shown of the feeling&apos;s passages</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In this set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A dua</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>FridayNote</name>
     <message>
         <source>Ghusl</source>
         <comment>Friday note in the notch: a sunnah of Jumu&apos;ah (Bukhari 877)</comment>
-        <translation type="unfinished">Gusli</translation>
+        <translation>Gusli</translation>
     </message>
     <message>
         <source>Bukhari 877</source>
         <comment>Hadith source: Sahih al-Bukhari, hadith 877</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bukhari 877</translation>
     </message>
     <message>
         <source>Your best clothes and perfume</source>
         <comment>Friday note in the notch: a sunnah of Jumu&apos;ah (Abu Dawud 343)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rrobat më të mira dhe parfum</translation>
     </message>
     <message>
         <source>Abu Dawud 343</source>
         <comment>Hadith source: Sunan Abi Dawud, hadith 343</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abu Dawud 343</translation>
     </message>
     <message>
         <source>Go to the mosque early</source>
         <comment>Friday note in the notch: a sunnah of Jumu&apos;ah (Bukhari 881)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shkoni herët në xhami</translation>
     </message>
     <message>
         <source>Bukhari 881</source>
         <comment>Hadith source: Sahih al-Bukhari, hadith 881</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bukhari 881</translation>
     </message>
     <message>
         <source>Listen to the khutbah in silence</source>
         <comment>Friday note in the notch: a sunnah of Jumu&apos;ah (Bukhari 883)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dëgjojeni hutben në heshtje</translation>
     </message>
     <message>
         <source>Bukhari 883</source>
         <comment>Hadith source: Sahih al-Bukhari, hadith 883</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bukhari 883</translation>
     </message>
     <message>
         <source>Read Surah al-Kahf</source>
         <comment>Friday note in the notch: a sunnah of Friday (Mishkat al-Masabih 2175)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lexoni suren el-Kehf</translation>
     </message>
     <message>
         <source>Mishkat 2175</source>
         <comment>Hadith source: Mishkat al-Masabih, hadith 2175</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mishkat 2175</translation>
     </message>
     <message>
         <source>Send much salawat on the Prophet</source>
         <comment>Friday note in the notch: a sunnah of Friday (Abu Dawud 1047)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dërgoni shumë salavate për Profetin</translation>
     </message>
     <message>
         <source>Abu Dawud 1047</source>
         <comment>Hadith source: Sunan Abi Dawud, hadith 1047</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abu Dawud 1047</translation>
     </message>
     <message>
         <source>Make dua in the last hour after Asr</source>
         <comment>Friday note in the notch: a sunnah of Friday (Abu Dawud 1048)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bëni lutje në orën e fundit pas Ikindisë</translation>
     </message>
     <message>
         <source>Abu Dawud 1048</source>
         <comment>Hadith source: Sunan Abi Dawud, hadith 1048</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abu Dawud 1048</translation>
     </message>
     <message>
         <source>Today is Jumu&apos;ah</source>
         <comment>Friday note in the notch, in the morning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sot është Xhuma</translation>
     </message>
     <message>
         <source>Getting ready for Jumu&apos;ah</source>
         <comment>Friday note in the notch, before the Friday prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Përgatitja për Xhuma</translation>
     </message>
     <message>
         <source>The last hour of Friday</source>
         <comment>Friday note in the notch, the last hour before Maghrib</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ora e fundit e së premtes</translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <comment>Friday note: when Maghrib starts, e.g. Maghrib at 16:52 (the prayer&apos;s name, then the time)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 në %2</translation>
     </message>
     <message>
         <source>Jumu&apos;ah at %1</source>
         <comment>Friday note: when the Friday prayer starts, e.g. Jumu&apos;ah at 12:31</comment>
-        <translation type="unfinished"></translation>
+        <translation>Xhumaja në %1</translation>
     </message>
     <message>
         <source>in %1</source>
         <comment>Friday note: time left, e.g. in 4h 10m</comment>
-        <translation type="unfinished"></translation>
+        <translation>pas %1</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingsPane</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjuha</translation>
     </message>
     <message>
         <source>Same as the system</source>
         <comment>Language picker: follow the desktop&apos;s languages</comment>
-        <translation type="unfinished"></translation>
+        <translation>Si sistemi</translation>
     </message>
     <message>
         <source>The new language shows after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjuha e re shfaqet pas rinisjes.</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinis tani</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Hape në hyrje</translation>
     </message>
     <message>
         <source>Can&apos;t be set up for this copy of the app</source>
         <comment>Open at login: the program&apos;s path cannot be started at login</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nuk mund të caktohet për këtë kopje të aplikacionit</translation>
     </message>
     <message>
         <source>Could not change this setting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ky cilësim nuk u ndryshua dot: %1</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>Tasbih keys: none</comment>
-        <translation type="unfinished">Joaktiv</translation>
+        <translation>Joaktiv</translation>
     </message>
     <message>
         <source>Another app already uses %1. Choose other keys.</source>
         <comment>%1: keys such as Ctrl+Alt+T</comment>
-        <translation type="unfinished"></translation>
+        <translation>Një aplikacion tjetër e përdor tashmë %1. Zgjidhni taste të tjera.</translation>
     </message>
     <message>
         <source>Tasbih</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tesbihu</translation>
     </message>
     <message>
         <source>The keys count one tasbih bead while you work in another app. With no tasbih running, the first press opens the after-salah tasbih in the notch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastet numërojnë një kokërr tesbihu ndërsa punoni në një aplikacion tjetër. Kur s’ka tesbih në punë, shtypja e parë hap tesbihun pas namazit te prerja.</translation>
     </message>
     <message>
         <source>Count from any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Numëro nga çdo aplikacion</translation>
     </message>
     <message>
         <source>App</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacioni</translation>
     </message>
     <message>
         <source>Run setup again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekzekuto sërish konfigurimin…</translation>
     </message>
 </context>
 <context>
@@ -1205,94 +916,94 @@
     <message>
         <source>0 days</source>
         <comment>Hijri day offset of zero</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 ditë</translation>
     </message>
     <message>
         <source>+%1 days</source>
         <comment>Hijri day offset later</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1 ditë</translation>
     </message>
     <message>
         <source>−%1 days</source>
         <comment>Hijri day offset earlier, with the minus sign</comment>
-        <translation type="unfinished"></translation>
+        <translation>−%1 ditë</translation>
     </message>
     <message>
         <source>At Fajr</source>
         <comment>Suhoor ends at Fajr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Në Sabah</translation>
     </message>
     <message>
         <source>%1 min before Fajr</source>
         <comment>Suhoor ends this many minutes before Fajr</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min. para Sabahut</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>No suhoor reminder</comment>
-        <translation type="unfinished">Joaktiv</translation>
+        <translation>Joaktiv</translation>
     </message>
     <message>
         <source>%1 min before</source>
         <comment>Suhoor reminder before the end of suhoor</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min. më parë</translation>
     </message>
     <message>
         <source>Hijri date</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Data hixhrije</translation>
     </message>
     <message>
         <source>The date uses the Umm al-Qura calendar. Local moon sighting can differ by a day or two; use the offset to match it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data ndjek kalendarin Umm al-Qura. Shikimi vendor i hënës mund të ndryshojë me një a dy ditë; përdorni zhvendosjen për ta përputhur.</translation>
     </message>
     <message>
         <source>Day offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zhvendosja e ditëve</translation>
     </message>
     <message>
         <source>New Hijri day starts at Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>Dita e re hixhrije nis në Akshamin</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>Today&apos;s Hijri date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sot</translation>
     </message>
     <message>
         <source>Ramadan</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ramazani</translation>
     </message>
     <message>
         <source>In Ramadan the notch counts down to iftar during the day and to the end of suhoor at night. Automatic follows the Hijri date above, so the offset also moves the first day of Ramadan. Ask your local mosque when suhoor ends. The note in the last ten nights comes quietly after Isha and opens the Ramadan adhkar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Në Ramazan, prerja numëron ditën deri në iftar dhe natën deri në fund të syfyrit. Automatikja ndjek datën hixhrije më sipër, kështu që zhvendosja lëviz edhe ditën e parë të Ramazanit. Pyesni xhaminë tuaj kur mbaron syfyri. Shënimi në dhjetë netët e fundit vjen në heshtje pas Jacisë dhe hap dhikrin e Ramazanit.</translation>
     </message>
     <message>
         <source>Ramadan mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mënyra e Ramazanit</translation>
     </message>
     <message>
         <source>Suhoor ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Syfyri mbaron</translation>
     </message>
     <message>
         <source>Suhoor reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kujtesa e syfyrit</translation>
     </message>
     <message>
         <source>A note in the last ten nights</source>
-        <translation type="unfinished"></translation>
+        <translation>Një shënim në dhjetë netët e fundit</translation>
     </message>
     <message>
         <source>Suhoor ends</source>
         <comment>The next Ramadan moment: the end of suhoor</comment>
-        <translation type="unfinished"></translation>
+        <translation>Syfyri mbaron</translation>
     </message>
     <message>
         <source>Iftar</source>
         <comment>The next Ramadan moment</comment>
-        <translation type="unfinished">Iftari</translation>
+        <translation>Iftari</translation>
     </message>
 </context>
 <context>
@@ -1361,17 +1072,17 @@
     <message>
         <source>Brightness</source>
         <comment>Notch level display: what the bar shows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ndriçimi</translation>
     </message>
     <message>
         <source>Volume muted</source>
         <comment>Notch level display: what the bar shows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zëri i heshtur</translation>
     </message>
     <message>
         <source>Volume</source>
         <comment>Notch level display: what the bar shows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Volumi</translation>
     </message>
 </context>
 <context>
@@ -1406,164 +1117,116 @@
     <name>LocationSettingsPane</name>
     <message>
         <source>Use my current location</source>
-        <translation type="unfinished"></translation>
+        <translation>Përdor vendndodhjen time të tanishme</translation>
     </message>
     <message>
         <source>Getting your location…</source>
-        <translation type="unfinished"></translation>
+        <translation>Po merret vendndodhja juaj…</translation>
     </message>
     <message>
         <source>Location set to %1.</source>
         <comment>%1: the place&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vendndodhja u caktua në %1.</translation>
+    </message>
+    <message>
+        <source>Latitude must be a number from ነ to 90.</source>
+        <translation>Gjerësia gjeografike duhet të jetë një numër nga −90 deri në 90.</translation>
+    </message>
+    <message>
+        <source>Longitude must be a number from ↀ to 180.</source>
+        <translation>Gjatësia gjeografike duhet të jetë një numër nga −180 deri në 180.</translation>
     </message>
     <message>
         <source>Choose a time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgjidhni një brez orar.</translation>
     </message>
     <message>
         <source>The country code has two letters, e.g. GB, US or UZ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodi i vendit ka dy shkronja, p.sh. GB, US ose UZ.</translation>
     </message>
     <message>
         <source>Current location</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vendndodhja e tanishme</translation>
     </message>
     <message>
         <source>Find automatically</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gjeje automatikisht</translation>
     </message>
     <message>
         <source>Location permission is optional. City search and place names use a list of places on this computer; nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leja për vendndodhjen nuk është e detyrueshme. Kërkimi i qyteteve dhe emrat e vendeve përdorin një listë vendesh në këtë kompjuter; nuk dërgohet asgjë.</translation>
     </message>
     <message>
         <source>Enter manually</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fute me dorë</translation>
+    </message>
+    <message>
+        <source>Latitude is ነ⚐ (north is positive). Longitude is ↀ憀 (east is positive).</source>
+        <translation>Gjerësia gjeografike është nga −90 deri në 90 (veriu është pozitiv). Gjatësia gjeografike është nga −180 deri në 180 (lindja është pozitive).</translation>
     </message>
     <message>
         <source>Name</source>
         <comment>Place name field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Emri</translation>
     </message>
     <message>
         <source>e.g. London, United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>p.sh. Londër, Mbretëria e Bashkuar</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjerësia gjeografike</translation>
     </message>
     <message>
         <source>e.g. 51.5074</source>
-        <translation type="unfinished"></translation>
+        <translation>p.sh. 51,5074</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjatësia gjeografike</translation>
     </message>
     <message>
         <source>e.g. -0.1278</source>
-        <translation type="unfinished"></translation>
+        <translation>p.sh. -0,1278</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Brezi orar</translation>
     </message>
     <message>
         <source>Country code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodi i vendit</translation>
     </message>
     <message>
         <source>optional, e.g. GB</source>
-        <translation type="unfinished"></translation>
+        <translation>opsional, p.sh. GB</translation>
     </message>
     <message>
         <source>Save location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruaj vendndodhjen</translation>
     </message>
     <message>
         <source>No location yet. Prayer times need your location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende pa vendndodhje. Kohët e namazit kanë nevojë për vendndodhjen tuaj.</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendi</translation>
     </message>
     <message>
         <source>Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinatat</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Shteti</translation>
     </message>
     <message>
         <source>Location saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Latitude must be a number from −90 to 90.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Longitude must be a number from −180 to 180.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Latitude is −90…90 (north is positive). Longitude is −180…180 (east is positive).</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LocationStep</name>
-    <message>
-        <source>%1 in %2</source>
-        <comment>%1: the next prayer, %2: the time left, spoken</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No location yet. Prayer times need your location.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Location permission is optional. City search and place names use a list of places on this computer; nothing is sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MarkPopUp</name>
-    <message>
-        <source>On time</source>
-        <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Late</source>
-        <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Made up</source>
-        <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Excused</source>
-        <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not prayed</source>
-        <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendndodhja u ruajt.</translation>
     </message>
 </context>
 <context>
@@ -1571,457 +1234,348 @@
     <message>
         <source>Mosque timetable</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Takvimi i xhamisë</translation>
     </message>
     <message>
         <source>A CSV file with one row per day and these columns: Date, Fajr, Sunrise (optional), Dhuhr, Asr, Maghrib, Isha. Iqamah columns such as &quot;Fajr Iqamah&quot; or &quot;Zuhr Jamaat&quot; and a &quot;Jumuah&quot; column are read too. Dates like 2026-11-19 or 19/11/2026; times like 05:53, 1:00 or 5:05 PM. In a spreadsheet, save or export the sheet as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Një skedar CSV me një rresht për çdo ditë dhe këto kolona: Date, Fajr, Sunrise (opsionale), Dhuhr, Asr, Maghrib, Isha. Lexohen edhe kolonat e ikametit si „Fajr Iqamah“ ose „Zuhr Jamaat“ dhe një kolonë „Jumuah“. Data si 2026-11-19 ose 19/11/2026; kohë si 05:53, 1:00 ose 5:05 PM. Në një fletëllogaritëse, ruajeni ose eksportojeni fletën si CSV.</translation>
     </message>
     <message>
         <source>Pray with your community: import your mosque&apos;s timetable, and the notch and reminders follow its times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faluni me xhematin tuaj: importoni takvimin e xhamisë suaj dhe prerja e kujtesat ndjekin kohët e tij.</translation>
     </message>
     <message>
         <source>Import CSV file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo skedar CSV…</translation>
     </message>
     <message>
         <source>Paste table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngjit tabelën</translation>
     </message>
     <message>
         <source>Timetable</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Takvimi</translation>
     </message>
     <message>
         <source>Days the timetable doesn&apos;t cover use the calculation. The file stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditët që takvimi nuk i mbulon përdorin llogaritjen. Skedari mbetet në këtë kompjuter.</translation>
     </message>
     <message>
         <source>Use the mosque&apos;s times</source>
-        <translation type="unfinished"></translation>
+        <translation>Përdor kohët e xhamisë</translation>
     </message>
     <message>
         <source>Mosque</source>
         <comment>Name field of the timetable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Xhamia</translation>
     </message>
     <message>
         <source>Covers</source>
         <comment>The days a timetable covers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mbulon</translation>
     </message>
     <message>
         <source>Remind me before iqamah</source>
-        <translation type="unfinished"></translation>
+        <translation>Më kujto para ikametit</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>No iqamah reminder</comment>
-        <translation type="unfinished">Joaktiv</translation>
+        <translation>Joaktiv</translation>
     </message>
     <message>
         <source>%1 min</source>
         <comment>Minutes before the iqamah</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min.</translation>
     </message>
     <message>
         <source>Today isn&apos;t in this timetable, so today&apos;s times are calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dita e sotme nuk është në këtë takvim, ndaj kohët e sotme llogariten.</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>Settings section header: today&apos;s mosque times</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sot</translation>
     </message>
     <message>
         <source>Calculated with %1. A positive difference means the mosque is later.</source>
         <comment>%1: a calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Llogaritur me %1. Një ndryshim pozitiv do të thotë se xhamia është më vonë.</translation>
     </message>
     <message>
         <source>This timetable has no row for today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ky takvim nuk ka rresht për sot.</translation>
     </message>
     <message>
         <source>Prayer</source>
         <comment>Column header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Namazi</translation>
     </message>
     <message>
         <source>Mosque</source>
         <comment>Column header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Xhamia</translation>
     </message>
     <message>
         <source>Iqamah</source>
         <comment>Column header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ikameti</translation>
     </message>
     <message>
         <source>Calculated</source>
         <comment>Column header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Llogaritur</translation>
     </message>
     <message>
         <source>Difference</source>
         <comment>Column header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ndryshimi</translation>
     </message>
     <message>
         <source>Jumu&apos;ah</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished">Xhuma</translation>
+        <translation>Xhumaja</translation>
     </message>
     <message>
         <source>Import another file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo një skedar tjetër…</translation>
     </message>
     <message>
         <source>Remove timetable</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiq takvimin</translation>
     </message>
     <message>
         <source>The clipboard has no text. Copy the table from your spreadsheet first, with its header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kujtesa e fragmenteve nuk ka tekst. Kopjoni së pari tabelën nga fletëllogaritësja juaj, me rreshtin e titujve.</translation>
     </message>
     <message>
         <source>My mosque</source>
         <comment>Name of a pasted timetable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Xhamia ime</translation>
     </message>
     <message>
         <source>This file can&apos;t be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ky skedar nuk mund të lexohet: %1</translation>
     </message>
     <message>
         <source>Remove the mosque timetable?</source>
-        <translation type="unfinished"></translation>
+        <translation>Të hiqet takvimi i xhamisë?</translation>
     </message>
     <message>
         <source>Prayer times go back to the calculation. You can import the file again at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohët e namazit kthehen te llogaritja. Mund ta importoni sërish skedarin në çdo kohë.</translation>
     </message>
     <message>
         <source>Remove</source>
         <comment>Removes the mosque timetable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hiqe</translation>
     </message>
     <message>
         <source>The timetable is removed; times are calculated again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takvimi u hoq; kohët llogariten sërish.</translation>
     </message>
     <message>
         <source>This file can&apos;t be read as text. Export it from your spreadsheet as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ky skedar nuk mund të lexohet si tekst. Eksportojeni nga fletëllogaritësja juaj si CSV.</translation>
     </message>
     <message>
         <source>This file is too large for a timetable. Export only the timetable from your spreadsheet as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ky skedar është shumë i madh për një takvim. Eksportoni vetëm takvimin nga fletëllogaritësja juaj si CSV.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari është bosh.</translation>
     </message>
     <message>
         <source>No row could be read. Check the dates (2026-11-19 or 19/11/2026) and the times (05:53).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk u lexua dot asnjë rresht. Kontrolloni datat (2026-11-19 ose 19/11/2026) dhe kohët (05:53).</translation>
     </message>
     <message>
         <source>Missing columns: %1. The first row needs the column names: Date, Fajr, Dhuhr, Asr, Maghrib, Isha.</source>
         <comment>%1: column names such as Fajr, Isha</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mungojnë kolonat: %1. Rreshti i parë duhet të ketë emrat e kolonave: Date, Fajr, Dhuhr, Asr, Maghrib, Isha.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>U importua %n ditë.</numerusform>
+            <numerusform>U importuan %n ditë.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows couldn&apos;t be read and were skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rresht nuk u lexua dot dhe u anashkalua.</numerusform>
+            <numerusform>%n rreshta nuk u lexuan dot dhe u anashkaluan.</numerusform>
         </translation>
     </message>
     <message>
         <source>No days</source>
         <comment>A timetable without rows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Asnjë ditë</translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
         <comment>Days a timetable covers</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ditë</numerusform>
+            <numerusform>%n ditë</numerusform>
         </translation>
     </message>
     <message>
         <source>same</source>
         <comment>The mosque&apos;s time equals the calculated one</comment>
-        <translation type="unfinished"></translation>
+        <translation>njëlloj</translation>
     </message>
     <message>
         <source>+%1 min</source>
         <comment>The mosque&apos;s time is later than the calculated one</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1 min.</translation>
     </message>
     <message>
         <source>−%1 min</source>
         <comment>The mosque&apos;s time is earlier than the calculated one, with the minus sign</comment>
-        <translation type="unfinished"></translation>
+        <translation>−%1 min.</translation>
     </message>
     <message>
         <source>First khutbah</source>
-        <translation type="unfinished"></translation>
+        <translation>Hutbeja e parë</translation>
     </message>
     <message>
         <source>Second khutbah</source>
-        <translation type="unfinished"></translation>
+        <translation>Hutbeja e dytë</translation>
     </message>
     <message>
         <source>Khutbah %1</source>
         <comment>The third or a later Jumu&apos;ah time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hutbeja %1</translation>
     </message>
     <message>
         <source>Choose your mosque&apos;s timetable (a CSV file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgjidhni takvimin e xhamisë suaj (një skedar CSV)</translation>
     </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>
     <message>
         <source>Rest the pointer on the notch for a moment. Not while dragging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbajeni treguesin për një çast mbi prerjen. Jo gjatë tërheqjes.</translation>
     </message>
     <message>
         <source>Opens when you click the notch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapet kur klikoni prerjen.</translation>
     </message>
     <message>
         <source>Opens and closes smoothly; at once if animations are turned off in the desktop&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapet dhe mbyllet butë; menjëherë nëse animacionet janë fikur te cilësimet e desktopit.</translation>
     </message>
     <message>
         <source>The notch opens and closes at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prerja hapet dhe mbyllet menjëherë.</translation>
     </message>
     <message>
         <source>Hidden over videos and full-screen apps. Prayer-time alerts still show.</source>
-        <translation type="unfinished"></translation>
+        <translation>E fshehur mbi videot dhe aplikacionet në ekran të plotë. Sinjalizimet e kohës së namazit shfaqen gjithsesi.</translation>
     </message>
     <message>
         <source>Stays in sight over videos and full-screen apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbetet e dukshme mbi videot dhe aplikacionet në ekran të plotë.</translation>
     </message>
     <message>
         <source>Just a dot and the time left, so the icons of the top bar keep their room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vetëm një pikë dhe koha e mbetur, që ikonat e shiritit të sipërm të ruajnë vendin e tyre.</translation>
     </message>
     <message>
         <source>The prayer now and the time left in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namazi i tanishëm dhe koha që i ka mbetur.</translation>
     </message>
     <message>
         <source>Open the notch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hap prerjen</translation>
     </message>
     <message>
         <source>On hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Kur kalon treguesi</translation>
     </message>
     <message>
         <source>On click</source>
-        <translation type="unfinished"></translation>
+        <translation>Me klikim</translation>
     </message>
     <message>
         <source>Animation</source>
         <comment>How the notch moves</comment>
-        <translation type="unfinished"></translation>
+        <translation>Animacioni</translation>
     </message>
     <message>
         <source>Calm</source>
         <comment>Notch animation</comment>
-        <translation type="unfinished"></translation>
+        <translation>E qetë</translation>
     </message>
     <message>
         <source>None</source>
         <comment>Notch animation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Asnjë</translation>
     </message>
     <message>
         <source>Which screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cili ekran</translation>
     </message>
     <message>
         <source>Where the notch shows. Screens have no notch of their own: it is drawn at the top of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ku shfaqet prerja. Ekranet nuk kanë prerje të tyren: ajo vizatohet në krye të ekranit.</translation>
     </message>
     <message>
         <source>Over full-screen apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbi aplikacionet në ekran të plotë</translation>
     </message>
     <message>
         <source>Hide</source>
         <comment>Notch over full-screen apps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fshihe</translation>
     </message>
     <message>
         <source>Show</source>
         <comment>Notch over full-screen apps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shfaqe</translation>
     </message>
     <message>
         <source>Hide while sharing your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fshihe kur ndani ekranin</translation>
     </message>
     <message>
         <source>On calls and recordings, others don&apos;t see the notch at all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Në thirrje dhe regjistrime, të tjerët nuk e shohin fare prerjen.</translation>
     </message>
     <message>
         <source>Beside the notch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pranë prerjes</translation>
     </message>
     <message>
         <source>Standard</source>
         <comment>Ear style</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standarde</translation>
     </message>
     <message>
         <source>Compact</source>
         <comment>Ear style</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kompakte</translation>
     </message>
     <message>
         <source>Discreet names</source>
-        <translation type="unfinished"></translation>
+        <translation>Emra të matur</translation>
     </message>
     <message>
         <source>Instead of prayer names: Dawn, Midday, Afternoon, Sunset, Night.</source>
-        <translation type="unfinished"></translation>
+        <translation>Në vend të emrave të namazeve: Agimi, Mesdita, Pasditja, Perëndimi, Nata.</translation>
     </message>
     <message>
         <source>Volume and brightness in the notch</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumi dhe ndriçimi te prerja</translation>
     </message>
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OnboardingView</name>
-    <message>
-        <source>Step %1 of %2: %3</source>
-        <comment>For screen readers: the onboarding&apos;s step number, the number of steps and the step&apos;s name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculation</source>
-        <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Skip setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Where do you pray?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Used on this computer to calculate prayer times. Never sent to us; city level is enough.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How should the times be calculated?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>We picked the usual settings for your country. If your mosque differs, change them here, or import its timetable later in Settings → Mosque.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How should we remind you?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A gentle alert in the notch at prayer time. Silent during calls; only in headphones if you like.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alert at prayer time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Silent during calls</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No sound while another app uses the mic or camera. Nothing is recorded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sound only in headphones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Without headphones, the notch pulses silently.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bismillah</source>
-        <comment>The ready page&apos;s title</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add your location in Settings to see prayer times in the notch.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No rush. From here on, we&apos;re with you at every prayer time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your prayer times are in the notch. Hover it to peek, click it to open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Welcome to Kestrivalon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kur shtypni tastet e volumit ose të ndriçimit, niveli shfaqet te prerja.</translation>
     </message>
 </context>
 <context>
@@ -2355,7 +1909,7 @@
     <name>PauseTopBar</name>
     <message>
         <source>Preview · nothing is saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamje paraprake · nuk ruhet asgjë</translation>
     </message>
 </context>
 <context>
@@ -2363,80 +1917,43 @@
     <message>
         <source>%1 left</source>
         <comment>Peek card: time left in the running prayer, e.g. 1h 5m left</comment>
-        <translation type="unfinished">Edhe %1</translation>
+        <translation>Edhe %1</translation>
     </message>
     <message>
         <source>%1 time ends in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Koha e %1 mbaron pas %2</translation>
     </message>
     <message>
         <source>Next prayer: %1 in %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Namazi i radhës: %1 pas %2, %3</translation>
     </message>
     <message>
         <source>Prayed</source>
-        <translation type="unfinished">U fal</translation>
+        <translation>U fal</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zhbëje</translation>
     </message>
     <message>
         <source>Mark %1 as prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Shëno %1 si të falur</translation>
     </message>
     <message>
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohët e namazit nuk mund të llogariten sot për këtë vend. Provoni një rregull tjetër për gjerësitë e larta te Cilësimet.</translation>
     </message>
     <message>
         <source>Suhoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Syfyri</translation>
     </message>
     <message>
         <source>Iftar</source>
-        <translation type="unfinished">Iftari</translation>
+        <translation>Iftari</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PrayerDial</name>
-    <message>
-        <source>%1 in</source>
-        <comment>Above the countdown in the Today dial, e.g. Maghrib in</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>h</source>
-        <comment>Hours, after the number in the Today dial countdown</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m</source>
-        <comment>Minutes, after the number in the Today dial countdown</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sunrise was at %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 now, until %2</source>
-        <comment>Under the Today dial countdown, e.g. Asr now, until 17:03</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 now</source>
-        <comment>The current prayer time, e.g. Asr now</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next prayer: %1 in %2</source>
-        <comment>VoiceOver, Today dial</comment>
-        <translation type="unfinished"></translation>
+        <translation>I radhës: %1</translation>
     </message>
 </context>
 <context>
@@ -2501,43 +2018,35 @@
     <name>PrayerQuestionView</name>
     <message>
         <source>Marked as prayed</source>
-        <translation type="unfinished">Shënuar si i falur</translation>
+        <translation>Shënuar si i falur</translation>
     </message>
     <message>
         <source>The after-salah tasbih?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesbihu pas namazit?</translation>
     </message>
     <message>
         <source>Start tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Nis tesbihun</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished">Jo tani</translation>
+        <translation>Jo tani</translation>
     </message>
     <message>
         <source>Did you pray %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>E falët %1?</translation>
     </message>
     <message>
         <source>Prayed</source>
-        <translation type="unfinished">U fal</translation>
+        <translation>U fal</translation>
     </message>
     <message>
         <source>Not yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Jo ende</translation>
     </message>
     <message>
         <source>Not prayed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PrayerTally</name>
-    <message>
-        <source>%1 of %2 marked</source>
-        <comment>Today: prayers marked out of those whose time has come</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nuk u fal</translation>
     </message>
 </context>
 <context>
@@ -2545,145 +2054,95 @@
     <message>
         <source>“%1” %2 overlaps %3 (%4)</source>
         <comment>Calendar event title, its time span, the prayer and its time</comment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ %2 mbivendoset me %3 (%4)</translation>
     </message>
     <message>
         <source>A busy event %1 overlaps %2 (%3)</source>
         <comment>Time span of a calendar event, the prayer and its time</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PrayersSection</name>
-    <message>
-        <source>Set by the high-latitude rule: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set by the high-latitude rule, %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>After-salah tasbih</source>
-        <translation type="unfinished">Tesbihu pas namazit</translation>
-    </message>
-    <message>
-        <source>Prayed</source>
-        <translation type="unfinished">U fal</translation>
-    </message>
-    <message>
-        <source>Mark %1 as prayed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Here, at this time of year, %1 is set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
-        <comment>One prayer (Fajr or Isha); the rule name in brackets</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Here, at this time of year, %1 are set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
-        <comment>Two prayers, e.g. Fajr and Isha; the rule name in brackets</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <comment>The next prayer in the Today list</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>iqamah %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculated on this computer. Check the times with your mosque, or [use its timetable](kestrivalon-settings:mosque).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Një ngjarje e zënë %1 mbivendoset me %2 (%3)</translation>
     </message>
 </context>
 <context>
     <name>PrivacySettingsPane</name>
     <message>
         <source>Your desktop&apos;s location service (GeoClue)</source>
-        <translation type="unfinished"></translation>
+        <translation>Shërbimi i vendndodhjes i desktopit tuaj (GeoClue)</translation>
     </message>
     <message>
         <source>Your current position, if you allow it. The desktop may ask a network service for it, as it is set up to. Times are then calculated on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozicioni juaj i tanishëm, nëse e lejoni. Desktopi mund t’ia kërkojë një shërbimi rrjeti, sipas konfigurimit të tij. Pastaj kohët llogariten në këtë kompjuter.</translation>
     </message>
     <message>
         <source>Only when you use your current location in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vetëm kur përdorni vendndodhjen e tanishme te Cilësimet.</translation>
     </message>
     <message>
         <source>Kestrivalon — update check (%1)</source>
         <comment>%1: the host of the update feed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon — kontrolli i përditësimeve (%1)</translation>
     </message>
     <message>
         <source>Asks whether a newer version exists. It sends only the app&apos;s name and version, nothing about you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyet nëse ka një version më të ri. Dërgon vetëm emrin dhe versionin e aplikacionit, asgjë për ju.</translation>
     </message>
     <message>
         <source>Once a day if you allow automatic checks, and when you choose Check for Updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Një herë në ditë nëse lejoni kontrollet automatike, dhe kur zgjidhni Kontrollo për përditësime.</translation>
     </message>
     <message>
         <source>Stays on this computer</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mbetet në këtë kompjuter</translation>
     </message>
     <message>
         <source>Your location</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendndodhja juaj</translation>
     </message>
     <message>
         <source>Used on this computer to calculate prayer times. Never sent to us; city level is enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Përdoret në këtë kompjuter për të llogaritur kohët e namazit. Nuk na dërgohet kurrë; mjafton niveli i qytetit.</translation>
     </message>
     <message>
         <source>City search and place names</source>
-        <translation type="unfinished"></translation>
+        <translation>Kërkimi i qyteteve dhe emrat e vendeve</translation>
     </message>
     <message>
         <source>Found in a list of places installed on this computer. Nothing you type is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenden në një listë vendesh të instaluar në këtë kompjuter. Asgjë që shkruani nuk dërgohet.</translation>
     </message>
     <message>
         <source>Prayer marks, tasbih and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Shënimet e namazeve, tesbihu dhe cilësimet</translation>
     </message>
     <message>
         <source>Saved on this computer only. No account, no sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhen vetëm në këtë kompjuter. Pa llogari, pa sinkronizim.</translation>
     </message>
     <message>
         <source>Your mosque timetable</source>
-        <translation type="unfinished"></translation>
+        <translation>Takvimi i xhamisë suaj</translation>
     </message>
     <message>
         <source>Read from your file and kept on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lexohet nga skedari juaj dhe mbahet në këtë kompjuter.</translation>
     </message>
     <message>
         <source>Every connection the app makes</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Çdo lidhje që bën aplikacioni</translation>
     </message>
     <message>
         <source>Nothing else</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Asgjë tjetër</translation>
     </message>
     <message>
         <source>No analytics, no crash reporter, no ads SDK</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa analitikë, pa raportues rrëzimesh, pa SDK reklamash</translation>
     </message>
     <message>
         <source>You don&apos;t have to trust this: an application firewall such as OpenSnitch shows every connection an app makes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk keni pse të na besoni: një mur mbrojtës aplikacionesh si OpenSnitch tregon çdo lidhje që bën një aplikacion.</translation>
     </message>
 </context>
 <context>
@@ -2705,185 +2164,30 @@
     </message>
 </context>
 <context>
-    <name>ReadingViews</name>
-    <message>
-        <source> ﴾%1﴿ </source>
-        <comment>The number after a Quran verse</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quran %1</source>
-        <comment>A copied Quran reference, e.g. Quran 2:286</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 </source>
-        <comment>A verse number before its translation</comment>
-        <translation type="unfinished">%1 min {1 ?}</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy as text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read on %1</source>
-        <comment>Help of a hadith link; the site&apos;s name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not reviewed by our scholar yet · No AI-written text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check the spelling or try a new search.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Results</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Results for “%1”</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ReminderCheckSection</name>
     <message>
         <source>Reminders: all set</source>
-        <translation type="unfinished"></translation>
+        <translation>Kujtesat: gjithçka gati</translation>
     </message>
     <message numerus="yes">
         <source>Reminders: %n things to check</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kujtesat: %n gjë për t’u kontrolluar</numerusform>
+            <numerusform>Kujtesat: %n gjëra për t’u kontrolluar</numerusform>
         </translation>
     </message>
     <message>
         <source>Checked just now.</source>
-        <translation type="unfinished"></translation>
+        <translation>U kontrollua tani.</translation>
     </message>
     <message>
         <source>Checked %1.</source>
         <comment>%1: a relative time, 5 minutes ago</comment>
-        <translation type="unfinished"></translation>
+        <translation>U kontrollua %1.</translation>
     </message>
     <message>
         <source>We check again after every wake.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ReminderHealth</name>
-    <message>
-        <source>Reminders are on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>For all five prayers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>For %1 of the five prayers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminders are off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn on the alert at prayer time or a reminder before it, below.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Times for %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculated on this computer; your location is never sent to us.</source>
-        <comment>Reminder check: where prayer times come from. The desktop&apos;s location service may ask a network service for the position, so not &apos;anywhere&apos;.</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No location</source>
-        <translation type="unfinished">Pa vendndodhje</translation>
-    </message>
-    <message>
-        <source>Without a location there are no prayer times and no reminders.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open at login</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not available: the program&apos;s location cannot be written into an autostart entry.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Opens at login</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminders keep working after a restart.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Doesn&apos;t open at login</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>After a restart, reminders wait until you open Kestrivalon.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sound is off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminders open the notch without a sound.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No sound output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This computer has no sound output right now, so reminders are silent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your computer is muted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You&apos;ll see reminders in the notch but won&apos;t hear them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No headphones connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sound plays only in headphones, so reminders are silent until you connect them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You&apos;ll hear reminders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In your headphones, at %1%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>At %1% of the system volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollojmë sërish pas çdo zgjimi.</translation>
     </message>
 </context>
 <context>
@@ -2891,158 +2195,131 @@
     <message>
         <source>%1 min</source>
         <comment>A number of minutes in a settings row</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min.</translation>
     </message>
     <message>
         <source>At prayer time</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Në kohën e namazit</translation>
     </message>
     <message>
         <source>If your computer was asleep at prayer time, the reminder is shown quietly when it wakes. The note before the time ends is quiet, and skips prayers you have already marked in the tracker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nëse kompjuteri juaj flinte në kohën e namazit, kujtesa shfaqet në heshtje kur zgjohet. Shënimi para se të mbarojë koha është i heshtur dhe anashkalon namazet që i keni shënuar tashmë në regjistër.</translation>
     </message>
     <message>
         <source>Alert at prayer time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinjalizim në kohën e namazit</translation>
     </message>
     <message>
         <source>Remind me again after</source>
-        <translation type="unfinished"></translation>
+        <translation>Më kujto sërish pas</translation>
     </message>
     <message>
         <source>Before the prayer time ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Para se të mbarojë koha e namazit</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>No note before the time ends</comment>
-        <translation type="unfinished">Joaktiv</translation>
+        <translation>Joaktiv</translation>
     </message>
     <message>
         <source>Sound</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tingulli</translation>
     </message>
     <message>
         <source>Players that take part in the desktop&apos;s media controls are paused; only what Kestrivalon paused is resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luajtësit që marrin pjesë në kontrollet e medias së desktopit ndalen përkohësisht; rifillon vetëm ajo që ndali Kestrivalon.</translation>
     </message>
     <message>
         <source>Pause music players while it plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Ndal luajtësit e muzikës ndërsa luhet</translation>
     </message>
     <message>
         <source>Adhkar</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dhikri</translation>
     </message>
     <message>
         <source>A quiet note in the notch, without sound, before sunrise and before Maghrib. Click it to open the adhkar. It continues on excused days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Një shënim i qetë te prerja, pa tingull, para lindjes së diellit dhe para Akshamit. Klikojeni për të hapur dhikrin. Vazhdon edhe në ditët e arsyetuara.</translation>
     </message>
     <message>
         <source>Morning and evening adhkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dhikri i mëngjesit dhe i mbrëmjes</translation>
     </message>
     <message>
         <source>After Fajr and Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas Sabahut dhe Ikindisë</translation>
     </message>
     <message>
         <source>At once</source>
         <comment>Adhkar note right at the prayer time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Menjëherë</translation>
     </message>
     <message>
         <source>Sunnah fast</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Agjërimi sunet</translation>
     </message>
     <message>
         <source>On Sunday and Wednesday evening, half an hour after Maghrib, a quiet note in the notch, without sound: tomorrow is a sunnah fast, so make your niyyah and get up for suhoor. Not in Ramadan or on Eid. Excused days pause it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Të dielën dhe të mërkurën në mbrëmje, gjysmë ore pas Akshamit, një shënim i qetë te prerja, pa tingull: nesër është agjërim sunet, ndaj bëni nijetin dhe çohuni për syfyr. Jo në Ramazan as në Bajram. Ditët e arsyetuara e ndalin.</translation>
     </message>
     <message>
         <source>Monday and Thursday fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Agjërimi i së hënës dhe i së enjtes</translation>
     </message>
     <message>
         <source>Friday</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>E premtja</translation>
     </message>
     <message>
         <source>On Friday the notch drops down with the sunnahs of the day, each with its hadith: all of them half an hour after sunrise; ghusl, clean clothes and going early before Jumu&apos;ah (the mosque&apos;s time when its timetable has one, else Dhuhr); the dua in the last hour before Maghrib. No sound; it waits during a call or a full-screen app. Excused days pause the note before Jumu&apos;ah.</source>
-        <translation type="unfinished"></translation>
+        <translation>Të premten prerja zbret me sunetet e ditës, secili me hadithin e vet: të gjitha gjysmë ore pas lindjes së diellit; gusli, rrobat e pastra dhe shkuarja herët para Xhumasë (në kohën e xhamisë kur takvimi i saj e ka, përndryshe në Drekë); lutja në orën e fundit para Akshamit. Pa tingull; pret gjatë një thirrjeje ose një aplikacioni në ekran të plotë. Ditët e arsyetuara e ndalin shënimin para Xhumasë.</translation>
     </message>
     <message>
         <source>Friday sunnahs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunetet e së premtes</translation>
     </message>
     <message>
         <source>In the morning</source>
-        <translation type="unfinished"></translation>
+        <translation>Në mëngjes</translation>
     </message>
     <message>
         <source>Before Jumu&apos;ah</source>
-        <translation type="unfinished"></translation>
+        <translation>Para Xhumasë</translation>
     </message>
     <message>
         <source>How long before</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa kohë më parë</translation>
     </message>
     <message>
         <source>The last hour before Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora e fundit para Akshamit</translation>
     </message>
     <message>
         <source>Calendar</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kalendari</translation>
     </message>
     <message>
         <source>The peek card says when a busy event overlaps a prayer, for example “A busy event 12:00–13:00 overlaps Dhuhr (12:15)”. Kestrivalon reads today&apos;s events on this computer only for this; nothing is stored or sent. Titles stay hidden unless you turn them on, in case your screen is shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta e shikimit të shpejtë tregon kur një ngjarje e zënë mbivendoset me një namaz, për shembull „Një ngjarje e zënë 12:00–13:00 mbivendoset me Drekën (12:15)“. Kestrivalon i lexon ngjarjet e sotme në këtë kompjuter vetëm për këtë; asgjë nuk ruhet e as dërgohet. Titujt mbeten të fshehur nëse nuk i aktivizoni, për rastin kur ekrani juaj ndahet.</translation>
     </message>
     <message>
         <source>Needs the desktop&apos;s calendar service (Evolution Data Server), which is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kërkon shërbimin e kalendarit të desktopit (Evolution Data Server), i cili nuk është i instaluar.</translation>
     </message>
     <message>
         <source>Warn when a meeting takes a prayer time</source>
-        <translation type="unfinished"></translation>
+        <translation>Paralajmëro kur një takim zë kohën e një namazi</translation>
     </message>
     <message>
         <source>Show event titles</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RingLegend</name>
-    <message>
-        <source>On time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Late</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Made up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Excused</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not prayed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Shfaq titujt e ngjarjeve</translation>
     </message>
 </context>
 <context>
@@ -3050,7 +2327,7 @@
     <message>
         <source>Timetables (*.csv *.tsv *.txt);;All files (*)</source>
         <comment>File dialog filter of the mosque timetable import</comment>
-        <translation type="unfinished"></translation>
+        <translation>Takvimet (*.csv *.tsv *.txt);;Të gjithë skedarët (*)</translation>
     </message>
 </context>
 <context>
@@ -3058,17 +2335,17 @@
     <message>
         <source>Settings</source>
         <comment>Accessibility name of the pane list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cilësimet</translation>
     </message>
     <message>
         <source>Prayer times</source>
         <comment>Sidebar group header of the settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kohët e namazit</translation>
     </message>
     <message>
         <source>Kestrivalon Settings</source>
         <comment>Window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cilësimet e Kestrivalon</translation>
     </message>
 </context>
 <context>
@@ -3090,70 +2367,70 @@
     <name>SoundSettingsSection</name>
     <message>
         <source>Reminder volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumi i kujtesës</translation>
     </message>
     <message>
         <source>Play the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Luaj tingullin</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumi</translation>
     </message>
     <message>
         <source>%1 percent</source>
         <comment>Accessibility value of the volume slider</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 përqind</translation>
     </message>
     <message>
         <source>Sound</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tingulli</translation>
     </message>
     <message>
         <source>Soft start</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisje e butë</translation>
     </message>
     <message>
         <source>A long sound, like the adhan, fades in over 3 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Një tingull i gjatë, si ezani, forcohet gradualisht gjatë 3 sekondave.</translation>
     </message>
     <message>
         <source>Sound only in headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tingull vetëm në kufje</translation>
     </message>
     <message>
         <source>Without headphones, the notch pulses silently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa kufje, prerja pulson në heshtje.</translation>
     </message>
     <message>
         <source>Silent during calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Heshtje gjatë thirrjeve</translation>
     </message>
     <message>
         <source>No sound while another app uses the mic or camera. Nothing is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa tingull ndërsa një aplikacion tjetër përdor mikrofonin ose kamerën. Nuk regjistrohet asgjë.</translation>
     </message>
     <message>
         <source>Pause screen at prayer time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekrani i pushimit në kohën e namazit</translation>
     </message>
     <message>
         <source>A calm screen over every display asks if you&apos;re going to pray. Esc closes it. Never during calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Një ekran i qetë mbi çdo monitor ju pyet nëse do të faleni. Esc e mbyll. Kurrë gjatë thirrjeve.</translation>
     </message>
     <message>
         <source>Preview</source>
         <comment>Shows the pause screen as a preview</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pamje paraprake</translation>
     </message>
     <message>
         <source>Always dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjithmonë i errët</translation>
     </message>
     <message>
         <source>The pause screen stays dark when the desktop is light.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekrani i pushimit mbetet i errët kur desktopi është i çelët.</translation>
     </message>
 </context>
 <context>
@@ -3161,101 +2438,7 @@
     <message>
         <source>%1/%2</source>
         <comment>Notch ear while counting a tasbih: the count and the phrase&apos;s target, e.g. 12/33</comment>
-        <translation type="unfinished">%1 min {1/%2?}</translation>
-    </message>
-</context>
-<context>
-    <name>TasbihPage</name>
-    <message>
-        <source>Click the circle or press Space to count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 in any app</source>
-        <comment>A keyboard shortcut, e.g. Ctrl+Alt+T in any app</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Press %1 in any app to count.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2, %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <comment>The tasbih count</comment>
-        <translation type="unfinished">%1 min {1?}</translation>
-    </message>
-    <message>
-        <source>of %1</source>
-        <comment>Under the tasbih count: the phrase&apos;s target</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tasbih</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The count also shows in the notch, and stays when you close the app.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>After salah · 33 + 33 + 34</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Istighfar · 100</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finished. May Allah accept it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>After salah</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Istighfar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Astaghfirullah, 100 times a day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your own count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One phrase, as many times as you like</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
 </context>
 <context>
@@ -3263,106 +2446,54 @@
     <message>
         <source>%1</source>
         <comment>Tasbih count</comment>
-        <translation type="unfinished">%1 min {1?}</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Next: %1</source>
         <comment>Tasbih: the phrase after the one just completed</comment>
-        <translation type="unfinished"></translation>
+        <translation>I radhës: %1</translation>
     </message>
     <message>
         <source>Click anywhere to count</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikoni kudo për të numëruar</translation>
     </message>
     <message>
         <source>Click anywhere or press %1</source>
         <comment>Tasbih counter hint; the value is a keyboard shortcut such as Ctrl+Alt+T</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klikoni kudo ose shtypni %1</translation>
     </message>
     <message>
         <source>Show prayer times</source>
-        <translation type="unfinished"></translation>
+        <translation>Shfaq kohët e namazit</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinis numërimin</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Mbyll</translation>
+        <translation>Mbyll</translation>
     </message>
     <message>
         <source>Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Përsëri</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>Tasbih count of its target</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nga %2</translation>
     </message>
     <message>
         <source>Tasbih complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesbihu përfundoi</translation>
     </message>
     <message numerus="yes">
         <source>%n dhikr</source>
         <comment>Tasbih complete: how many dhikr were counted</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dhikër</numerusform>
+            <numerusform>%n dhikra</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>TodayView</name>
-    <message>
-        <source>Suhoor ends at %1 · in %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iftar at %1 · in %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 timetable</source>
-        <comment>The mosque timetable in use; the value is its name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hanafi Asr</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Standard Asr</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set your location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kestrivalon calculates prayer times on this computer. Choose your city to start.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No prayer times today</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change the location in Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change the calculation method in Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3404,167 +2535,129 @@
     </message>
 </context>
 <context>
-    <name>WeekSection</name>
-    <message>
-        <source>%1 on time</source>
-        <comment>Week summary: prayers prayed in time</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 late</source>
-        <comment>Week summary: prayers prayed late</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 not prayed</source>
-        <comment>Week summary: prayers not prayed</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No marks yet this week</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This week</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Excused days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Salah reminders and marks pause; adhkar and duas continue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pauses prayer reminders and marks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>WindowBar</name>
     <message>
         <source>%1 %2, %3 %4. %5</source>
         <comment>Pause screen, spoken: the time bar&apos;s start label and time, its end label and time, and the note</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, %3 %4. %5</translation>
     </message>
 </context>
 <context>
     <name>kestrivalon::AlertView</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ndalo</translation>
     </message>
     <message>
         <source>Iftar dua</source>
-        <translation type="unfinished"></translation>
+        <translation>Lutja e iftarit</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pas %2</translation>
     </message>
     <message>
         <source>%1 iqamah in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikameti i %1 pas %2</translation>
     </message>
     <message>
         <source>Suhoor ends in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Syfyri mbaron pas %1</translation>
     </message>
     <message>
         <source>Time for the morning adhkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Koha për dhikrin e mëngjesit</translation>
     </message>
     <message>
         <source>Time for the evening adhkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Koha për dhikrin e mbrëmjes</translation>
     </message>
     <message>
         <source>The last ten nights of Ramadan</source>
-        <translation type="unfinished"></translation>
+        <translation>Dhjetë netët e fundit të Ramazanit</translation>
     </message>
     <message>
         <source>Time for the adhkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Koha për dhikrin</translation>
     </message>
     <message>
         <source>%1 time ends in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Koha e %1 mbaron pas %2</translation>
     </message>
     <message>
         <source>Tomorrow is Monday, a sunnah fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesër është e hënë, agjërim sunet</translation>
     </message>
     <message>
         <source>Tomorrow is Thursday, a sunnah fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesër është e enjte, agjërim sunet</translation>
     </message>
     <message>
         <source>Make your niyyah and get up for suhoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bëni nijetin dhe çohuni për syfyr</translation>
     </message>
     <message>
         <source>ends at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mbaron në %1</translation>
     </message>
     <message>
         <source>Open adhkar</source>
         <comment>Second line of the adhkar reminder in the notch; a click on it opens the adhkar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hap dhikrin</translation>
     </message>
     <message>
         <source>at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>në %1</translation>
     </message>
     <message>
         <source>It&apos;s time for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Është koha për %1</translation>
     </message>
     <message>
         <source>Iftar · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Iftari · %1</translation>
     </message>
     <message>
         <source>Started %1 ago · %2</source>
         <comment>Notch alert that comes late, e.g. Started 25m ago · 15:24</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filloi para %1 · %2</translation>
     </message>
     <message>
         <source>Later · %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Më vonë · %1 min.</translation>
     </message>
 </context>
 <context>
     <name>kestrivalon::AppDelegate</name>
     <message>
         <source>Next prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Namazi i radhës</translation>
     </message>
     <message>
         <source>Open Kestrivalon</source>
-        <translation type="unfinished"></translation>
+        <translation>Hap Kestrivalon</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilësimet…</translation>
     </message>
     <message>
         <source>Quit Kestrivalon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil nga Kestrivalon</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollo për përditësime…</translation>
     </message>
     <message>
         <source>Edit</source>
         <comment>Menu name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Redakto</translation>
     </message>
     <message>
         <source>Window</source>
         <comment>Menu name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dritarja</translation>
     </message>
 </context>
 <context>
@@ -3598,11 +2691,6 @@
         <source>At %1</source>
         <extracomment>A time on a later day</extracomment>
         <translation>Në %1</translation>
-    </message>
-    <message>
-        <source>%1&apos;s prayers</source>
-        <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -5,200 +5,71 @@
     <name>AboutSettingsPane</name>
     <message>
         <source>Development build</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleo la majaribio</translation>
     </message>
     <message>
         <source>Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Kichwa</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleo</translation>
     </message>
     <message>
         <source>Updates</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Masasisho</translation>
     </message>
     <message>
         <source>Nothing is downloaded or installed: a newer version is only shown, with a link to its page. Every announcement is signed, and the app checks the signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna kinachopakuliwa wala kusakinishwa: toleo jipya huonyeshwa tu, pamoja na kiungo cha ukurasa wake. Kila tangazo limetiwa sahihi, na programu hukagua sahihi hiyo.</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Angalia masasisho kiotomatiki</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Angalia Masasisho…</translation>
     </message>
     <message>
         <source>Credits</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shukrani</translation>
     </message>
     <message>
         <source>Prayer times are calculated by the app&apos;s own prayer-time library, written for Kestrivalon from the published astronomy and the methods&apos; own definitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyakati za sala hukokotolewa na maktaba ya nyakati za sala ya programu yenyewe, iliyoandikwa kwa ajili ya Kestrivalon kutokana na elimu ya falaki iliyochapishwa na fasili za mbinu zenyewe.</translation>
     </message>
     <message>
         <source>Updates are checked by the app&apos;s own updater; the signature of each announcement is verified with libsodium, Copyright Frank Denis, ISC License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masasisho hukaguliwa na kisasishaji cha programu yenyewe; sahihi ya kila tangazo huthibitishwa kwa libsodium, Hakimiliki Frank Denis, Leseni ya ISC.</translation>
     </message>
     <message>
         <source>Built with Qt (LGPL 3), ICU (Unicode License), JSON for Modern C++ by Niels Lohmann (MIT License), Howard Hinnant&apos;s date library (MIT License), libgeonames (GPL 3) with GeoNames place names (CC BY 4.0), PulseAudio&apos;s client library, GLib and Evolution Data Server (LGPL 2.1), XCB (MIT License), Bootstrap Icons (MIT License) and the Amiri Quran typeface by Khaled Hosny (SIL Open Font License 1.1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Imejengwa kwa Qt (LGPL 3), ICU (Leseni ya Unicode), JSON for Modern C++ ya Niels Lohmann (Leseni ya MIT), maktaba ya date ya Howard Hinnant (Leseni ya MIT), libgeonames (GPL 3) pamoja na majina ya mahali ya GeoNames (CC BY 4.0), maktaba ya mteja ya PulseAudio, GLib na Evolution Data Server (LGPL 2.1), XCB (Leseni ya MIT), Bootstrap Icons (Leseni ya MIT) na chapa ya Amiri Quran ya Khaled Hosny (SIL Open Font License 1.1).</translation>
     </message>
     <message>
         <source>Sources &amp; licences</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vyanzo na leseni</translation>
     </message>
     <message>
         <source>Privacy</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Faragha</translation>
     </message>
     <message>
         <source>All prayer times are calculated on this computer. Your location and settings stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyakati zote za sala hukokotolewa kwenye kompyuta hii. Mahali ulipo na mipangilio yako hubaki kwenye kompyuta hii.</translation>
     </message>
     <message>
         <source>The content files are loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili za maudhui zinapakiwa.</translation>
     </message>
     <message>
         <source>Duas from the Sunnah link to sunnah.com; no hadith text is copied into the app. Every text names its source. No AI-written text.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AdhkarCards</name>
-    <message>
-        <source>Count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Prophet’s instruction, not a dua to recite</source>
-        <comment>Adhkar: above the Arabic of a hadith that says what to do, e.g. mention Allah&apos;s name before eating</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start tasbih</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1/%2</source>
-        <comment>Repetitions counted of the day&apos;s target</comment>
-        <translation type="unfinished">dak %1 {1/%2?}</translation>
-    </message>
-    <message>
-        <source>Done for today</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <comment>Repetitions counted of the day&apos;s target, read aloud</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quran %1</source>
-        <comment>A Quran reference, e.g. Quran 2:255</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show less</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show all %1 verses</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AdhkarView</name>
-    <message>
-        <source>Favourites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <comment>Placeholder of the adhkar search field</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adhkar &amp; duas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quran adhkar, each with the hadith that recommends it. Counts start again every day.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adhkar couldn&apos;t load</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Duas from the Sunnah show the Arabic of their hadith. The translation comes after our scholar checks one; the full hadith opens on %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AppModel</name>
-    <message>
-        <source>%1&apos;s prayers</source>
-        <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AppSection</name>
-    <message>
-        <source>Today</source>
-        <comment>App window section</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adhkar &amp; duas</source>
-        <comment>App window section</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quran for feelings</source>
-        <comment>App window section</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tasbih</source>
-        <comment>App window section</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AppSidebar</name>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dua za Sunna zina viungo vya sunnah.com; hakuna maandishi ya hadithi yanayonakiliwa ndani ya programu. Kila maandishi yanataja chanzo chake. Hakuna maandishi yaliyoandikwa na akili bandia.</translation>
     </message>
 </context>
 <context>
@@ -422,17 +293,17 @@
     <message>
         <source>Method</source>
         <comment>Calculation method picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mbinu</translation>
     </message>
     <message>
         <source>Worldwide</source>
         <comment>The group of methods used in many countries</comment>
-        <translation type="unfinished"></translation>
+        <translation>Duniani kote</translation>
     </message>
     <message>
         <source>By country</source>
         <comment>The group of methods that follow one country&apos;s authority</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kwa nchi</translation>
     </message>
 </context>
 <context>
@@ -440,118 +311,100 @@
     <message>
         <source>0 min</source>
         <comment>No adjustment of a prayer time</comment>
-        <translation type="unfinished"></translation>
+        <translation>dak 0</translation>
     </message>
     <message>
         <source>+%1 min</source>
         <comment>A prayer time moved later</comment>
-        <translation type="unfinished"></translation>
+        <translation>dak +%1</translation>
     </message>
     <message>
         <source>−%1 min</source>
         <comment>A prayer time moved earlier, with the minus sign</comment>
-        <translation type="unfinished"></translation>
+        <translation>dak −%1</translation>
     </message>
     <message>
         <source>Today the sun sets Fajr and Isha here; this rule doesn&apos;t change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leo jua ndilo linaloweka Alfajiri na Isha hapa; kanuni hii haizibadilishi.</translation>
     </message>
     <message>
         <source>Today this rule sets %1 here.</source>
         <comment>%1: prayer names, e.g. Fajr and Isha</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leo kanuni hii inaweka %1 hapa.</translation>
     </message>
     <message>
         <source>Your mosque timetable, %1, sets the times on the days it covers, so the method below changes only the other days. To follow the calculation, turn the timetable off in Mosque.</source>
         <comment>%1: the timetable&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ratiba ya msikiti wako, %1, inaweka nyakati katika siku inazozihusu, kwa hivyo mbinu iliyo hapa chini inabadilisha siku nyingine tu. Ili kufuata ukokotoaji, zima ratiba katika Msikiti.</translation>
     </message>
     <message>
         <source>Calculation</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ukokotoaji</translation>
     </message>
     <message>
         <source>The high-latitude rule matters in places like the UK, Canada and Northern Europe, where the sky may not get dark enough in summer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanuni ya latitudo za juu ni muhimu katika maeneo kama Uingereza, Kanada na Ulaya ya Kaskazini, ambako anga huenda lisiwe na giza la kutosha wakati wa majira ya joto.</translation>
     </message>
     <message>
         <source>Method</source>
         <comment>Calculation method picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mbinu</translation>
     </message>
     <message>
         <source>Asr</source>
         <comment>Asr method picker</comment>
-        <translation type="unfinished">Alasiri</translation>
+        <translation>Alasiri</translation>
     </message>
     <message>
         <source>High latitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitudo za juu</translation>
     </message>
     <message>
         <source>Recommended</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inayopendekezwa</translation>
     </message>
     <message>
         <source>Use recommended settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumia mipangilio inayopendekezwa</translation>
     </message>
     <message>
         <source>Adjustments</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marekebisho</translation>
     </message>
     <message>
         <source>Move a time a few minutes earlier or later to match your local mosque.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sogeza wakati dakika chache mapema au baadaye ili ulingane na msikiti wa mtaani kwako.</translation>
     </message>
     <message>
         <source>Reset adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Weka upya marekebisho</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>Settings section header: today&apos;s prayer times</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leo</translation>
     </message>
     <message>
         <source>Prayer times are calculated. Check with your local mosque.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyakati za sala zimekokotolewa. Hakikisha na msikiti wa mtaani kwako.</translation>
     </message>
     <message>
         <source>For %1</source>
         <comment>Recommended settings for a country code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kwa %1</translation>
     </message>
     <message>
         <source>For your location</source>
         <comment>Recommended settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kwa mahali ulipo</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>A calculation method and an Asr method</comment>
-        <translation type="unfinished">saa %1 dak %2 {1,?} {2?}</translation>
-    </message>
-</context>
-<context>
-    <name>CalculationStep</name>
-    <message>
-        <source>Method</source>
-        <comment>Calculation method picker</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Asr</source>
-        <comment>Asr method picker</comment>
-        <translation type="unfinished">Alasiri</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <comment>Section header: today&apos;s prayer times</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -559,136 +412,67 @@
     <message>
         <source>Suhoor</source>
         <comment>Notch ear: the Ramadan countdown to the end of suhoor</comment>
-        <translation type="unfinished"></translation>
+        <translation>Daku</translation>
     </message>
     <message>
         <source>Iftar</source>
         <comment>Notch ear: the Ramadan countdown to iftar</comment>
-        <translation type="unfinished">Futari</translation>
+        <translation>Futari</translation>
     </message>
     <message>
         <source>No times</source>
         <comment>Notch ear: no prayer times can be computed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna nyakati</translation>
     </message>
     <message>
         <source>Tasbih: %1, %2 of %3</source>
         <comment>Notch, for screen readers: the tasbih phrase and its count</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tasbihi: %1, %2 kati ya %3</translation>
     </message>
     <message>
         <source>Kestrivalon. Set location.</source>
         <comment>Notch, for screen readers, when no location is set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon. Weka mahali.</translation>
     </message>
     <message>
         <source>%1 time ends in %2</source>
         <comment>Notch, for screen readers: a prayer and the time left in it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wakati wa %1 unaisha baada ya %2</translation>
     </message>
     <message>
         <source>Suhoor ends in %1</source>
         <comment>Notch, for screen readers: the Ramadan countdown</comment>
-        <translation type="unfinished"></translation>
+        <translation>Daku inaisha baada ya %1</translation>
     </message>
     <message>
         <source>Iftar in %1</source>
         <comment>Notch, for screen readers: the Ramadan countdown</comment>
-        <translation type="unfinished"></translation>
+        <translation>Futari baada ya %1</translation>
     </message>
     <message>
         <source>Next prayer: %1 in %2</source>
         <comment>Notch, for screen readers: the next prayer and the time until it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sala inayofuata: %1 baada ya %2</translation>
     </message>
     <message>
         <source>Kestrivalon. Prayer times unavailable.</source>
         <comment>Notch, for screen readers, when there are no times</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon. Nyakati za sala hazipatikani.</translation>
     </message>
     <message>
         <source>Set location</source>
         <comment>Notch ear: no location is set yet</comment>
-        <translation type="unfinished"></translation>
+        <translation>Weka mahali</translation>
     </message>
     <message>
         <source>Prayed</source>
         <comment>Notch, for screen readers: the running prayer is marked</comment>
-        <translation type="unfinished">Nimeswali</translation>
+        <translation>Imeswaliwa</translation>
     </message>
     <message>
         <source>%1 left</source>
         <comment>Notch ear in the last minutes of an unmarked prayer, e.g. 9m left</comment>
-        <translation type="unfinished">Zimebaki %1</translation>
-    </message>
-</context>
-<context>
-    <name>ComingUpSection</name>
-    <message>
-        <source>%1 %2</source>
-        <comment>A Hijri day and month, e.g. 1 Shawwal</comment>
-        <translation type="unfinished">dak %1 {1 %2?}</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>in %n days</source>
-        <comment>How far away a day is</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 at %2</source>
-        <comment>Friday prayer times at a mosque, e.g. 13:00, 14:00 at My mosque</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Friday prayer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sunnah fast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>13–15 %1</source>
-        <comment>The white days: the 13th to 15th of a Hijri month</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>depends on the moon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing in the coming weeks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coming up</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Content</name>
-    <message>
-        <source>Translation: %1 · %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Translator&apos;s notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arabic: Tanzil Quran Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimebaki %1</translation>
     </message>
 </context>
 <context>
@@ -786,65 +570,65 @@
     <message>
         <source>Silent pulse</source>
         <comment>A reminder without sound</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mdundo bila sauti</translation>
     </message>
     <message>
         <source>Tones</source>
         <comment>Group of alert tones in a sound picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Milio</translation>
     </message>
     <message>
         <source>Play the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Cheza sauti</translation>
     </message>
     <message>
         <source>Play the sound at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cheza sauti ya %1</translation>
     </message>
     <message>
         <source>Only at the time</source>
         <comment>Reminder before a prayer: none, only the alert at its time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wakati wake tu</translation>
     </message>
     <message>
         <source>%1 min before</source>
         <comment>Reminder before a prayer; min is minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>dak %1 kabla</translation>
     </message>
     <message>
         <source>Each prayer</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kila sala</translation>
     </message>
     <message>
         <source>A reminder before, a sound at the time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukumbusho kabla, sauti wakati wake</translation>
     </message>
     <message>
         <source>All prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sala zote</translation>
     </message>
     <message>
         <source>Sound for all prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauti ya sala zote</translation>
     </message>
     <message>
         <source>Different sounds</source>
         <comment>Prayers have different sounds</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sauti tofauti</translation>
     </message>
     <message>
         <source>Reminder before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukumbusho kabla ya %1</translation>
     </message>
     <message>
         <source>Sound at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauti ya %1</translation>
     </message>
     <message>
         <source>No reminder</source>
         <comment>This prayer is not reminded</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna ukumbusho</translation>
     </message>
 </context>
 <context>
@@ -852,7 +636,7 @@
     <message>
         <source>in %1</source>
         <comment>Notch ear: the time until the next prayer, e.g. in 23m or in 23 minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>baada ya %1</translation>
     </message>
 </context>
 <context>
@@ -860,43 +644,43 @@
     <message>
         <source>esc</source>
         <comment>Pause screen: the Escape key&apos;s cap</comment>
-        <translation type="unfinished"></translation>
+        <translation>esc</translation>
     </message>
     <message>
         <source>always closes this screen</source>
         <comment>Pause screen: beside the esc key cap</comment>
-        <translation type="unfinished"></translation>
+        <translation>hufunga skrini hii kila wakati</translation>
     </message>
     <message>
         <source>Escape always closes this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Escape hufunga skrini hii kila wakati</translation>
     </message>
 </context>
 <context>
     <name>ExpandedPanel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Leo</translation>
     </message>
     <message>
         <source>Tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasbihi</translation>
     </message>
     <message>
         <source>Adhkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Adhkari</translation>
     </message>
     <message>
         <source>Open app</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungua programu</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mipangilio</translation>
     </message>
     <message>
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyakati za sala haziwezi kukokotolewa kwa mahali hapa leo. Jaribu kanuni nyingine ya latitudo za juu katika Mipangilio.</translation>
     </message>
 </context>
 <context>
@@ -911,244 +695,171 @@
     </message>
 </context>
 <context>
-    <name>FeelingsView</name>
-    <message>
-        <source>%1</source>
-        <comment>A passage&apos;s number in the set</comment>
-        <translation type="unfinished">dak %1 {1?}</translation>
-    </message>
-    <message>
-        <source>Context</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How do you feel?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose a feeling and read verses about it, in a fixed order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verses couldn&apos;t load</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Or say it in your words, e.g. “worried about exams”</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No feeling matched these words. Choose one below.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Closest</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose how you feel above. The verses come one at a time, so you can read slowly.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next verse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read in context</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Opens the passage on %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are no verses for this feeling yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <comment>The passage shown of the feeling&apos;s passages</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In this set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A dua</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>FridayNote</name>
     <message>
         <source>Ghusl</source>
         <comment>Friday note in the notch: a sunnah of Jumu&apos;ah (Bukhari 877)</comment>
-        <translation type="unfinished">Ghusli</translation>
+        <translation>Ghusli</translation>
     </message>
     <message>
         <source>Bukhari 877</source>
         <comment>Hadith source: Sahih al-Bukhari, hadith 877</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bukhari 877</translation>
     </message>
     <message>
         <source>Your best clothes and perfume</source>
         <comment>Friday note in the notch: a sunnah of Jumu&apos;ah (Abu Dawud 343)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nguo zako bora na manukato</translation>
     </message>
     <message>
         <source>Abu Dawud 343</source>
         <comment>Hadith source: Sunan Abi Dawud, hadith 343</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abu Dawud 343</translation>
     </message>
     <message>
         <source>Go to the mosque early</source>
         <comment>Friday note in the notch: a sunnah of Jumu&apos;ah (Bukhari 881)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nenda msikitini mapema</translation>
     </message>
     <message>
         <source>Bukhari 881</source>
         <comment>Hadith source: Sahih al-Bukhari, hadith 881</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bukhari 881</translation>
     </message>
     <message>
         <source>Listen to the khutbah in silence</source>
         <comment>Friday note in the notch: a sunnah of Jumu&apos;ah (Bukhari 883)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sikiliza khutba kwa kimya</translation>
     </message>
     <message>
         <source>Bukhari 883</source>
         <comment>Hadith source: Sahih al-Bukhari, hadith 883</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bukhari 883</translation>
     </message>
     <message>
         <source>Read Surah al-Kahf</source>
         <comment>Friday note in the notch: a sunnah of Friday (Mishkat al-Masabih 2175)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Soma Surat al-Kahf</translation>
     </message>
     <message>
         <source>Mishkat 2175</source>
         <comment>Hadith source: Mishkat al-Masabih, hadith 2175</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mishkat 2175</translation>
     </message>
     <message>
         <source>Send much salawat on the Prophet</source>
         <comment>Friday note in the notch: a sunnah of Friday (Abu Dawud 1047)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mswalie Mtume kwa wingi</translation>
     </message>
     <message>
         <source>Abu Dawud 1047</source>
         <comment>Hadith source: Sunan Abi Dawud, hadith 1047</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abu Dawud 1047</translation>
     </message>
     <message>
         <source>Make dua in the last hour after Asr</source>
         <comment>Friday note in the notch: a sunnah of Friday (Abu Dawud 1048)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Omba dua katika saa ya mwisho baada ya Alasiri</translation>
     </message>
     <message>
         <source>Abu Dawud 1048</source>
         <comment>Hadith source: Sunan Abi Dawud, hadith 1048</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abu Dawud 1048</translation>
     </message>
     <message>
         <source>Today is Jumu&apos;ah</source>
         <comment>Friday note in the notch, in the morning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leo ni Ijumaa</translation>
     </message>
     <message>
         <source>Getting ready for Jumu&apos;ah</source>
         <comment>Friday note in the notch, before the Friday prayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kujiandaa kwa Ijumaa</translation>
     </message>
     <message>
         <source>The last hour of Friday</source>
         <comment>Friday note in the notch, the last hour before Maghrib</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saa ya mwisho ya Ijumaa</translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <comment>Friday note: when Maghrib starts, e.g. Maghrib at 16:52 (the prayer&apos;s name, then the time)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 saa %2</translation>
     </message>
     <message>
         <source>Jumu&apos;ah at %1</source>
         <comment>Friday note: when the Friday prayer starts, e.g. Jumu&apos;ah at 12:31</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ijumaa saa %1</translation>
     </message>
     <message>
         <source>in %1</source>
         <comment>Friday note: time left, e.g. in 4h 10m</comment>
-        <translation type="unfinished"></translation>
+        <translation>baada ya %1</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingsPane</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugha</translation>
     </message>
     <message>
         <source>Same as the system</source>
         <comment>Language picker: follow the desktop&apos;s languages</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sawa na mfumo</translation>
     </message>
     <message>
         <source>The new language shows after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugha mpya itaonekana baada ya kuanzisha upya.</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzisha upya sasa</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungua wakati wa kuingia</translation>
     </message>
     <message>
         <source>Can&apos;t be set up for this copy of the app</source>
         <comment>Open at login: the program&apos;s path cannot be started at login</comment>
-        <translation type="unfinished"></translation>
+        <translation>Haiwezi kuwekwa kwa nakala hii ya programu</translation>
     </message>
     <message>
         <source>Could not change this setting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Haikuwezekana kubadilisha mpangilio huu: %1</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>Tasbih keys: none</comment>
-        <translation type="unfinished">Imezimwa</translation>
+        <translation>Imezimwa</translation>
     </message>
     <message>
         <source>Another app already uses %1. Choose other keys.</source>
         <comment>%1: keys such as Ctrl+Alt+T</comment>
-        <translation type="unfinished"></translation>
+        <translation>Programu nyingine tayari inatumia %1. Chagua vitufe vingine.</translation>
     </message>
     <message>
         <source>Tasbih</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tasbihi</translation>
     </message>
     <message>
         <source>The keys count one tasbih bead while you work in another app. With no tasbih running, the first press opens the after-salah tasbih in the notch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitufe huhesabu punje moja ya tasbihi unapofanya kazi katika programu nyingine. Ikiwa hakuna tasbihi inayoendelea, mbonyezo wa kwanza hufungua tasbihi ya baada ya sala kwenye notch.</translation>
     </message>
     <message>
         <source>Count from any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesabu kutoka programu yoyote</translation>
     </message>
     <message>
         <source>App</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Programu</translation>
     </message>
     <message>
         <source>Run setup again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Endesha usanidi tena…</translation>
     </message>
 </context>
 <context>
@@ -1205,94 +916,94 @@
     <message>
         <source>0 days</source>
         <comment>Hijri day offset of zero</comment>
-        <translation type="unfinished"></translation>
+        <translation>siku 0</translation>
     </message>
     <message>
         <source>+%1 days</source>
         <comment>Hijri day offset later</comment>
-        <translation type="unfinished"></translation>
+        <translation>siku +%1</translation>
     </message>
     <message>
         <source>−%1 days</source>
         <comment>Hijri day offset earlier, with the minus sign</comment>
-        <translation type="unfinished"></translation>
+        <translation>siku −%1</translation>
     </message>
     <message>
         <source>At Fajr</source>
         <comment>Suhoor ends at Fajr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wakati wa Alfajiri</translation>
     </message>
     <message>
         <source>%1 min before Fajr</source>
         <comment>Suhoor ends this many minutes before Fajr</comment>
-        <translation type="unfinished"></translation>
+        <translation>dak %1 kabla ya Alfajiri</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>No suhoor reminder</comment>
-        <translation type="unfinished">Imezimwa</translation>
+        <translation>Imezimwa</translation>
     </message>
     <message>
         <source>%1 min before</source>
         <comment>Suhoor reminder before the end of suhoor</comment>
-        <translation type="unfinished"></translation>
+        <translation>dak %1 kabla</translation>
     </message>
     <message>
         <source>Hijri date</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tarehe ya Hijria</translation>
     </message>
     <message>
         <source>The date uses the Umm al-Qura calendar. Local moon sighting can differ by a day or two; use the offset to match it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarehe inafuata kalenda ya Umm al-Qura. Kuandama kwa mwezi mahali ulipo kunaweza kutofautiana kwa siku moja au mbili; tumia marekebisho ya siku ili tarehe ilingane nako.</translation>
     </message>
     <message>
         <source>Day offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Marekebisho ya siku</translation>
     </message>
     <message>
         <source>New Hijri day starts at Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>Siku mpya ya Hijria huanza wakati wa Magharibi</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>Today&apos;s Hijri date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leo</translation>
     </message>
     <message>
         <source>Ramadan</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ramadhani</translation>
     </message>
     <message>
         <source>In Ramadan the notch counts down to iftar during the day and to the end of suhoor at night. Automatic follows the Hijri date above, so the offset also moves the first day of Ramadan. Ask your local mosque when suhoor ends. The note in the last ten nights comes quietly after Isha and opens the Ramadan adhkar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katika Ramadhani, notch huhesabu muda uliobaki hadi futari wakati wa mchana na hadi mwisho wa daku wakati wa usiku. Otomatiki hufuata tarehe ya Hijria iliyo hapo juu, kwa hivyo marekebisho ya siku husogeza pia siku ya kwanza ya Ramadhani. Uliza msikiti wa mtaani kwako daku inaisha lini. Ujumbe wa nyusiku kumi za mwisho huja kimya baada ya Isha na hufungua adhkari za Ramadhani.</translation>
     </message>
     <message>
         <source>Ramadan mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Hali ya Ramadhani</translation>
     </message>
     <message>
         <source>Suhoor ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Daku inaisha</translation>
     </message>
     <message>
         <source>Suhoor reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukumbusho wa daku</translation>
     </message>
     <message>
         <source>A note in the last ten nights</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujumbe katika nyusiku kumi za mwisho</translation>
     </message>
     <message>
         <source>Suhoor ends</source>
         <comment>The next Ramadan moment: the end of suhoor</comment>
-        <translation type="unfinished"></translation>
+        <translation>Daku inaisha</translation>
     </message>
     <message>
         <source>Iftar</source>
         <comment>The next Ramadan moment</comment>
-        <translation type="unfinished">Futari</translation>
+        <translation>Futari</translation>
     </message>
 </context>
 <context>
@@ -1361,17 +1072,17 @@
     <message>
         <source>Brightness</source>
         <comment>Notch level display: what the bar shows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mwangaza</translation>
     </message>
     <message>
         <source>Volume muted</source>
         <comment>Notch level display: what the bar shows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sauti imenyamazishwa</translation>
     </message>
     <message>
         <source>Volume</source>
         <comment>Notch level display: what the bar shows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sauti</translation>
     </message>
 </context>
 <context>
@@ -1406,164 +1117,116 @@
     <name>LocationSettingsPane</name>
     <message>
         <source>Use my current location</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumia mahali nilipo sasa</translation>
     </message>
     <message>
         <source>Getting your location…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inatafuta mahali ulipo…</translation>
     </message>
     <message>
         <source>Location set to %1.</source>
         <comment>%1: the place&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mahali pamewekwa: %1.</translation>
+    </message>
+    <message>
+        <source>Latitude must be a number from ነ to 90.</source>
+        <translation>Latitudo lazima iwe namba kati ya −90 na 90.</translation>
+    </message>
+    <message>
+        <source>Longitude must be a number from ↀ to 180.</source>
+        <translation>Longitudo lazima iwe namba kati ya −180 na 180.</translation>
     </message>
     <message>
         <source>Choose a time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chagua saa za eneo.</translation>
     </message>
     <message>
         <source>The country code has two letters, e.g. GB, US or UZ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Msimbo wa nchi una herufi mbili, k.m. GB, US au UZ.</translation>
     </message>
     <message>
         <source>Current location</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mahali pa sasa</translation>
     </message>
     <message>
         <source>Find automatically</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tafuta kiotomatiki</translation>
     </message>
     <message>
         <source>Location permission is optional. City search and place names use a list of places on this computer; nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhusa ya mahali si lazima. Utafutaji wa jiji na majina ya mahali hutumia orodha ya mahali iliyo kwenye kompyuta hii; hakuna kinachotumwa.</translation>
     </message>
     <message>
         <source>Enter manually</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Weka mwenyewe</translation>
+    </message>
+    <message>
+        <source>Latitude is ነ⚐ (north is positive). Longitude is ↀ憀 (east is positive).</source>
+        <translation>Latitudo ni kati ya −90 na 90 (kaskazini ni chanya). Longitudo ni kati ya −180 na 180 (mashariki ni chanya).</translation>
     </message>
     <message>
         <source>Name</source>
         <comment>Place name field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jina</translation>
     </message>
     <message>
         <source>e.g. London, United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>k.m. London, Uingereza</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitudo</translation>
     </message>
     <message>
         <source>e.g. 51.5074</source>
-        <translation type="unfinished"></translation>
+        <translation>k.m. 51.5074</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitudo</translation>
     </message>
     <message>
         <source>e.g. -0.1278</source>
-        <translation type="unfinished"></translation>
+        <translation>k.m. -0.1278</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Saa za eneo</translation>
     </message>
     <message>
         <source>Country code</source>
-        <translation type="unfinished"></translation>
+        <translation>Msimbo wa nchi</translation>
     </message>
     <message>
         <source>optional, e.g. GB</source>
-        <translation type="unfinished"></translation>
+        <translation>si lazima, k.m. GB</translation>
     </message>
     <message>
         <source>Save location</source>
-        <translation type="unfinished"></translation>
+        <translation>Hifadhi mahali</translation>
     </message>
     <message>
         <source>No location yet. Prayer times need your location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bado hakuna mahali. Nyakati za sala zinahitaji mahali ulipo.</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Mahali</translation>
     </message>
     <message>
         <source>Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Viwianishi</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Nchi</translation>
     </message>
     <message>
         <source>Location saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Latitude must be a number from −90 to 90.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Longitude must be a number from −180 to 180.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Latitude is −90…90 (north is positive). Longitude is −180…180 (east is positive).</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LocationStep</name>
-    <message>
-        <source>%1 in %2</source>
-        <comment>%1: the next prayer, %2: the time left, spoken</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No location yet. Prayer times need your location.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Location permission is optional. City search and place names use a list of places on this computer; nothing is sent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MarkPopUp</name>
-    <message>
-        <source>On time</source>
-        <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Late</source>
-        <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Made up</source>
-        <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Excused</source>
-        <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not prayed</source>
-        <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mahali pamehifadhiwa.</translation>
     </message>
 </context>
 <context>
@@ -1571,457 +1234,348 @@
     <message>
         <source>Mosque timetable</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ratiba ya msikiti</translation>
     </message>
     <message>
         <source>A CSV file with one row per day and these columns: Date, Fajr, Sunrise (optional), Dhuhr, Asr, Maghrib, Isha. Iqamah columns such as &quot;Fajr Iqamah&quot; or &quot;Zuhr Jamaat&quot; and a &quot;Jumuah&quot; column are read too. Dates like 2026-11-19 or 19/11/2026; times like 05:53, 1:00 or 5:05 PM. In a spreadsheet, save or export the sheet as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili ya CSV yenye mstari mmoja kwa kila siku na safu hizi: Date, Fajr, Sunrise (si lazima), Dhuhr, Asr, Maghrib, Isha. Safu za iqama kama “Fajr Iqamah” au “Zuhr Jamaat” na safu ya “Jumuah” husomwa pia. Tarehe kama 2026-11-19 au 19/11/2026; nyakati kama 05:53, 1:00 au 5:05 PM. Katika lahajedwali, hifadhi au hamisha laha kama CSV.</translation>
     </message>
     <message>
         <source>Pray with your community: import your mosque&apos;s timetable, and the notch and reminders follow its times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Swali pamoja na jamii yako: ingiza ratiba ya msikiti wako, na notch pamoja na vikumbusho vitafuata nyakati zake.</translation>
     </message>
     <message>
         <source>Import CSV file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingiza faili ya CSV…</translation>
     </message>
     <message>
         <source>Paste table</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandika jedwali</translation>
     </message>
     <message>
         <source>Timetable</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ratiba</translation>
     </message>
     <message>
         <source>Days the timetable doesn&apos;t cover use the calculation. The file stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siku ambazo ratiba haizihusu hutumia ukokotoaji. Faili hubaki kwenye kompyuta hii.</translation>
     </message>
     <message>
         <source>Use the mosque&apos;s times</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumia nyakati za msikiti</translation>
     </message>
     <message>
         <source>Mosque</source>
         <comment>Name field of the timetable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Msikiti</translation>
     </message>
     <message>
         <source>Covers</source>
         <comment>The days a timetable covers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kipindi</translation>
     </message>
     <message>
         <source>Remind me before iqamah</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikumbushe kabla ya iqama</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>No iqamah reminder</comment>
-        <translation type="unfinished">Imezimwa</translation>
+        <translation>Imezimwa</translation>
     </message>
     <message>
         <source>%1 min</source>
         <comment>Minutes before the iqamah</comment>
-        <translation type="unfinished"></translation>
+        <translation>dak %1</translation>
     </message>
     <message>
         <source>Today isn&apos;t in this timetable, so today&apos;s times are calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leo haimo katika ratiba hii, kwa hivyo nyakati za leo zimekokotolewa.</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>Settings section header: today&apos;s mosque times</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leo</translation>
     </message>
     <message>
         <source>Calculated with %1. A positive difference means the mosque is later.</source>
         <comment>%1: a calculation method</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imekokotolewa kwa %1. Tofauti chanya inamaanisha msikiti uko baadaye.</translation>
     </message>
     <message>
         <source>This timetable has no row for today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratiba hii haina mstari wa leo.</translation>
     </message>
     <message>
         <source>Prayer</source>
         <comment>Column header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sala</translation>
     </message>
     <message>
         <source>Mosque</source>
         <comment>Column header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Msikiti</translation>
     </message>
     <message>
         <source>Iqamah</source>
         <comment>Column header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iqama</translation>
     </message>
     <message>
         <source>Calculated</source>
         <comment>Column header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iliyokokotolewa</translation>
     </message>
     <message>
         <source>Difference</source>
         <comment>Column header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tofauti</translation>
     </message>
     <message>
         <source>Jumu&apos;ah</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished">Ijumaa</translation>
+        <translation>Ijumaa</translation>
     </message>
     <message>
         <source>Import another file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingiza faili nyingine…</translation>
     </message>
     <message>
         <source>Remove timetable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondoa ratiba</translation>
     </message>
     <message>
         <source>The clipboard has no text. Copy the table from your spreadsheet first, with its header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubao wa kunakili hauna maandishi. Nakili jedwali kutoka lahajedwali yako kwanza, pamoja na mstari wake wa vichwa.</translation>
     </message>
     <message>
         <source>My mosque</source>
         <comment>Name of a pasted timetable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Msikiti wangu</translation>
     </message>
     <message>
         <source>This file can&apos;t be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili hii haiwezi kusomwa: %1</translation>
     </message>
     <message>
         <source>Remove the mosque timetable?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungependa kuondoa ratiba ya msikiti?</translation>
     </message>
     <message>
         <source>Prayer times go back to the calculation. You can import the file again at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyakati za sala zitarudi kwenye ukokotoaji. Unaweza kuingiza faili tena wakati wowote.</translation>
     </message>
     <message>
         <source>Remove</source>
         <comment>Removes the mosque timetable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ondoa</translation>
     </message>
     <message>
         <source>The timetable is removed; times are calculated again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratiba imeondolewa; nyakati zinakokotolewa tena.</translation>
     </message>
     <message>
         <source>This file can&apos;t be read as text. Export it from your spreadsheet as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili hii haiwezi kusomwa kama maandishi. Ihamishe kutoka lahajedwali yako kama CSV.</translation>
     </message>
     <message>
         <source>This file is too large for a timetable. Export only the timetable from your spreadsheet as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili hii ni kubwa mno kwa ratiba. Hamisha ratiba pekee kutoka lahajedwali yako kama CSV.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili ni tupu.</translation>
     </message>
     <message>
         <source>No row could be read. Check the dates (2026-11-19 or 19/11/2026) and the times (05:53).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna mstari ulioweza kusomwa. Kagua tarehe (2026-11-19 au 19/11/2026) na nyakati (05:53).</translation>
     </message>
     <message>
         <source>Missing columns: %1. The first row needs the column names: Date, Fajr, Dhuhr, Asr, Maghrib, Isha.</source>
         <comment>%1: column names such as Fajr, Isha</comment>
-        <translation type="unfinished"></translation>
+        <translation>Safu zinazokosekana: %1. Mstari wa kwanza unahitaji majina ya safu: Date, Fajr, Dhuhr, Asr, Maghrib, Isha.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Siku %n imeingizwa.</numerusform>
+            <numerusform>Siku %n zimeingizwa.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows couldn&apos;t be read and were skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mstari %n haukuweza kusomwa na umerukwa.</numerusform>
+            <numerusform>Mistari %n haikuweza kusomwa na imerukwa.</numerusform>
         </translation>
     </message>
     <message>
         <source>No days</source>
         <comment>A timetable without rows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna siku</translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
         <comment>Days a timetable covers</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>siku %n</numerusform>
+            <numerusform>siku %n</numerusform>
         </translation>
     </message>
     <message>
         <source>same</source>
         <comment>The mosque&apos;s time equals the calculated one</comment>
-        <translation type="unfinished"></translation>
+        <translation>sawa</translation>
     </message>
     <message>
         <source>+%1 min</source>
         <comment>The mosque&apos;s time is later than the calculated one</comment>
-        <translation type="unfinished"></translation>
+        <translation>dak +%1</translation>
     </message>
     <message>
         <source>−%1 min</source>
         <comment>The mosque&apos;s time is earlier than the calculated one, with the minus sign</comment>
-        <translation type="unfinished"></translation>
+        <translation>dak −%1</translation>
     </message>
     <message>
         <source>First khutbah</source>
-        <translation type="unfinished"></translation>
+        <translation>Khutba ya kwanza</translation>
     </message>
     <message>
         <source>Second khutbah</source>
-        <translation type="unfinished"></translation>
+        <translation>Khutba ya pili</translation>
     </message>
     <message>
         <source>Khutbah %1</source>
         <comment>The third or a later Jumu&apos;ah time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Khutba %1</translation>
     </message>
     <message>
         <source>Choose your mosque&apos;s timetable (a CSV file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chagua ratiba ya msikiti wako (faili ya CSV)</translation>
     </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>
     <message>
         <source>Rest the pointer on the notch for a moment. Not while dragging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuliza kiashiria juu ya notch kwa muda mfupi. Si wakati wa kuburuta.</translation>
     </message>
     <message>
         <source>Opens when you click the notch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hufunguka unapobofya notch.</translation>
     </message>
     <message>
         <source>Opens and closes smoothly; at once if animations are turned off in the desktop&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hufunguka na kufungwa kwa ulaini; mara moja ikiwa uhuishaji umezimwa katika mipangilio ya eneo-kazi.</translation>
     </message>
     <message>
         <source>The notch opens and closes at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notch hufunguka na kufungwa mara moja.</translation>
     </message>
     <message>
         <source>Hidden over videos and full-screen apps. Prayer-time alerts still show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hufichwa juu ya video na programu za skrini nzima. Arifa za nyakati za sala bado huonyeshwa.</translation>
     </message>
     <message>
         <source>Stays in sight over videos and full-screen apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hubaki ikionekana juu ya video na programu za skrini nzima.</translation>
     </message>
     <message>
         <source>Just a dot and the time left, so the icons of the top bar keep their room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nukta tu na muda uliobaki, ili aikoni za upau wa juu zibaki na nafasi yake.</translation>
     </message>
     <message>
         <source>The prayer now and the time left in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sala ya sasa na muda wake uliobaki.</translation>
     </message>
     <message>
         <source>Open the notch</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungua notch</translation>
     </message>
     <message>
         <source>On hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukielekeza kiashiria</translation>
     </message>
     <message>
         <source>On click</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukibofya</translation>
     </message>
     <message>
         <source>Animation</source>
         <comment>How the notch moves</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uhuishaji</translation>
     </message>
     <message>
         <source>Calm</source>
         <comment>Notch animation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tulivu</translation>
     </message>
     <message>
         <source>None</source>
         <comment>Notch animation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna</translation>
     </message>
     <message>
         <source>Which screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrini ipi</translation>
     </message>
     <message>
         <source>Where the notch shows. Screens have no notch of their own: it is drawn at the top of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mahali notch inapoonyeshwa. Skrini hazina notch yake yenyewe: huchorwa juu ya skrini.</translation>
     </message>
     <message>
         <source>Over full-screen apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Juu ya programu za skrini nzima</translation>
     </message>
     <message>
         <source>Hide</source>
         <comment>Notch over full-screen apps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ficha</translation>
     </message>
     <message>
         <source>Show</source>
         <comment>Notch over full-screen apps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Onyesha</translation>
     </message>
     <message>
         <source>Hide while sharing your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha unaposhiriki skrini yako</translation>
     </message>
     <message>
         <source>On calls and recordings, others don&apos;t see the notch at all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katika simu na rekodi, wengine hawaioni notch kabisa.</translation>
     </message>
     <message>
         <source>Beside the notch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kando ya notch</translation>
     </message>
     <message>
         <source>Standard</source>
         <comment>Ear style</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kawaida</translation>
     </message>
     <message>
         <source>Compact</source>
         <comment>Ear style</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fupi</translation>
     </message>
     <message>
         <source>Discreet names</source>
-        <translation type="unfinished"></translation>
+        <translation>Majina ya faragha</translation>
     </message>
     <message>
         <source>Instead of prayer names: Dawn, Midday, Afternoon, Sunset, Night.</source>
-        <translation type="unfinished"></translation>
+        <translation>Badala ya majina ya sala: Mapambazuko, Mchana, Alasiri, Machweo, Usiku.</translation>
     </message>
     <message>
         <source>Volume and brightness in the notch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauti na mwangaza kwenye notch</translation>
     </message>
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OnboardingView</name>
-    <message>
-        <source>Step %1 of %2: %3</source>
-        <comment>For screen readers: the onboarding&apos;s step number, the number of steps and the step&apos;s name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculation</source>
-        <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Skip setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Where do you pray?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Used on this computer to calculate prayer times. Never sent to us; city level is enough.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How should the times be calculated?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>We picked the usual settings for your country. If your mosque differs, change them here, or import its timetable later in Settings → Mosque.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How should we remind you?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A gentle alert in the notch at prayer time. Silent during calls; only in headphones if you like.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alert at prayer time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Silent during calls</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No sound while another app uses the mic or camera. Nothing is recorded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sound only in headphones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Without headphones, the notch pulses silently.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bismillah</source>
-        <comment>The ready page&apos;s title</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add your location in Settings to see prayer times in the notch.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No rush. From here on, we&apos;re with you at every prayer time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your prayer times are in the notch. Hover it to peek, click it to open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Welcome to Kestrivalon</source>
-        <translation type="unfinished"></translation>
+        <translation>Unapobonyeza vitufe vya sauti au mwangaza, kiwango huonyeshwa kwenye notch.</translation>
     </message>
 </context>
 <context>
@@ -2355,7 +1909,7 @@
     <name>PauseTopBar</name>
     <message>
         <source>Preview · nothing is saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Onyesho la majaribio · hakuna kinachohifadhiwa</translation>
     </message>
 </context>
 <context>
@@ -2363,80 +1917,43 @@
     <message>
         <source>%1 left</source>
         <comment>Peek card: time left in the running prayer, e.g. 1h 5m left</comment>
-        <translation type="unfinished">Zimebaki %1</translation>
+        <translation>Zimebaki %1</translation>
     </message>
     <message>
         <source>%1 time ends in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wakati wa %1 unaisha baada ya %2</translation>
     </message>
     <message>
         <source>Next prayer: %1 in %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sala inayofuata: %1 baada ya %2, %3</translation>
     </message>
     <message>
         <source>Prayed</source>
-        <translation type="unfinished">Nimeswali</translation>
+        <translation>Nimeswali</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendua</translation>
     </message>
     <message>
         <source>Mark %1 as prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Weka alama kuwa %1 imeswaliwa</translation>
     </message>
     <message>
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyakati za sala haziwezi kukokotolewa kwa mahali hapa leo. Jaribu kanuni nyingine ya latitudo za juu katika Mipangilio.</translation>
     </message>
     <message>
         <source>Suhoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Daku</translation>
     </message>
     <message>
         <source>Iftar</source>
-        <translation type="unfinished">Futari</translation>
+        <translation>Futari</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PrayerDial</name>
-    <message>
-        <source>%1 in</source>
-        <comment>Above the countdown in the Today dial, e.g. Maghrib in</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>h</source>
-        <comment>Hours, after the number in the Today dial countdown</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m</source>
-        <comment>Minutes, after the number in the Today dial countdown</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sunrise was at %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 now, until %2</source>
-        <comment>Under the Today dial countdown, e.g. Asr now, until 17:03</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 now</source>
-        <comment>The current prayer time, e.g. Asr now</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next prayer: %1 in %2</source>
-        <comment>VoiceOver, Today dial</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inayofuata: %1</translation>
     </message>
 </context>
 <context>
@@ -2501,43 +2018,35 @@
     <name>PrayerQuestionView</name>
     <message>
         <source>Marked as prayed</source>
-        <translation type="unfinished">Imewekwa alama kuwa imeswaliwa</translation>
+        <translation>Imewekwa alama kuwa imeswaliwa</translation>
     </message>
     <message>
         <source>The after-salah tasbih?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasbihi ya baada ya sala?</translation>
     </message>
     <message>
         <source>Start tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Anza tasbihi</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished">Si sasa</translation>
+        <translation>Si sasa</translation>
     </message>
     <message>
         <source>Did you pray %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Je, umeswali %1?</translation>
     </message>
     <message>
         <source>Prayed</source>
-        <translation type="unfinished">Nimeswali</translation>
+        <translation>Nimeswali</translation>
     </message>
     <message>
         <source>Not yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bado</translation>
     </message>
     <message>
         <source>Not prayed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PrayerTally</name>
-    <message>
-        <source>%1 of %2 marked</source>
-        <comment>Today: prayers marked out of those whose time has come</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sikuswali</translation>
     </message>
 </context>
 <context>
@@ -2545,145 +2054,95 @@
     <message>
         <source>“%1” %2 overlaps %3 (%4)</source>
         <comment>Calendar event title, its time span, the prayer and its time</comment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” %2 linaingiliana na %3 (%4)</translation>
     </message>
     <message>
         <source>A busy event %1 overlaps %2 (%3)</source>
         <comment>Time span of a calendar event, the prayer and its time</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PrayersSection</name>
-    <message>
-        <source>Set by the high-latitude rule: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set by the high-latitude rule, %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>After-salah tasbih</source>
-        <translation type="unfinished">Tasbihi baada ya sala</translation>
-    </message>
-    <message>
-        <source>Prayed</source>
-        <translation type="unfinished">Nimeswali</translation>
-    </message>
-    <message>
-        <source>Mark %1 as prayed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Here, at this time of year, %1 is set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
-        <comment>One prayer (Fajr or Isha); the rule name in brackets</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Here, at this time of year, %1 are set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
-        <comment>Two prayers, e.g. Fajr and Isha; the rule name in brackets</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <comment>The next prayer in the Today list</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>iqamah %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculated on this computer. Check the times with your mosque, or [use its timetable](kestrivalon-settings:mosque).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tukio lenye shughuli %1 linaingiliana na %2 (%3)</translation>
     </message>
 </context>
 <context>
     <name>PrivacySettingsPane</name>
     <message>
         <source>Your desktop&apos;s location service (GeoClue)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huduma ya mahali ya eneo-kazi lako (GeoClue)</translation>
     </message>
     <message>
         <source>Your current position, if you allow it. The desktop may ask a network service for it, as it is set up to. Times are then calculated on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mahali ulipo sasa, ukiruhusu. Eneo-kazi linaweza kuuliza huduma ya mtandao, kulingana na jinsi lilivyowekwa. Kisha nyakati hukokotolewa kwenye kompyuta hii.</translation>
     </message>
     <message>
         <source>Only when you use your current location in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pale tu unapotumia mahali ulipo sasa katika Mipangilio.</translation>
     </message>
     <message>
         <source>Kestrivalon — update check (%1)</source>
         <comment>%1: the host of the update feed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon — ukaguzi wa masasisho (%1)</translation>
     </message>
     <message>
         <source>Asks whether a newer version exists. It sends only the app&apos;s name and version, nothing about you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huuliza kama kuna toleo jipya zaidi. Hutuma jina la programu na toleo lake tu, hakuna chochote kukuhusu.</translation>
     </message>
     <message>
         <source>Once a day if you allow automatic checks, and when you choose Check for Updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mara moja kwa siku ukiruhusu ukaguzi wa kiotomatiki, na unapochagua Angalia Masasisho.</translation>
     </message>
     <message>
         <source>Stays on this computer</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hubaki kwenye kompyuta hii</translation>
     </message>
     <message>
         <source>Your location</source>
-        <translation type="unfinished"></translation>
+        <translation>Mahali ulipo</translation>
     </message>
     <message>
         <source>Used on this computer to calculate prayer times. Never sent to us; city level is enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hutumika kwenye kompyuta hii kukokotoa nyakati za sala. Hapatumwi kwetu kamwe; kiwango cha jiji kinatosha.</translation>
     </message>
     <message>
         <source>City search and place names</source>
-        <translation type="unfinished"></translation>
+        <translation>Utafutaji wa jiji na majina ya mahali</translation>
     </message>
     <message>
         <source>Found in a list of places installed on this computer. Nothing you type is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hupatikana katika orodha ya mahali iliyosakinishwa kwenye kompyuta hii. Hakuna unachoandika kinachotumwa.</translation>
     </message>
     <message>
         <source>Prayer marks, tasbih and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Alama za sala, tasbihi na mipangilio</translation>
     </message>
     <message>
         <source>Saved on this computer only. No account, no sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huhifadhiwa kwenye kompyuta hii pekee. Hakuna akaunti, hakuna usawazishaji.</translation>
     </message>
     <message>
         <source>Your mosque timetable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratiba ya msikiti wako</translation>
     </message>
     <message>
         <source>Read from your file and kept on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Husomwa kutoka kwenye faili yako na kuhifadhiwa kwenye kompyuta hii.</translation>
     </message>
     <message>
         <source>Every connection the app makes</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kila muunganisho ambao programu hufanya</translation>
     </message>
     <message>
         <source>Nothing else</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna kingine</translation>
     </message>
     <message>
         <source>No analytics, no crash reporter, no ads SDK</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna takwimu za matumizi, hakuna kiripoti cha hitilafu, hakuna SDK ya matangazo</translation>
     </message>
     <message>
         <source>You don&apos;t have to trust this: an application firewall such as OpenSnitch shows every connection an app makes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huhitaji kuamini maneno haya: ngome ya programu kama OpenSnitch huonyesha kila muunganisho ambao programu hufanya.</translation>
     </message>
 </context>
 <context>
@@ -2705,185 +2164,30 @@
     </message>
 </context>
 <context>
-    <name>ReadingViews</name>
-    <message>
-        <source> ﴾%1﴿ </source>
-        <comment>The number after a Quran verse</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quran %1</source>
-        <comment>A copied Quran reference, e.g. Quran 2:286</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 </source>
-        <comment>A verse number before its translation</comment>
-        <translation type="unfinished">dak %1 {1 ?}</translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy as text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read on %1</source>
-        <comment>Help of a hadith link; the site&apos;s name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not reviewed by our scholar yet · No AI-written text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check the spelling or try a new search.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Results</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Results for “%1”</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ReminderCheckSection</name>
     <message>
         <source>Reminders: all set</source>
-        <translation type="unfinished"></translation>
+        <translation>Vikumbusho: vyote viko tayari</translation>
     </message>
     <message numerus="yes">
         <source>Reminders: %n things to check</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vikumbusho: jambo %n la kukagua</numerusform>
+            <numerusform>Vikumbusho: mambo %n ya kukagua</numerusform>
         </translation>
     </message>
     <message>
         <source>Checked just now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imekaguliwa sasa hivi.</translation>
     </message>
     <message>
         <source>Checked %1.</source>
         <comment>%1: a relative time, 5 minutes ago</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imekaguliwa %1.</translation>
     </message>
     <message>
         <source>We check again after every wake.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ReminderHealth</name>
-    <message>
-        <source>Reminders are on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>For all five prayers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>For %1 of the five prayers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminders are off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn on the alert at prayer time or a reminder before it, below.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Times for %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculated on this computer; your location is never sent to us.</source>
-        <comment>Reminder check: where prayer times come from. The desktop&apos;s location service may ask a network service for the position, so not &apos;anywhere&apos;.</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No location</source>
-        <translation type="unfinished">Hakuna mahali</translation>
-    </message>
-    <message>
-        <source>Without a location there are no prayer times and no reminders.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open at login</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not available: the program&apos;s location cannot be written into an autostart entry.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Opens at login</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminders keep working after a restart.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Doesn&apos;t open at login</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>After a restart, reminders wait until you open Kestrivalon.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sound is off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminders open the notch without a sound.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No sound output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This computer has no sound output right now, so reminders are silent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your computer is muted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You&apos;ll see reminders in the notch but won&apos;t hear them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No headphones connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sound plays only in headphones, so reminders are silent until you connect them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You&apos;ll hear reminders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In your headphones, at %1%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>At %1% of the system volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunakagua tena kila kompyuta inapoamka.</translation>
     </message>
 </context>
 <context>
@@ -2891,158 +2195,131 @@
     <message>
         <source>%1 min</source>
         <comment>A number of minutes in a settings row</comment>
-        <translation type="unfinished"></translation>
+        <translation>dak %1</translation>
     </message>
     <message>
         <source>At prayer time</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wakati wa sala</translation>
     </message>
     <message>
         <source>If your computer was asleep at prayer time, the reminder is shown quietly when it wakes. The note before the time ends is quiet, and skips prayers you have already marked in the tracker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikiwa kompyuta yako ilikuwa imelala wakati wa sala, ukumbusho huonyeshwa kimya inapoamka. Ujumbe wa kabla ya wakati kuisha ni wa kimya, na huruka sala ambazo tayari umeziwekea alama kwenye kumbukumbu zako.</translation>
     </message>
     <message>
         <source>Alert at prayer time</source>
-        <translation type="unfinished"></translation>
+        <translation>Arifa wakati wa sala</translation>
     </message>
     <message>
         <source>Remind me again after</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikumbushe tena baada ya</translation>
     </message>
     <message>
         <source>Before the prayer time ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabla ya wakati wa sala kuisha</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>No note before the time ends</comment>
-        <translation type="unfinished">Imezimwa</translation>
+        <translation>Imezimwa</translation>
     </message>
     <message>
         <source>Sound</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sauti</translation>
     </message>
     <message>
         <source>Players that take part in the desktop&apos;s media controls are paused; only what Kestrivalon paused is resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vicheza media vinavyoshiriki katika vidhibiti vya media vya eneo-kazi husitishwa; ni kile tu ambacho Kestrivalon ilisitisha ndicho huendelea.</translation>
     </message>
     <message>
         <source>Pause music players while it plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitisha vicheza muziki sauti inapocheza</translation>
     </message>
     <message>
         <source>Adhkar</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adhkari</translation>
     </message>
     <message>
         <source>A quiet note in the notch, without sound, before sunrise and before Maghrib. Click it to open the adhkar. It continues on excused days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujumbe wa kimya kwenye notch, bila sauti, kabla ya macheo na kabla ya Magharibi. Ubofye ili kufungua adhkari. Unaendelea katika siku za udhuru.</translation>
     </message>
     <message>
         <source>Morning and evening adhkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Adhkari za asubuhi na jioni</translation>
     </message>
     <message>
         <source>After Fajr and Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>Baada ya Alfajiri na Alasiri</translation>
     </message>
     <message>
         <source>At once</source>
         <comment>Adhkar note right at the prayer time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mara moja</translation>
     </message>
     <message>
         <source>Sunnah fast</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Funga ya sunna</translation>
     </message>
     <message>
         <source>On Sunday and Wednesday evening, half an hour after Maghrib, a quiet note in the notch, without sound: tomorrow is a sunnah fast, so make your niyyah and get up for suhoor. Not in Ramadan or on Eid. Excused days pause it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jumapili na Jumatano jioni, nusu saa baada ya Magharibi, ujumbe wa kimya kwenye notch, bila sauti: kesho ni funga ya sunna, kwa hivyo tia nia na uamke kwa ajili ya daku. Si katika Ramadhani wala siku ya Idd. Siku za udhuru huusitisha.</translation>
     </message>
     <message>
         <source>Monday and Thursday fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Funga ya Jumatatu na Alhamisi</translation>
     </message>
     <message>
         <source>Friday</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ijumaa</translation>
     </message>
     <message>
         <source>On Friday the notch drops down with the sunnahs of the day, each with its hadith: all of them half an hour after sunrise; ghusl, clean clothes and going early before Jumu&apos;ah (the mosque&apos;s time when its timetable has one, else Dhuhr); the dua in the last hour before Maghrib. No sound; it waits during a call or a full-screen app. Excused days pause the note before Jumu&apos;ah.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siku ya Ijumaa notch hushuka na sunna za siku hiyo, kila moja na hadithi yake: zote nusu saa baada ya macheo; ghusli, nguo safi na kwenda mapema kabla ya Ijumaa (wakati wa msikiti ikiwa ratiba yake inao, vinginevyo Adhuhuri); dua katika saa ya mwisho kabla ya Magharibi. Hakuna sauti; husubiri wakati wa simu au programu ya skrini nzima. Siku za udhuru husitisha ujumbe wa kabla ya Ijumaa.</translation>
     </message>
     <message>
         <source>Friday sunnahs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunna za Ijumaa</translation>
     </message>
     <message>
         <source>In the morning</source>
-        <translation type="unfinished"></translation>
+        <translation>Asubuhi</translation>
     </message>
     <message>
         <source>Before Jumu&apos;ah</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabla ya Ijumaa</translation>
     </message>
     <message>
         <source>How long before</source>
-        <translation type="unfinished"></translation>
+        <translation>Muda gani kabla</translation>
     </message>
     <message>
         <source>The last hour before Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>Saa ya mwisho kabla ya Magharibi</translation>
     </message>
     <message>
         <source>Calendar</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kalenda</translation>
     </message>
     <message>
         <source>The peek card says when a busy event overlaps a prayer, for example “A busy event 12:00–13:00 overlaps Dhuhr (12:15)”. Kestrivalon reads today&apos;s events on this computer only for this; nothing is stored or sent. Titles stay hidden unless you turn them on, in case your screen is shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadi ya muhtasari husema tukio lenye shughuli linapoingiliana na sala, kwa mfano “Tukio lenye shughuli 12:00–13:00 linaingiliana na Adhuhuri (12:15)”. Kestrivalon husoma matukio ya leo kwenye kompyuta hii kwa ajili hii tu; hakuna kinachohifadhiwa wala kutumwa. Vichwa hubaki vimefichwa usipoviwasha, iwapo skrini yako inashirikiwa.</translation>
     </message>
     <message>
         <source>Needs the desktop&apos;s calendar service (Evolution Data Server), which is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inahitaji huduma ya kalenda ya eneo-kazi (Evolution Data Server), ambayo haijasakinishwa.</translation>
     </message>
     <message>
         <source>Warn when a meeting takes a prayer time</source>
-        <translation type="unfinished"></translation>
+        <translation>Onya mkutano unapochukua wakati wa sala</translation>
     </message>
     <message>
         <source>Show event titles</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RingLegend</name>
-    <message>
-        <source>On time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Late</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Made up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Excused</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not prayed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Onyesha vichwa vya matukio</translation>
     </message>
 </context>
 <context>
@@ -3050,7 +2327,7 @@
     <message>
         <source>Timetables (*.csv *.tsv *.txt);;All files (*)</source>
         <comment>File dialog filter of the mosque timetable import</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ratiba (*.csv *.tsv *.txt);;Faili zote (*)</translation>
     </message>
 </context>
 <context>
@@ -3058,17 +2335,17 @@
     <message>
         <source>Settings</source>
         <comment>Accessibility name of the pane list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mipangilio</translation>
     </message>
     <message>
         <source>Prayer times</source>
         <comment>Sidebar group header of the settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nyakati za sala</translation>
     </message>
     <message>
         <source>Kestrivalon Settings</source>
         <comment>Window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mipangilio ya Kestrivalon</translation>
     </message>
 </context>
 <context>
@@ -3090,70 +2367,70 @@
     <name>SoundSettingsSection</name>
     <message>
         <source>Reminder volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiwango cha sauti ya ukumbusho</translation>
     </message>
     <message>
         <source>Play the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Cheza sauti</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiwango cha sauti</translation>
     </message>
     <message>
         <source>%1 percent</source>
         <comment>Accessibility value of the volume slider</comment>
-        <translation type="unfinished"></translation>
+        <translation>asilimia %1</translation>
     </message>
     <message>
         <source>Sound</source>
         <comment>Settings section header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sauti</translation>
     </message>
     <message>
         <source>Soft start</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuanza taratibu</translation>
     </message>
     <message>
         <source>A long sound, like the adhan, fades in over 3 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauti ndefu, kama adhana, huongezeka taratibu kwa sekunde 3.</translation>
     </message>
     <message>
         <source>Sound only in headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauti kwenye vipokea sauti vya masikioni pekee</translation>
     </message>
     <message>
         <source>Without headphones, the notch pulses silently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bila vipokea sauti vya masikioni, notch hudunda bila sauti.</translation>
     </message>
     <message>
         <source>Silent during calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimya wakati wa simu</translation>
     </message>
     <message>
         <source>No sound while another app uses the mic or camera. Nothing is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna sauti wakati programu nyingine inatumia maikrofoni au kamera. Hakuna kinachorekodiwa.</translation>
     </message>
     <message>
         <source>Pause screen at prayer time</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrini ya mapumziko wakati wa sala</translation>
     </message>
     <message>
         <source>A calm screen over every display asks if you&apos;re going to pray. Esc closes it. Never during calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrini tulivu hufunika kila skrini na kukuuliza kama unaenda kuswali. Esc huifunga. Haionekani kamwe wakati wa simu.</translation>
     </message>
     <message>
         <source>Preview</source>
         <comment>Shows the pause screen as a preview</comment>
-        <translation type="unfinished"></translation>
+        <translation>Onyesho la majaribio</translation>
     </message>
     <message>
         <source>Always dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Giza kila wakati</translation>
     </message>
     <message>
         <source>The pause screen stays dark when the desktop is light.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrini ya mapumziko hubaki na giza hata eneo-kazi likiwa na mwanga.</translation>
     </message>
 </context>
 <context>
@@ -3161,101 +2438,7 @@
     <message>
         <source>%1/%2</source>
         <comment>Notch ear while counting a tasbih: the count and the phrase&apos;s target, e.g. 12/33</comment>
-        <translation type="unfinished">dak %1 {1/%2?}</translation>
-    </message>
-</context>
-<context>
-    <name>TasbihPage</name>
-    <message>
-        <source>Click the circle or press Space to count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 in any app</source>
-        <comment>A keyboard shortcut, e.g. Ctrl+Alt+T in any app</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Press %1 in any app to count.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2, %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <comment>The tasbih count</comment>
-        <translation type="unfinished">dak %1 {1?}</translation>
-    </message>
-    <message>
-        <source>of %1</source>
-        <comment>Under the tasbih count: the phrase&apos;s target</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tasbih</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The count also shows in the notch, and stays when you close the app.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>After salah · 33 + 33 + 34</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Istighfar · 100</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finished. May Allah accept it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>After salah</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Istighfar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Astaghfirullah, 100 times a day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your own count</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One phrase, as many times as you like</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
 </context>
 <context>
@@ -3263,106 +2446,54 @@
     <message>
         <source>%1</source>
         <comment>Tasbih count</comment>
-        <translation type="unfinished">dak %1 {1?}</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Next: %1</source>
         <comment>Tasbih: the phrase after the one just completed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inayofuata: %1</translation>
     </message>
     <message>
         <source>Click anywhere to count</source>
-        <translation type="unfinished"></translation>
+        <translation>Bofya popote ili kuhesabu</translation>
     </message>
     <message>
         <source>Click anywhere or press %1</source>
         <comment>Tasbih counter hint; the value is a keyboard shortcut such as Ctrl+Alt+T</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bofya popote au bonyeza %1</translation>
     </message>
     <message>
         <source>Show prayer times</source>
-        <translation type="unfinished"></translation>
+        <translation>Onyesha nyakati za sala</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Weka upya</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Funga</translation>
+        <translation>Funga</translation>
     </message>
     <message>
         <source>Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tena</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>Tasbih count of its target</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kati ya %2</translation>
     </message>
     <message>
         <source>Tasbih complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasbihi imekamilika</translation>
     </message>
     <message numerus="yes">
         <source>%n dhikr</source>
         <comment>Tasbih complete: how many dhikr were counted</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dhikri %n</numerusform>
+            <numerusform>dhikri %n</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>TodayView</name>
-    <message>
-        <source>Suhoor ends at %1 · in %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iftar at %1 · in %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 timetable</source>
-        <comment>The mosque timetable in use; the value is its name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hanafi Asr</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Standard Asr</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set your location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kestrivalon calculates prayer times on this computer. Choose your city to start.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No prayer times today</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change the location in Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change the calculation method in Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3404,167 +2535,129 @@
     </message>
 </context>
 <context>
-    <name>WeekSection</name>
-    <message>
-        <source>%1 on time</source>
-        <comment>Week summary: prayers prayed in time</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 late</source>
-        <comment>Week summary: prayers prayed late</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 not prayed</source>
-        <comment>Week summary: prayers not prayed</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No marks yet this week</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This week</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Excused days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Salah reminders and marks pause; adhkar and duas continue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pauses prayer reminders and marks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>WindowBar</name>
     <message>
         <source>%1 %2, %3 %4. %5</source>
         <comment>Pause screen, spoken: the time bar&apos;s start label and time, its end label and time, and the note</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, %3 %4. %5</translation>
     </message>
 </context>
 <context>
     <name>kestrivalon::AlertView</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Simamisha</translation>
     </message>
     <message>
         <source>Iftar dua</source>
-        <translation type="unfinished"></translation>
+        <translation>Dua ya kufuturu</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 baada ya %2</translation>
     </message>
     <message>
         <source>%1 iqamah in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Iqama ya %1 baada ya %2</translation>
     </message>
     <message>
         <source>Suhoor ends in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Daku inaisha baada ya %1</translation>
     </message>
     <message>
         <source>Time for the morning adhkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wakati wa adhkari za asubuhi</translation>
     </message>
     <message>
         <source>Time for the evening adhkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wakati wa adhkari za jioni</translation>
     </message>
     <message>
         <source>The last ten nights of Ramadan</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyusiku kumi za mwisho za Ramadhani</translation>
     </message>
     <message>
         <source>Time for the adhkar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wakati wa adhkari</translation>
     </message>
     <message>
         <source>%1 time ends in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wakati wa %1 unaisha baada ya %2</translation>
     </message>
     <message>
         <source>Tomorrow is Monday, a sunnah fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesho ni Jumatatu, funga ya sunna</translation>
     </message>
     <message>
         <source>Tomorrow is Thursday, a sunnah fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesho ni Alhamisi, funga ya sunna</translation>
     </message>
     <message>
         <source>Make your niyyah and get up for suhoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tia nia na uamke kwa ajili ya daku</translation>
     </message>
     <message>
         <source>ends at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>inaisha saa %1</translation>
     </message>
     <message>
         <source>Open adhkar</source>
         <comment>Second line of the adhkar reminder in the notch; a click on it opens the adhkar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fungua adhkari</translation>
     </message>
     <message>
         <source>at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>saa %1</translation>
     </message>
     <message>
         <source>It&apos;s time for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni wakati wa %1</translation>
     </message>
     <message>
         <source>Iftar · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Futari · %1</translation>
     </message>
     <message>
         <source>Started %1 ago · %2</source>
         <comment>Notch alert that comes late, e.g. Started 25m ago · 15:24</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ilianza %1 zilizopita · %2</translation>
     </message>
     <message>
         <source>Later · %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Baadaye · dak %1</translation>
     </message>
 </context>
 <context>
     <name>kestrivalon::AppDelegate</name>
     <message>
         <source>Next prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sala inayofuata</translation>
     </message>
     <message>
         <source>Open Kestrivalon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungua Kestrivalon</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mipangilio…</translation>
     </message>
     <message>
         <source>Quit Kestrivalon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondoka kwenye Kestrivalon</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Angalia Masasisho…</translation>
     </message>
     <message>
         <source>Edit</source>
         <comment>Menu name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hariri</translation>
     </message>
     <message>
         <source>Window</source>
         <comment>Menu name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dirisha</translation>
     </message>
 </context>
 <context>
@@ -3598,11 +2691,6 @@
         <source>At %1</source>
         <extracomment>A time on a later day</extracomment>
         <translation>Saa %1</translation>
-    </message>
-    <message>
-        <source>%1&apos;s prayers</source>
-        <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
