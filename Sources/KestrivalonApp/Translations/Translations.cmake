@@ -5,7 +5,9 @@
 # `cmake --build <build> --target update_translations` (or `make translations`) runs lupdate
 # over every source file of the application and adds new texts to all .ts files; texts no longer
 # in the code are dropped. The English file is a full catalogue, but only the plural forms of
-# its counted texts (%n) are translated: the other texts show as they are written.
+# its counted texts (%n) are translated: the other texts show as they are written. The
+# number guess stays off: it filled texts made only of placeholders, such as "%1 %2", with
+# unrelated translations that lrelease then shipped.
 set(kestrivalon_languages en ar az bn bs de es fa fr id nl sq sw tg tr ur uz)
 set(kestrivalon_ts_files "")
 foreach(language IN LISTS kestrivalon_languages)
@@ -19,7 +21,7 @@ qt_add_translations(KestrivalonApp
     TS_FILES ${kestrivalon_ts_files}
     SOURCES ${kestrivalon_translated_sources}
     RESOURCE_PREFIX /i18n
-    LUPDATE_OPTIONS -locations none -no-obsolete
+    LUPDATE_OPTIONS -locations none -no-obsolete -disable-heuristic number
     LRELEASE_OPTIONS -silent)
 
 # Where the test that checks the English catalogue against the code finds lupdate and the files.

@@ -73,6 +73,135 @@
     </message>
 </context>
 <context>
+    <name>AdhkarCards</name>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Prophet’s instruction, not a dua to recite</source>
+        <comment>Adhkar: above the Arabic of a hadith that says what to do, e.g. mention Allah&apos;s name before eating</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start tasbih</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <comment>Repetitions counted of the day&apos;s target</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done for today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>Repetitions counted of the day&apos;s target, read aloud</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quran %1</source>
+        <comment>A Quran reference, e.g. Quran 2:255</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from favourites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to favourites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show all %1 verses</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdhkarView</name>
+    <message>
+        <source>Favourites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <comment>Placeholder of the adhkar search field</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adhkar &amp; duas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quran adhkar, each with the hadith that recommends it. Counts start again every day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adhkar couldn&apos;t load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duas from the Sunnah show the Arabic of their hadith. The translation comes after our scholar checks one; the full hadith opens on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppModel</name>
+    <message>
+        <source>%1&apos;s prayers</source>
+        <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppSection</name>
+    <message>
+        <source>Today</source>
+        <comment>App window section</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adhkar &amp; duas</source>
+        <comment>App window section</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quran for feelings</source>
+        <comment>App window section</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tasbih</source>
+        <comment>App window section</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppSidebar</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AsrMethod</name>
     <message>
         <source>Standard (Shafi&apos;i, Maliki, Hanbali)</source>
@@ -408,6 +537,24 @@
     </message>
 </context>
 <context>
+    <name>CalculationStep</name>
+    <message>
+        <source>Method</source>
+        <comment>Calculation method picker</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asr</source>
+        <comment>Asr method picker</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <comment>Section header: today&apos;s prayer times</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CollapsedView</name>
     <message>
         <source>Suhoor</source>
@@ -473,6 +620,75 @@
         <source>%1 left</source>
         <comment>Notch ear in the last minutes of an unmarked prayer, e.g. 9m left</comment>
         <translation>Zimebaki %1</translation>
+    </message>
+</context>
+<context>
+    <name>ComingUpSection</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>A Hijri day and month, e.g. 1 Shawwal</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n days</source>
+        <comment>How far away a day is</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>Friday prayer times at a mosque, e.g. 13:00, 14:00 at My mosque</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday prayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunnah fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13–15 %1</source>
+        <comment>The white days: the 13th to 15th of a Hijri month</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>depends on the moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing in the coming weeks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Content</name>
+    <message>
+        <source>Translation: %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translator&apos;s notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arabic: Tanzil Quran Text</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -692,6 +908,79 @@
     <message>
         <source>The update information could not be read.</source>
         <translation>Taarifa za sasisho hazikuweza kusomwa.</translation>
+    </message>
+</context>
+<context>
+    <name>FeelingsView</name>
+    <message>
+        <source>%1</source>
+        <comment>A passage&apos;s number in the set</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How do you feel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a feeling and read verses about it, in a fixed order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verses couldn&apos;t load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Or say it in your words, e.g. “worried about exams”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No feeling matched these words. Choose one below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose how you feel above. The verses come one at a time, so you can read slowly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next verse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read in context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the passage on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no verses for this feeling yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>The passage shown of the feeling&apos;s passages</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In this set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A dua</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1129,14 +1418,6 @@
         <translation>Mahali pamewekwa: %1.</translation>
     </message>
     <message>
-        <source>Latitude must be a number from ነ to 90.</source>
-        <translation>Latitudo lazima iwe namba kati ya −90 na 90.</translation>
-    </message>
-    <message>
-        <source>Longitude must be a number from ↀ to 180.</source>
-        <translation>Longitudo lazima iwe namba kati ya −180 na 180.</translation>
-    </message>
-    <message>
         <source>Choose a time zone.</source>
         <translation>Chagua saa za eneo.</translation>
     </message>
@@ -1162,10 +1443,6 @@
         <source>Enter manually</source>
         <comment>Settings section header</comment>
         <translation>Weka mwenyewe</translation>
-    </message>
-    <message>
-        <source>Latitude is ነ⚐ (north is positive). Longitude is ↀ憀 (east is positive).</source>
-        <translation>Latitudo ni kati ya −90 na 90 (kaskazini ni chanya). Longitudo ni kati ya −180 na 180 (mashariki ni chanya).</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1227,6 +1504,66 @@
     <message>
         <source>Location saved.</source>
         <translation>Mahali pamehifadhiwa.</translation>
+    </message>
+    <message>
+        <source>Latitude must be a number from −90 to 90.</source>
+        <translation>Latitudo lazima iwe namba kati ya −90 na 90.</translation>
+    </message>
+    <message>
+        <source>Longitude must be a number from −180 to 180.</source>
+        <translation>Longitudo lazima iwe namba kati ya −180 na 180.</translation>
+    </message>
+    <message>
+        <source>Latitude is −90…90 (north is positive). Longitude is −180…180 (east is positive).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LocationStep</name>
+    <message>
+        <source>%1 in %2</source>
+        <comment>%1: the next prayer, %2: the time left, spoken</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No location yet. Prayer times need your location.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location permission is optional. City search and place names use a list of places on this computer; nothing is sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MarkPopUp</name>
+    <message>
+        <source>On time</source>
+        <comment>Prayer tracker mark, short</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <comment>Prayer tracker mark, short</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made up</source>
+        <comment>Prayer tracker mark, short</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excused</source>
+        <comment>Prayer tracker mark, short</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not prayed</source>
+        <comment>Prayer tracker mark, short</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mark</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1576,6 +1913,115 @@
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
         <translation>Unapobonyeza vitufe vya sauti au mwangaza, kiwango huonyeshwa kwenye notch.</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingView</name>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <comment>For screen readers: the onboarding&apos;s step number, the number of steps and the step&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <comment>Onboarding step</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <comment>Onboarding step</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <comment>Onboarding step</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>Onboarding step</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where do you pray?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used on this computer to calculate prayer times. Never sent to us; city level is enough.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How should the times be calculated?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We picked the usual settings for your country. If your mosque differs, change them here, or import its timetable later in Settings → Mosque.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How should we remind you?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A gentle alert in the notch at prayer time. Silent during calls; only in headphones if you like.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alert at prayer time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silent during calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound while another app uses the mic or camera. Nothing is recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound only in headphones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without headphones, the notch pulses silently.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bismillah</source>
+        <comment>The ready page&apos;s title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add your location in Settings to see prayer times in the notch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rush. From here on, we&apos;re with you at every prayer time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your prayer times are in the notch. Hover it to peek, click it to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Kestrivalon</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1957,6 +2403,43 @@
     </message>
 </context>
 <context>
+    <name>PrayerDial</name>
+    <message>
+        <source>%1 in</source>
+        <comment>Above the countdown in the Today dial, e.g. Maghrib in</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>Hours, after the number in the Today dial countdown</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>Minutes, after the number in the Today dial countdown</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunrise was at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 now, until %2</source>
+        <comment>Under the Today dial countdown, e.g. Asr now, until 17:03</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <comment>The current prayer time, e.g. Asr now</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next prayer: %1 in %2</source>
+        <comment>VoiceOver, Today dial</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrayerName</name>
     <message>
         <source>Fajr</source>
@@ -2050,6 +2533,14 @@
     </message>
 </context>
 <context>
+    <name>PrayerTally</name>
+    <message>
+        <source>%1 of %2 marked</source>
+        <comment>Today: prayers marked out of those whose time has come</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrayerText</name>
     <message>
         <source>“%1” %2 overlaps %3 (%4)</source>
@@ -2060,6 +2551,56 @@
         <source>A busy event %1 overlaps %2 (%3)</source>
         <comment>Time span of a calendar event, the prayer and its time</comment>
         <translation>Tukio lenye shughuli %1 linaingiliana na %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>PrayersSection</name>
+    <message>
+        <source>Set by the high-latitude rule: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set by the high-latitude rule, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After-salah tasbih</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark %1 as prayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here, at this time of year, %1 is set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
+        <comment>One prayer (Fajr or Isha); the rule name in brackets</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here, at this time of year, %1 are set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
+        <comment>Two prayers, e.g. Fajr and Isha; the rule name in brackets</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <comment>The next prayer in the Today list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iqamah %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculated on this computer. Check the times with your mosque, or [use its timetable](kestrivalon-settings:mosque).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prayers</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2164,6 +2705,53 @@
     </message>
 </context>
 <context>
+    <name>ReadingViews</name>
+    <message>
+        <source> ﴾%1﴿ </source>
+        <comment>The number after a Quran verse</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quran %1</source>
+        <comment>A copied Quran reference, e.g. Quran 2:286</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 </source>
+        <comment>A verse number before its translation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy as text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read on %1</source>
+        <comment>Help of a hadith link; the site&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not reviewed by our scholar yet · No AI-written text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReminderCheckSection</name>
     <message>
         <source>Reminders: all set</source>
@@ -2188,6 +2776,114 @@
     <message>
         <source>We check again after every wake.</source>
         <translation>Tunakagua tena kila kompyuta inapoamka.</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderHealth</name>
+    <message>
+        <source>Reminders are on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For all five prayers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For %1 of the five prayers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders are off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on the alert at prayer time or a reminder before it, below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculated on this computer; your location is never sent to us.</source>
+        <comment>Reminder check: where prayer times come from. The desktop&apos;s location service may ask a network service for the position, so not &apos;anywhere&apos;.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without a location there are no prayer times and no reminders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available: the program&apos;s location cannot be written into an autostart entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens at login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders keep working after a restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doesn&apos;t open at login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a restart, reminders wait until you open Kestrivalon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound is off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders open the notch without a sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer has no sound output right now, so reminders are silent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your computer is muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ll see reminders in the notch but won&apos;t hear them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No headphones connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound plays only in headphones, so reminders are silent until you connect them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ll hear reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In your headphones, at %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %1% of the system volume</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2323,6 +3019,33 @@
     </message>
 </context>
 <context>
+    <name>RingLegend</name>
+    <message>
+        <source>On time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not prayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsDesktop</name>
     <message>
         <source>Timetables (*.csv *.tsv *.txt);;All files (*)</source>
@@ -2442,6 +3165,100 @@
     </message>
 </context>
 <context>
+    <name>TasbihPage</name>
+    <message>
+        <source>Click the circle or press Space to count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in any app</source>
+        <comment>A keyboard shortcut, e.g. Ctrl+Alt+T in any app</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press %1 in any app to count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>The tasbih count</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <comment>Under the tasbih count: the phrase&apos;s target</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tasbih</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The count also shows in the notch, and stays when you close the app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After salah · 33 + 33 + 34</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Istighfar · 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished. May Allah accept it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After salah</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Istighfar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Astaghfirullah, 100 times a day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your own count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One phrase, as many times as you like</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TasbihView</name>
     <message>
         <source>%1</source>
@@ -2497,6 +3314,58 @@
     </message>
 </context>
 <context>
+    <name>TodayView</name>
+    <message>
+        <source>Suhoor ends at %1 · in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iftar at %1 · in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 timetable</source>
+        <comment>The mosque timetable in use; the value is its name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hanafi Asr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Asr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set your location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrivalon calculates prayer times on this computer. Choose your city to start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No prayer times today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the location in Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the calculation method in Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpdateNotice</name>
     <message>
         <source>Software Update</source>
@@ -2532,6 +3401,44 @@
     <message>
         <source>The update check failed.</source>
         <translation>Ukaguzi wa masasisho umeshindikana.</translation>
+    </message>
+</context>
+<context>
+    <name>WeekSection</name>
+    <message>
+        <source>%1 on time</source>
+        <comment>Week summary: prayers prayed in time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 late</source>
+        <comment>Week summary: prayers prayed late</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 not prayed</source>
+        <comment>Week summary: prayers not prayed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No marks yet this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excused days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salah reminders and marks pause; adhkar and duas continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pauses prayer reminders and marks.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2691,6 +3598,11 @@
         <source>At %1</source>
         <extracomment>A time on a later day</extracomment>
         <translation>Saa %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s prayers</source>
+        <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
