@@ -33,4 +33,4 @@ mkdir -p "$target"
 copy root-alert-light-en.png notch.png
 copy card-expanded-dark-en.png notch-expanded.png
 copy pause-screen/ask-fajr-light-en.png pause-screen.png
-# copy today-window-en.png today.png
+copy today-window-en.png today.png
