@@ -76,13 +76,3 @@ void openFeelingsPage(benchmark::State& state)
 BENCHMARK(openAdhkarPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(openAdhkarPageWithEveryEntry)->Unit(benchmark::kMillisecond);
 BENCHMARK(openFeelingsPage)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
