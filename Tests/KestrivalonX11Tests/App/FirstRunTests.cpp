@@ -96,7 +96,7 @@ TEST(FirstRunTest, DISABLED_AFreshStartShowsTheOnboardingAndAfterItTheNotchShows
     }
     ASSERT_TRUE(waitFor([&] { return windowsNamed(program, title).isEmpty(); }, 10s)) << "Done closes it";
 
-    QFile defaults(session.configFolder() + QStringLiteral("/Kestrivalon/defaults.json"));
+    QFile defaults(session.configFolder() + QStringLiteral("/Kestrivalon/Kestrivalon/defaults.json"));
     ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
     const QJsonObject values = QJsonDocument::fromJson(defaults.readAll()).object().value("values").toObject();
     const QJsonObject settings = values.value("appSettings.v1").toObject().value("value").toObject();

@@ -69,7 +69,8 @@ QStringList ProgramSession::visibleWindows(const QProcess& process)
 
 bool ProgramSession::finishOnboarding() const
 {
-    const QString folder = configFolder() + QStringLiteral("/Kestrivalon");
+    // Where the program keeps its settings: the configuration folder, then its organisation and name.
+    const QString folder = configFolder() + QStringLiteral("/Kestrivalon/Kestrivalon");
     QFile defaults(folder + QStringLiteral("/defaults.json"));
     return QDir().mkpath(folder) && defaults.open(QIODevice::WriteOnly)
         && defaults.write(R"({"version":1,"values":{"appSettings.v1":{"value":{"onboardingCompleted":true}}}})") > 0;
