@@ -1,6 +1,7 @@
 #include "App/ProgramWindows.h"
 
 #include "App/WindowOpeners.h"
+#include "AppWindow/AppWindowController.h"
 #include "Model/AppServices.h"
 #include "Notch/NotchWindowController.h"
 #include "Onboarding/ApplicationOnboarding.h"
@@ -15,6 +16,7 @@ struct ProgramWindows::Parts {
     Parts(AppModel& model, LocationService& locationService, const AppServices& services, Updater& updater,
         WindowOpeners& openers)
         : settings(model, locationService, updater, services)
+        , app(model, services.defaults)
         , notch(model, services.fullScreenDetector)
         , pauseScreen(model,
               {.clock = services.clock,
@@ -32,6 +34,7 @@ struct ProgramWindows::Parts {
     }
 
     ApplicationSettingsWindow settings;
+    AppWindowController app;
     NotchWindowController notch;
     AppPauseScreen pauseScreen;
     ApplicationOnboarding onboarding;
@@ -42,6 +45,7 @@ ProgramWindows::ProgramWindows(AppModel& model, LocationService& locationService
     : m_parts(std::make_unique<Parts>(model, locationService, services, updater, openers))
 {
     Parts& parts = *m_parts;
+    openers.showApp = [&parts] { parts.app.show(); };
     openers.showSettings = [&parts] { parts.settings.show(); };
     openers.showOnboarding = [&parts] { parts.onboarding.show(); };
     openers.showPauseScreen = [&parts](const Reminder& reminder, bool isPreview) {

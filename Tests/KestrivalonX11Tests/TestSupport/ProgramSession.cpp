@@ -72,8 +72,10 @@ bool ProgramSession::finishOnboarding() const
     // Where the program keeps its settings: the configuration folder, then its organisation and name.
     const QString folder = configFolder() + QStringLiteral("/Kestrivalon/Kestrivalon");
     QFile defaults(folder + QStringLiteral("/defaults.json"));
+    // The settings record is kept as bytes, base64 in the file.
+    const QByteArray record = QByteArrayLiteral(R"({"onboardingCompleted":true})").toBase64();
     return QDir().mkpath(folder) && defaults.open(QIODevice::WriteOnly)
-        && defaults.write(R"({"version":1,"values":{"appSettings.v1":{"value":{"onboardingCompleted":true}}}})") > 0;
+        && defaults.write(R"({"version":1,"values":{"appSettings.v1":{"data":")" + record + R"("}}})") > 0;
 }
 
 QStringList ProgramSession::statusIcons(const QProcess& process)
