@@ -65,7 +65,9 @@ public:
                         windows.append("pause screen");
                         pauseScreens.emplace_back(reminder, isPreview);
                     },
+                .onboardingFinished = {},
             },
+            .makeWindows = {},
         };
     }
 
