@@ -22,7 +22,12 @@ OnboardingWindowController::OnboardingWindowController(
 
 OnboardingWindowController::~OnboardingWindowController()
 {
-    delete m_window.data();
+    // The filter goes first: a widget being destroyed is no OnboardingView any more, and looking at it
+    // as one from the filter is undefined.
+    if (OnboardingView* window = m_window.data()) {
+        window->removeEventFilter(this);
+        delete window;
+    }
 }
 
 void OnboardingWindowController::show()
