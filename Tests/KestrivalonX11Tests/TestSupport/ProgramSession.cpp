@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include "WaitFor.h"
 #include "X11TestClient.h"
@@ -110,7 +111,20 @@ bool ProgramSession::quitFromStatusMenu(const QProcess& process)
     if (icon.size() != 1) {
         return false;
     }
-    const qsizetype windowsBefore = visibleWindows(process).size();
+    // The program may still be showing its windows (the notch comes after the icon): wait until their
+    // number holds for half a second, so the menu is the one window the click adds.
+    qsizetype windowsBefore = -1;
+    waitFor(
+        [&] {
+            const qsizetype now = visibleWindows(process).size();
+            const bool settled = now == windowsBefore;
+            windowsBefore = now;
+            if (!settled) {
+                QTest::qWait(500);
+            }
+            return settled;
+        },
+        10s);
     if (!xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), icon.front(), QStringLiteral("6"),
             QStringLiteral("6"), QStringLiteral("click"), QStringLiteral("1")})) {
         return false;
