@@ -6,42 +6,42 @@ namespace kestrivalon {
 
 namespace {
 
-using Spec = LandmarkLayer::Spec;
+using Source = LandmarkLayer::Source;
 using Ink = LandmarkLayer::Ink;
 
 // The two weights of line: outlines, and the quieter details inside them.
-Spec outline(std::string_view data)
+Source outline(std::string_view data)
 {
     return {LandmarkLayer::Stroke{Ink::line, 1.5, 1.0, {}, 0.0}, data, false};
 }
 
-Spec detail(std::string_view data)
+Source detail(std::string_view data)
 {
     return {LandmarkLayer::Stroke{Ink::line, 1.0, 0.5, {}, 0.0}, data, false};
 }
 
-Spec detail(std::vector<double> dash, double phase, std::string_view data)
+Source detail(std::vector<double> dash, double phase, std::string_view data)
 {
     return {LandmarkLayer::Stroke{Ink::line, 1.0, 0.5, std::move(dash), phase}, data, false};
 }
 
-Spec tintStroke(double width, double opacity, std::vector<double> dash, std::string_view data)
+Source tintStroke(double width, double opacity, std::vector<double> dash, std::string_view data)
 {
     return {LandmarkLayer::Stroke{Ink::tint, width, opacity, std::move(dash), 0.0}, data, false};
 }
 
-Spec fill(double opacity, std::string_view data)
+Source fill(double opacity, std::string_view data)
 {
     return {LandmarkLayer::Fill{Ink::tint, opacity}, data, false};
 }
 
 // Lit layers glow in the dark; the scenery as drawn today leaves them out.
-Spec litFill(double opacity, std::string_view data)
+Source litFill(double opacity, std::string_view data)
 {
     return {LandmarkLayer::Fill{Ink::tint, opacity}, data, true};
 }
 
-Spec backdrop(double width, std::string_view data)
+Source backdrop(double width, std::string_view data)
 {
     return {LandmarkLayer::Backdrop{width}, data, false};
 }
@@ -50,9 +50,9 @@ Spec backdrop(double width, std::string_view data)
 
 // The drawings are our own line art, made on the 1440 × 250 board: quiet outlines of each
 // building with a few details, in the SVG path subset that SVGPathParser reads.
-const std::map<Landmark, std::vector<LandmarkLayer::Spec>>& landmarkDrawings()
+const std::map<Landmark, std::vector<LandmarkLayer::Source>>& landmarkDrawings()
 {
-    static const std::map<Landmark, std::vector<Spec>> drawings{
+    static const std::map<Landmark, std::vector<Source>> drawings{
         // Registon: three madrasahs facing a square: two great portals flanked by minarets, and a domed arcade
         // between them.
         {Landmark::registon,

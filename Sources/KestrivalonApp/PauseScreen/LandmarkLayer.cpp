@@ -8,11 +8,11 @@ const std::map<Landmark, std::vector<LandmarkLayer>>& LandmarkLayer::all()
 {
     static const auto layers = [] {
         std::map<Landmark, std::vector<LandmarkLayer>> parsed;
-        for (const auto& [landmark, specs] : landmarkDrawings()) {
+        for (const auto& [landmark, sources] : landmarkDrawings()) {
             auto& list = parsed[landmark];
-            list.reserve(specs.size());
-            for (const auto& spec : specs) {
-                list.push_back(LandmarkLayer{spec.style, SVGPath::path(spec.data), spec.lit});
+            list.reserve(sources.size());
+            for (const auto& source : sources) {
+                list.push_back(LandmarkLayer{source.style, SVGPath::path(source.data), source.lit});
             }
         }
         return parsed;

@@ -42,7 +42,7 @@ struct LandmarkLayer {
     using Style = std::variant<Fill, Stroke, Backdrop>;
 
     // One row of the drawings table: the path as SVG path data.
-    struct Spec {
+    struct Source {
         Style style;
         std::string_view data;
         bool lit = false;
@@ -57,7 +57,7 @@ struct LandmarkLayer {
     bool lit = false;
 };
 
-// The drawings of every landmark, one spec a layer in drawing order; made on first use.
-const std::map<Landmark, std::vector<LandmarkLayer::Spec>>& landmarkDrawings();
+// The drawings of every landmark, one source a layer in drawing order; made on first use.
+const std::map<Landmark, std::vector<LandmarkLayer::Source>>& landmarkDrawings();
 
 } // namespace kestrivalon

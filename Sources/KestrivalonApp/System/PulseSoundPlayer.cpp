@@ -123,11 +123,11 @@ std::expected<void, SoundPlayerError> PulseSoundPlayer::play(std::string_view to
         return std::unexpected(SoundPlayerError{SoundPlayerError::Kind::noServer});
     }
     stop();
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, wave->sampleRate, static_cast<std::uint8_t>(wave->channels)};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, wave->sampleRate, static_cast<std::uint8_t>(wave->channels)};
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "event");
     const std::string name(toneName);
-    m_stream = pa_stream_new_with_proplist(context, name.c_str(), &spec, nullptr, properties);
+    m_stream = pa_stream_new_with_proplist(context, name.c_str(), &format, nullptr, properties);
     pa_proplist_free(properties);
     if (m_stream == nullptr) {
         return std::unexpected(SoundPlayerError{SoundPlayerError::Kind::streamFailed});
@@ -137,7 +137,7 @@ std::expected<void, SoundPlayerError> PulseSoundPlayer::play(std::string_view to
     m_volumeChangedBeforeReady = false;
     pa_stream_set_state_callback(m_stream, &Callbacks::state, this);
     pa_stream_set_write_callback(m_stream, &Callbacks::write, this);
-    const pa_cvolume initial = streamVolume(m_volume, spec.channels);
+    const pa_cvolume initial = streamVolume(m_volume, format.channels);
     if (pa_stream_connect_playback(m_stream, nullptr, nullptr, PA_STREAM_NOFLAGS, &initial, nullptr) < 0) {
         release();
         return std::unexpected(SoundPlayerError{SoundPlayerError::Kind::streamFailed});

@@ -24,10 +24,10 @@ Q_LOGGING_CATEGORY(lcTimers, "kestrivalon.timers")
 itimerspec expiryAt(Date fireDate)
 {
     const double unixSeconds = fireDate.unixSeconds();
-    itimerspec spec{};
+    itimerspec expiry{};
     if (!(unixSeconds > 0)) {
-        spec.it_value.tv_nsec = 1;
-        return spec;
+        expiry.it_value.tv_nsec = 1;
+        return expiry;
     }
     double whole = std::floor(unixSeconds);
     auto nanoseconds = static_cast<long>(std::llround((unixSeconds - whole) * 1e9));
@@ -35,9 +35,9 @@ itimerspec expiryAt(Date fireDate)
         whole += 1;
         nanoseconds -= 1'000'000'000L;
     }
-    spec.it_value.tv_sec = static_cast<time_t>(whole);
-    spec.it_value.tv_nsec = nanoseconds;
-    return spec;
+    expiry.it_value.tv_sec = static_cast<time_t>(whole);
+    expiry.it_value.tv_nsec = nanoseconds;
+    return expiry;
 }
 
 } // namespace
@@ -77,8 +77,8 @@ void TimerFdTimer::arm(Date fireDate, double /*tolerance*/)
         cancel();
         return;
     }
-    const itimerspec spec = expiryAt(fireDate);
-    if (timerfd_settime(m_descriptor, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) != 0) {
+    const itimerspec expiry = expiryAt(fireDate);
+    if (timerfd_settime(m_descriptor, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &expiry, nullptr) != 0) {
         qCWarning(lcTimers) << "Could not arm a wall-clock timer:" << std::strerror(errno);
         m_fireDate.reset();
         return;

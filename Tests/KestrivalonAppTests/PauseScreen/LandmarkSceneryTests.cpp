@@ -21,7 +21,7 @@ namespace {
 
 // A layer's style in a word: "fill .16", "lit .95", "outline", "detail", "detail [5,3]+4",
 // "tint 1.5 .85 [3,5]", "backdrop 1.5".
-std::string describe(const LandmarkLayer::Spec& spec)
+std::string describe(const LandmarkLayer::Source& source)
 {
     const auto number = [](double value) {
         std::string text = QString::number(value).toStdString();
@@ -34,14 +34,14 @@ std::string describe(const LandmarkLayer::Spec& spec)
         }
         return text + "]" + (stroke.phase != 0.0 ? "+" + number(stroke.phase) : "");
     };
-    if (const auto* fill = std::get_if<LandmarkLayer::Fill>(&spec.style)) {
+    if (const auto* fill = std::get_if<LandmarkLayer::Fill>(&source.style)) {
         const bool tint = fill->ink == LandmarkLayer::Ink::tint;
-        return std::string(spec.lit ? "lit " : "fill ") + number(fill->opacity) + (tint ? "" : " (line ink)");
+        return std::string(source.lit ? "lit " : "fill ") + number(fill->opacity) + (tint ? "" : " (line ink)");
     }
-    if (const auto* backdrop = std::get_if<LandmarkLayer::Backdrop>(&spec.style)) {
+    if (const auto* backdrop = std::get_if<LandmarkLayer::Backdrop>(&source.style)) {
         return "backdrop " + number(backdrop->width);
     }
-    const auto& stroke = std::get<LandmarkLayer::Stroke>(spec.style);
+    const auto& stroke = std::get<LandmarkLayer::Stroke>(source.style);
     if (stroke.ink == LandmarkLayer::Ink::tint) {
         return "tint " + number(stroke.width) + " " + number(stroke.opacity) + " " + dash(stroke);
     }
@@ -52,7 +52,7 @@ std::string describe(const LandmarkLayer::Spec& spec)
 }
 
 // "3 × fill .16" runs, in table order.
-std::string summarize(const std::vector<LandmarkLayer::Spec>& specs)
+std::string summarize(const std::vector<LandmarkLayer::Source>& sources)
 {
     std::string summary;
     std::string previous;
@@ -62,8 +62,8 @@ std::string summarize(const std::vector<LandmarkLayer::Spec>& specs)
             summary += (summary.empty() ? "" : "; ") + std::to_string(run) + " × " + previous;
         }
     };
-    for (const auto& spec : specs) {
-        const std::string word = describe(spec);
+    for (const auto& source : sources) {
+        const std::string word = describe(source);
         if (word != previous) {
             flush();
             previous = word;
@@ -117,10 +117,10 @@ TEST(LandmarkSceneryTest, EachDrawingHasItsLayersInOrder)
 // and the buildings centred near the middle.
 TEST(LandmarkSceneryTest, EveryLayerIsReadWholeAndStandsOnTheBoard)
 {
-    for (const auto& [landmark, specs] : landmarkDrawings()) {
+    for (const auto& [landmark, sources] : landmarkDrawings()) {
         QRectF extent;
-        for (std::size_t index = 0; index < specs.size(); ++index) {
-            const auto parsed = SVGPathParser::parse(specs[index].data);
+        for (std::size_t index = 0; index < sources.size(); ++index) {
+            const auto parsed = SVGPathParser::parse(sources[index].data);
             EXPECT_TRUE(parsed.isComplete()) << rawValue(landmark) << " layer " << index << " stops at "
                                              << parsed.stoppedAt.value_or(0);
             const QRectF bounds = SVGPath::path(parsed).boundingRect();
