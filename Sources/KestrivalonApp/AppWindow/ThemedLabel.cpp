@@ -1,16 +1,19 @@
 #include "AppWindow/ThemedLabel.h"
 
 #include <QEvent>
+#include <QStyle>
 
 namespace kestrivalon {
 
 ThemedLabel::ThemedLabel(const QString& text, const QFont& font, AdaptiveColor role, QWidget* parent)
     : QLabel(text, parent)
     , m_role(role)
+    , m_alignment(QLabel::alignment())
 {
     setFont(font);
     setTextFormat(Qt::PlainText);
     applyRole();
+    applyAlignment();
 }
 
 void ThemedLabel::setRole(AdaptiveColor role)
@@ -28,12 +31,33 @@ void ThemedLabel::setTextIfChanged(const QString& value)
     }
 }
 
+void ThemedLabel::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    m_appliedAlignment = {};
+    applyAlignment();
+}
+
 void ThemedLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) {
         applyRole();
     }
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        applyAlignment();
+    }
+}
+
+void ThemedLabel::applyAlignment()
+{
+    // A caller holding the label as a QLabel may have set an alignment past ours: that one is the
+    // alignment asked for now.
+    if (QLabel::alignment() != m_appliedAlignment && m_appliedAlignment != Qt::Alignment()) {
+        m_alignment = QLabel::alignment();
+    }
+    m_appliedAlignment = QStyle::visualAlignment(layoutDirection(), m_alignment);
+    QLabel::setAlignment(m_appliedAlignment);
 }
 
 void ThemedLabel::applyRole()

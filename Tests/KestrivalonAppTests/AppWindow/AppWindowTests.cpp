@@ -10,6 +10,7 @@
 #include "AppWindow/AppSidebar.h"
 #include "AppWindow/AppWindowController.h"
 #include "AppWindow/AppWindowView.h"
+#include "AppWindow/ThemedLabel.h"
 #include "TestSupport/ModelHarness.h"
 #include "TestSupport/QtPrinters.h"
 
@@ -164,4 +165,74 @@ TEST(AppWindowTest, SidebarClicksAndShortcutsSwitchSectionsAndEmptySpaceKeepsOne
     sidebar.settingsButton()->click();
     EXPECT_EQ(settings.count(), 1);
     EXPECT_EQ(sidebar.width(), 210);
+}
+
+namespace {
+
+struct LabelSideRow {
+    Qt::LayoutDirection direction;
+    bool wrapped;
+    Qt::Alignment asked;
+    bool onTheRight;
+};
+
+// The horizontal middle of the label's inked pixels, as a fraction of its width.
+double inkCentre(QWidget& widget)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    widget.render(&image);
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 160) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return last < 0 ? -1 : (first + last) / 2.0 / image.width();
+}
+
+} // namespace
+
+TEST(ThemedLabelTest, LeadingAndTrailingFollowThePageDirectionWhateverTheTextsDirection)
+{
+    const LabelSideRow rows[] = {
+        {Qt::LeftToRight, false, Qt::AlignLeading, false},
+        {Qt::RightToLeft, false, Qt::AlignLeading, true},
+        {Qt::RightToLeft, true, Qt::AlignLeading, true},
+        {Qt::RightToLeft, true, Qt::AlignTrailing, false},
+        {Qt::LeftToRight, true, Qt::AlignRight | Qt::AlignAbsolute, true},
+        {Qt::RightToLeft, false, Qt::AlignLeft | Qt::AlignAbsolute, false},
+    };
+    for (const LabelSideRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.direction << " wrapped " << row.wrapped << " asked " << row.asked);
+        QWidget page;
+        page.setLayoutDirection(row.direction);
+        // Latin text: on its own, QLabel would align it by the text's direction.
+        auto* label = new ThemedLabel(QStringLiteral("Adhkar & duas"), QFont(), AdaptiveColor::fixed({0x000000}));
+        label->setWordWrap(row.wrapped);
+        label->setAlignment(row.asked | Qt::AlignVCenter);
+        label->setParent(&page);
+        label->setGeometry(0, 0, 400, 40);
+        const double centre = inkCentre(*label);
+        ASSERT_GE(centre, 0);
+        EXPECT_EQ(centre > 0.5, row.onTheRight) << centre;
+    }
+}
+
+TEST(ThemedLabelTest, AnAlignmentSetThroughQLabelIsKeptWhenTheDirectionChanges)
+{
+    QWidget page;
+    auto* label = new ThemedLabel(QStringLiteral("Fajr"), QFont(), AdaptiveColor::fixed({0x000000}), &page);
+    label->setGeometry(0, 0, 400, 40);
+    static_cast<QLabel*>(label)->setAlignment(Qt::AlignCenter);
+    page.setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(label->alignment(), Qt::AlignCenter);
+    label->setAlignment(Qt::AlignLeading);
+    EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
+    page.setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft | Qt::AlignAbsolute);
 }
