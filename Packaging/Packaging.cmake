@@ -7,6 +7,7 @@
 #   share/metainfo/org.kestrivalon.Kestrivalon.metainfo.xml
 #   share/icons/hicolor/<size>x<size>/apps/org.kestrivalon.Kestrivalon.png
 #   share/doc/kestrivalon (copyright, changelog, third-party notices)
+#   share/man/man1/kestrivalon.1.gz
 # The translations are compiled into the program. `cpack -G DEB` (from the build folder) makes the
 # Debian package of the same tree under /usr.
 
@@ -56,8 +57,19 @@ add_custom_command(
     VERBATIM)
 add_custom_target(KestrivalonChangelog ALL DEPENDS "${changelog_gz}")
 
+# The manual page, compressed the same way.
+set(manual_gz "${CMAKE_CURRENT_BINARY_DIR}/kestrivalon.1.gz")
+add_custom_command(
+    OUTPUT "${manual_gz}"
+    COMMAND gzip -9nc "${packaging_dir}/kestrivalon.1" > "${manual_gz}"
+    DEPENDS "${packaging_dir}/kestrivalon.1"
+    COMMENT "Compressing the manual page"
+    VERBATIM)
+add_custom_target(KestrivalonManual ALL DEPENDS "${manual_gz}")
+
 install(TARGETS kestrivalon RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(DIRECTORY "${KESTRIVALON_STAGED_DATA_DIR}/Sounds" DESTINATION "${CMAKE_INSTALL_DATADIR}/kestrivalon")
+install(FILES "${manual_gz}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 install(FILES "${desktop_entry}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${metainfo}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(DIRECTORY "${icons_dir}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons")

@@ -29,7 +29,8 @@ for path in \
     "./usr/share/icons/hicolor/48x48/apps/$app_id.png" \
     "./usr/share/icons/hicolor/512x512/apps/$app_id.png" \
     ./usr/share/doc/kestrivalon/copyright \
-    ./usr/share/doc/kestrivalon/changelog.gz; do
+    ./usr/share/doc/kestrivalon/changelog.gz \
+    ./usr/share/man/man1/kestrivalon.1.gz; do
     if ! grep -qxF "$path" <<<"$contents"; then
         echo "missing from the package: $path" >&2
         failed=1
