@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QTextLayout>
 
+#include "Design/CutText.h"
 #include "Design/UiFont.h"
 
 namespace kestrivalon {
@@ -162,7 +163,9 @@ TextLine TextLine::fitted(QString text, QFont font, double width, double minimum
         return line;
     }
     const QString elided = QFontMetricsF(smaller).elidedText(text, Qt::ElideRight, width);
-    return TextLine(elided, smaller, digitCells);
+    TextLine cut(elided, smaller, digitCells);
+    cut.m_cutFrom = std::move(text);
+    return cut;
 }
 
 const QString& TextLine::text() const
@@ -204,6 +207,9 @@ void TextLine::draw(QPainter& painter, const QPointF& origin) const
 {
     if (isEmpty()) {
         return;
+    }
+    if (!m_cutFrom.isEmpty()) {
+        reportCutText(m_cutFrom, width());
     }
     // The layout's line sits with its top at 0.
     const QPointF topLeft(origin.x(), origin.y() - m_layout->layout.lineAt(0).ascent());

@@ -47,6 +47,8 @@ public:
 private:
     struct Layout;
     std::shared_ptr<const Layout> m_layout;
+    // The whole text when this line is a cut of it, so that drawing it can say so.
+    QString m_cutFrom;
 };
 
 } // namespace kestrivalon

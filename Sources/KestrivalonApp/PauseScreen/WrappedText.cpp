@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include "Design/CutText.h"
+
 namespace kestrivalon {
 
 struct WrappedText::Layout {
@@ -23,6 +25,8 @@ struct WrappedText::Layout {
     double lineSpacing = 0;
     double scale = 1;
     bool elided = false;
+    // The whole text when the lines are a cut of it.
+    QString cutFrom;
 };
 
 namespace {
@@ -94,6 +98,7 @@ WrappedText::WrappedText(const QString& text, const QFont& font, const Options& 
         lines.resize(static_cast<std::size_t>(options.maximumLines));
         lines.back() = metrics.elidedText(rest, Qt::ElideRight, width);
         layout->elided = true;
+        layout->cutFrom = text;
     }
     for (const QString& line : lines) {
         layout->lines.push_back({line, std::min(width, metrics.horizontalAdvance(line))});
@@ -131,6 +136,10 @@ bool WrappedText::isElided() const
 
 void WrappedText::draw(QPainter& painter, const QPointF& topCentre) const
 {
+    // Measuring at a passing width may cut a text that is never drawn so: only a drawn cut counts.
+    if (m_layout->elided) {
+        reportCutText(m_layout->cutFrom, size().width());
+    }
     painter.save();
     painter.setFont(m_layout->font);
     painter.setLayoutDirection(m_layout->direction);

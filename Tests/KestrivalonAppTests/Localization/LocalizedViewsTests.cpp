@@ -1,0 +1,231 @@
+// The main views in the shipped translations: pictures of the notch's cards, Today, the pause
+// screen and the settings panes in the right-to-left languages (under renders/languages in the build
+// folder, for a reader of each to look at), and a check that German, the longest of the others,
+// fits everywhere in them without a text cut or running out of its place.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTest>
+
+#include "AppWindow/TodayView.h"
+#include "Design/QuranFont.h"
+#include "FakePauseScreenModel.h"
+#include "Localization/Localization.h"
+#include "Notch/ExpandedPanel.h"
+#include "Notch/PeekCard.h"
+#include "Notch/PrayerQuestionView.h"
+#include "PauseScreen/PauseScreenView.h"
+#include "PrayerFixtures.h"
+#include "SettingsWindow/SettingsPaneInfo.h"
+#include "SettingsWindow/SettingsView.h"
+#include "TestSupport/FakeScheduler.h"
+#include "TestSupport/LocalizationScope.h"
+#include "TestSupport/LogCapture.h"
+#include "TestSupport/NotchFixtures.h"
+#include "TestSupport/SettingsHarness.h"
+#include "TestSupport/TodayFixtures.h"
+
+using namespace kestrivalon;
+
+namespace {
+
+// Each view is handed to `look` shown and laid out, under a name for its picture.
+using Look = std::function<void(QWidget& view, const std::string& name)>;
+
+struct LocatedModel {
+    explicit LocatedModel(Date now)
+        : harness(now)
+    {
+        harness.storeSettings(modelFixtures::settingsAt(modelFixtures::london()));
+        harness.make().recompute(now);
+    }
+    AppModel& model() { return *harness.model; }
+    ModelHarness harness;
+};
+
+void showLaidOut(QWidget& view, QSize size)
+{
+    view.resize(size);
+    view.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QApplication::processEvents();
+}
+
+void notchCards(const Look& look)
+{
+    // Asr on a Monday in London: a running countdown, a current prayer to ask about.
+    LocatedModel located(fixtures::utc(2026, 5, 4, 17, 0));
+    PeekCard peek(located.model());
+    showLaidOut(peek, {360, 158});
+    look(peek, "notch-peek");
+    ExpandedPanel panel(located.model());
+    showLaidOut(panel, {440, 142});
+    look(panel, "notch-expanded");
+    PrayerQuestionView question(located.model(), *located.model().status()->current);
+    showLaidOut(question, {300, 108});
+    look(question, "notch-question");
+}
+
+void today(const Look& look)
+{
+    ModelHarness harness(todayFixtures::now);
+    AppModel& model = todayFixtures::makeModel(harness, true, true);
+    for (const int width : {790, 1190}) {
+        TodayView view(model);
+        todayFixtures::render(view, width, Appearance::light);
+        look(view, "today-" + std::to_string(width));
+    }
+}
+
+void pauseScreen(const Look& look)
+{
+    using Phase = PauseScreenState::Phase;
+    // 2026-05-08, a Friday, 13:00 UTC.
+    const Date prayerTime = Date::fromUnixSeconds(1'778'245'200.0);
+    const LocalDay friday(2026, 5, 8);
+    FakeClock clock(prayerTime + 5);
+    FakeScheduler scheduler(clock);
+    FakePauseScreenModel model;
+    const std::tuple<PauseVariant, PrayerName, Phase, const char*> showings[] = {
+        {PauseVariant::prayer(PrayerName::fajr), PrayerName::fajr, Phase::ask(), "fajr-ask"},
+        {PauseVariant::jumuah(), PrayerName::dhuhr, Phase::ask(), "jumuah-ask"},
+        {PauseVariant::iftar(), PrayerName::maghrib, Phase::ask(), "iftar-ask"},
+        {PauseVariant::prayer(PrayerName::asr), PrayerName::asr, Phase::going(), "asr-going"},
+        {PauseVariant::prayer(PrayerName::isha), PrayerName::isha, Phase::snoozed(prayerTime + 600), "isha-snoozed"},
+        {PauseVariant::prayer(PrayerName::dhuhr), PrayerName::dhuhr, Phase::prayed(), "dhuhr-prayed"},
+    };
+    for (const auto& [variant, prayer, phase, name] : showings) {
+        const Reminder reminder{Reminder::makeID(friday, prayer, ReminderKind::prayerTime), ReminderKind::prayerTime,
+            prayer, prayerTime, prayerTime, friday};
+        PauseScreenState state(PauseScreenState::Values{
+            .reminder = reminder,
+            .isPreview = false,
+            .mode = PauseScreenState::Mode::adhan,
+            .variant = variant,
+            .content = PauseContent(variant),
+            .event = reminder.event(),
+            .endsAt = prayerTime + 3 * 3600,
+            .phase = Phase::ask(),
+        });
+        state.setPhase(phase);
+        PauseScreenView view(model, state, {}, {.clock = clock, .scheduler = scheduler, .reduceMotion = false});
+        view.setForcedAppearance(Appearance::light);
+        showLaidOut(view, {1440, 900});
+        view.finishEntrance();
+        QApplication::processEvents();
+        look(view, std::string("pause-") + name);
+    }
+}
+
+void settingsPanes(const Look& look)
+{
+    SettingsHarness harness(notchFixtures::at(14, 0), TimeZone::utc());
+    AppModel& model = harness.make(modelFixtures::settingsAt(modelFixtures::london()));
+    model.recompute(notchFixtures::at(14, 0));
+    auto context = harness.context();
+    for (const SettingsPane pane : allCases<SettingsPane>()) {
+        std::unique_ptr<QWidget> detail(makeSettingsPane(pane, context));
+        detail->setAutoFillBackground(true);
+        int height = 620;
+        showLaidOut(*detail, {599, height});
+        if (auto* form = qobject_cast<QScrollArea*>(detail.get())) {
+            height = std::max(height, form->widget()->heightForWidth(form->viewport()->width()));
+            height = std::max(height, form->widget()->sizeHint().height());
+        }
+        showLaidOut(*detail, {599, height});
+        look(*detail, "settings-" + std::string(rawValue(pane)));
+    }
+}
+
+void everyView(const Look& look)
+{
+    notchCards(look);
+    today(look);
+    pauseScreen(look);
+    settingsPanes(look);
+}
+
+// Labels and buttons on show whose text needs more room than they were given: a single line
+// wider than the label or the button, wrapped lines taller than the label.
+QStringList overflowingTexts(QWidget& view)
+{
+    QStringList found;
+    const auto visible = [&view](const QWidget* widget) {
+        return widget->isVisibleTo(&view) && widget->width() > 0 && !widget->visibleRegion().isEmpty();
+    };
+    for (QLabel* label : view.findChildren<QLabel*>()) {
+        if (!visible(label) || label->text().trimmed().isEmpty()) {
+            continue;
+        }
+        const bool cut = label->wordWrap() ? label->heightForWidth(label->width()) > label->height() + 1
+                                           : label->minimumSizeHint().width() > label->width() + 1;
+        if (cut) {
+            found << QStringLiteral("label %1×%2 “%3”").arg(label->width()).arg(label->height()).arg(label->text());
+        }
+    }
+    for (QAbstractButton* button : view.findChildren<QAbstractButton*>()) {
+        if (!visible(button) || button->text().trimmed().isEmpty()) {
+            continue;
+        }
+        if (button->sizeHint().width() > button->width() + 1) {
+            found << QStringLiteral("button %1 of %2 “%3”")
+                         .arg(button->width())
+                         .arg(button->sizeHint().width())
+                         .arg(button->text());
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+TEST(LocalizedViewsTest, PicturesInArabicPersianAndUrdu)
+{
+    QuranFont::registerFont();
+    for (const char* language : {"ar", "fa", "ur"}) {
+        LocalizationScope scope(storedLanguage(language));
+        Localization::install();
+        ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft) << language;
+        everyView([&](QWidget& view, const std::string& name) {
+            EXPECT_EQ(view.layoutDirection(), Qt::RightToLeft) << name;
+            QImage image(view.size() * 2, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(2);
+            image.fill(name.starts_with("notch") ? Qt::black : Qt::white);
+            view.render(&image);
+            notchFixtures::saveRender(image, "languages/" + name + "-" + language);
+        });
+    }
+}
+
+TEST(LocalizedViewsTest, GermanTextsFitTheNotchTodayThePauseScreenAndTheSettings)
+{
+    QuranFont::registerFont();
+    LocalizationScope scope(storedLanguage("de"));
+    Localization::install();
+    ASSERT_EQ(QCoreApplication::translate("PrayerName", "Sunrise", "Time of sunrise (ends Fajr; not a prayer)"), QStringLiteral("Sonnenaufgang"))
+        << "the German catalogue is installed";
+    QLoggingCategory::setFilterRules(QStringLiteral("kestrivalon.text.info=true"));
+    LogCapture log(LogCapture::Lowest::info);
+    everyView([&](QWidget& view, const std::string& name) {
+        // Only what is drawn at the view's own size counts, not what was measured on the way there.
+        log.clear();
+        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(name.starts_with("notch") ? Qt::black : Qt::white);
+        view.render(&image);
+        notchFixtures::saveRender(image, "languages/" + name + "-de");
+        const QStringList cut = log.lines().filter(QStringLiteral("kestrivalon.text"));
+        EXPECT_TRUE(cut.isEmpty()) << name << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+        const QStringList overflowing = overflowingTexts(view);
+        EXPECT_TRUE(overflowing.isEmpty()) << name << ":\n" << overflowing.join(QLatin1Char('\n')).toStdString();
+    });
+    QLoggingCategory::setFilterRules(QString());
+}
