@@ -3168,7 +3168,7 @@
     <name>TasbihPage</name>
     <message>
         <source>Click the circle or press Space to count</source>
-        <translation>Saymaq üçün dairəyə klikləyin və ya Boşluq düyməsini basın</translation>
+        <translation>Saymaq üçün dairəyə klikləyin və ya Space düyməsini basın</translation>
     </message>
     <message>
         <source>%1 in any app</source>

@@ -3161,7 +3161,7 @@
     <name>TasbihPage</name>
     <message>
         <source>Click the circle or press Space to count</source>
-        <translation>Saymak için daireye tıklayın veya Boşluk tuşuna basın</translation>
+        <translation>Saymak için daireye tıklayın veya Space tuşuna basın</translation>
     </message>
     <message>
         <source>%1 in any app</source>

@@ -3168,7 +3168,7 @@
     <name>TasbihPage</name>
     <message>
         <source>Click the circle or press Space to count</source>
-        <translation>Sanash uchun doirani bosing yoki Boʻshliq tugmasini bosing</translation>
+        <translation>Sanash uchun doirani bosing yoki Space tugmasini bosing</translation>
     </message>
     <message>
         <source>%1 in any app</source>
