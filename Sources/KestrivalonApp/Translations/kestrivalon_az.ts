@@ -168,7 +168,7 @@
     <message>
         <source>%1&apos;s prayers</source>
         <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation>%1 namazları</translation>
+        <translation>%1 gününün namazları</translation>
     </message>
 </context>
 <context>
@@ -3602,7 +3602,7 @@
     <message>
         <source>%1&apos;s prayers</source>
         <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation>%1 namazları</translation>
+        <translation>%1 gününün namazları</translation>
     </message>
 </context>
 <context>
