@@ -76,91 +76,91 @@
     <name>AdhkarCards</name>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Say</translation>
     </message>
     <message>
         <source>The Prophet’s instruction, not a dua to recite</source>
         <comment>Adhkar: above the Arabic of a hadith that says what to do, e.g. mention Allah&apos;s name before eating</comment>
-        <translation type="unfinished"></translation>
+        <translation>Peyğəmbərin tövsiyəsi, oxunacaq dua deyil</translation>
     </message>
     <message>
         <source>Start tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Təsbehə başla</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenidən başla</translation>
     </message>
     <message>
         <source>%1/%2</source>
         <comment>Repetitions counted of the day&apos;s target</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>Done for today</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu gün üçün tamamlandı</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>Repetitions counted of the day&apos;s target, read aloud</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Quran %1</source>
         <comment>A Quran reference, e.g. Quran 2:255</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qur’an %1</translation>
     </message>
     <message>
         <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilmişlərdən çıxar</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilmişlərə əlavə et</translation>
     </message>
     <message>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha az göstər</translation>
     </message>
     <message>
         <source>Show all %1 verses</source>
-        <translation type="unfinished"></translation>
+        <translation>Bütün %1 ayəni göstər</translation>
     </message>
 </context>
 <context>
     <name>AdhkarView</name>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilmişlər</translation>
     </message>
     <message>
         <source>Search</source>
         <comment>Placeholder of the adhkar search field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Axtarış</translation>
     </message>
     <message>
         <source>Adhkar &amp; duas</source>
-        <translation type="unfinished"></translation>
+        <translation>Zikrlər və dualar</translation>
     </message>
     <message>
         <source>Quran adhkar, each with the hadith that recommends it. Counts start again every day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qur’an zikrləri, hər biri onu tövsiyə edən hədislə birlikdə. Saylar hər gün yenidən başlayır.</translation>
     </message>
     <message>
         <source>Adhkar couldn&apos;t load</source>
-        <translation type="unfinished"></translation>
+        <translation>Zikrlər yüklənmədi</translation>
     </message>
     <message>
         <source>Duas from the Sunnah show the Arabic of their hadith. The translation comes after our scholar checks one; the full hadith opens on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sünnədən olan dualar hədislərinin ərəbcə mətnini göstərir. Tərcümə alimimiz onu yoxladıqdan sonra əlavə olunacaq; hədisin tam mətni %1 saytında açılır.</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilib</translation>
     </message>
 </context>
 <context>
@@ -168,7 +168,7 @@
     <message>
         <source>%1&apos;s prayers</source>
         <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gününün namazları</translation>
     </message>
 </context>
 <context>
@@ -176,29 +176,29 @@
     <message>
         <source>Today</source>
         <comment>App window section</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bu gün</translation>
     </message>
     <message>
         <source>Adhkar &amp; duas</source>
         <comment>App window section</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zikrlər və dualar</translation>
     </message>
     <message>
         <source>Quran for feelings</source>
         <comment>App window section</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hisslərə görə Qur’an</translation>
     </message>
     <message>
         <source>Tasbih</source>
         <comment>App window section</comment>
-        <translation type="unfinished"></translation>
+        <translation>Təsbeh</translation>
     </message>
 </context>
 <context>
     <name>AppSidebar</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
 </context>
 <context>
@@ -541,17 +541,17 @@
     <message>
         <source>Method</source>
         <comment>Calculation method picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Üsul</translation>
     </message>
     <message>
         <source>Asr</source>
         <comment>Asr method picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Əsr</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>Section header: today&apos;s prayer times</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bu gün</translation>
     </message>
 </context>
 <context>
@@ -627,68 +627,68 @@
     <message>
         <source>%1 %2</source>
         <comment>A Hijri day and month, e.g. 1 Shawwal</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu gün</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabah</translation>
     </message>
     <message numerus="yes">
         <source>in %n days</source>
         <comment>How far away a day is</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gün sonra</numerusform>
+            <numerusform>%n gün sonra</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <comment>Friday prayer times at a mosque, e.g. 13:00, 14:00 at My mosque</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Friday prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cümə namazı</translation>
     </message>
     <message>
         <source>Sunnah fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Sünnə orucu</translation>
     </message>
     <message>
         <source>13–15 %1</source>
         <comment>The white days: the 13th to 15th of a Hijri month</comment>
-        <translation type="unfinished"></translation>
+        <translation>13–15 %1</translation>
     </message>
     <message>
         <source>depends on the moon</source>
-        <translation type="unfinished"></translation>
+        <translation>hilala bağlıdır</translation>
     </message>
     <message>
         <source>Nothing in the coming weeks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaxın həftələrdə heç nə yoxdur.</translation>
     </message>
     <message>
         <source>Coming up</source>
-        <translation type="unfinished"></translation>
+        <translation>Qarşıda</translation>
     </message>
 </context>
 <context>
     <name>Content</name>
     <message>
         <source>Translation: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tərcümə: %1 · %2</translation>
     </message>
     <message>
         <source>Translator&apos;s notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tərcüməçinin qeydləri</translation>
     </message>
     <message>
         <source>Arabic: Tanzil Quran Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ərəbcə: Tanzil Qur’an mətni</translation>
     </message>
 </context>
 <context>
@@ -915,72 +915,72 @@
     <message>
         <source>%1</source>
         <comment>A passage&apos;s number in the set</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontekst</translation>
     </message>
     <message>
         <source>How do you feel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Özünüzü necə hiss edirsiniz?</translation>
     </message>
     <message>
         <source>Choose a feeling and read verses about it, in a fixed order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir hiss seçin və onun haqqında ayələri sabit ardıcıllıqla oxuyun.</translation>
     </message>
     <message>
         <source>Verses couldn&apos;t load</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayələr yüklənmədi</translation>
     </message>
     <message>
         <source>Or say it in your words, e.g. “worried about exams”</source>
-        <translation type="unfinished"></translation>
+        <translation>Və ya öz sözlərinizlə deyin, məs. “imtahanlardan narahatam”</translation>
     </message>
     <message>
         <source>No feeling matched these words. Choose one below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sözlərə uyğun hiss tapılmadı. Aşağıdan birini seçin.</translation>
     </message>
     <message>
         <source>Closest</source>
-        <translation type="unfinished"></translation>
+        <translation>Ən yaxın</translation>
     </message>
     <message>
         <source>Choose how you feel above. The verses come one at a time, so you can read slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yuxarıda necə hiss etdiyinizi seçin. Ayələr bir-bir gəlir ki, yavaş-yavaş oxuya biləsiniz.</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Əvvəlki</translation>
     </message>
     <message>
         <source>Next verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Növbəti ayə</translation>
     </message>
     <message>
         <source>Read in context</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontekstdə oxu</translation>
     </message>
     <message>
         <source>Opens the passage on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hissəni %1 saytında açır</translation>
     </message>
     <message>
         <source>There are no verses for this feeling yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hiss üçün hələ ayə yoxdur.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>The passage shown of the feeling&apos;s passages</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>In this set</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dəstdə</translation>
     </message>
     <message>
         <source>A dua</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir dua</translation>
     </message>
 </context>
 <context>
@@ -1515,7 +1515,7 @@
     </message>
     <message>
         <source>Latitude is −90…90 (north is positive). Longitude is −180…180 (east is positive).</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlik −90…90 arasındadır (şimal müsbətdir). Uzunluq −180…180 arasındadır (şərq müsbətdir).</translation>
     </message>
 </context>
 <context>
@@ -1523,15 +1523,15 @@
     <message>
         <source>%1 in %2</source>
         <comment>%1: the next prayer, %2: the time left, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vaxtına %2 qalıb</translation>
     </message>
     <message>
         <source>No location yet. Prayer times need your location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hələ məkan yoxdur. Namaz vaxtları üçün məkanınız lazımdır.</translation>
     </message>
     <message>
         <source>Location permission is optional. City search and place names use a list of places on this computer; nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Məkan icazəsi könüllüdür. Şəhər axtarışı və yer adları bu kompüterdəki yerlər siyahısından istifadə edir; heç nə göndərilmir.</translation>
     </message>
 </context>
 <context>
@@ -1539,31 +1539,31 @@
     <message>
         <source>On time</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vaxtında</translation>
     </message>
     <message>
         <source>Late</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gec</translation>
     </message>
     <message>
         <source>Made up</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qəza</translation>
     </message>
     <message>
         <source>Excused</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Üzürlü</translation>
     </message>
     <message>
         <source>Not prayed</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qılınmayıb</translation>
     </message>
     <message>
         <source>No mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Qeyd yoxdur</translation>
     </message>
 </context>
 <context>
@@ -1920,108 +1920,108 @@
     <message>
         <source>Step %1 of %2: %3</source>
         <comment>For screen readers: the onboarding&apos;s step number, the number of steps and the step&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Addım %1 / %2: %3</translation>
     </message>
     <message>
         <source>Location</source>
         <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Məkan</translation>
     </message>
     <message>
         <source>Calculation</source>
         <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hesablama</translation>
     </message>
     <message>
         <source>Reminders</source>
         <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Xatırlatmalar</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hazır</translation>
     </message>
     <message>
         <source>Skip setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Quraşdırmanı ötür</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Davam et</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitdi</translation>
     </message>
     <message>
         <source>Where do you pray?</source>
-        <translation type="unfinished"></translation>
+        <translation>Harada namaz qılırsınız?</translation>
     </message>
     <message>
         <source>Used on this computer to calculate prayer times. Never sent to us; city level is enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kompüterdə namaz vaxtlarını hesablamaq üçün istifadə olunur. Heç vaxt bizə göndərilmir; şəhər səviyyəsi kifayətdir.</translation>
     </message>
     <message>
         <source>How should the times be calculated?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaxtlar necə hesablansın?</translation>
     </message>
     <message>
         <source>We picked the usual settings for your country. If your mosque differs, change them here, or import its timetable later in Settings → Mosque.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölkəniz üçün adi ayarları seçdik. Məscidiniz fərqlidirsə, onları burada dəyişin və ya vaxt cədvəlini sonra Ayarlar → Məscid bölməsindən idxal edin.</translation>
     </message>
     <message>
         <source>How should we remind you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sizə necə xatırladaq?</translation>
     </message>
     <message>
         <source>A gentle alert in the notch at prayer time. Silent during calls; only in headphones if you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namaz vaxtı kəsikdə yumşaq xəbərdarlıq. Zənglər zamanı səssiz; istəsəniz, yalnız qulaqlıqda.</translation>
     </message>
     <message>
         <source>Alert at prayer time</source>
-        <translation type="unfinished"></translation>
+        <translation>Namaz vaxtında xəbərdar et</translation>
     </message>
     <message>
         <source>Silent during calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Zənglər zamanı səssiz</translation>
     </message>
     <message>
         <source>No sound while another app uses the mic or camera. Nothing is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başqa tətbiq mikrofon və ya kameradan istifadə edərkən səs yoxdur. Heç nə yazılmır.</translation>
     </message>
     <message>
         <source>Sound only in headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Səs yalnız qulaqlıqda</translation>
     </message>
     <message>
         <source>Without headphones, the notch pulses silently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qulaqlıq olmadan kəsik səssizcə döyünür.</translation>
     </message>
     <message>
         <source>Bismillah</source>
         <comment>The ready page&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bismillahir-rəhmanir-rəhim</translation>
     </message>
     <message>
         <source>Add your location in Settings to see prayer times in the notch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namaz vaxtlarını kəsikdə görmək üçün Ayarlarda məkanınızı əlavə edin.</translation>
     </message>
     <message>
         <source>No rush. From here on, we&apos;re with you at every prayer time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tələsməyin. Bundan sonra hər namaz vaxtında sizinləyik.</translation>
     </message>
     <message>
         <source>Your prayer times are in the notch. Hover it to peek, click it to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namaz vaxtlarınız kəsikdədir. Baxmaq üçün üzərinə gətirin, açmaq üçün klikləyin.</translation>
     </message>
     <message>
         <source>Welcome to Kestrivalon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon-a xoş gəlmisiniz</translation>
     </message>
 </context>
 <context>
@@ -2407,36 +2407,36 @@
     <message>
         <source>%1 in</source>
         <comment>Above the countdown in the Today dial, e.g. Maghrib in</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vaxtına</translation>
     </message>
     <message>
         <source>h</source>
         <comment>Hours, after the number in the Today dial countdown</comment>
-        <translation type="unfinished"></translation>
+        <translation>saat</translation>
     </message>
     <message>
         <source>m</source>
         <comment>Minutes, after the number in the Today dial countdown</comment>
-        <translation type="unfinished"></translation>
+        <translation>dəq</translation>
     </message>
     <message>
         <source>Sunrise was at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Günəşin doğuşu: %1</translation>
     </message>
     <message>
         <source>%1 now, until %2</source>
         <comment>Under the Today dial countdown, e.g. Asr now, until 17:03</comment>
-        <translation type="unfinished"></translation>
+        <translation>İndi %1, sonu: %2</translation>
     </message>
     <message>
         <source>%1 now</source>
         <comment>The current prayer time, e.g. Asr now</comment>
-        <translation type="unfinished"></translation>
+        <translation>İndi %1</translation>
     </message>
     <message>
         <source>Next prayer: %1 in %2</source>
         <comment>VoiceOver, Today dial</comment>
-        <translation type="unfinished"></translation>
+        <translation>Növbəti namaz: %1, %2 sonra</translation>
     </message>
 </context>
 <context>
@@ -2537,7 +2537,7 @@
     <message>
         <source>%1 of %2 marked</source>
         <comment>Today: prayers marked out of those whose time has come</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 qeyd edilib</translation>
     </message>
 </context>
 <context>
@@ -2557,50 +2557,50 @@
     <name>PrayersSection</name>
     <message>
         <source>Set by the high-latitude rule: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksək enlik qaydası ilə təyin edilib: %1</translation>
     </message>
     <message>
         <source>Set by the high-latitude rule, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksək enlik qaydası ilə təyin edilib, %1</translation>
     </message>
     <message>
         <source>After-salah tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Namazdan sonra təsbeh</translation>
     </message>
     <message>
         <source>Prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Qıldım</translation>
     </message>
     <message>
         <source>Mark %1 as prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 qılınmış kimi qeyd et</translation>
     </message>
     <message>
         <source>Here, at this time of year, %1 is set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
         <comment>One prayer (Fajr or Isha); the rule name in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Burada ilin bu vaxtında %1 vaxtını təkcə günəşin bucağı deyil, yüksək enlik qaydası (%2) müəyyən edir. Qaydanı Ayarlar → Hesablama bölməsində dəyişə bilərsiniz.</translation>
     </message>
     <message>
         <source>Here, at this time of year, %1 are set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
         <comment>Two prayers, e.g. Fajr and Isha; the rule name in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Burada ilin bu vaxtında %1 vaxtlarını təkcə günəşin bucağı deyil, yüksək enlik qaydası (%2) müəyyən edir. Qaydanı Ayarlar → Hesablama bölməsində dəyişə bilərsiniz.</translation>
     </message>
     <message>
         <source>Next</source>
         <comment>The next prayer in the Today list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Növbəti</translation>
     </message>
     <message>
         <source>iqamah %1</source>
-        <translation type="unfinished"></translation>
+        <translation>iqamə %1</translation>
     </message>
     <message>
         <source>Calculated on this computer. Check the times with your mosque, or [use its timetable](kestrivalon-settings:mosque).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kompüterdə hesablanıb. Vaxtları məscidinizlə tutuşdurun və ya [onun vaxt cədvəlindən istifadə edin](kestrivalon-settings:mosque).</translation>
     </message>
     <message>
         <source>Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Namazlar</translation>
     </message>
 </context>
 <context>
@@ -2709,46 +2709,46 @@
     <message>
         <source> ﴾%1﴿ </source>
         <comment>The number after a Quran verse</comment>
-        <translation type="unfinished"></translation>
+        <translation> ﴾%1﴿ </translation>
     </message>
     <message>
         <source>Quran %1</source>
         <comment>A copied Quran reference, e.g. Quran 2:286</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qur’an %1</translation>
     </message>
     <message>
         <source>%1 </source>
         <comment>A verse number before its translation</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 </translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyalandı</translation>
     </message>
     <message>
         <source>Copy as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Mətn kimi kopyala</translation>
     </message>
     <message>
         <source>Read on %1</source>
         <comment>Help of a hadith link; the site&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 saytında oxu</translation>
     </message>
     <message>
         <source>Not reviewed by our scholar yet · No AI-written text</source>
-        <translation type="unfinished"></translation>
+        <translation>Hələ alimimiz tərəfindən yoxlanılmayıb · Süni intellektlə yazılmış mətn yoxdur</translation>
     </message>
     <message>
         <source>Check the spelling or try a new search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılışı yoxlayın və ya yeni axtarış edin.</translation>
     </message>
     <message>
         <source>No Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Nəticə yoxdur</translation>
     </message>
     <message>
         <source>No Results for “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” üçün nəticə yoxdur</translation>
     </message>
 </context>
 <context>
@@ -2782,108 +2782,108 @@
     <name>ReminderHealth</name>
     <message>
         <source>Reminders are on</source>
-        <translation type="unfinished"></translation>
+        <translation>Xatırlatmalar açıqdır</translation>
     </message>
     <message>
         <source>For all five prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Beş vaxt namazın hamısı üçün</translation>
     </message>
     <message>
         <source>For %1 of the five prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Beş vaxtdan %1 namaz üçün</translation>
     </message>
     <message>
         <source>Reminders are off</source>
-        <translation type="unfinished"></translation>
+        <translation>Xatırlatmalar söndürülüb</translation>
     </message>
     <message>
         <source>Turn on the alert at prayer time or a reminder before it, below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıda namaz vaxtı xəbərdarlığını və ya ondan əvvəlki xatırlatmanı yandırın.</translation>
     </message>
     <message>
         <source>Times for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üçün vaxtlar</translation>
     </message>
     <message>
         <source>Calculated on this computer; your location is never sent to us.</source>
         <comment>Reminder check: where prayer times come from. The desktop&apos;s location service may ask a network service for the position, so not &apos;anywhere&apos;.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bu kompüterdə hesablanır; məkanınız heç vaxt bizə göndərilmir.</translation>
     </message>
     <message>
         <source>No location</source>
-        <translation type="unfinished"></translation>
+        <translation>Məkan yoxdur</translation>
     </message>
     <message>
         <source>Without a location there are no prayer times and no reminders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Məkan olmadan nə namaz vaxtları, nə də xatırlatmalar olur.</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemə girişdə aç</translation>
     </message>
     <message>
         <source>Not available: the program&apos;s location cannot be written into an autostart entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mümkün deyil: proqramın yeri avtomatik başlatma qeydinə yazıla bilmir.</translation>
     </message>
     <message>
         <source>Opens at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemə girişdə açılır</translation>
     </message>
     <message>
         <source>Reminders keep working after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xatırlatmalar yenidən başladıqdan sonra da işləyir.</translation>
     </message>
     <message>
         <source>Doesn&apos;t open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemə girişdə açılmır</translation>
     </message>
     <message>
         <source>After a restart, reminders wait until you open Kestrivalon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenidən başladıqdan sonra xatırlatmalar siz Kestrivalon-u açana qədər gözləyir.</translation>
     </message>
     <message>
         <source>Sound is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Səs söndürülüb</translation>
     </message>
     <message>
         <source>Reminders open the notch without a sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xatırlatmalar kəsiyi səssiz açır.</translation>
     </message>
     <message>
         <source>No sound output</source>
-        <translation type="unfinished"></translation>
+        <translation>Səs çıxışı yoxdur</translation>
     </message>
     <message>
         <source>This computer has no sound output right now, so reminders are silent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kompüterdə hazırda səs çıxışı yoxdur, ona görə xatırlatmalar səssizdir.</translation>
     </message>
     <message>
         <source>Your computer is muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompüterinizin səsi söndürülüb</translation>
     </message>
     <message>
         <source>You&apos;ll see reminders in the notch but won&apos;t hear them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xatırlatmaları kəsikdə görəcəksiniz, amma eşitməyəcəksiniz.</translation>
     </message>
     <message>
         <source>No headphones connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Qulaqlıq qoşulmayıb</translation>
     </message>
     <message>
         <source>The sound plays only in headphones, so reminders are silent until you connect them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Səs yalnız qulaqlıqda səslənir, ona görə qulaqlıq qoşana qədər xatırlatmalar səssizdir.</translation>
     </message>
     <message>
         <source>You&apos;ll hear reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Xatırlatmaları eşidəcəksiniz</translation>
     </message>
     <message>
         <source>In your headphones, at %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Qulaqlığınızda, %1% səviyyədə</translation>
     </message>
     <message>
         <source>At %1% of the system volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem səs həcminin %1%-i ilə</translation>
     </message>
 </context>
 <context>
@@ -3022,27 +3022,27 @@
     <name>RingLegend</name>
     <message>
         <source>On time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaxtında</translation>
     </message>
     <message>
         <source>Late</source>
-        <translation type="unfinished"></translation>
+        <translation>Gec</translation>
     </message>
     <message>
         <source>Made up</source>
-        <translation type="unfinished"></translation>
+        <translation>Qəza</translation>
     </message>
     <message>
         <source>Excused</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzürlü</translation>
     </message>
     <message>
         <source>Not prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Qılınmayıb</translation>
     </message>
     <message>
         <source>No mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Qeyd yoxdur</translation>
     </message>
 </context>
 <context>
@@ -3168,94 +3168,94 @@
     <name>TasbihPage</name>
     <message>
         <source>Click the circle or press Space to count</source>
-        <translation type="unfinished"></translation>
+        <translation>Saymaq üçün dairəyə klikləyin və ya Space düyməsini basın</translation>
     </message>
     <message>
         <source>%1 in any app</source>
         <comment>A keyboard shortcut, e.g. Ctrl+Alt+T in any app</comment>
-        <translation type="unfinished"></translation>
+        <translation>İstənilən tətbiqdə %1</translation>
     </message>
     <message>
         <source>Press %1 in any app to count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saymaq üçün istənilən tətbiqdə %1 basın.</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayğac</translation>
     </message>
     <message>
         <source>%1 of %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2, %3</translation>
     </message>
     <message>
         <source>%1</source>
         <comment>The tasbih count</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>of %1</source>
         <comment>Under the tasbih count: the phrase&apos;s target</comment>
-        <translation type="unfinished"></translation>
+        <translation>/ %1</translation>
     </message>
     <message>
         <source>Tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Təsbeh</translation>
     </message>
     <message>
         <source>The count also shows in the notch, and stays when you close the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Say kəsikdə də görünür və tətbiqi bağladıqda qalır.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Dəyiş</translation>
     </message>
     <message>
         <source>After salah · 33 + 33 + 34</source>
-        <translation type="unfinished"></translation>
+        <translation>Namazdan sonra · 33 + 33 + 34</translation>
     </message>
     <message>
         <source>Istighfar · 100</source>
-        <translation type="unfinished"></translation>
+        <translation>İstiğfar · 100</translation>
     </message>
     <message>
         <source>Finished. May Allah accept it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı. Allah qəbul etsin.</translation>
     </message>
     <message>
         <source>After salah</source>
-        <translation type="unfinished"></translation>
+        <translation>Namazdan sonra</translation>
     </message>
     <message>
         <source>SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34</source>
-        <translation type="unfinished"></translation>
+        <translation>Sübhanallah 33 · Əlhəmdulillah 33 · Allahu Əkbər 34</translation>
     </message>
     <message>
         <source>Istighfar</source>
-        <translation type="unfinished"></translation>
+        <translation>İstiğfar</translation>
     </message>
     <message>
         <source>Astaghfirullah, 100 times a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Əstəğfirullah, gündə 100 dəfə</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başla</translation>
     </message>
     <message>
         <source>Your own count</source>
-        <translation type="unfinished"></translation>
+        <translation>Öz sayınız</translation>
     </message>
     <message>
         <source>One phrase, as many times as you like</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir zikr, istədiyiniz qədər</translation>
     </message>
     <message>
         <source>Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Zikr</translation>
     </message>
 </context>
 <context>
@@ -3317,52 +3317,52 @@
     <name>TodayView</name>
     <message>
         <source>Suhoor ends at %1 · in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sahurun sonu: %1 · %2 sonra</translation>
     </message>
     <message>
         <source>Iftar at %1 · in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>İftar: %1 · %2 sonra</translation>
     </message>
     <message>
         <source>%1 timetable</source>
         <comment>The mosque timetable in use; the value is its name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vaxt cədvəli: %1</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>Hənəfi əsri</translation>
     </message>
     <message>
         <source>Standard Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart əsr</translation>
     </message>
     <message>
         <source>Set your location</source>
-        <translation type="unfinished"></translation>
+        <translation>Məkanınızı təyin edin</translation>
     </message>
     <message>
         <source>Kestrivalon calculates prayer times on this computer. Choose your city to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon namaz vaxtlarını bu kompüterdə hesablayır. Başlamaq üçün şəhərinizi seçin.</translation>
     </message>
     <message>
         <source>No prayer times today</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu gün namaz vaxtları yoxdur</translation>
     </message>
     <message>
         <source>The times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu gün bu yer üçün vaxtları hesablamaq mümkün deyil. Ayarlarda başqa yüksək enlik qaydasını sınayın.</translation>
     </message>
     <message>
         <source>Change the location in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Məkanı Ayarlarda dəyişin</translation>
     </message>
     <message>
         <source>Change the calculation method in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesablama üsulunu Ayarlarda dəyişin</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarları aç</translation>
     </message>
 </context>
 <context>
@@ -3408,37 +3408,37 @@
     <message>
         <source>%1 on time</source>
         <comment>Week summary: prayers prayed in time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vaxtında</translation>
     </message>
     <message>
         <source>%1 late</source>
         <comment>Week summary: prayers prayed late</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gec</translation>
     </message>
     <message>
         <source>%1 not prayed</source>
         <comment>Week summary: prayers not prayed</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 qılınmayıb</translation>
     </message>
     <message>
         <source>No marks yet this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu həftə hələ qeyd yoxdur</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu həftə</translation>
     </message>
     <message>
         <source>Excused days</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzürlü günlər</translation>
     </message>
     <message>
         <source>Salah reminders and marks pause; adhkar and duas continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namaz xatırlatmaları və qeydlər dayanır; zikrlər və dualar davam edir.</translation>
     </message>
     <message>
         <source>Pauses prayer reminders and marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namaz xatırlatmalarını və qeydləri dayandırır.</translation>
     </message>
 </context>
 <context>
@@ -3602,7 +3602,7 @@
     <message>
         <source>%1&apos;s prayers</source>
         <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gününün namazları</translation>
     </message>
 </context>
 <context>

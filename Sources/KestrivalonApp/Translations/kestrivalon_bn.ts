@@ -76,91 +76,91 @@
     <name>AdhkarCards</name>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>গুনুন</translation>
     </message>
     <message>
         <source>The Prophet’s instruction, not a dua to recite</source>
         <comment>Adhkar: above the Arabic of a hadith that says what to do, e.g. mention Allah&apos;s name before eating</comment>
-        <translation type="unfinished"></translation>
+        <translation>নবীজির নির্দেশনা; এটি পাঠ করার দোয়া নয়</translation>
     </message>
     <message>
         <source>Start tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>তাসবিহ শুরু করুন</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>আবার শুরু করুন</translation>
     </message>
     <message>
         <source>%1/%2</source>
         <comment>Repetitions counted of the day&apos;s target</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1/%L2</translation>
     </message>
     <message>
         <source>Done for today</source>
-        <translation type="unfinished"></translation>
+        <translation>আজকের মতো সম্পন্ন</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>সম্পন্ন</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>Repetitions counted of the day&apos;s target, read aloud</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L2-এর মধ্যে %L1</translation>
     </message>
     <message>
         <source>Quran %1</source>
         <comment>A Quran reference, e.g. Quran 2:255</comment>
-        <translation type="unfinished"></translation>
+        <translation>কুরআন %1</translation>
     </message>
     <message>
         <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রিয় থেকে সরান</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রিয়তে যোগ করুন</translation>
     </message>
     <message>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>কম দেখান</translation>
     </message>
     <message>
         <source>Show all %1 verses</source>
-        <translation type="unfinished"></translation>
+        <translation>সব %L1টি আয়াত দেখান</translation>
     </message>
 </context>
 <context>
     <name>AdhkarView</name>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রিয়</translation>
     </message>
     <message>
         <source>Search</source>
         <comment>Placeholder of the adhkar search field</comment>
-        <translation type="unfinished"></translation>
+        <translation>খুঁজুন</translation>
     </message>
     <message>
         <source>Adhkar &amp; duas</source>
-        <translation type="unfinished"></translation>
+        <translation>জিকির ও দোয়া</translation>
     </message>
     <message>
         <source>Quran adhkar, each with the hadith that recommends it. Counts start again every day.</source>
-        <translation type="unfinished"></translation>
+        <translation>কুরআনের জিকির, প্রতিটির সাথে সেই হাদিস, যা এটি পড়তে উৎসাহ দেয়। গণনা প্রতিদিন নতুন করে শুরু হয়।</translation>
     </message>
     <message>
         <source>Adhkar couldn&apos;t load</source>
-        <translation type="unfinished"></translation>
+        <translation>জিকির লোড করা যায়নি</translation>
     </message>
     <message>
         <source>Duas from the Sunnah show the Arabic of their hadith. The translation comes after our scholar checks one; the full hadith opens on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>সুন্নাহর দোয়াগুলোতে হাদিসের আরবি পাঠ দেখানো হয়। আমাদের আলেম অনুবাদ যাচাই করার পর তা যোগ হবে; পুরো হাদিস %1-এ খোলে।</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>নির্বাচিত</translation>
     </message>
 </context>
 <context>
@@ -168,7 +168,7 @@
     <message>
         <source>%1&apos;s prayers</source>
         <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1-এর নামাজ</translation>
     </message>
 </context>
 <context>
@@ -176,29 +176,29 @@
     <message>
         <source>Today</source>
         <comment>App window section</comment>
-        <translation type="unfinished"></translation>
+        <translation>আজ</translation>
     </message>
     <message>
         <source>Adhkar &amp; duas</source>
         <comment>App window section</comment>
-        <translation type="unfinished"></translation>
+        <translation>জিকির ও দোয়া</translation>
     </message>
     <message>
         <source>Quran for feelings</source>
         <comment>App window section</comment>
-        <translation type="unfinished"></translation>
+        <translation>অনুভূতি অনুযায়ী কুরআন</translation>
     </message>
     <message>
         <source>Tasbih</source>
         <comment>App window section</comment>
-        <translation type="unfinished"></translation>
+        <translation>তাসবিহ</translation>
     </message>
 </context>
 <context>
     <name>AppSidebar</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>সেটিংস</translation>
     </message>
 </context>
 <context>
@@ -541,17 +541,17 @@
     <message>
         <source>Method</source>
         <comment>Calculation method picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>পদ্ধতি</translation>
     </message>
     <message>
         <source>Asr</source>
         <comment>Asr method picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>আসর</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>Section header: today&apos;s prayer times</comment>
-        <translation type="unfinished"></translation>
+        <translation>আজ</translation>
     </message>
 </context>
 <context>
@@ -627,68 +627,68 @@
     <message>
         <source>%1 %2</source>
         <comment>A Hijri day and month, e.g. 1 Shawwal</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1 %2</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>আজ</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>আগামীকাল</translation>
     </message>
     <message numerus="yes">
         <source>in %n days</source>
         <comment>How far away a day is</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln দিন পরে</numerusform>
+            <numerusform>%Ln দিন পরে</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <comment>Friday prayer times at a mosque, e.g. 13:00, 14:00 at My mosque</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Friday prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>জুমার নামাজ</translation>
     </message>
     <message>
         <source>Sunnah fast</source>
-        <translation type="unfinished"></translation>
+        <translation>সুন্নত রোজা</translation>
     </message>
     <message>
         <source>13–15 %1</source>
         <comment>The white days: the 13th to 15th of a Hijri month</comment>
-        <translation type="unfinished"></translation>
+        <translation>১৩–১৫ %1</translation>
     </message>
     <message>
         <source>depends on the moon</source>
-        <translation type="unfinished"></translation>
+        <translation>চাঁদ দেখার ওপর নির্ভরশীল</translation>
     </message>
     <message>
         <source>Nothing in the coming weeks.</source>
-        <translation type="unfinished"></translation>
+        <translation>আগামী কয়েক সপ্তাহে কিছু নেই।</translation>
     </message>
     <message>
         <source>Coming up</source>
-        <translation type="unfinished"></translation>
+        <translation>আসন্ন</translation>
     </message>
 </context>
 <context>
     <name>Content</name>
     <message>
         <source>Translation: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>অনুবাদ: %1 · %2</translation>
     </message>
     <message>
         <source>Translator&apos;s notes</source>
-        <translation type="unfinished"></translation>
+        <translation>অনুবাদকের টীকা</translation>
     </message>
     <message>
         <source>Arabic: Tanzil Quran Text</source>
-        <translation type="unfinished"></translation>
+        <translation>আরবি: Tanzil কুরআন টেক্সট</translation>
     </message>
 </context>
 <context>
@@ -915,72 +915,72 @@
     <message>
         <source>%1</source>
         <comment>A passage&apos;s number in the set</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1</translation>
     </message>
     <message>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রসঙ্গ</translation>
     </message>
     <message>
         <source>How do you feel?</source>
-        <translation type="unfinished"></translation>
+        <translation>আপনি কেমন অনুভব করছেন?</translation>
     </message>
     <message>
         <source>Choose a feeling and read verses about it, in a fixed order.</source>
-        <translation type="unfinished"></translation>
+        <translation>একটি অনুভূতি বেছে নিন এবং সে সম্পর্কে আয়াতগুলো একটি নির্দিষ্ট ক্রমে পড়ুন।</translation>
     </message>
     <message>
         <source>Verses couldn&apos;t load</source>
-        <translation type="unfinished"></translation>
+        <translation>আয়াত লোড করা যায়নি</translation>
     </message>
     <message>
         <source>Or say it in your words, e.g. “worried about exams”</source>
-        <translation type="unfinished"></translation>
+        <translation>অথবা নিজের ভাষায় বলুন, যেমন “পরীক্ষা নিয়ে দুশ্চিন্তা”</translation>
     </message>
     <message>
         <source>No feeling matched these words. Choose one below.</source>
-        <translation type="unfinished"></translation>
+        <translation>এই কথাগুলোর সাথে কোনো অনুভূতি মেলেনি। নিচ থেকে একটি বেছে নিন।</translation>
     </message>
     <message>
         <source>Closest</source>
-        <translation type="unfinished"></translation>
+        <translation>সবচেয়ে কাছের</translation>
     </message>
     <message>
         <source>Choose how you feel above. The verses come one at a time, so you can read slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>ওপর থেকে আপনার অনুভূতি বেছে নিন। আয়াতগুলো একটি একটি করে আসে, যাতে আপনি ধীরে পড়তে পারেন।</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>আগের</translation>
     </message>
     <message>
         <source>Next verse</source>
-        <translation type="unfinished"></translation>
+        <translation>পরের আয়াত</translation>
     </message>
     <message>
         <source>Read in context</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রসঙ্গসহ পড়ুন</translation>
     </message>
     <message>
         <source>Opens the passage on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>অংশটি %1-এ খোলে</translation>
     </message>
     <message>
         <source>There are no verses for this feeling yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>এই অনুভূতির জন্য এখনও কোনো আয়াত নেই।</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>The passage shown of the feeling&apos;s passages</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L2-এর মধ্যে %L1</translation>
     </message>
     <message>
         <source>In this set</source>
-        <translation type="unfinished"></translation>
+        <translation>এই সংকলনে</translation>
     </message>
     <message>
         <source>A dua</source>
-        <translation type="unfinished"></translation>
+        <translation>একটি দোয়া</translation>
     </message>
 </context>
 <context>
@@ -1515,7 +1515,7 @@
     </message>
     <message>
         <source>Latitude is −90…90 (north is positive). Longitude is −180…180 (east is positive).</source>
-        <translation type="unfinished"></translation>
+        <translation>অক্ষাংশ −90…90 (উত্তর ধনাত্মক)। দ্রাঘিমাংশ −180…180 (পূর্ব ধনাত্মক)।</translation>
     </message>
 </context>
 <context>
@@ -1523,15 +1523,15 @@
     <message>
         <source>%1 in %2</source>
         <comment>%1: the next prayer, %2: the time left, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 পরে</translation>
     </message>
     <message>
         <source>No location yet. Prayer times need your location.</source>
-        <translation type="unfinished"></translation>
+        <translation>এখনও কোনো অবস্থান নেই। নামাজের সময়ের জন্য আপনার অবস্থান দরকার।</translation>
     </message>
     <message>
         <source>Location permission is optional. City search and place names use a list of places on this computer; nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>অবস্থানের অনুমতি ঐচ্ছিক। শহর খোঁজা ও স্থানের নাম এই কম্পিউটারে থাকা স্থানের তালিকা ব্যবহার করে; কিছুই পাঠানো হয় না।</translation>
     </message>
 </context>
 <context>
@@ -1539,31 +1539,31 @@
     <message>
         <source>On time</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>সময়মতো</translation>
     </message>
     <message>
         <source>Late</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>দেরিতে</translation>
     </message>
     <message>
         <source>Made up</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>কাযা</translation>
     </message>
     <message>
         <source>Excused</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>ওজর</translation>
     </message>
     <message>
         <source>Not prayed</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>আদায় হয়নি</translation>
     </message>
     <message>
         <source>No mark</source>
-        <translation type="unfinished"></translation>
+        <translation>চিহ্ন নেই</translation>
     </message>
 </context>
 <context>
@@ -1920,108 +1920,108 @@
     <message>
         <source>Step %1 of %2: %3</source>
         <comment>For screen readers: the onboarding&apos;s step number, the number of steps and the step&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>ধাপ %1 / %2: %3</translation>
     </message>
     <message>
         <source>Location</source>
         <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
+        <translation>অবস্থান</translation>
     </message>
     <message>
         <source>Calculation</source>
         <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
+        <translation>হিসাব</translation>
     </message>
     <message>
         <source>Reminders</source>
         <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
+        <translation>রিমাইন্ডার</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
+        <translation>প্রস্তুত</translation>
     </message>
     <message>
         <source>Skip setup</source>
-        <translation type="unfinished"></translation>
+        <translation>সেটআপ বাদ দিন</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>পেছনে</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>চালিয়ে যান</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>সম্পন্ন</translation>
     </message>
     <message>
         <source>Where do you pray?</source>
-        <translation type="unfinished"></translation>
+        <translation>আপনি কোথায় নামাজ পড়েন?</translation>
     </message>
     <message>
         <source>Used on this computer to calculate prayer times. Never sent to us; city level is enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>এই কম্পিউটারে নামাজের সময় হিসাব করতে ব্যবহার হয়। কখনো আমাদের কাছে পাঠানো হয় না; শহর পর্যায়ই যথেষ্ট।</translation>
     </message>
     <message>
         <source>How should the times be calculated?</source>
-        <translation type="unfinished"></translation>
+        <translation>সময় কীভাবে হিসাব করা হবে?</translation>
     </message>
     <message>
         <source>We picked the usual settings for your country. If your mosque differs, change them here, or import its timetable later in Settings → Mosque.</source>
-        <translation type="unfinished"></translation>
+        <translation>আমরা আপনার দেশের প্রচলিত সেটিংস বেছে নিয়েছি। আপনার মসজিদের সময় আলাদা হলে এখানে বদলে নিন, অথবা পরে সেটিংস → মসজিদ থেকে এর সময়সূচি ইমপোর্ট করুন।</translation>
     </message>
     <message>
         <source>How should we remind you?</source>
-        <translation type="unfinished"></translation>
+        <translation>আপনাকে কীভাবে মনে করিয়ে দেব?</translation>
     </message>
     <message>
         <source>A gentle alert in the notch at prayer time. Silent during calls; only in headphones if you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>নামাজের সময় নচে একটি কোমল সতর্কবার্তা। কলের সময় নিঃশব্দ; চাইলে শুধু হেডফোনে।</translation>
     </message>
     <message>
         <source>Alert at prayer time</source>
-        <translation type="unfinished"></translation>
+        <translation>নামাজের সময় সতর্কবার্তা</translation>
     </message>
     <message>
         <source>Silent during calls</source>
-        <translation type="unfinished"></translation>
+        <translation>কলের সময় নিঃশব্দ</translation>
     </message>
     <message>
         <source>No sound while another app uses the mic or camera. Nothing is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>অন্য কোনো অ্যাপ মাইক বা ক্যামেরা ব্যবহার করলে কোনো শব্দ নয়। কিছুই রেকর্ড করা হয় না।</translation>
     </message>
     <message>
         <source>Sound only in headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>শুধু হেডফোনে শব্দ</translation>
     </message>
     <message>
         <source>Without headphones, the notch pulses silently.</source>
-        <translation type="unfinished"></translation>
+        <translation>হেডফোন না থাকলে নচ নিঃশব্দে স্পন্দিত হয়।</translation>
     </message>
     <message>
         <source>Bismillah</source>
         <comment>The ready page&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>বিসমিল্লাহ</translation>
     </message>
     <message>
         <source>Add your location in Settings to see prayer times in the notch.</source>
-        <translation type="unfinished"></translation>
+        <translation>নচে নামাজের সময় দেখতে সেটিংসে আপনার অবস্থান যোগ করুন।</translation>
     </message>
     <message>
         <source>No rush. From here on, we&apos;re with you at every prayer time.</source>
-        <translation type="unfinished"></translation>
+        <translation>তাড়া নেই। এখন থেকে প্রতিটি নামাজের সময় আমরা আপনার সাথে আছি।</translation>
     </message>
     <message>
         <source>Your prayer times are in the notch. Hover it to peek, click it to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>আপনার নামাজের সময় নচে আছে। এক নজর দেখতে এর ওপর পয়েন্টার রাখুন, খুলতে ক্লিক করুন।</translation>
     </message>
     <message>
         <source>Welcome to Kestrivalon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon-এ স্বাগতম</translation>
     </message>
 </context>
 <context>
@@ -2407,36 +2407,36 @@
     <message>
         <source>%1 in</source>
         <comment>Above the countdown in the Today dial, e.g. Maghrib in</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 আসতে বাকি</translation>
     </message>
     <message>
         <source>h</source>
         <comment>Hours, after the number in the Today dial countdown</comment>
-        <translation type="unfinished"></translation>
+        <translation>ঘ.</translation>
     </message>
     <message>
         <source>m</source>
         <comment>Minutes, after the number in the Today dial countdown</comment>
-        <translation type="unfinished"></translation>
+        <translation>মি.</translation>
     </message>
     <message>
         <source>Sunrise was at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>সূর্যোদয় হয়েছিল %1-এ</translation>
     </message>
     <message>
         <source>%1 now, until %2</source>
         <comment>Under the Today dial countdown, e.g. Asr now, until 17:03</comment>
-        <translation type="unfinished"></translation>
+        <translation>এখন %1, %2 পর্যন্ত</translation>
     </message>
     <message>
         <source>%1 now</source>
         <comment>The current prayer time, e.g. Asr now</comment>
-        <translation type="unfinished"></translation>
+        <translation>এখন %1</translation>
     </message>
     <message>
         <source>Next prayer: %1 in %2</source>
         <comment>VoiceOver, Today dial</comment>
-        <translation type="unfinished"></translation>
+        <translation>পরবর্তী নামাজ: %1, %2 পরে</translation>
     </message>
 </context>
 <context>
@@ -2537,7 +2537,7 @@
     <message>
         <source>%1 of %2 marked</source>
         <comment>Today: prayers marked out of those whose time has come</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L2-এর মধ্যে %L1টি চিহ্নিত</translation>
     </message>
 </context>
 <context>
@@ -2557,50 +2557,50 @@
     <name>PrayersSection</name>
     <message>
         <source>Set by the high-latitude rule: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>উচ্চ অক্ষাংশের নিয়মে নির্ধারিত: %1</translation>
     </message>
     <message>
         <source>Set by the high-latitude rule, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>উচ্চ অক্ষাংশের নিয়মে নির্ধারিত, %1</translation>
     </message>
     <message>
         <source>After-salah tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>নামাজের পরের তাসবিহ</translation>
     </message>
     <message>
         <source>Prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>আদায় করেছি</translation>
     </message>
     <message>
         <source>Mark %1 as prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 আদায় করা হয়েছে বলে চিহ্নিত করুন</translation>
     </message>
     <message>
         <source>Here, at this time of year, %1 is set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
         <comment>One prayer (Fajr or Isha); the rule name in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>এখানে বছরের এই সময়ে %1-এর সময় শুধু সূর্যের কোণ দিয়ে নয়, উচ্চ অক্ষাংশের নিয়ম (%2) দিয়ে নির্ধারিত হয়। নিয়মটি সেটিংস → হিসাব-এ বদলাতে পারেন।</translation>
     </message>
     <message>
         <source>Here, at this time of year, %1 are set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
         <comment>Two prayers, e.g. Fajr and Isha; the rule name in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>এখানে বছরের এই সময়ে %1-এর সময় শুধু সূর্যের কোণ দিয়ে নয়, উচ্চ অক্ষাংশের নিয়ম (%2) দিয়ে নির্ধারিত হয়। নিয়মটি সেটিংস → হিসাব-এ বদলাতে পারেন।</translation>
     </message>
     <message>
         <source>Next</source>
         <comment>The next prayer in the Today list</comment>
-        <translation type="unfinished"></translation>
+        <translation>পরবর্তী</translation>
     </message>
     <message>
         <source>iqamah %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ইকামত %1</translation>
     </message>
     <message>
         <source>Calculated on this computer. Check the times with your mosque, or [use its timetable](kestrivalon-settings:mosque).</source>
-        <translation type="unfinished"></translation>
+        <translation>এই কম্পিউটারে হিসাব করা। সময়গুলো আপনার মসজিদের সাথে মিলিয়ে নিন, অথবা [এর সময়সূচি ব্যবহার করুন](kestrivalon-settings:mosque)।</translation>
     </message>
     <message>
         <source>Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>নামাজ</translation>
     </message>
 </context>
 <context>
@@ -2709,46 +2709,46 @@
     <message>
         <source> ﴾%1﴿ </source>
         <comment>The number after a Quran verse</comment>
-        <translation type="unfinished"></translation>
+        <translation> ﴾%1﴿ </translation>
     </message>
     <message>
         <source>Quran %1</source>
         <comment>A copied Quran reference, e.g. Quran 2:286</comment>
-        <translation type="unfinished"></translation>
+        <translation>কুরআন %1</translation>
     </message>
     <message>
         <source>%1 </source>
         <comment>A verse number before its translation</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1 </translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>কপি হয়েছে</translation>
     </message>
     <message>
         <source>Copy as text</source>
-        <translation type="unfinished"></translation>
+        <translation>লেখা হিসেবে কপি করুন</translation>
     </message>
     <message>
         <source>Read on %1</source>
         <comment>Help of a hadith link; the site&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1-এ পড়ুন</translation>
     </message>
     <message>
         <source>Not reviewed by our scholar yet · No AI-written text</source>
-        <translation type="unfinished"></translation>
+        <translation>আমাদের আলেম এখনও যাচাই করেননি · কোনো পাঠ AI দিয়ে লেখা নয়</translation>
     </message>
     <message>
         <source>Check the spelling or try a new search.</source>
-        <translation type="unfinished"></translation>
+        <translation>বানান দেখুন অথবা নতুন করে খুঁজুন।</translation>
     </message>
     <message>
         <source>No Results</source>
-        <translation type="unfinished"></translation>
+        <translation>কোনো ফলাফল নেই</translation>
     </message>
     <message>
         <source>No Results for “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”-এর জন্য কোনো ফলাফল নেই</translation>
     </message>
 </context>
 <context>
@@ -2782,108 +2782,108 @@
     <name>ReminderHealth</name>
     <message>
         <source>Reminders are on</source>
-        <translation type="unfinished"></translation>
+        <translation>রিমাইন্ডার চালু আছে</translation>
     </message>
     <message>
         <source>For all five prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>পাঁচ ওয়াক্ত নামাজের সবগুলোর জন্য</translation>
     </message>
     <message>
         <source>For %1 of the five prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>পাঁচ ওয়াক্তের মধ্যে %L1 ওয়াক্তের জন্য</translation>
     </message>
     <message>
         <source>Reminders are off</source>
-        <translation type="unfinished"></translation>
+        <translation>রিমাইন্ডার বন্ধ আছে</translation>
     </message>
     <message>
         <source>Turn on the alert at prayer time or a reminder before it, below.</source>
-        <translation type="unfinished"></translation>
+        <translation>নিচে নামাজের সময়ের সতর্কবার্তা বা তার আগের রিমাইন্ডার চালু করুন।</translation>
     </message>
     <message>
         <source>Times for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এর সময়</translation>
     </message>
     <message>
         <source>Calculated on this computer; your location is never sent to us.</source>
         <comment>Reminder check: where prayer times come from. The desktop&apos;s location service may ask a network service for the position, so not &apos;anywhere&apos;.</comment>
-        <translation type="unfinished"></translation>
+        <translation>এই কম্পিউটারে হিসাব করা হয়; আপনার অবস্থান কখনো আমাদের কাছে পাঠানো হয় না।</translation>
     </message>
     <message>
         <source>No location</source>
-        <translation type="unfinished"></translation>
+        <translation>কোনো অবস্থান নেই</translation>
     </message>
     <message>
         <source>Without a location there are no prayer times and no reminders.</source>
-        <translation type="unfinished"></translation>
+        <translation>অবস্থান ছাড়া নামাজের সময়ও নেই, রিমাইন্ডারও নেই।</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>লগইনে খুলুন</translation>
     </message>
     <message>
         <source>Not available: the program&apos;s location cannot be written into an autostart entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>পাওয়া যাচ্ছে না: প্রোগ্রামের অবস্থান অটোস্টার্ট এন্ট্রিতে লেখা যায় না।</translation>
     </message>
     <message>
         <source>Opens at login</source>
-        <translation type="unfinished"></translation>
+        <translation>লগইনে খোলে</translation>
     </message>
     <message>
         <source>Reminders keep working after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>রিস্টার্টের পরেও রিমাইন্ডার কাজ করে।</translation>
     </message>
     <message>
         <source>Doesn&apos;t open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>লগইনে খোলে না</translation>
     </message>
     <message>
         <source>After a restart, reminders wait until you open Kestrivalon.</source>
-        <translation type="unfinished"></translation>
+        <translation>রিস্টার্টের পরে আপনি Kestrivalon না খোলা পর্যন্ত রিমাইন্ডার অপেক্ষা করে।</translation>
     </message>
     <message>
         <source>Sound is off</source>
-        <translation type="unfinished"></translation>
+        <translation>শব্দ বন্ধ</translation>
     </message>
     <message>
         <source>Reminders open the notch without a sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>রিমাইন্ডার শব্দ ছাড়াই নচ খোলে।</translation>
     </message>
     <message>
         <source>No sound output</source>
-        <translation type="unfinished"></translation>
+        <translation>কোনো সাউন্ড আউটপুট নেই</translation>
     </message>
     <message>
         <source>This computer has no sound output right now, so reminders are silent.</source>
-        <translation type="unfinished"></translation>
+        <translation>এই কম্পিউটারে এখন কোনো সাউন্ড আউটপুট নেই, তাই রিমাইন্ডার নিঃশব্দ।</translation>
     </message>
     <message>
         <source>Your computer is muted</source>
-        <translation type="unfinished"></translation>
+        <translation>আপনার কম্পিউটার নিঃশব্দ করা আছে</translation>
     </message>
     <message>
         <source>You&apos;ll see reminders in the notch but won&apos;t hear them.</source>
-        <translation type="unfinished"></translation>
+        <translation>আপনি নচে রিমাইন্ডার দেখবেন, কিন্তু শুনবেন না।</translation>
     </message>
     <message>
         <source>No headphones connected</source>
-        <translation type="unfinished"></translation>
+        <translation>কোনো হেডফোন যুক্ত নেই</translation>
     </message>
     <message>
         <source>The sound plays only in headphones, so reminders are silent until you connect them.</source>
-        <translation type="unfinished"></translation>
+        <translation>শব্দ শুধু হেডফোনে বাজে, তাই হেডফোন যুক্ত না করা পর্যন্ত রিমাইন্ডার নিঃশব্দ।</translation>
     </message>
     <message>
         <source>You&apos;ll hear reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>আপনি রিমাইন্ডার শুনতে পাবেন</translation>
     </message>
     <message>
         <source>In your headphones, at %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>আপনার হেডফোনে, %L1% ভলিউমে</translation>
     </message>
     <message>
         <source>At %1% of the system volume</source>
-        <translation type="unfinished"></translation>
+        <translation>সিস্টেম ভলিউমের %L1%-এ</translation>
     </message>
 </context>
 <context>
@@ -3022,27 +3022,27 @@
     <name>RingLegend</name>
     <message>
         <source>On time</source>
-        <translation type="unfinished"></translation>
+        <translation>সময়মতো</translation>
     </message>
     <message>
         <source>Late</source>
-        <translation type="unfinished"></translation>
+        <translation>দেরিতে</translation>
     </message>
     <message>
         <source>Made up</source>
-        <translation type="unfinished"></translation>
+        <translation>কাযা</translation>
     </message>
     <message>
         <source>Excused</source>
-        <translation type="unfinished"></translation>
+        <translation>ওজর</translation>
     </message>
     <message>
         <source>Not prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>আদায় হয়নি</translation>
     </message>
     <message>
         <source>No mark</source>
-        <translation type="unfinished"></translation>
+        <translation>চিহ্ন নেই</translation>
     </message>
 </context>
 <context>
@@ -3168,94 +3168,94 @@
     <name>TasbihPage</name>
     <message>
         <source>Click the circle or press Space to count</source>
-        <translation type="unfinished"></translation>
+        <translation>গুনতে বৃত্তে ক্লিক করুন বা Space চাপুন</translation>
     </message>
     <message>
         <source>%1 in any app</source>
         <comment>A keyboard shortcut, e.g. Ctrl+Alt+T in any app</comment>
-        <translation type="unfinished"></translation>
+        <translation>যেকোনো অ্যাপে %1</translation>
     </message>
     <message>
         <source>Press %1 in any app to count.</source>
-        <translation type="unfinished"></translation>
+        <translation>গুনতে যেকোনো অ্যাপে %1 চাপুন।</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>গণনা</translation>
     </message>
     <message>
         <source>%1 of %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%L2-এর মধ্যে %L1, %3</translation>
     </message>
     <message>
         <source>%1</source>
         <comment>The tasbih count</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1</translation>
     </message>
     <message>
         <source>of %1</source>
         <comment>Under the tasbih count: the phrase&apos;s target</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1-এর মধ্যে</translation>
     </message>
     <message>
         <source>Tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>তাসবিহ</translation>
     </message>
     <message>
         <source>The count also shows in the notch, and stays when you close the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>গণনা নচেও দেখা যায়, আর অ্যাপ বন্ধ করলেও থেকে যায়।</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>রিসেট</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>বদলান</translation>
     </message>
     <message>
         <source>After salah · 33 + 33 + 34</source>
-        <translation type="unfinished"></translation>
+        <translation>নামাজের পরে · ৩৩ + ৩৩ + ৩৪</translation>
     </message>
     <message>
         <source>Istighfar · 100</source>
-        <translation type="unfinished"></translation>
+        <translation>ইস্তিগফার · ১০০</translation>
     </message>
     <message>
         <source>Finished. May Allah accept it.</source>
-        <translation type="unfinished"></translation>
+        <translation>সম্পন্ন হয়েছে। আল্লাহ কবুল করুন।</translation>
     </message>
     <message>
         <source>After salah</source>
-        <translation type="unfinished"></translation>
+        <translation>নামাজের পরে</translation>
     </message>
     <message>
         <source>SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34</source>
-        <translation type="unfinished"></translation>
+        <translation>সুবহানাল্লাহ ৩৩ · আলহামদুলিল্লাহ ৩৩ · আল্লাহু আকবার ৩৪</translation>
     </message>
     <message>
         <source>Istighfar</source>
-        <translation type="unfinished"></translation>
+        <translation>ইস্তিগফার</translation>
     </message>
     <message>
         <source>Astaghfirullah, 100 times a day</source>
-        <translation type="unfinished"></translation>
+        <translation>আস্তাগফিরুল্লাহ, দিনে ১০০ বার</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>শুরু করুন</translation>
     </message>
     <message>
         <source>Your own count</source>
-        <translation type="unfinished"></translation>
+        <translation>আপনার নিজের গণনা</translation>
     </message>
     <message>
         <source>One phrase, as many times as you like</source>
-        <translation type="unfinished"></translation>
+        <translation>একটি জিকির, যতবার চান</translation>
     </message>
     <message>
         <source>Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>জিকির</translation>
     </message>
 </context>
 <context>
@@ -3317,52 +3317,52 @@
     <name>TodayView</name>
     <message>
         <source>Suhoor ends at %1 · in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>সাহরি শেষ %1-এ · %2 পরে</translation>
     </message>
     <message>
         <source>Iftar at %1 · in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ইফতার %1-এ · %2 পরে</translation>
     </message>
     <message>
         <source>%1 timetable</source>
         <comment>The mosque timetable in use; the value is its name</comment>
-        <translation type="unfinished"></translation>
+        <translation>সময়সূচি: %1</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>হানাফি আসর</translation>
     </message>
     <message>
         <source>Standard Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>সাধারণ আসর</translation>
     </message>
     <message>
         <source>Set your location</source>
-        <translation type="unfinished"></translation>
+        <translation>আপনার অবস্থান সেট করুন</translation>
     </message>
     <message>
         <source>Kestrivalon calculates prayer times on this computer. Choose your city to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon এই কম্পিউটারেই নামাজের সময় হিসাব করে। শুরু করতে আপনার শহর বেছে নিন।</translation>
     </message>
     <message>
         <source>No prayer times today</source>
-        <translation type="unfinished"></translation>
+        <translation>আজ কোনো নামাজের সময় নেই</translation>
     </message>
     <message>
         <source>The times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>আজ এই জায়গার জন্য সময় হিসাব করা যাচ্ছে না। সেটিংসে উচ্চ অক্ষাংশের অন্য কোনো নিয়ম চেষ্টা করুন।</translation>
     </message>
     <message>
         <source>Change the location in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>সেটিংসে অবস্থান বদলান</translation>
     </message>
     <message>
         <source>Change the calculation method in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>সেটিংসে হিসাবের পদ্ধতি বদলান</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>সেটিংস খুলুন</translation>
     </message>
 </context>
 <context>
@@ -3408,37 +3408,37 @@
     <message>
         <source>%1 on time</source>
         <comment>Week summary: prayers prayed in time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1টি সময়মতো</translation>
     </message>
     <message>
         <source>%1 late</source>
         <comment>Week summary: prayers prayed late</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1টি দেরিতে</translation>
     </message>
     <message>
         <source>%1 not prayed</source>
         <comment>Week summary: prayers not prayed</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1টি আদায় হয়নি</translation>
     </message>
     <message>
         <source>No marks yet this week</source>
-        <translation type="unfinished"></translation>
+        <translation>এই সপ্তাহে এখনও কোনো চিহ্ন নেই</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>এই সপ্তাহ</translation>
     </message>
     <message>
         <source>Excused days</source>
-        <translation type="unfinished"></translation>
+        <translation>ওজরের দিন</translation>
     </message>
     <message>
         <source>Salah reminders and marks pause; adhkar and duas continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>নামাজের রিমাইন্ডার ও চিহ্ন বিরতিতে থাকে; জিকির ও দোয়া চলতে থাকে।</translation>
     </message>
     <message>
         <source>Pauses prayer reminders and marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>নামাজের রিমাইন্ডার ও চিহ্ন বিরতিতে রাখে।</translation>
     </message>
 </context>
 <context>
@@ -3602,7 +3602,7 @@
     <message>
         <source>%1&apos;s prayers</source>
         <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1-এর নামাজ</translation>
     </message>
 </context>
 <context>

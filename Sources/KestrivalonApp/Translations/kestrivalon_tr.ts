@@ -76,91 +76,91 @@
     <name>AdhkarCards</name>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Say</translation>
     </message>
     <message>
         <source>The Prophet’s instruction, not a dua to recite</source>
         <comment>Adhkar: above the Arabic of a hadith that says what to do, e.g. mention Allah&apos;s name before eating</comment>
-        <translation type="unfinished"></translation>
+        <translation>Peygamber’in tavsiyesi; okunacak bir dua değil</translation>
     </message>
     <message>
         <source>Start tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesbihe başla</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden başla</translation>
     </message>
     <message>
         <source>%1/%2</source>
         <comment>Repetitions counted of the day&apos;s target</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>Done for today</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugünlük tamam</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>Repetitions counted of the day&apos;s target, read aloud</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Quran %1</source>
         <comment>A Quran reference, e.g. Quran 2:255</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kur’an %1</translation>
     </message>
     <message>
         <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorilerden çıkar</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorilere ekle</translation>
     </message>
     <message>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha az göster</translation>
     </message>
     <message>
         <source>Show all %1 verses</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ayetin tümünü göster</translation>
     </message>
 </context>
 <context>
     <name>AdhkarView</name>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriler</translation>
     </message>
     <message>
         <source>Search</source>
         <comment>Placeholder of the adhkar search field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>Adhkar &amp; duas</source>
-        <translation type="unfinished"></translation>
+        <translation>Zikirler ve dualar</translation>
     </message>
     <message>
         <source>Quran adhkar, each with the hadith that recommends it. Counts start again every day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kur’an’dan zikirler, her biri onu tavsiye eden hadisle birlikte. Sayımlar her gün yeniden başlar.</translation>
     </message>
     <message>
         <source>Adhkar couldn&apos;t load</source>
-        <translation type="unfinished"></translation>
+        <translation>Zikirler yüklenemedi</translation>
     </message>
     <message>
         <source>Duas from the Sunnah show the Arabic of their hadith. The translation comes after our scholar checks one; the full hadith opens on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sünnetteki dualar hadislerinin Arapçasını gösterir. Çeviri, âlimimiz bir çeviriyi denetledikten sonra eklenecek; hadisin tamamı %1 sitesinde açılır.</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili</translation>
     </message>
 </context>
 <context>
@@ -168,7 +168,7 @@
     <message>
         <source>%1&apos;s prayers</source>
         <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 günü namazları</translation>
     </message>
 </context>
 <context>
@@ -176,29 +176,29 @@
     <message>
         <source>Today</source>
         <comment>App window section</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bugün</translation>
     </message>
     <message>
         <source>Adhkar &amp; duas</source>
         <comment>App window section</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zikirler ve dualar</translation>
     </message>
     <message>
         <source>Quran for feelings</source>
         <comment>App window section</comment>
-        <translation type="unfinished"></translation>
+        <translation>Duygulara göre Kur’an</translation>
     </message>
     <message>
         <source>Tasbih</source>
         <comment>App window section</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tesbih</translation>
     </message>
 </context>
 <context>
     <name>AppSidebar</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
 </context>
 <context>
@@ -541,17 +541,17 @@
     <message>
         <source>Method</source>
         <comment>Calculation method picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yöntem</translation>
     </message>
     <message>
         <source>Asr</source>
         <comment>Asr method picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>İkindi</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>Section header: today&apos;s prayer times</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bugün</translation>
     </message>
 </context>
 <context>
@@ -627,67 +627,67 @@
     <message>
         <source>%1 %2</source>
         <comment>A Hijri day and month, e.g. 1 Shawwal</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugün</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarın</translation>
     </message>
     <message numerus="yes">
         <source>in %n days</source>
         <comment>How far away a day is</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gün sonra</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <comment>Friday prayer times at a mosque, e.g. 13:00, 14:00 at My mosque</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Friday prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuma namazı</translation>
     </message>
     <message>
         <source>Sunnah fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Sünnet oruç</translation>
     </message>
     <message>
         <source>13–15 %1</source>
         <comment>The white days: the 13th to 15th of a Hijri month</comment>
-        <translation type="unfinished"></translation>
+        <translation>13–15 %1</translation>
     </message>
     <message>
         <source>depends on the moon</source>
-        <translation type="unfinished"></translation>
+        <translation>hilale bağlı</translation>
     </message>
     <message>
         <source>Nothing in the coming weeks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önümüzdeki haftalarda bir şey yok.</translation>
     </message>
     <message>
         <source>Coming up</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaklaşanlar</translation>
     </message>
 </context>
 <context>
     <name>Content</name>
     <message>
         <source>Translation: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri: %1 · %2</translation>
     </message>
     <message>
         <source>Translator&apos;s notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevirmenin notları</translation>
     </message>
     <message>
         <source>Arabic: Tanzil Quran Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Arapça: Tanzil Kur’an Metni</translation>
     </message>
 </context>
 <context>
@@ -912,72 +912,72 @@
     <message>
         <source>%1</source>
         <comment>A passage&apos;s number in the set</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlam</translation>
     </message>
     <message>
         <source>How do you feel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasıl hissediyorsunuz?</translation>
     </message>
     <message>
         <source>Choose a feeling and read verses about it, in a fixed order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir duygu seçin ve onunla ilgili ayetleri sabit bir sırayla okuyun.</translation>
     </message>
     <message>
         <source>Verses couldn&apos;t load</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayetler yüklenemedi</translation>
     </message>
     <message>
         <source>Or say it in your words, e.g. “worried about exams”</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya da kendi sözlerinizle söyleyin, örn. “sınavlar için endişeliyim”</translation>
     </message>
     <message>
         <source>No feeling matched these words. Choose one below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sözlere uyan bir duygu bulunamadı. Aşağıdan birini seçin.</translation>
     </message>
     <message>
         <source>Closest</source>
-        <translation type="unfinished"></translation>
+        <translation>En yakın</translation>
     </message>
     <message>
         <source>Choose how you feel above. The verses come one at a time, so you can read slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarıdan nasıl hissettiğinizi seçin. Ayetler birer birer gelir, böylece yavaşça okuyabilirsiniz.</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki</translation>
     </message>
     <message>
         <source>Next verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki ayet</translation>
     </message>
     <message>
         <source>Read in context</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlamında oku</translation>
     </message>
     <message>
         <source>Opens the passage on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölümü %1 sitesinde açar</translation>
     </message>
     <message>
         <source>There are no verses for this feeling yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu duygu için henüz ayet yok.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>The passage shown of the feeling&apos;s passages</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>In this set</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sette</translation>
     </message>
     <message>
         <source>A dua</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir dua</translation>
     </message>
 </context>
 <context>
@@ -1512,7 +1512,7 @@
     </message>
     <message>
         <source>Latitude is −90…90 (north is positive). Longitude is −180…180 (east is positive).</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlem −90…90 arasındadır (kuzey pozitiftir). Boylam −180…180 arasındadır (doğu pozitiftir).</translation>
     </message>
 </context>
 <context>
@@ -1520,15 +1520,15 @@
     <message>
         <source>%1 in %2</source>
         <comment>%1: the next prayer, %2: the time left, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vaktine %2 var</translation>
     </message>
     <message>
         <source>No location yet. Prayer times need your location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz konum yok. Namaz vakitleri için konumunuz gerekir.</translation>
     </message>
     <message>
         <source>Location permission is optional. City search and place names use a list of places on this computer; nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum izni isteğe bağlıdır. Şehir araması ve yer adları bu bilgisayardaki bir yer listesini kullanır; hiçbir şey gönderilmez.</translation>
     </message>
 </context>
 <context>
@@ -1536,31 +1536,31 @@
     <message>
         <source>On time</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vaktinde</translation>
     </message>
     <message>
         <source>Late</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geç</translation>
     </message>
     <message>
         <source>Made up</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kaza</translation>
     </message>
     <message>
         <source>Excused</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Özürlü</translation>
     </message>
     <message>
         <source>Not prayed</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kılınmadı</translation>
     </message>
     <message>
         <source>No mark</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaret yok</translation>
     </message>
 </context>
 <context>
@@ -1914,108 +1914,108 @@
     <message>
         <source>Step %1 of %2: %3</source>
         <comment>For screen readers: the onboarding&apos;s step number, the number of steps and the step&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adım %1 / %2: %3</translation>
     </message>
     <message>
         <source>Location</source>
         <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konum</translation>
     </message>
     <message>
         <source>Calculation</source>
         <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplama</translation>
     </message>
     <message>
         <source>Reminders</source>
         <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hatırlatmalar</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hazır</translation>
     </message>
     <message>
         <source>Skip setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulumu atla</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
     <message>
         <source>Where do you pray?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerede namaz kılıyorsunuz?</translation>
     </message>
     <message>
         <source>Used on this computer to calculate prayer times. Never sent to us; city level is enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda namaz vakitlerini hesaplamak için kullanılır. Bize asla gönderilmez; şehir düzeyi yeterlidir.</translation>
     </message>
     <message>
         <source>How should the times be calculated?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakitler nasıl hesaplansın?</translation>
     </message>
     <message>
         <source>We picked the usual settings for your country. If your mosque differs, change them here, or import its timetable later in Settings → Mosque.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ülkeniz için yaygın ayarları seçtik. Caminiz farklıysa bunları burada değiştirin ya da vakit çizelgesini daha sonra Ayarlar → Cami bölümünden içe aktarın.</translation>
     </message>
     <message>
         <source>How should we remind you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Size nasıl hatırlatalım?</translation>
     </message>
     <message>
         <source>A gentle alert in the notch at prayer time. Silent during calls; only in headphones if you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namaz vaktinde çentikte nazik bir uyarı. Görüşmelerde sessiz; isterseniz yalnızca kulaklıkta.</translation>
     </message>
     <message>
         <source>Alert at prayer time</source>
-        <translation type="unfinished"></translation>
+        <translation>Namaz vaktinde uyar</translation>
     </message>
     <message>
         <source>Silent during calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüşmelerde sessiz</translation>
     </message>
     <message>
         <source>No sound while another app uses the mic or camera. Nothing is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir uygulama mikrofonu veya kamerayı kullanırken ses yok. Hiçbir şey kaydedilmez.</translation>
     </message>
     <message>
         <source>Sound only in headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses yalnızca kulaklıkta</translation>
     </message>
     <message>
         <source>Without headphones, the notch pulses silently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulaklık yoksa çentik sessizce yanıp söner.</translation>
     </message>
     <message>
         <source>Bismillah</source>
         <comment>The ready page&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bismillâh</translation>
     </message>
     <message>
         <source>Add your location in Settings to see prayer times in the notch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namaz vakitlerini çentikte görmek için Ayarlar’dan konumunuzu ekleyin.</translation>
     </message>
     <message>
         <source>No rush. From here on, we&apos;re with you at every prayer time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acele yok. Bundan sonra her namaz vaktinde yanınızdayız.</translation>
     </message>
     <message>
         <source>Your prayer times are in the notch. Hover it to peek, click it to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namaz vakitleriniz çentikte. Göz atmak için üzerine gelin, açmak için tıklayın.</translation>
     </message>
     <message>
         <source>Welcome to Kestrivalon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon’a hoş geldiniz</translation>
     </message>
 </context>
 <context>
@@ -2401,36 +2401,36 @@
     <message>
         <source>%1 in</source>
         <comment>Above the countdown in the Today dial, e.g. Maghrib in</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vaktine</translation>
     </message>
     <message>
         <source>h</source>
         <comment>Hours, after the number in the Today dial countdown</comment>
-        <translation type="unfinished"></translation>
+        <translation>sa</translation>
     </message>
     <message>
         <source>m</source>
         <comment>Minutes, after the number in the Today dial countdown</comment>
-        <translation type="unfinished"></translation>
+        <translation>dk</translation>
     </message>
     <message>
         <source>Sunrise was at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Güneşin doğuşu: %1</translation>
     </message>
     <message>
         <source>%1 now, until %2</source>
         <comment>Under the Today dial countdown, e.g. Asr now, until 17:03</comment>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi %1, bitiş: %2</translation>
     </message>
     <message>
         <source>%1 now</source>
         <comment>The current prayer time, e.g. Asr now</comment>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi %1</translation>
     </message>
     <message>
         <source>Next prayer: %1 in %2</source>
         <comment>VoiceOver, Today dial</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sıradaki namaz: %2 sonra %1</translation>
     </message>
 </context>
 <context>
@@ -2531,7 +2531,7 @@
     <message>
         <source>%1 of %2 marked</source>
         <comment>Today: prayers marked out of those whose time has come</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 işaretlendi</translation>
     </message>
 </context>
 <context>
@@ -2551,50 +2551,50 @@
     <name>PrayersSection</name>
     <message>
         <source>Set by the high-latitude rule: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek enlem kuralıyla belirlendi: %1</translation>
     </message>
     <message>
         <source>Set by the high-latitude rule, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek enlem kuralıyla belirlendi, %1</translation>
     </message>
     <message>
         <source>After-salah tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Namaz sonrası tesbihat</translation>
     </message>
     <message>
         <source>Prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kıldım</translation>
     </message>
     <message>
         <source>Mark %1 as prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kılındı olarak işaretle</translation>
     </message>
     <message>
         <source>Here, at this time of year, %1 is set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
         <comment>One prayer (Fajr or Isha); the rule name in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Burada, yılın bu döneminde %1 vakti yalnızca güneşin açısıyla değil, yüksek enlem kuralıyla (%2) belirlenir. Kuralı Ayarlar → Hesaplama bölümünden değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>Here, at this time of year, %1 are set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
         <comment>Two prayers, e.g. Fajr and Isha; the rule name in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Burada, yılın bu döneminde %1 vakitleri yalnızca güneşin açısıyla değil, yüksek enlem kuralıyla (%2) belirlenir. Kuralı Ayarlar → Hesaplama bölümünden değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>Next</source>
         <comment>The next prayer in the Today list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sıradaki</translation>
     </message>
     <message>
         <source>iqamah %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kamet %1</translation>
     </message>
     <message>
         <source>Calculated on this computer. Check the times with your mosque, or [use its timetable](kestrivalon-settings:mosque).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda hesaplandı. Vakitleri caminizle karşılaştırın veya [vakit çizelgesini kullanın](kestrivalon-settings:mosque).</translation>
     </message>
     <message>
         <source>Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Namazlar</translation>
     </message>
 </context>
 <context>
@@ -2703,46 +2703,46 @@
     <message>
         <source> ﴾%1﴿ </source>
         <comment>The number after a Quran verse</comment>
-        <translation type="unfinished"></translation>
+        <translation> ﴾%1﴿ </translation>
     </message>
     <message>
         <source>Quran %1</source>
         <comment>A copied Quran reference, e.g. Quran 2:286</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kur’an %1</translation>
     </message>
     <message>
         <source>%1 </source>
         <comment>A verse number before its translation</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 </translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyalandı</translation>
     </message>
     <message>
         <source>Copy as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin olarak kopyala</translation>
     </message>
     <message>
         <source>Read on %1</source>
         <comment>Help of a hadith link; the site&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sitesinde oku</translation>
     </message>
     <message>
         <source>Not reviewed by our scholar yet · No AI-written text</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz âlimimiz tarafından incelenmedi · Yapay zekâyla yazılmış metin yok</translation>
     </message>
     <message>
         <source>Check the spelling or try a new search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazımı kontrol edin veya yeni bir arama deneyin.</translation>
     </message>
     <message>
         <source>No Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuç Yok</translation>
     </message>
     <message>
         <source>No Results for “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” için Sonuç Yok</translation>
     </message>
 </context>
 <context>
@@ -2775,108 +2775,108 @@
     <name>ReminderHealth</name>
     <message>
         <source>Reminders are on</source>
-        <translation type="unfinished"></translation>
+        <translation>Hatırlatmalar açık</translation>
     </message>
     <message>
         <source>For all five prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Beş vakit namazın tümü için</translation>
     </message>
     <message>
         <source>For %1 of the five prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Beş vakitten %1 tanesi için</translation>
     </message>
     <message>
         <source>Reminders are off</source>
-        <translation type="unfinished"></translation>
+        <translation>Hatırlatmalar kapalı</translation>
     </message>
     <message>
         <source>Turn on the alert at prayer time or a reminder before it, below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıdan namaz vaktindeki uyarıyı veya öncesindeki bir hatırlatmayı açın.</translation>
     </message>
     <message>
         <source>Times for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için vakitler</translation>
     </message>
     <message>
         <source>Calculated on this computer; your location is never sent to us.</source>
         <comment>Reminder check: where prayer times come from. The desktop&apos;s location service may ask a network service for the position, so not &apos;anywhere&apos;.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda hesaplanır; konumunuz bize asla gönderilmez.</translation>
     </message>
     <message>
         <source>No location</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum yok</translation>
     </message>
     <message>
         <source>Without a location there are no prayer times and no reminders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum olmadan ne namaz vakti ne de hatırlatma olur.</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açılınca başlat</translation>
     </message>
     <message>
         <source>Not available: the program&apos;s location cannot be written into an autostart entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılamıyor: programın konumu bir otomatik başlatma kaydına yazılamıyor.</translation>
     </message>
     <message>
         <source>Opens at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açılınca başlar</translation>
     </message>
     <message>
         <source>Reminders keep working after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hatırlatmalar yeniden başlatmadan sonra da çalışır.</translation>
     </message>
     <message>
         <source>Doesn&apos;t open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açılınca başlamaz</translation>
     </message>
     <message>
         <source>After a restart, reminders wait until you open Kestrivalon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden başlatmadan sonra hatırlatmalar, siz Kestrivalon’u açana kadar bekler.</translation>
     </message>
     <message>
         <source>Sound is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses kapalı</translation>
     </message>
     <message>
         <source>Reminders open the notch without a sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hatırlatmalar çentiği sessizce açar.</translation>
     </message>
     <message>
         <source>No sound output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses çıkışı yok</translation>
     </message>
     <message>
         <source>This computer has no sound output right now, so reminders are silent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarın şu anda ses çıkışı yok, bu yüzden hatırlatmalar sessiz.</translation>
     </message>
     <message>
         <source>Your computer is muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınızın sesi kapalı</translation>
     </message>
     <message>
         <source>You&apos;ll see reminders in the notch but won&apos;t hear them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hatırlatmaları çentikte göreceksiniz ama duymayacaksınız.</translation>
     </message>
     <message>
         <source>No headphones connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı kulaklık yok</translation>
     </message>
     <message>
         <source>The sound plays only in headphones, so reminders are silent until you connect them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses yalnızca kulaklıkta çalar, bu yüzden kulaklık bağlayana kadar hatırlatmalar sessizdir.</translation>
     </message>
     <message>
         <source>You&apos;ll hear reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Hatırlatmaları duyacaksınız</translation>
     </message>
     <message>
         <source>In your headphones, at %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulaklığınızda, yüzde %1 ses düzeyinde</translation>
     </message>
     <message>
         <source>At %1% of the system volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem ses düzeyinin yüzde %1 oranında</translation>
     </message>
 </context>
 <context>
@@ -3015,27 +3015,27 @@
     <name>RingLegend</name>
     <message>
         <source>On time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaktinde</translation>
     </message>
     <message>
         <source>Late</source>
-        <translation type="unfinished"></translation>
+        <translation>Geç</translation>
     </message>
     <message>
         <source>Made up</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaza</translation>
     </message>
     <message>
         <source>Excused</source>
-        <translation type="unfinished"></translation>
+        <translation>Özürlü</translation>
     </message>
     <message>
         <source>Not prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kılınmadı</translation>
     </message>
     <message>
         <source>No mark</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaret yok</translation>
     </message>
 </context>
 <context>
@@ -3161,94 +3161,94 @@
     <name>TasbihPage</name>
     <message>
         <source>Click the circle or press Space to count</source>
-        <translation type="unfinished"></translation>
+        <translation>Saymak için daireye tıklayın veya Space tuşuna basın</translation>
     </message>
     <message>
         <source>%1 in any app</source>
         <comment>A keyboard shortcut, e.g. Ctrl+Alt+T in any app</comment>
-        <translation type="unfinished"></translation>
+        <translation>Her uygulamada %1</translation>
     </message>
     <message>
         <source>Press %1 in any app to count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saymak için herhangi bir uygulamada %1 tuşlarına basın.</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayaç</translation>
     </message>
     <message>
         <source>%1 of %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2, %3</translation>
     </message>
     <message>
         <source>%1</source>
         <comment>The tasbih count</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>of %1</source>
         <comment>Under the tasbih count: the phrase&apos;s target</comment>
-        <translation type="unfinished"></translation>
+        <translation>/ %1</translation>
     </message>
     <message>
         <source>Tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesbih</translation>
     </message>
     <message>
         <source>The count also shows in the notch, and stays when you close the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayı çentikte de görünür ve uygulamayı kapattığınızda korunur.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştir</translation>
     </message>
     <message>
         <source>After salah · 33 + 33 + 34</source>
-        <translation type="unfinished"></translation>
+        <translation>Namaz sonrası · 33 + 33 + 34</translation>
     </message>
     <message>
         <source>Istighfar · 100</source>
-        <translation type="unfinished"></translation>
+        <translation>İstiğfar · 100</translation>
     </message>
     <message>
         <source>Finished. May Allah accept it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı. Allah kabul etsin.</translation>
     </message>
     <message>
         <source>After salah</source>
-        <translation type="unfinished"></translation>
+        <translation>Namaz sonrası</translation>
     </message>
     <message>
         <source>SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34</source>
-        <translation type="unfinished"></translation>
+        <translation>Sübhanallah 33 · Elhamdülillah 33 · Allahu ekber 34</translation>
     </message>
     <message>
         <source>Istighfar</source>
-        <translation type="unfinished"></translation>
+        <translation>İstiğfar</translation>
     </message>
     <message>
         <source>Astaghfirullah, 100 times a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Estağfirullah, günde 100 kez</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başla</translation>
     </message>
     <message>
         <source>Your own count</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendi sayınız</translation>
     </message>
     <message>
         <source>One phrase, as many times as you like</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek bir zikir, dilediğiniz kadar</translation>
     </message>
     <message>
         <source>Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Zikir</translation>
     </message>
 </context>
 <context>
@@ -3309,52 +3309,52 @@
     <name>TodayView</name>
     <message>
         <source>Suhoor ends at %1 · in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sahurun bitişi: %1 · %2 sonra</translation>
     </message>
     <message>
         <source>Iftar at %1 · in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>İftar: %1 · %2 sonra</translation>
     </message>
     <message>
         <source>%1 timetable</source>
         <comment>The mosque timetable in use; the value is its name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vakit çizelgesi: %1</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>Hanefî ikindi</translation>
     </message>
     <message>
         <source>Standard Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart ikindi</translation>
     </message>
     <message>
         <source>Set your location</source>
-        <translation type="unfinished"></translation>
+        <translation>Konumunuzu belirleyin</translation>
     </message>
     <message>
         <source>Kestrivalon calculates prayer times on this computer. Choose your city to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon namaz vakitlerini bu bilgisayarda hesaplar. Başlamak için şehrinizi seçin.</translation>
     </message>
     <message>
         <source>No prayer times today</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugün namaz vakti yok</translation>
     </message>
     <message>
         <source>The times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugün bu yer için vakitler hesaplanamıyor. Ayarlar’da başka bir yüksek enlem kuralı deneyin.</translation>
     </message>
     <message>
         <source>Change the location in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Konumu Ayarlar’dan değiştirin</translation>
     </message>
     <message>
         <source>Change the calculation method in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplama yöntemini Ayarlar’dan değiştirin</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarları Aç</translation>
     </message>
 </context>
 <context>
@@ -3400,37 +3400,37 @@
     <message>
         <source>%1 on time</source>
         <comment>Week summary: prayers prayed in time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vaktinde</translation>
     </message>
     <message>
         <source>%1 late</source>
         <comment>Week summary: prayers prayed late</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 geç</translation>
     </message>
     <message>
         <source>%1 not prayed</source>
         <comment>Week summary: prayers not prayed</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kılınmadı</translation>
     </message>
     <message>
         <source>No marks yet this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta henüz işaret yok</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta</translation>
     </message>
     <message>
         <source>Excused days</source>
-        <translation type="unfinished"></translation>
+        <translation>Özürlü günler</translation>
     </message>
     <message>
         <source>Salah reminders and marks pause; adhkar and duas continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namaz hatırlatmaları ve işaretler durur; zikirler ve dualar sürer.</translation>
     </message>
     <message>
         <source>Pauses prayer reminders and marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namaz hatırlatmalarını ve işaretleri durdurur.</translation>
     </message>
 </context>
 <context>
@@ -3594,7 +3594,7 @@
     <message>
         <source>%1&apos;s prayers</source>
         <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 günü namazları</translation>
     </message>
 </context>
 <context>

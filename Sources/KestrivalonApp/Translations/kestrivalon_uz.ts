@@ -76,91 +76,91 @@
     <name>AdhkarCards</name>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanash</translation>
     </message>
     <message>
         <source>The Prophet’s instruction, not a dua to recite</source>
         <comment>Adhkar: above the Arabic of a hadith that says what to do, e.g. mention Allah&apos;s name before eating</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paygʻambarning koʻrsatmasi, oʻqiladigan duo emas</translation>
     </message>
     <message>
         <source>Start tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasbehni boshlash</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Qaytadan boshlash</translation>
     </message>
     <message>
         <source>%1/%2</source>
         <comment>Repetitions counted of the day&apos;s target</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>Done for today</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugun uchun bajarildi</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajarildi</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>Repetitions counted of the day&apos;s target, read aloud</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Quran %1</source>
         <comment>A Quran reference, e.g. Quran 2:255</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qurʼon %1</translation>
     </message>
     <message>
         <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sevimlilardan olib tashlash</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sevimlilarga qoʻshish</translation>
     </message>
     <message>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamroq koʻrsatish</translation>
     </message>
     <message>
         <source>Show all %1 verses</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcha %1 oyatni koʻrsatish</translation>
     </message>
 </context>
 <context>
     <name>AdhkarView</name>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sevimlilar</translation>
     </message>
     <message>
         <source>Search</source>
         <comment>Placeholder of the adhkar search field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qidirish</translation>
     </message>
     <message>
         <source>Adhkar &amp; duas</source>
-        <translation type="unfinished"></translation>
+        <translation>Zikrlar va duolar</translation>
     </message>
     <message>
         <source>Quran adhkar, each with the hadith that recommends it. Counts start again every day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qurʼondagi zikrlar, har biri uni tavsiya qilgan hadis bilan. Hisob har kuni qaytadan boshlanadi.</translation>
     </message>
     <message>
         <source>Adhkar couldn&apos;t load</source>
-        <translation type="unfinished"></translation>
+        <translation>Zikrlar yuklanmadi</translation>
     </message>
     <message>
         <source>Duas from the Sunnah show the Arabic of their hadith. The translation comes after our scholar checks one; the full hadith opens on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunnatdagi duolar hadisining arabcha matnini koʻrsatadi. Tarjima olimimiz uni tekshirgach qoʻshiladi; hadisning toʻliq matni %1 saytida ochiladi.</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanlangan</translation>
     </message>
 </context>
 <context>
@@ -168,7 +168,7 @@
     <message>
         <source>%1&apos;s prayers</source>
         <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kungi namozlar</translation>
     </message>
 </context>
 <context>
@@ -176,29 +176,29 @@
     <message>
         <source>Today</source>
         <comment>App window section</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bugun</translation>
     </message>
     <message>
         <source>Adhkar &amp; duas</source>
         <comment>App window section</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zikrlar va duolar</translation>
     </message>
     <message>
         <source>Quran for feelings</source>
         <comment>App window section</comment>
-        <translation type="unfinished"></translation>
+        <translation>His-tuygʻular uchun Qurʼon</translation>
     </message>
     <message>
         <source>Tasbih</source>
         <comment>App window section</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tasbeh</translation>
     </message>
 </context>
 <context>
     <name>AppSidebar</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sozlamalar</translation>
     </message>
 </context>
 <context>
@@ -541,17 +541,17 @@
     <message>
         <source>Method</source>
         <comment>Calculation method picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Usul</translation>
     </message>
     <message>
         <source>Asr</source>
         <comment>Asr method picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Asr</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>Section header: today&apos;s prayer times</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bugun</translation>
     </message>
 </context>
 <context>
@@ -627,68 +627,68 @@
     <message>
         <source>%1 %2</source>
         <comment>A Hijri day and month, e.g. 1 Shawwal</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugun</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ertaga</translation>
     </message>
     <message numerus="yes">
         <source>in %n days</source>
         <comment>How far away a day is</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kundan keyin</numerusform>
+            <numerusform>%n kundan keyin</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <comment>Friday prayer times at a mosque, e.g. 13:00, 14:00 at My mosque</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Friday prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Juma namozi</translation>
     </message>
     <message>
         <source>Sunnah fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunnat roʻza</translation>
     </message>
     <message>
         <source>13–15 %1</source>
         <comment>The white days: the 13th to 15th of a Hijri month</comment>
-        <translation type="unfinished"></translation>
+        <translation>13–15 %1</translation>
     </message>
     <message>
         <source>depends on the moon</source>
-        <translation type="unfinished"></translation>
+        <translation>hilolga bogʻliq</translation>
     </message>
     <message>
         <source>Nothing in the coming weeks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaqin haftalarda hech narsa yoʻq.</translation>
     </message>
     <message>
         <source>Coming up</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaqinda</translation>
     </message>
 </context>
 <context>
     <name>Content</name>
     <message>
         <source>Translation: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjima: %1 · %2</translation>
     </message>
     <message>
         <source>Translator&apos;s notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjimon izohlari</translation>
     </message>
     <message>
         <source>Arabic: Tanzil Quran Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabcha: Tanzil Qurʼon matni</translation>
     </message>
 </context>
 <context>
@@ -915,72 +915,72 @@
     <message>
         <source>%1</source>
         <comment>A passage&apos;s number in the set</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontekst</translation>
     </message>
     <message>
         <source>How do you feel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻzingizni qanday his qilyapsiz?</translation>
     </message>
     <message>
         <source>Choose a feeling and read verses about it, in a fixed order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir tuygʻuni tanlang va u haqidagi oyatlarni belgilangan tartibda oʻqing.</translation>
     </message>
     <message>
         <source>Verses couldn&apos;t load</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyatlar yuklanmadi</translation>
     </message>
     <message>
         <source>Or say it in your words, e.g. “worried about exams”</source>
-        <translation type="unfinished"></translation>
+        <translation>Yoki oʻz soʻzlaringiz bilan ayting, masalan, “imtihonlardan xavotirdaman”</translation>
     </message>
     <message>
         <source>No feeling matched these words. Choose one below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu soʻzlarga mos tuygʻu topilmadi. Quyidan birini tanlang.</translation>
     </message>
     <message>
         <source>Closest</source>
-        <translation type="unfinished"></translation>
+        <translation>Eng yaqini</translation>
     </message>
     <message>
         <source>Choose how you feel above. The verses come one at a time, so you can read slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yuqorida qanday his qilayotganingizni tanlang. Oyatlar birma-bir keladi, shunda sekin oʻqiy olasiz.</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Oldingi</translation>
     </message>
     <message>
         <source>Next verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyingi oyat</translation>
     </message>
     <message>
         <source>Read in context</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontekstda oʻqish</translation>
     </message>
     <message>
         <source>Opens the passage on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parchani %1 saytida ochadi</translation>
     </message>
     <message>
         <source>There are no verses for this feeling yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu tuygʻu uchun hali oyatlar yoʻq.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>The passage shown of the feeling&apos;s passages</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>In this set</source>
-        <translation type="unfinished"></translation>
+        <translation>Shu toʻplamda</translation>
     </message>
     <message>
         <source>A dua</source>
-        <translation type="unfinished"></translation>
+        <translation>Duo</translation>
     </message>
 </context>
 <context>
@@ -1515,7 +1515,7 @@
     </message>
     <message>
         <source>Latitude is −90…90 (north is positive). Longitude is −180…180 (east is positive).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenglik −90…90 oraligʻida (shimol musbat). Uzunlik −180…180 oraligʻida (sharq musbat).</translation>
     </message>
 </context>
 <context>
@@ -1523,15 +1523,15 @@
     <message>
         <source>%1 in %2</source>
         <comment>%1: the next prayer, %2: the time left, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 dan keyin</translation>
     </message>
     <message>
         <source>No location yet. Prayer times need your location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hali joylashuv yoʻq. Namoz vaqtlari uchun joylashuvingiz kerak.</translation>
     </message>
     <message>
         <source>Location permission is optional. City search and place names use a list of places on this computer; nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joylashuvga ruxsat ixtiyoriy. Shahar qidiruvi va joy nomlari shu kompyuterdagi joylar roʻyxatidan foydalanadi; hech narsa yuborilmaydi.</translation>
     </message>
 </context>
 <context>
@@ -1539,31 +1539,31 @@
     <message>
         <source>On time</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oʻz vaqtida</translation>
     </message>
     <message>
         <source>Late</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kechikib</translation>
     </message>
     <message>
         <source>Made up</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qazo</translation>
     </message>
     <message>
         <source>Excused</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uzrli</translation>
     </message>
     <message>
         <source>Not prayed</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oʻqilmagan</translation>
     </message>
     <message>
         <source>No mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgi yoʻq</translation>
     </message>
 </context>
 <context>
@@ -1920,108 +1920,108 @@
     <message>
         <source>Step %1 of %2: %3</source>
         <comment>For screen readers: the onboarding&apos;s step number, the number of steps and the step&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qadam %1 / %2: %3</translation>
     </message>
     <message>
         <source>Location</source>
         <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Joylashuv</translation>
     </message>
     <message>
         <source>Calculation</source>
         <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hisoblash</translation>
     </message>
     <message>
         <source>Reminders</source>
         <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eslatmalar</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tayyor</translation>
     </message>
     <message>
         <source>Skip setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sozlashni oʻtkazib yuborish</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Orqaga</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Davom etish</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Tugatish</translation>
     </message>
     <message>
         <source>Where do you pray?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qayerda namoz oʻqiysiz?</translation>
     </message>
     <message>
         <source>Used on this computer to calculate prayer times. Never sent to us; city level is enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shu kompyuterda namoz vaqtlarini hisoblash uchun ishlatiladi. Hech qachon bizga yuborilmaydi; shahar darajasi yetarli.</translation>
     </message>
     <message>
         <source>How should the times be calculated?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaqtlar qanday hisoblansin?</translation>
     </message>
     <message>
         <source>We picked the usual settings for your country. If your mosque differs, change them here, or import its timetable later in Settings → Mosque.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mamlakatingiz uchun odatiy sozlamalarni tanladik. Masjidingiz boshqacha boʻlsa, ularni shu yerda oʻzgartiring yoki keyinroq Sozlamalar → Masjid boʻlimida uning jadvalini import qiling.</translation>
     </message>
     <message>
         <source>How should we remind you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sizga qanday eslataylik?</translation>
     </message>
     <message>
         <source>A gentle alert in the notch at prayer time. Silent during calls; only in headphones if you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namoz vaqtida oʻyiqda yumshoq ogohlantirish. Qoʻngʻiroqlar paytida ovozsiz; xohlasangiz, faqat quloqchinda.</translation>
     </message>
     <message>
         <source>Alert at prayer time</source>
-        <translation type="unfinished"></translation>
+        <translation>Namoz vaqtida ogohlantirish</translation>
     </message>
     <message>
         <source>Silent during calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Qoʻngʻiroqlar paytida ovozsiz</translation>
     </message>
     <message>
         <source>No sound while another app uses the mic or camera. Nothing is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boshqa ilova mikrofon yoki kameradan foydalanayotganda ovoz yoʻq. Hech narsa yozib olinmaydi.</translation>
     </message>
     <message>
         <source>Sound only in headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovoz faqat quloqchinda</translation>
     </message>
     <message>
         <source>Without headphones, the notch pulses silently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quloqchinsiz oʻyiq ovozsiz pulslanadi.</translation>
     </message>
     <message>
         <source>Bismillah</source>
         <comment>The ready page&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bismilloh</translation>
     </message>
     <message>
         <source>Add your location in Settings to see prayer times in the notch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namoz vaqtlarini oʻyiqda koʻrish uchun Sozlamalarda joylashuvingizni qoʻshing.</translation>
     </message>
     <message>
         <source>No rush. From here on, we&apos;re with you at every prayer time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shoshilmang. Bundan buyon har bir namoz vaqtida siz bilanmiz.</translation>
     </message>
     <message>
         <source>Your prayer times are in the notch. Hover it to peek, click it to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namoz vaqtlaringiz oʻyiqda. Koʻz tashlash uchun ustiga olib boring, ochish uchun bosing.</translation>
     </message>
     <message>
         <source>Welcome to Kestrivalon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalonga xush kelibsiz</translation>
     </message>
 </context>
 <context>
@@ -2407,36 +2407,36 @@
     <message>
         <source>%1 in</source>
         <comment>Above the countdown in the Today dial, e.g. Maghrib in</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1gacha</translation>
     </message>
     <message>
         <source>h</source>
         <comment>Hours, after the number in the Today dial countdown</comment>
-        <translation type="unfinished"></translation>
+        <translation>soat</translation>
     </message>
     <message>
         <source>m</source>
         <comment>Minutes, after the number in the Today dial countdown</comment>
-        <translation type="unfinished"></translation>
+        <translation>daq</translation>
     </message>
     <message>
         <source>Sunrise was at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quyosh chiqishi: %1</translation>
     </message>
     <message>
         <source>%1 now, until %2</source>
         <comment>Under the Today dial countdown, e.g. Asr now, until 17:03</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hozir %1, %2 gacha</translation>
     </message>
     <message>
         <source>%1 now</source>
         <comment>The current prayer time, e.g. Asr now</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hozir %1</translation>
     </message>
     <message>
         <source>Next prayer: %1 in %2</source>
         <comment>VoiceOver, Today dial</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keyingi namoz: %1, %2 dan keyin</translation>
     </message>
 </context>
 <context>
@@ -2537,7 +2537,7 @@
     <message>
         <source>%1 of %2 marked</source>
         <comment>Today: prayers marked out of those whose time has come</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 belgilandi</translation>
     </message>
 </context>
 <context>
@@ -2557,50 +2557,50 @@
     <name>PrayersSection</name>
     <message>
         <source>Set by the high-latitude rule: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yuqori kenglik qoidasi bilan belgilangan: %1</translation>
     </message>
     <message>
         <source>Set by the high-latitude rule, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yuqori kenglik qoidasi bilan belgilangan, %1</translation>
     </message>
     <message>
         <source>After-salah tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Namozdan keyingi tasbeh</translation>
     </message>
     <message>
         <source>Prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻqidim</translation>
     </message>
     <message>
         <source>Mark %1 as prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni oʻqilgan deb belgilash</translation>
     </message>
     <message>
         <source>Here, at this time of year, %1 is set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
         <comment>One prayer (Fajr or Isha); the rule name in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bu yerda yilning shu paytida %1 vaqti faqat quyosh burchagi bilan emas, yuqori kenglik qoidasi (%2) bilan belgilanadi. Qoidani Sozlamalar → Hisoblash boʻlimida oʻzgartirishingiz mumkin.</translation>
     </message>
     <message>
         <source>Here, at this time of year, %1 are set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
         <comment>Two prayers, e.g. Fajr and Isha; the rule name in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bu yerda yilning shu paytida %1 vaqtlari faqat quyosh burchagi bilan emas, yuqori kenglik qoidasi (%2) bilan belgilanadi. Qoidani Sozlamalar → Hisoblash boʻlimida oʻzgartirishingiz mumkin.</translation>
     </message>
     <message>
         <source>Next</source>
         <comment>The next prayer in the Today list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keyingi</translation>
     </message>
     <message>
         <source>iqamah %1</source>
-        <translation type="unfinished"></translation>
+        <translation>iqomat %1</translation>
     </message>
     <message>
         <source>Calculated on this computer. Check the times with your mosque, or [use its timetable](kestrivalon-settings:mosque).</source>
-        <translation type="unfinished"></translation>
+        <translation>Shu kompyuterda hisoblangan. Vaqtlarni masjidingiz bilan solishtiring yoki [uning jadvalidan foydalaning](kestrivalon-settings:mosque).</translation>
     </message>
     <message>
         <source>Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Namozlar</translation>
     </message>
 </context>
 <context>
@@ -2709,46 +2709,46 @@
     <message>
         <source> ﴾%1﴿ </source>
         <comment>The number after a Quran verse</comment>
-        <translation type="unfinished"></translation>
+        <translation> ﴾%1﴿ </translation>
     </message>
     <message>
         <source>Quran %1</source>
         <comment>A copied Quran reference, e.g. Quran 2:286</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qurʼon %1</translation>
     </message>
     <message>
         <source>%1 </source>
         <comment>A verse number before its translation</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 </translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Nusxalandi</translation>
     </message>
     <message>
         <source>Copy as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Matn sifatida nusxalash</translation>
     </message>
     <message>
         <source>Read on %1</source>
         <comment>Help of a hadith link; the site&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 saytida oʻqish</translation>
     </message>
     <message>
         <source>Not reviewed by our scholar yet · No AI-written text</source>
-        <translation type="unfinished"></translation>
+        <translation>Olimimiz hali koʻrib chiqmagan · Sunʼiy intellekt yozgan matn yoʻq</translation>
     </message>
     <message>
         <source>Check the spelling or try a new search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imloni tekshiring yoki yangidan qidiring.</translation>
     </message>
     <message>
         <source>No Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Natija yoʻq</translation>
     </message>
     <message>
         <source>No Results for “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” boʻyicha natija yoʻq</translation>
     </message>
 </context>
 <context>
@@ -2782,108 +2782,108 @@
     <name>ReminderHealth</name>
     <message>
         <source>Reminders are on</source>
-        <translation type="unfinished"></translation>
+        <translation>Eslatmalar yoqilgan</translation>
     </message>
     <message>
         <source>For all five prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Besh vaqt namozning barchasi uchun</translation>
     </message>
     <message>
         <source>For %1 of the five prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Besh vaqtdan %1 tasi uchun</translation>
     </message>
     <message>
         <source>Reminders are off</source>
-        <translation type="unfinished"></translation>
+        <translation>Eslatmalar oʻchirilgan</translation>
     </message>
     <message>
         <source>Turn on the alert at prayer time or a reminder before it, below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quyida namoz vaqtidagi ogohlantirishni yoki undan oldingi eslatmani yoqing.</translation>
     </message>
     <message>
         <source>Times for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uchun vaqtlar</translation>
     </message>
     <message>
         <source>Calculated on this computer; your location is never sent to us.</source>
         <comment>Reminder check: where prayer times come from. The desktop&apos;s location service may ask a network service for the position, so not &apos;anywhere&apos;.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shu kompyuterda hisoblanadi; joylashuvingiz hech qachon bizga yuborilmaydi.</translation>
     </message>
     <message>
         <source>No location</source>
-        <translation type="unfinished"></translation>
+        <translation>Joylashuv yoʻq</translation>
     </message>
     <message>
         <source>Without a location there are no prayer times and no reminders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joylashuvsiz na namoz vaqtlari, na eslatmalar boʻladi.</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Tizimga kirishda ochish</translation>
     </message>
     <message>
         <source>Not available: the program&apos;s location cannot be written into an autostart entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mavjud emas: dastur joylashuvini avtoishga tushirish yozuviga yozib boʻlmaydi.</translation>
     </message>
     <message>
         <source>Opens at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Tizimga kirishda ochiladi</translation>
     </message>
     <message>
         <source>Reminders keep working after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eslatmalar qayta ishga tushirilgandan keyin ham ishlaydi.</translation>
     </message>
     <message>
         <source>Doesn&apos;t open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Tizimga kirishda ochilmaydi</translation>
     </message>
     <message>
         <source>After a restart, reminders wait until you open Kestrivalon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qayta ishga tushirilgandan keyin eslatmalar siz Kestrivalonni ochguningizcha kutadi.</translation>
     </message>
     <message>
         <source>Sound is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovoz oʻchirilgan</translation>
     </message>
     <message>
         <source>Reminders open the notch without a sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eslatmalar oʻyiqni ovozsiz ochadi.</translation>
     </message>
     <message>
         <source>No sound output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovoz chiqishi yoʻq</translation>
     </message>
     <message>
         <source>This computer has no sound output right now, so reminders are silent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kompyuterda hozir ovoz chiqishi yoʻq, shuning uchun eslatmalar ovozsiz.</translation>
     </message>
     <message>
         <source>Your computer is muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompyuteringiz ovozi oʻchirilgan</translation>
     </message>
     <message>
         <source>You&apos;ll see reminders in the notch but won&apos;t hear them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eslatmalarni oʻyiqda koʻrasiz, lekin eshitmaysiz.</translation>
     </message>
     <message>
         <source>No headphones connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Quloqchin ulanmagan</translation>
     </message>
     <message>
         <source>The sound plays only in headphones, so reminders are silent until you connect them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovoz faqat quloqchinda chalinadi, shuning uchun quloqchinni ulamaguningizcha eslatmalar ovozsiz.</translation>
     </message>
     <message>
         <source>You&apos;ll hear reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Eslatmalarni eshitasiz</translation>
     </message>
     <message>
         <source>In your headphones, at %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Quloqchinda, %1% balandlikda</translation>
     </message>
     <message>
         <source>At %1% of the system volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Tizim ovozining %1% balandligida</translation>
     </message>
 </context>
 <context>
@@ -3022,27 +3022,27 @@
     <name>RingLegend</name>
     <message>
         <source>On time</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻz vaqtida</translation>
     </message>
     <message>
         <source>Late</source>
-        <translation type="unfinished"></translation>
+        <translation>Kechikib</translation>
     </message>
     <message>
         <source>Made up</source>
-        <translation type="unfinished"></translation>
+        <translation>Qazo</translation>
     </message>
     <message>
         <source>Excused</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzrli</translation>
     </message>
     <message>
         <source>Not prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻqilmagan</translation>
     </message>
     <message>
         <source>No mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgi yoʻq</translation>
     </message>
 </context>
 <context>
@@ -3168,94 +3168,94 @@
     <name>TasbihPage</name>
     <message>
         <source>Click the circle or press Space to count</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanash uchun doirani bosing yoki Space tugmasini bosing</translation>
     </message>
     <message>
         <source>%1 in any app</source>
         <comment>A keyboard shortcut, e.g. Ctrl+Alt+T in any app</comment>
-        <translation type="unfinished"></translation>
+        <translation>Istalgan ilovada %1</translation>
     </message>
     <message>
         <source>Press %1 in any app to count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanash uchun istalgan ilovada %1 tugmalarini bosing.</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanoq</translation>
     </message>
     <message>
         <source>%1 of %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2, %3</translation>
     </message>
     <message>
         <source>%1</source>
         <comment>The tasbih count</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>of %1</source>
         <comment>Under the tasbih count: the phrase&apos;s target</comment>
-        <translation type="unfinished"></translation>
+        <translation>/ %1</translation>
     </message>
     <message>
         <source>Tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasbeh</translation>
     </message>
     <message>
         <source>The count also shows in the notch, and stays when you close the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanoq oʻyiqda ham koʻrinadi va ilovani yopganingizda saqlanib qoladi.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Qaytadan</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻzgartirish</translation>
     </message>
     <message>
         <source>After salah · 33 + 33 + 34</source>
-        <translation type="unfinished"></translation>
+        <translation>Namozdan keyin · 33 + 33 + 34</translation>
     </message>
     <message>
         <source>Istighfar · 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Istigʻfor · 100</translation>
     </message>
     <message>
         <source>Finished. May Allah accept it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tugadi. Alloh qabul qilsin.</translation>
     </message>
     <message>
         <source>After salah</source>
-        <translation type="unfinished"></translation>
+        <translation>Namozdan keyin</translation>
     </message>
     <message>
         <source>SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34</source>
-        <translation type="unfinished"></translation>
+        <translation>Subhanalloh 33 · Alhamdulillah 33 · Allohu akbar 34</translation>
     </message>
     <message>
         <source>Istighfar</source>
-        <translation type="unfinished"></translation>
+        <translation>Istigʻfor</translation>
     </message>
     <message>
         <source>Astaghfirullah, 100 times a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Astagʻfirulloh, kuniga 100 marta</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Boshlash</translation>
     </message>
     <message>
         <source>Your own count</source>
-        <translation type="unfinished"></translation>
+        <translation>Oʻz sanogʻingiz</translation>
     </message>
     <message>
         <source>One phrase, as many times as you like</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitta zikr, xohlagancha</translation>
     </message>
     <message>
         <source>Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Zikr</translation>
     </message>
 </context>
 <context>
@@ -3317,52 +3317,52 @@
     <name>TodayView</name>
     <message>
         <source>Suhoor ends at %1 · in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Saharlik tugashi: %1 · %2 dan keyin</translation>
     </message>
     <message>
         <source>Iftar at %1 · in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Iftor: %1 · %2 dan keyin</translation>
     </message>
     <message>
         <source>%1 timetable</source>
         <comment>The mosque timetable in use; the value is its name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jadval: %1</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>Hanafiy asr</translation>
     </message>
     <message>
         <source>Standard Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart asr</translation>
     </message>
     <message>
         <source>Set your location</source>
-        <translation type="unfinished"></translation>
+        <translation>Joylashuvingizni belgilang</translation>
     </message>
     <message>
         <source>Kestrivalon calculates prayer times on this computer. Choose your city to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon namoz vaqtlarini shu kompyuterda hisoblaydi. Boshlash uchun shahringizni tanlang.</translation>
     </message>
     <message>
         <source>No prayer times today</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugun namoz vaqtlari yoʻq</translation>
     </message>
     <message>
         <source>The times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugun bu joy uchun vaqtlarni hisoblab boʻlmaydi. Sozlamalarda boshqa yuqori kenglik qoidasini sinab koʻring.</translation>
     </message>
     <message>
         <source>Change the location in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Joylashuvni Sozlamalarda oʻzgartiring</translation>
     </message>
     <message>
         <source>Change the calculation method in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hisoblash usulini Sozlamalarda oʻzgartiring</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sozlamalarni ochish</translation>
     </message>
 </context>
 <context>
@@ -3408,37 +3408,37 @@
     <message>
         <source>%1 on time</source>
         <comment>Week summary: prayers prayed in time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 oʻz vaqtida</translation>
     </message>
     <message>
         <source>%1 late</source>
         <comment>Week summary: prayers prayed late</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kechikib</translation>
     </message>
     <message>
         <source>%1 not prayed</source>
         <comment>Week summary: prayers not prayed</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 oʻqilmagan</translation>
     </message>
     <message>
         <source>No marks yet this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta hali belgilar yoʻq</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hafta</translation>
     </message>
     <message>
         <source>Excused days</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzrli kunlar</translation>
     </message>
     <message>
         <source>Salah reminders and marks pause; adhkar and duas continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namoz eslatmalari va belgilar toʻxtaydi; zikrlar va duolar davom etadi.</translation>
     </message>
     <message>
         <source>Pauses prayer reminders and marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namoz eslatmalari va belgilarni toʻxtatadi.</translation>
     </message>
 </context>
 <context>
@@ -3602,7 +3602,7 @@
     <message>
         <source>%1&apos;s prayers</source>
         <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kungi namozlar</translation>
     </message>
 </context>
 <context>
