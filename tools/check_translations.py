@@ -56,6 +56,7 @@ SAME_AS_ENGLISH = {
     "az": {"Tehran"},
     "bs": {"Dubai", "Uzbekistan (muslim.uz)", "Iftar", "Iftar · %1"},
     "de": {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha", "Ghusl", "Iftar", "Iftar · %1", "Ramadan %1", "Tasbih",
+           "Istighfar", "Istighfar · 100", "SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34",
            "Adhkar", "Dubai", "Kuwait", "Malaysia (JAKIM)", "Version", "in %1"},
     "es": {"Asr", "Isha", "Adhan", "Iftar", "Iftar · %1", "Eid al-Fitr", "Eid al-Adha", "Ashura", "fard", "witr",
            "Tasbih", "Adhkar", "Karachi", "Kuwait", "0 min", "%1 min", "+%1 min", "−%1 min"},
