@@ -61,6 +61,7 @@ SAME_AS_ENGLISH = {
     "es": {"Asr", "Isha", "Adhan", "Iftar", "Iftar · %1", "Eid al-Fitr", "Eid al-Adha", "Ashura", "fard", "witr",
            "Tasbih", "Adhkar", "Karachi", "Kuwait", "0 min", "%1 min", "+%1 min", "−%1 min"},
     "fr": {"Fajr", "Asr", "Adhan", "Iftar", "Iftar · %1", "Ramadan %1", "fard", "witr", "Tasbih", "Adhkar",
+           "h", "Istighfar", "Istighfar · 100", "SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34",
            "%n dhikr", "Karachi", "Qatar", "Kazakhstan (Muftiyat)", "%n minute", "%n minutes", "0 min", "%1 min",
            "+%1 min", "−%1 min", "Version", "Latitude", "Longitude", "Compact"},
     "id": {"Hanafi", "Karachi", "Dubai", "Kuwait", "Qatar", "Uzbekistan (muslim.uz)", "Malaysia (JAKIM)",
