@@ -59,6 +59,7 @@ SAME_AS_ENGLISH = {
            "Istighfar", "Istighfar · 100", "SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34",
            "Adhkar", "Dubai", "Kuwait", "Malaysia (JAKIM)", "Version", "in %1"},
     "es": {"Asr", "Isha", "Adhan", "Iftar", "Iftar · %1", "Eid al-Fitr", "Eid al-Adha", "Ashura", "fard", "witr",
+           "h", "SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34",
            "Tasbih", "Adhkar", "Karachi", "Kuwait", "0 min", "%1 min", "+%1 min", "−%1 min"},
     "fr": {"Fajr", "Asr", "Adhan", "Iftar", "Iftar · %1", "Ramadan %1", "fard", "witr", "Tasbih", "Adhkar",
            "h", "Istighfar", "Istighfar · 100", "SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34",
