@@ -68,6 +68,7 @@ SAME_AS_ENGLISH = {
     "id": {"Hanafi", "Karachi", "Dubai", "Kuwait", "Qatar", "Uzbekistan (muslim.uz)", "Malaysia (JAKIM)",
            "Ramadan %1", "Tasbih"},
     "nl": {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha", "Ghusl", "Adhan", "Iftar", "Iftar · %1", "Suhoor",
+           "SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34",
            "Ramadan %1", "fard", "witr", "Tasbih", "Adhkar", "%n dhikr", "Karachi", "Dubai", "Qatar", "Later",
            "Later · %1 min", "0 min", "%1 min", "+%1 min", "−%1 min", "Compact"},
     "sq": {"Dubai", "Uzbekistan (muslim.uz)"},
