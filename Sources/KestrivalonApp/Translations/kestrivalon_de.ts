@@ -76,91 +76,91 @@
     <name>AdhkarCards</name>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählen</translation>
     </message>
     <message>
         <source>The Prophet’s instruction, not a dua to recite</source>
         <comment>Adhkar: above the Arabic of a hadith that says what to do, e.g. mention Allah&apos;s name before eating</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Anweisung des Propheten, kein Dua zum Aufsagen</translation>
     </message>
     <message>
         <source>Start tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasbih beginnen</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu beginnen</translation>
     </message>
     <message>
         <source>%1/%2</source>
         <comment>Repetitions counted of the day&apos;s target</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>Done for today</source>
-        <translation type="unfinished"></translation>
+        <translation>Für heute erledigt</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>Repetitions counted of the day&apos;s target, read aloud</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Quran %1</source>
         <comment>A Quran reference, e.g. Quran 2:255</comment>
-        <translation type="unfinished"></translation>
+        <translation>Koran %1</translation>
     </message>
     <message>
         <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus den Favoriten entfernen</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu den Favoriten hinzufügen</translation>
     </message>
     <message>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger anzeigen</translation>
     </message>
     <message>
         <source>Show all %1 verses</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle %1 Verse anzeigen</translation>
     </message>
 </context>
 <context>
     <name>AdhkarView</name>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <source>Search</source>
         <comment>Placeholder of the adhkar search field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Adhkar &amp; duas</source>
-        <translation type="unfinished"></translation>
+        <translation>Adhkar &amp; Duas</translation>
     </message>
     <message>
         <source>Quran adhkar, each with the hadith that recommends it. Counts start again every day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adhkar aus dem Koran, jeweils mit dem Hadith, der sie empfiehlt. Die Zählung beginnt jeden Tag von vorn.</translation>
     </message>
     <message>
         <source>Adhkar couldn&apos;t load</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adhkar konnten nicht geladen werden</translation>
     </message>
     <message>
         <source>Duas from the Sunnah show the Arabic of their hadith. The translation comes after our scholar checks one; the full hadith opens on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duas aus der Sunna zeigen den arabischen Text ihres Hadith. Die Übersetzung folgt, sobald unser Gelehrter sie geprüft hat; der vollständige Hadith öffnet sich auf %1.</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählt</translation>
     </message>
 </context>
 <context>
@@ -168,7 +168,7 @@
     <message>
         <source>%1&apos;s prayers</source>
         <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gebete vom %1</translation>
     </message>
 </context>
 <context>
@@ -176,29 +176,29 @@
     <message>
         <source>Today</source>
         <comment>App window section</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Adhkar &amp; duas</source>
         <comment>App window section</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adhkar &amp; Duas</translation>
     </message>
     <message>
         <source>Quran for feelings</source>
         <comment>App window section</comment>
-        <translation type="unfinished"></translation>
+        <translation>Koran für Gefühle</translation>
     </message>
     <message>
         <source>Tasbih</source>
         <comment>App window section</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tasbih</translation>
     </message>
 </context>
 <context>
     <name>AppSidebar</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -541,17 +541,17 @@
     <message>
         <source>Method</source>
         <comment>Calculation method picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Methode</translation>
     </message>
     <message>
         <source>Asr</source>
         <comment>Asr method picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Asr-Methode</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>Section header: today&apos;s prayer times</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
 </context>
 <context>
@@ -627,68 +627,68 @@
     <message>
         <source>%1 %2</source>
         <comment>A Hijri day and month, e.g. 1 Shawwal</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Morgen</translation>
     </message>
     <message numerus="yes">
         <source>in %n days</source>
         <comment>How far away a day is</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in %n Tag</numerusform>
+            <numerusform>in %n Tagen</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 at %2</source>
         <comment>Friday prayer times at a mosque, e.g. 13:00, 14:00 at My mosque</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2</translation>
     </message>
     <message>
         <source>Friday prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitagsgebet</translation>
     </message>
     <message>
         <source>Sunnah fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunna-Fasten</translation>
     </message>
     <message>
         <source>13–15 %1</source>
         <comment>The white days: the 13th to 15th of a Hijri month</comment>
-        <translation type="unfinished"></translation>
+        <translation>13.–15. %1</translation>
     </message>
     <message>
         <source>depends on the moon</source>
-        <translation type="unfinished"></translation>
+        <translation>hängt vom Mond ab</translation>
     </message>
     <message>
         <source>Nothing in the coming weeks.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den kommenden Wochen steht nichts an.</translation>
     </message>
     <message>
         <source>Coming up</source>
-        <translation type="unfinished"></translation>
+        <translation>Demnächst</translation>
     </message>
 </context>
 <context>
     <name>Content</name>
     <message>
         <source>Translation: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzung: %1 · %2</translation>
     </message>
     <message>
         <source>Translator&apos;s notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmerkungen des Übersetzers</translation>
     </message>
     <message>
         <source>Arabic: Tanzil Quran Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabisch: Tanzil Quran Text</translation>
     </message>
 </context>
 <context>
@@ -915,72 +915,72 @@
     <message>
         <source>%1</source>
         <comment>A passage&apos;s number in the set</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontext</translation>
     </message>
     <message>
         <source>How do you feel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie fühlen Sie sich?</translation>
     </message>
     <message>
         <source>Choose a feeling and read verses about it, in a fixed order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Gefühl und lesen Sie Verse dazu, in fester Reihenfolge.</translation>
     </message>
     <message>
         <source>Verses couldn&apos;t load</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verse konnten nicht geladen werden</translation>
     </message>
     <message>
         <source>Or say it in your words, e.g. “worried about exams”</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder sagen Sie es mit eigenen Worten, z. B. „Angst vor Prüfungen“</translation>
     </message>
     <message>
         <source>No feeling matched these words. Choose one below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu diesen Worten passt kein Gefühl. Wählen Sie unten eines aus.</translation>
     </message>
     <message>
         <source>Closest</source>
-        <translation type="unfinished"></translation>
+        <translation>Am ehesten</translation>
     </message>
     <message>
         <source>Choose how you feel above. The verses come one at a time, so you can read slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie oben, wie Sie sich fühlen. Die Verse kommen einzeln, damit Sie in Ruhe lesen können.</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Vers</translation>
     </message>
     <message>
         <source>Read in context</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Zusammenhang lesen</translation>
     </message>
     <message>
         <source>Opens the passage on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die Stelle auf %1</translation>
     </message>
     <message>
         <source>There are no verses for this feeling yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für dieses Gefühl gibt es noch keine Verse.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>The passage shown of the feeling&apos;s passages</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>In this set</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Reihe</translation>
     </message>
     <message>
         <source>A dua</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dua</translation>
     </message>
 </context>
 <context>
@@ -1515,7 +1515,7 @@
     </message>
     <message>
         <source>Latitude is −90…90 (north is positive). Longitude is −180…180 (east is positive).</source>
-        <translation type="unfinished"></translation>
+        <translation>Breitengrad: −90…90 (Norden ist positiv). Längengrad: −180…180 (Osten ist positiv).</translation>
     </message>
 </context>
 <context>
@@ -1523,15 +1523,15 @@
     <message>
         <source>%1 in %2</source>
         <comment>%1: the next prayer, %2: the time left, spoken</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 beginnt in %2</translation>
     </message>
     <message>
         <source>No location yet. Prayer times need your location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Standort. Für die Gebetszeiten wird Ihr Standort benötigt.</translation>
     </message>
     <message>
         <source>Location permission is optional. City search and place names use a list of places on this computer; nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standortberechtigung ist freiwillig. Städtesuche und Ortsnamen nutzen eine Ortsliste auf diesem Computer; es wird nichts gesendet.</translation>
     </message>
 </context>
 <context>
@@ -1539,31 +1539,31 @@
     <message>
         <source>On time</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pünktlich</translation>
     </message>
     <message>
         <source>Late</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verspätet</translation>
     </message>
     <message>
         <source>Made up</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nachgeholt</translation>
     </message>
     <message>
         <source>Excused</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entschuldigt</translation>
     </message>
     <message>
         <source>Not prayed</source>
         <comment>Prayer tracker mark, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gebetet</translation>
     </message>
     <message>
         <source>No mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Markierung</translation>
     </message>
 </context>
 <context>
@@ -1920,108 +1920,108 @@
     <message>
         <source>Step %1 of %2: %3</source>
         <comment>For screen readers: the onboarding&apos;s step number, the number of steps and the step&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von %2: %3</translation>
     </message>
     <message>
         <source>Location</source>
         <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standort</translation>
     </message>
     <message>
         <source>Calculation</source>
         <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Berechnung</translation>
     </message>
     <message>
         <source>Reminders</source>
         <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen</translation>
     </message>
     <message>
         <source>Ready</source>
         <comment>Onboarding step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Skip setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung überspringen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Where do you pray?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo beten Sie?</translation>
     </message>
     <message>
         <source>Used on this computer to calculate prayer times. Never sent to us; city level is enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird auf diesem Computer zur Berechnung der Gebetszeiten verwendet. Nie an uns gesendet; die Stadt genügt.</translation>
     </message>
     <message>
         <source>How should the times be calculated?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sollen die Zeiten berechnet werden?</translation>
     </message>
     <message>
         <source>We picked the usual settings for your country. If your mosque differs, change them here, or import its timetable later in Settings → Mosque.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir haben die üblichen Einstellungen für Ihr Land gewählt. Wenn Ihre Moschee abweicht, ändern Sie sie hier, oder importieren Sie ihren Gebetsplan später unter Einstellungen → Moschee.</translation>
     </message>
     <message>
         <source>How should we remind you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sollen wir Sie erinnern?</translation>
     </message>
     <message>
         <source>A gentle alert in the notch at prayer time. Silent during calls; only in headphones if you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein sanfter Hinweis in der Notch zur Gebetszeit. Stumm bei Anrufen; auf Wunsch nur über Kopfhörer.</translation>
     </message>
     <message>
         <source>Alert at prayer time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis zur Gebetszeit</translation>
     </message>
     <message>
         <source>Silent during calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Stumm bei Anrufen</translation>
     </message>
     <message>
         <source>No sound while another app uses the mic or camera. Nothing is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ton, während eine andere App Mikrofon oder Kamera verwendet. Es wird nichts aufgezeichnet.</translation>
     </message>
     <message>
         <source>Sound only in headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton nur über Kopfhörer</translation>
     </message>
     <message>
         <source>Without headphones, the notch pulses silently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Kopfhörer pulsiert die Notch lautlos.</translation>
     </message>
     <message>
         <source>Bismillah</source>
         <comment>The ready page&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Im Namen Allahs</translation>
     </message>
     <message>
         <source>Add your location in Settings to see prayer times in the notch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie Ihren Standort in den Einstellungen fest, um die Gebetszeiten in der Notch zu sehen.</translation>
     </message>
     <message>
         <source>No rush. From here on, we&apos;re with you at every prayer time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Eile. Von nun an sind wir zu jeder Gebetszeit bei Ihnen.</translation>
     </message>
     <message>
         <source>Your prayer times are in the notch. Hover it to peek, click it to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Gebetszeiten sind in der Notch. Zeigen Sie darauf für einen kurzen Blick, klicken Sie darauf, um sie zu öffnen.</translation>
     </message>
     <message>
         <source>Welcome to Kestrivalon</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Kestrivalon</translation>
     </message>
 </context>
 <context>
@@ -2407,36 +2407,36 @@
     <message>
         <source>%1 in</source>
         <comment>Above the countdown in the Today dial, e.g. Maghrib in</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bis %1</translation>
     </message>
     <message>
         <source>h</source>
         <comment>Hours, after the number in the Today dial countdown</comment>
-        <translation type="unfinished"></translation>
+        <translation>Std</translation>
     </message>
     <message>
         <source>m</source>
         <comment>Minutes, after the number in the Today dial countdown</comment>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Sunrise was at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenaufgang war um %1</translation>
     </message>
     <message>
         <source>%1 now, until %2</source>
         <comment>Under the Today dial countdown, e.g. Asr now, until 17:03</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt %1, bis %2</translation>
     </message>
     <message>
         <source>%1 now</source>
         <comment>The current prayer time, e.g. Asr now</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt %1</translation>
     </message>
     <message>
         <source>Next prayer: %1 in %2</source>
         <comment>VoiceOver, Today dial</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Gebet: %1 in %2</translation>
     </message>
 </context>
 <context>
@@ -2537,7 +2537,7 @@
     <message>
         <source>%1 of %2 marked</source>
         <comment>Today: prayers marked out of those whose time has come</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 markiert</translation>
     </message>
 </context>
 <context>
@@ -2557,50 +2557,50 @@
     <name>PrayersSection</name>
     <message>
         <source>Set by the high-latitude rule: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch die Regel für hohe Breiten bestimmt: %1</translation>
     </message>
     <message>
         <source>Set by the high-latitude rule, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch die Regel für hohe Breiten bestimmt, %1</translation>
     </message>
     <message>
         <source>After-salah tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasbih nach dem Gebet</translation>
     </message>
     <message>
         <source>Prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebetet</translation>
     </message>
     <message>
         <source>Mark %1 as prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 als gebetet markieren</translation>
     </message>
     <message>
         <source>Here, at this time of year, %1 is set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
         <comment>One prayer (Fajr or Isha); the rule name in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hier wird %1 zu dieser Jahreszeit durch die Regel für hohe Breiten (%2) bestimmt, nicht allein durch den Sonnenstand. Sie können die Regel unter Einstellungen → Berechnung ändern.</translation>
     </message>
     <message>
         <source>Here, at this time of year, %1 are set by the high-latitude rule (%2), not by the sun&apos;s angle alone. You can change the rule in Settings → Calculation.</source>
         <comment>Two prayers, e.g. Fajr and Isha; the rule name in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hier werden %1 zu dieser Jahreszeit durch die Regel für hohe Breiten (%2) bestimmt, nicht allein durch den Sonnenstand. Sie können die Regel unter Einstellungen → Berechnung ändern.</translation>
     </message>
     <message>
         <source>Next</source>
         <comment>The next prayer in the Today list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Als Nächstes</translation>
     </message>
     <message>
         <source>iqamah %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Iqama %1</translation>
     </message>
     <message>
         <source>Calculated on this computer. Check the times with your mosque, or [use its timetable](kestrivalon-settings:mosque).</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer berechnet. Gleichen Sie die Zeiten mit Ihrer Moschee ab, oder [verwenden Sie ihren Gebetsplan](kestrivalon-settings:mosque).</translation>
     </message>
     <message>
         <source>Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebete</translation>
     </message>
 </context>
 <context>
@@ -2709,46 +2709,46 @@
     <message>
         <source> ﴾%1﴿ </source>
         <comment>The number after a Quran verse</comment>
-        <translation type="unfinished"></translation>
+        <translation> ﴾%1﴿ </translation>
     </message>
     <message>
         <source>Quran %1</source>
         <comment>A copied Quran reference, e.g. Quran 2:286</comment>
-        <translation type="unfinished"></translation>
+        <translation>Koran %1</translation>
     </message>
     <message>
         <source>%1 </source>
         <comment>A verse number before its translation</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 </translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert</translation>
     </message>
     <message>
         <source>Copy as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Text kopieren</translation>
     </message>
     <message>
         <source>Read on %1</source>
         <comment>Help of a hadith link; the site&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auf %1 lesen</translation>
     </message>
     <message>
         <source>Not reviewed by our scholar yet · No AI-written text</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht von unserem Gelehrten geprüft · Kein von KI geschriebener Text</translation>
     </message>
     <message>
         <source>Check the spelling or try a new search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie die Schreibweise, oder versuchen Sie eine neue Suche.</translation>
     </message>
     <message>
         <source>No Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ergebnisse</translation>
     </message>
     <message>
         <source>No Results for “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ergebnisse für „%1“</translation>
     </message>
 </context>
 <context>
@@ -2782,108 +2782,108 @@
     <name>ReminderHealth</name>
     <message>
         <source>Reminders are on</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen sind an</translation>
     </message>
     <message>
         <source>For all five prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Für alle fünf Gebete</translation>
     </message>
     <message>
         <source>For %1 of the five prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 der fünf Gebete</translation>
     </message>
     <message>
         <source>Reminders are off</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen sind aus</translation>
     </message>
     <message>
         <source>Turn on the alert at prayer time or a reminder before it, below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie unten den Hinweis zur Gebetszeit oder eine Erinnerung davor ein.</translation>
     </message>
     <message>
         <source>Times for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiten für %1</translation>
     </message>
     <message>
         <source>Calculated on this computer; your location is never sent to us.</source>
         <comment>Reminder check: where prayer times come from. The desktop&apos;s location service may ask a network service for the position, so not &apos;anywhere&apos;.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer berechnet; Ihr Standort wird nie an uns gesendet.</translation>
     </message>
     <message>
         <source>No location</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Standort</translation>
     </message>
     <message>
         <source>Without a location there are no prayer times and no reminders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Standort gibt es keine Gebetszeiten und keine Erinnerungen.</translation>
     </message>
     <message>
         <source>Open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Anmeldung öffnen</translation>
     </message>
     <message>
         <source>Not available: the program&apos;s location cannot be written into an autostart entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar: Der Speicherort des Programms kann nicht in einen Autostart-Eintrag geschrieben werden.</translation>
     </message>
     <message>
         <source>Opens at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet sich bei der Anmeldung</translation>
     </message>
     <message>
         <source>Reminders keep working after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen funktionieren auch nach einem Neustart.</translation>
     </message>
     <message>
         <source>Doesn&apos;t open at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet sich nicht bei der Anmeldung</translation>
     </message>
     <message>
         <source>After a restart, reminders wait until you open Kestrivalon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einem Neustart warten die Erinnerungen, bis Sie Kestrivalon öffnen.</translation>
     </message>
     <message>
         <source>Sound is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton ist aus</translation>
     </message>
     <message>
         <source>Reminders open the notch without a sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen öffnen die Notch ohne Ton.</translation>
     </message>
     <message>
         <source>No sound output</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Tonausgabe</translation>
     </message>
     <message>
         <source>This computer has no sound output right now, so reminders are silent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer hat gerade keine Tonausgabe, daher bleiben Erinnerungen stumm.</translation>
     </message>
     <message>
         <source>Your computer is muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Computer ist stummgeschaltet</translation>
     </message>
     <message>
         <source>You&apos;ll see reminders in the notch but won&apos;t hear them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sehen Erinnerungen in der Notch, hören sie aber nicht.</translation>
     </message>
     <message>
         <source>No headphones connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kopfhörer verbunden</translation>
     </message>
     <message>
         <source>The sound plays only in headphones, so reminders are silent until you connect them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton kommt nur über Kopfhörer, daher bleiben Erinnerungen stumm, bis Sie welche anschließen.</translation>
     </message>
     <message>
         <source>You&apos;ll hear reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie hören die Erinnerungen</translation>
     </message>
     <message>
         <source>In your headphones, at %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Ihre Kopfhörer, bei %1 %</translation>
     </message>
     <message>
         <source>At %1% of the system volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei %1 % der Systemlautstärke</translation>
     </message>
 </context>
 <context>
@@ -3022,27 +3022,27 @@
     <name>RingLegend</name>
     <message>
         <source>On time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pünktlich</translation>
     </message>
     <message>
         <source>Late</source>
-        <translation type="unfinished"></translation>
+        <translation>Verspätet</translation>
     </message>
     <message>
         <source>Made up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachgeholt</translation>
     </message>
     <message>
         <source>Excused</source>
-        <translation type="unfinished"></translation>
+        <translation>Entschuldigt</translation>
     </message>
     <message>
         <source>Not prayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gebetet</translation>
     </message>
     <message>
         <source>No mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Markierung</translation>
     </message>
 </context>
 <context>
@@ -3168,94 +3168,94 @@
     <name>TasbihPage</name>
     <message>
         <source>Click the circle or press Space to count</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf den Kreis oder drücken Sie Space, um zu zählen</translation>
     </message>
     <message>
         <source>%1 in any app</source>
         <comment>A keyboard shortcut, e.g. Ctrl+Alt+T in any app</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in jeder App</translation>
     </message>
     <message>
         <source>Press %1 in any app to count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie %1 in jeder App, um zu zählen.</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>%1 of %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2, %3</translation>
     </message>
     <message>
         <source>%1</source>
         <comment>The tasbih count</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>of %1</source>
         <comment>Under the tasbih count: the phrase&apos;s target</comment>
-        <translation type="unfinished"></translation>
+        <translation>von %1</translation>
     </message>
     <message>
         <source>Tasbih</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasbih</translation>
     </message>
     <message>
         <source>The count also shows in the notch, and stays when you close the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zählerstand erscheint auch in der Notch und bleibt erhalten, wenn Sie die App schließen.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>After salah · 33 + 33 + 34</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Gebet · 33 + 33 + 34</translation>
     </message>
     <message>
         <source>Istighfar · 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Istighfar · 100</translation>
     </message>
     <message>
         <source>Finished. May Allah accept it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollendet. Möge Allah es annehmen.</translation>
     </message>
     <message>
         <source>After salah</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Gebet</translation>
     </message>
     <message>
         <source>SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34</source>
-        <translation type="unfinished"></translation>
+        <translation>SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34</translation>
     </message>
     <message>
         <source>Istighfar</source>
-        <translation type="unfinished"></translation>
+        <translation>Istighfar</translation>
     </message>
     <message>
         <source>Astaghfirullah, 100 times a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Astaghfirullah, 100-mal am Tag</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnen</translation>
     </message>
     <message>
         <source>Your own count</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Zählung</translation>
     </message>
     <message>
         <source>One phrase, as many times as you like</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dhikr, so oft Sie möchten</translation>
     </message>
     <message>
         <source>Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Dhikr</translation>
     </message>
 </context>
 <context>
@@ -3317,52 +3317,52 @@
     <name>TodayView</name>
     <message>
         <source>Suhoor ends at %1 · in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Suhur endet um %1 · in %2</translation>
     </message>
     <message>
         <source>Iftar at %1 · in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Iftar um %1 · in %2</translation>
     </message>
     <message>
         <source>%1 timetable</source>
         <comment>The mosque timetable in use; the value is its name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gebetsplan %1</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>Hanafitisches Asr</translation>
     </message>
     <message>
         <source>Standard Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Asr</translation>
     </message>
     <message>
         <source>Set your location</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort festlegen</translation>
     </message>
     <message>
         <source>Kestrivalon calculates prayer times on this computer. Choose your city to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrivalon berechnet die Gebetszeiten auf diesem Computer. Wählen Sie zu Beginn Ihre Stadt.</translation>
     </message>
     <message>
         <source>No prayer times today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute keine Gebetszeiten</translation>
     </message>
     <message>
         <source>The times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Ort lassen sich heute keine Zeiten berechnen. Versuchen Sie in den Einstellungen eine andere Regel für hohe Breiten.</translation>
     </message>
     <message>
         <source>Change the location in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort in den Einstellungen ändern</translation>
     </message>
     <message>
         <source>Change the calculation method in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungsmethode in den Einstellungen ändern</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen</translation>
     </message>
 </context>
 <context>
@@ -3408,37 +3408,37 @@
     <message>
         <source>%1 on time</source>
         <comment>Week summary: prayers prayed in time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 pünktlich</translation>
     </message>
     <message>
         <source>%1 late</source>
         <comment>Week summary: prayers prayed late</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 verspätet</translation>
     </message>
     <message>
         <source>%1 not prayed</source>
         <comment>Week summary: prayers not prayed</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht gebetet</translation>
     </message>
     <message>
         <source>No marks yet this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche noch keine Markierungen</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche</translation>
     </message>
     <message>
         <source>Excused days</source>
-        <translation type="unfinished"></translation>
+        <translation>Entschuldigte Tage</translation>
     </message>
     <message>
         <source>Salah reminders and marks pause; adhkar and duas continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebetserinnerungen und Markierungen pausieren; Adhkar und Duas gehen weiter.</translation>
     </message>
     <message>
         <source>Pauses prayer reminders and marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert Gebetserinnerungen und Markierungen.</translation>
     </message>
 </context>
 <context>
@@ -3602,7 +3602,7 @@
     <message>
         <source>%1&apos;s prayers</source>
         <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gebete vom %1</translation>
     </message>
 </context>
 <context>
