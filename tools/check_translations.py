@@ -54,7 +54,7 @@ HADITH_REFERENCE = re.compile(
 # its Muslims write them, place names spelled the same, words the two languages share.
 SAME_AS_ENGLISH = {
     "az": {"Tehran"},
-    "bs": {"Dubai", "Uzbekistan (muslim.uz)", "Iftar", "Iftar · %1"},
+    "bs": {"Dubai", "Uzbekistan (muslim.uz)", "Iftar", "Iftar · %1", "h"},
     "de": {"Fajr", "Dhuhr", "Asr", "Maghrib", "Isha", "Ghusl", "Iftar", "Iftar · %1", "Ramadan %1", "Tasbih",
            "Istighfar", "Istighfar · 100", "SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34",
            "Adhkar", "Dubai", "Kuwait", "Malaysia (JAKIM)", "Version", "in %1"},
