@@ -1,8 +1,6 @@
 #include "AppWindow/ModelSeam.h"
 
 #include <QCoreApplication>
-#include <QDate>
-#include <QLocale>
 #include <QLoggingCategory>
 
 #include "Model/AppModel.h"
@@ -48,18 +46,7 @@ void ModelSeam::countTasbih(AppModel& model)
 
 std::optional<QString> ModelSeam::pastPrayerDayTitle(const AppModel& model)
 {
-    const auto& status = model.status();
-    const auto& prayerDay = model.prayerDay();
-    if (!status || prayerDay.empty() || prayerDay.front().day == status->today.day) {
-        return std::nullopt;
-    }
-    // The weekday of a calendar day is the same in every zone.
-    const LocalDay day = prayerDay.front().day;
-    const QString weekday = QLocale().dayName(QDate(day.year, day.month, day.day).dayOfWeek(), QLocale::LongFormat);
-    const QString title = QCoreApplication::translate("AppModel", "%1's prayers",
-        "After midnight, the prayers of the day before, e.g. Thursday's prayers")
-                              .arg(weekday);
-    return title.left(1).toUpper() + title.mid(1);
+    return model.pastPrayerDayTitle();
 }
 
 } // namespace kestrivalon

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 
@@ -245,8 +246,12 @@ std::optional<QString> AppModel::pastPrayerDayTitle() const
     // The weekday of a calendar day is the same in every zone.
     const LocalDay day = m_prayerDay.front().day;
     const QString weekday = QLocale().dayName(QDate(day.year, day.month, day.day).dayOfWeek(), QLocale::LongFormat);
-    const QString capitalized = weekday.left(1).toUpper() + weekday.mid(1);
-    return tr("%1's prayers", "After midnight, the prayers of the day before, e.g. Thursday's prayers").arg(capitalized);
+    // The weekday as the language writes it inside a sentence (lower case in French or Spanish); only
+    // the title's first letter is raised.
+    const QString title = QCoreApplication::translate("AppModel", "%1's prayers",
+        "After midnight, the prayers of the day before, e.g. Thursday's prayers")
+                              .arg(weekday);
+    return title.left(1).toUpper() + title.mid(1);
 }
 
 } // namespace kestrivalon

@@ -6,28 +6,27 @@ namespace kestrivalon {
 
 QString settingsPaneTitle(SettingsPane pane)
 {
-    const char* context = "SettingsPane";
     switch (pane) {
     case SettingsPane::general:
-        return QCoreApplication::translate(context, "General", "Settings pane title");
+        return QCoreApplication::translate("SettingsPane", "General", "Settings pane title");
     case SettingsPane::notch:
-        return QCoreApplication::translate(context, "Notch", "Settings pane title");
+        return QCoreApplication::translate("SettingsPane", "Notch", "Settings pane title");
     case SettingsPane::reminders:
-        return QCoreApplication::translate(context, "Reminders", "Settings pane title");
+        return QCoreApplication::translate("SettingsPane", "Reminders", "Settings pane title");
     case SettingsPane::alerts:
-        return QCoreApplication::translate(context, "Alerts & notes", "Settings pane title");
+        return QCoreApplication::translate("SettingsPane", "Alerts & notes", "Settings pane title");
     case SettingsPane::location:
-        return QCoreApplication::translate(context, "Location", "Settings pane title");
+        return QCoreApplication::translate("SettingsPane", "Location", "Settings pane title");
     case SettingsPane::calculation:
-        return QCoreApplication::translate(context, "Calculation", "Settings pane title");
+        return QCoreApplication::translate("SettingsPane", "Calculation", "Settings pane title");
     case SettingsPane::mosque:
-        return QCoreApplication::translate(context, "Mosque", "Settings pane title");
+        return QCoreApplication::translate("SettingsPane", "Mosque", "Settings pane title");
     case SettingsPane::hijri:
-        return QCoreApplication::translate(context, "Hijri & Ramadan", "Settings pane title");
+        return QCoreApplication::translate("SettingsPane", "Hijri & Ramadan", "Settings pane title");
     case SettingsPane::privacy:
-        return QCoreApplication::translate(context, "Privacy", "Settings pane title");
+        return QCoreApplication::translate("SettingsPane", "Privacy", "Settings pane title");
     case SettingsPane::about:
-        return QCoreApplication::translate(context, "About", "Settings pane title");
+        return QCoreApplication::translate("SettingsPane", "About", "Settings pane title");
     }
     return {};
 }

@@ -3082,6 +3082,59 @@
     </message>
 </context>
 <context>
+    <name>SettingsPane</name>
+    <message>
+        <source>General</source>
+        <comment>Settings pane title</comment>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <comment>Settings pane title</comment>
+        <translation>النتوء</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <comment>Settings pane title</comment>
+        <translation>التذكيرات</translation>
+    </message>
+    <message>
+        <source>Alerts &amp; notes</source>
+        <comment>Settings pane title</comment>
+        <translation>التنبيهات والملاحظات</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <comment>Settings pane title</comment>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <comment>Settings pane title</comment>
+        <translation>الحساب</translation>
+    </message>
+    <message>
+        <source>Mosque</source>
+        <comment>Settings pane title</comment>
+        <translation>المسجد</translation>
+    </message>
+    <message>
+        <source>Hijri &amp; Ramadan</source>
+        <comment>Settings pane title</comment>
+        <translation>الهجري ورمضان</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <comment>Settings pane title</comment>
+        <translation>الخصوصية</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>Settings pane title</comment>
+        <translation>حول</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Settings</source>
@@ -3630,11 +3683,6 @@
         <source>At %1</source>
         <extracomment>A time on a later day</extracomment>
         <translation>الساعة %1</translation>
-    </message>
-    <message>
-        <source>%1&apos;s prayers</source>
-        <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation>صلوات يوم %1</translation>
     </message>
 </context>
 <context>

@@ -3054,6 +3054,59 @@
     </message>
 </context>
 <context>
+    <name>SettingsPane</name>
+    <message>
+        <source>General</source>
+        <comment>Settings pane title</comment>
+        <translation>সাধারণ</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <comment>Settings pane title</comment>
+        <translation>নচ</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <comment>Settings pane title</comment>
+        <translation>রিমাইন্ডার</translation>
+    </message>
+    <message>
+        <source>Alerts &amp; notes</source>
+        <comment>Settings pane title</comment>
+        <translation>সতর্কতা ও নোট</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <comment>Settings pane title</comment>
+        <translation>অবস্থান</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <comment>Settings pane title</comment>
+        <translation>হিসাব</translation>
+    </message>
+    <message>
+        <source>Mosque</source>
+        <comment>Settings pane title</comment>
+        <translation>মসজিদ</translation>
+    </message>
+    <message>
+        <source>Hijri &amp; Ramadan</source>
+        <comment>Settings pane title</comment>
+        <translation>হিজরি ও রমজান</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <comment>Settings pane title</comment>
+        <translation>গোপনীয়তা</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>Settings pane title</comment>
+        <translation>সম্পর্কে</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Settings</source>
@@ -3598,11 +3651,6 @@
         <source>At %1</source>
         <extracomment>A time on a later day</extracomment>
         <translation>%1-এ</translation>
-    </message>
-    <message>
-        <source>%1&apos;s prayers</source>
-        <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation>%1-এর নামাজ</translation>
     </message>
 </context>
 <context>

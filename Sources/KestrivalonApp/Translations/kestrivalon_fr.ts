@@ -3054,6 +3054,59 @@
     </message>
 </context>
 <context>
+    <name>SettingsPane</name>
+    <message>
+        <source>General</source>
+        <comment>Settings pane title</comment>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <comment>Settings pane title</comment>
+        <translation>Encoche</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <comment>Settings pane title</comment>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>Alerts &amp; notes</source>
+        <comment>Settings pane title</comment>
+        <translation>Alertes et notes</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <comment>Settings pane title</comment>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <comment>Settings pane title</comment>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Mosque</source>
+        <comment>Settings pane title</comment>
+        <translation>Mosquée</translation>
+    </message>
+    <message>
+        <source>Hijri &amp; Ramadan</source>
+        <comment>Settings pane title</comment>
+        <translation>Hégire et Ramadan</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <comment>Settings pane title</comment>
+        <translation>Confidentialité</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>Settings pane title</comment>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Settings</source>
@@ -3598,11 +3651,6 @@
         <source>At %1</source>
         <extracomment>A time on a later day</extracomment>
         <translation>À %1</translation>
-    </message>
-    <message>
-        <source>%1&apos;s prayers</source>
-        <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation>Prières du %1</translation>
     </message>
 </context>
 <context>

@@ -3047,6 +3047,59 @@
     </message>
 </context>
 <context>
+    <name>SettingsPane</name>
+    <message>
+        <source>General</source>
+        <comment>Settings pane title</comment>
+        <translation>Umum</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <comment>Settings pane title</comment>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <comment>Settings pane title</comment>
+        <translation>Pengingat</translation>
+    </message>
+    <message>
+        <source>Alerts &amp; notes</source>
+        <comment>Settings pane title</comment>
+        <translation>Peringatan &amp; catatan</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <comment>Settings pane title</comment>
+        <translation>Lokasi</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <comment>Settings pane title</comment>
+        <translation>Perhitungan</translation>
+    </message>
+    <message>
+        <source>Mosque</source>
+        <comment>Settings pane title</comment>
+        <translation>Masjid</translation>
+    </message>
+    <message>
+        <source>Hijri &amp; Ramadan</source>
+        <comment>Settings pane title</comment>
+        <translation>Hijriah &amp; Ramadan</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <comment>Settings pane title</comment>
+        <translation>Privasi</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>Settings pane title</comment>
+        <translation>Tentang</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Settings</source>
@@ -3590,11 +3643,6 @@
         <source>At %1</source>
         <extracomment>A time on a later day</extracomment>
         <translation>Pukul %1</translation>
-    </message>
-    <message>
-        <source>%1&apos;s prayers</source>
-        <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation>Salat hari %1</translation>
     </message>
 </context>
 <context>

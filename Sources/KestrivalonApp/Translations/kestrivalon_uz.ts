@@ -3054,6 +3054,59 @@
     </message>
 </context>
 <context>
+    <name>SettingsPane</name>
+    <message>
+        <source>General</source>
+        <comment>Settings pane title</comment>
+        <translation>Umumiy</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <comment>Settings pane title</comment>
+        <translation>Oʻyiq</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <comment>Settings pane title</comment>
+        <translation>Eslatmalar</translation>
+    </message>
+    <message>
+        <source>Alerts &amp; notes</source>
+        <comment>Settings pane title</comment>
+        <translation>Ogohlantirish va qaydlar</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <comment>Settings pane title</comment>
+        <translation>Joylashuv</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <comment>Settings pane title</comment>
+        <translation>Hisoblash</translation>
+    </message>
+    <message>
+        <source>Mosque</source>
+        <comment>Settings pane title</comment>
+        <translation>Masjid</translation>
+    </message>
+    <message>
+        <source>Hijri &amp; Ramadan</source>
+        <comment>Settings pane title</comment>
+        <translation>Hijriy va Ramazon</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <comment>Settings pane title</comment>
+        <translation>Maxfiylik</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>Settings pane title</comment>
+        <translation>Dastur haqida</translation>
+    </message>
+</context>
+<context>
     <name>SettingsView</name>
     <message>
         <source>Settings</source>
@@ -3598,11 +3651,6 @@
         <source>At %1</source>
         <extracomment>A time on a later day</extracomment>
         <translation>Soat %1 da</translation>
-    </message>
-    <message>
-        <source>%1&apos;s prayers</source>
-        <comment>After midnight, the prayers of the day before, e.g. Thursday&apos;s prayers</comment>
-        <translation>%1 kungi namozlar</translation>
     </message>
 </context>
 <context>

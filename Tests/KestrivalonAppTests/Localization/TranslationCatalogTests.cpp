@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -155,4 +158,29 @@ TEST(TranslationCatalogTest, EveryDisplayTextLookupHasItsCatalogueEntry)
         ASSERT_NE(found, numerusByKey.end()) << "no catalogue entry for " << describe(key);
         EXPECT_EQ(found->second, lookup.count >= 0) << describe(key);
     }
+}
+
+// lupdate finds a text only where its context is written in the call: a context held in a variable
+// leaves the text out of every catalogue, so it shows in English in every language. The display
+// texts, whose context comes with each text, are checked entry by entry above.
+TEST(TranslationCatalogTest, EveryTranslationCallWritesItsContext)
+{
+    const QRegularExpression call(QStringLiteral(R"(QCoreApplication::translate\(\s*([^"\s]))"));
+    QStringList unreadable;
+    QDirIterator files(QStringLiteral(KESTRIVALON_APP_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+        QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path.endsWith(QStringLiteral("Localization/DisplayTexts.cpp"))) {
+            continue;
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString code = QString::fromUtf8(file.readAll());
+        for (auto match = call.globalMatch(code); match.hasNext();) {
+            const auto found = match.next();
+            unreadable << QStringLiteral("%1:%2").arg(path).arg(code.left(found.capturedStart()).count(u'\n') + 1);
+        }
+    }
+    EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QLatin1Char('\n')).toStdString();
 }

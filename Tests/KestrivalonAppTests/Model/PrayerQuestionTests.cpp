@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "TestSupport/FakeTranslator.h"
 #include "TestSupport/ModelScenario.h"
 #include "TestSupport/QtPrinters.h"
 #include "CorePrinters.h"
@@ -165,6 +166,14 @@ TEST(PrayerQuestionTest, AfterMidnightThePrayerDayShownIsNamed)
     ModelHarness harness(utc(2026, 5, 4, 23, 30));
     AppModel& model = startModel(harness, settings);
     EXPECT_EQ(model.pastPrayerDayTitle(), QStringLiteral("Monday's prayers"));
+    {
+        // A language that writes weekdays in lower case keeps it inside the title.
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        FakeTranslator french({{"%1's prayers", QStringLiteral("prières du %1")}});
+        french.install();
+        EXPECT_EQ(model.pastPrayerDayTitle(), QStringLiteral("Prières du lundi"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    }
     harness.runUntil(utc(2026, 5, 5, 12));
     EXPECT_FALSE(model.pastPrayerDayTitle());
     QLocale::setDefault(previous);
