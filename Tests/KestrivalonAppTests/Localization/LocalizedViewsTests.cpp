@@ -154,6 +154,21 @@ void everyView(const Look& look)
     settingsPanes(look);
 }
 
+// The view drawn as it shows: the notch's cards on the black panel, the rest on their own page.
+QImage picture(QWidget& view, const std::string& name, double ratio)
+{
+    if (name.starts_with("notch")) {
+        QImage image = notchFixtures::notchCanvas(QSizeF(view.size()), ratio, Appearance::light, true, 18);
+        view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    }
+    QImage image(view.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    view.render(&image);
+    return image;
+}
+
 // Labels and buttons on show whose text needs more room than they were given: a single line
 // wider than the label or the button, wrapped lines taller than the label.
 QStringList overflowingTexts(QWidget& view)
@@ -197,11 +212,7 @@ TEST(LocalizedViewsTest, PicturesInArabicPersianAndUrdu)
         ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft) << language;
         everyView([&](QWidget& view, const std::string& name) {
             EXPECT_EQ(view.layoutDirection(), Qt::RightToLeft) << name;
-            QImage image(view.size() * 2, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(2);
-            image.fill(name.starts_with("notch") ? Qt::black : Qt::white);
-            view.render(&image);
-            notchFixtures::saveRender(image, "languages/" + name + "-" + language);
+            notchFixtures::saveRender(picture(view, name, 2), "languages/" + name + "-" + language);
         });
     }
 }
@@ -218,10 +229,7 @@ TEST(LocalizedViewsTest, GermanTextsFitTheNotchTodayThePauseScreenAndTheSettings
     everyView([&](QWidget& view, const std::string& name) {
         // Only what is drawn at the view's own size counts, not what was measured on the way there.
         log.clear();
-        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(name.starts_with("notch") ? Qt::black : Qt::white);
-        view.render(&image);
-        notchFixtures::saveRender(image, "languages/" + name + "-de");
+        notchFixtures::saveRender(picture(view, name, 1), "languages/" + name + "-de");
         const QStringList cut = log.lines().filter(QStringLiteral("kestrivalon.text"));
         EXPECT_TRUE(cut.isEmpty()) << name << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
         const QStringList overflowing = overflowingTexts(view);
