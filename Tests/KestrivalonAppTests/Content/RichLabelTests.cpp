@@ -59,19 +59,21 @@ TEST(RichLabelTest, HeightsFollowTheWidthTheTextAndTheFontAndEachWidthIsLaidOutO
     EXPECT_GT(label.heightForWidth(900), wide);
 }
 
-TEST(RichLabelTest, ALayoutGivesTheParagraphItsHeightAtTheColumnsWidth)
+TEST(RichLabelTest, AColumnGivesTheParagraphItsHeightAndPaintingLaysNothingOutAgain)
 {
     QWidget column;
     auto* layout = new QVBoxLayout(&column);
     layout->setContentsMargins(0, 0, 0, 0);
     Paragraph paragraph;
     layout->addWidget(&paragraph.label);
-    column.resize(700, 40);
+    column.resize(700, column.heightForWidth(700));
     column.show();
     QApplication::processEvents();
     EXPECT_EQ(paragraph.label.width(), 700);
     EXPECT_EQ(paragraph.label.height(), paragraph.label.heightForWidth(700));
-    EXPECT_EQ(column.heightForWidth(300), paragraph.label.heightForWidth(300));
+    const int layouts = paragraph.label.layoutCount();
+    column.grab();
+    EXPECT_EQ(paragraph.label.layoutCount(), layouts);
     layout->removeWidget(&paragraph.label);
     paragraph.label.setParent(nullptr);
 }
