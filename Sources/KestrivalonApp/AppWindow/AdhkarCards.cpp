@@ -441,7 +441,13 @@ void QuranAdhkarCard::buildPassages()
         auto* translationLayout = verticalStack(translation, 10);
         translationLayout->addWidget(new TranslationText(verses, 14, translation));
         translationLayout->addWidget(new TranslatorNotes(verses, 12, translation));
-        passageLayout->addWidget(translation, 0, Qt::AlignLeading);
+        // The translation takes the width up to its maximum, from the leading edge; an aligned item
+        // would take only its size hint, and a paragraph's hint says nothing of the width it needs.
+        auto* translationRow = new QHBoxLayout;
+        translationRow->setSpacing(0);
+        translationRow->addWidget(translation, 1);
+        translationRow->addStretch(0);
+        passageLayout->addLayout(translationRow);
         if (AdhkarCardText::isLong(all.size())) {
             auto* more = new CapsuleButton(m_expanded ? QCoreApplication::translate("AdhkarCards", "Show less")
                                                       : QCoreApplication::translate("AdhkarCards", "Show all %1 verses").arg(static_cast<qlonglong>(all.size())),

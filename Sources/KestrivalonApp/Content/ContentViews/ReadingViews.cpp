@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QSequentialAnimationGroup>
 #include <QStyle>
-#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -95,51 +94,6 @@ QFont quranFont(double size)
 {
     // The Quran font is made in typographic points; the pages speak in design points.
     return QuranFont::font(size * 72.0 / 96.0);
-}
-
-// MARK: RichLabel
-
-RichLabel::RichLabel(Html html, const QFont& font, QWidget* parent)
-    : QLabel(parent)
-    , m_html(std::move(html))
-{
-    setFont(font);
-    setTextFormat(Qt::RichText);
-    setWordWrap(true);
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    refresh();
-}
-
-void RichLabel::refresh()
-{
-    const QString text = m_html(appearanceOf(*this));
-    if (text != this->text()) {
-        m_heights.clear();
-        setText(text);
-    }
-}
-
-int RichLabel::heightForWidth(int width) const
-{
-    const auto found = m_heights.constFind(width);
-    if (found != m_heights.constEnd()) {
-        return *found;
-    }
-    const int height = QLabel::heightForWidth(width);
-    m_heights.insert(width, height);
-    return height;
-}
-
-void RichLabel::changeEvent(QEvent* event)
-{
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        m_heights.clear();
-    }
-    if (event->type() == QEvent::PaletteChange) {
-        refresh();
-    }
 }
 
 // MARK: SymbolButton
@@ -434,8 +388,7 @@ ContentSourcesFooter::ContentSourcesFooter(const std::optional<ContentSourceFile
     const auto addLine = [this, layout](RichLabel::Html html) {
         auto* label = new RichLabel(std::move(html), UiFont::font(11), this);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
-        label->setOpenExternalLinks(false);
-        connect(label, &QLabel::linkActivated, this, &ContentSourcesFooter::openLink);
+        connect(label, &RichLabel::linkActivated, this, &ContentSourcesFooter::openLink);
         layout->addWidget(label);
     };
     const auto link = [](const QString& address, const QString& name, Appearance appearance) {
@@ -480,10 +433,8 @@ ContentSourcesFooter::ContentSourcesFooter(const std::optional<ContentSourceFile
 QStringList ContentSourcesFooter::lines() const
 {
     QStringList result;
-    for (const QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        QTextDocument document;
-        document.setHtml(label->text());
-        result.append(document.toPlainText());
+    for (const RichLabel* label : findChildren<RichLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        result.append(label->plainText());
     }
     return result;
 }

@@ -6,7 +6,6 @@
 
 #include <QAbstractAnimation>
 #include <QAbstractButton>
-#include <QHash>
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QLayout>
@@ -16,6 +15,7 @@
 #include "Content/ContentLibrary.h"
 #include "Content/ContentSourceFile.h"
 #include "Content/ContentViews/ReadingText.h"
+#include "Content/ContentViews/RichLabel.h"
 #include "Content/HadithReference.h"
 #include "Content/QuranText.h"
 #include "Design/AdaptiveColor.h"
@@ -43,29 +43,6 @@ void discardItems(QLayout* layout);
 
 // The Quran font at a design size (the sizes of the pages are design points, like `UiFont`'s).
 QFont quranFont(double size);
-
-// A label of rich text whose colours follow the appearance: the text is made again for the
-// widget's appearance whenever its palette changes. Selectable, wrapping.
-class RichLabel : public QLabel {
-    Q_OBJECT
-
-public:
-    using Html = std::function<QString(Appearance)>;
-    RichLabel(Html html, const QFont& font, QWidget* parent = nullptr);
-
-    // Makes the text again, as for a new palette.
-    void refresh();
-    // Heights are remembered by width until the text or the font changes: a page's layout asks
-    // for the same widths several times, and each answer lays the whole paragraph out.
-    int heightForWidth(int width) const override;
-
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
-    Html m_html;
-    mutable QHash<int, int> m_heights;
-};
 
 // A small button that draws one symbol in a colour role, with a square frame that takes clicks.
 class SymbolButton : public QAbstractButton {
@@ -101,12 +78,12 @@ public:
     static QString paragraphHtml(const std::vector<Verse>& verses, double size, Appearance appearance);
     static double lineSpacing(double size, bool quranFontAvailable);
 
-    QLabel* basmalaLabel() const { return m_basmala; }
-    QLabel* versesLabel() const { return m_verses; }
+    RichLabel* basmalaLabel() const { return m_basmala; }
+    RichLabel* versesLabel() const { return m_verses; }
 
 private:
-    QLabel* m_basmala = nullptr;
-    QLabel* m_verses = nullptr;
+    RichLabel* m_basmala = nullptr;
+    RichLabel* m_verses = nullptr;
 };
 
 // The translation of the same verses, with verse numbers where there are several and the text
