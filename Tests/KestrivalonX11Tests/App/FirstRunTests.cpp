@@ -18,16 +18,17 @@ namespace {
 
 constexpr auto startLimit = 20s;
 
-QStringList windowsNamed(const QProcess& program, const QString& name)
+// The settings as the program stored them last: the record under its key is kept as base64 bytes.
+QJsonObject storedSettings(const ProgramSession& session)
 {
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                QStringLiteral("--pid"), QString::number(program.processId()),
-                                                QStringLiteral("--name"), name});
-    if (!search.waitForFinished(5000)) {
+    QFile defaults(session.configFolder() + QStringLiteral("/Kestrivalon/Kestrivalon/defaults.json"));
+    if (!defaults.open(QIODevice::ReadOnly)) {
         return {};
     }
-    return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QJsonObject values = QJsonDocument::fromJson(defaults.readAll()).object().value("values").toObject();
+    const QByteArray record
+        = QByteArray::fromBase64(values.value("appSettings.v1").toObject().value("data").toString().toLatin1());
+    return QJsonDocument::fromJson(record).object();
 }
 
 QImage screen()
@@ -67,15 +68,13 @@ bool key(const QString& name)
 
 } // namespace
 
-// Disabled: under Xvfb the typed walk does not yet reach the end of the onboarding (its window stays
-// open after the last Return); the same first run passes through the delegate in OnboardingFlowTest.
-TEST(FirstRunTest, DISABLED_AFreshStartShowsTheOnboardingAndAfterItTheNotchShowsTheNextPrayer)
+TEST(FirstRunTest, AFreshStartShowsTheOnboardingAndAfterItTheNotchShowsTheNextPrayer)
 {
     ProgramSession session;
     ASSERT_TRUE(session.isReady());
     QProcess& program = session.start();
     const QString title = QStringLiteral("Welcome to Kestrivalon");
-    ASSERT_TRUE(waitFor([&] { return !windowsNamed(program, title).isEmpty(); }, startLimit))
+    ASSERT_TRUE(waitFor([&] { return !ProgramSession::visibleWindows(program, title).isEmpty(); }, startLimit))
         << program.readAllStandardError().toStdString();
     QTest::qWait(1000);
     const QImage before = screen();
@@ -83,25 +82,27 @@ TEST(FirstRunTest, DISABLED_AFreshStartShowsTheOnboardingAndAfterItTheNotchShows
     EXPECT_LT(whitePixelsInLeadingEar(before), 10) << "no prayer name before a place is set";
 
     // The city search has the focus: a city, its first suggestion, then Return through the steps.
-    const QString window = windowsNamed(program, title).front();
-    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-    // The list of places loads in the background.
-    QTest::qWait(2000);
+    const QStringList windows = ProgramSession::visibleWindows(program, title);
+    ASSERT_EQ(windows.size(), 1);
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), windows.front()});
     ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"),
         QStringLiteral("Istanbul")}));
+    // The suggestions come once the list of places has loaded in the background.
     QTest::qWait(1000);
     ASSERT_TRUE(key(QStringLiteral("Return")));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return storedSettings(session).value("location").toObject().value("countryCode").toString() == "TR";
+        },
+        20s))
+        << "Return takes the first suggestion";
+    // On to Calculation from the emptied search field, then Reminders, Ready, and Done.
     for (int step = 0; step < 4; ++step) {
         ASSERT_TRUE(key(QStringLiteral("Return")));
     }
-    ASSERT_TRUE(waitFor([&] { return windowsNamed(program, title).isEmpty(); }, 10s)) << "Done closes it";
-
-    QFile defaults(session.configFolder() + QStringLiteral("/Kestrivalon/Kestrivalon/defaults.json"));
-    ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
-    const QJsonObject values = QJsonDocument::fromJson(defaults.readAll()).object().value("values").toObject();
-    const QJsonObject settings = values.value("appSettings.v1").toObject().value("value").toObject();
-    EXPECT_TRUE(settings.value("onboardingCompleted").toBool());
-    EXPECT_EQ(settings.value("location").toObject().value("countryCode").toString(), "TR");
+    ASSERT_TRUE(waitFor([&] { return ProgramSession::visibleWindows(program, title).isEmpty(); }, 10s))
+        << "Done closes it";
+    EXPECT_TRUE(storedSettings(session).value("onboardingCompleted").toBool());
 
     EXPECT_TRUE(waitFor([&] { return whitePixelsInLeadingEar(screen()) >= 10; }, 10s))
         << "the notch's ears show the next prayer";

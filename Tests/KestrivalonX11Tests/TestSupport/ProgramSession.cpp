@@ -57,11 +57,17 @@ void ProgramSession::stopTrayHost()
     m_trayHost.reset();
 }
 
-QStringList ProgramSession::visibleWindows(const QProcess& process)
+QStringList ProgramSession::visibleWindows(const QProcess& process, const QString& title)
 {
+    QStringList arguments{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+        QString::number(process.processId())};
+    if (!title.isEmpty()) {
+        // Without --all, xdotool takes a window that meets either condition: every window of the
+        // process would match whatever its title.
+        arguments << QStringLiteral("--all") << QStringLiteral("--name") << title;
+    }
     QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                QStringLiteral("--pid"), QString::number(process.processId())});
+    search.start(QStringLiteral("xdotool"), arguments);
     if (!search.waitForFinished(5000)) {
         return {};
     }

@@ -35,8 +35,9 @@ public:
     bool startTrayHost();
     void stopTrayHost();
 
-    // The top-level windows of the process that are mapped and viewable.
-    static QStringList visibleWindows(const QProcess& process);
+    // The top-level windows of the process that are mapped and viewable; with a title, only those
+    // whose title matches it (a regular expression, as xdotool reads it).
+    static QStringList visibleWindows(const QProcess& process, const QString& title = {});
     // The visible windows small enough to be the status icon in the tray (the notch panel is wider).
     static QStringList statusIcons(const QProcess& process);
     // Opens the status menu by a click on the icon and chooses its last row, Quit.
