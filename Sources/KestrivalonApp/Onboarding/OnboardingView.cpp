@@ -201,7 +201,12 @@ void OnboardingView::goTo(int step)
     if (animated && m_page != nullptr) {
         outgoing = m_page->grab();
     }
-    delete m_page;
+    if (m_page != nullptr) {
+        // A step is often left from inside one of its own widgets' handlers (Return in the place
+        // search): the page is hidden at once and deleted once that handler is done.
+        m_page->hide();
+        m_page->deleteLater();
+    }
     m_step = step;
     m_page = makeContent(step);
     static_cast<PageArea*>(m_pageArea)->page = m_page;

@@ -161,8 +161,9 @@ TEST(TranslationCatalogTest, EveryDisplayTextLookupHasItsCatalogueEntry)
 }
 
 // lupdate finds a text only where its context is written in the call: a context held in a variable
-// leaves the text out of every catalogue, so it shows in English in every language. The display
-// texts, whose context comes with each text, are checked entry by entry above.
+// leaves the text out of every catalogue, so it shows in English in every language. Two files do so
+// on purpose: the display texts, whose context comes with each text (checked entry by entry above),
+// and the reading text's menu, which borrows Qt's own translated commands.
 TEST(TranslationCatalogTest, EveryTranslationCallWritesItsContext)
 {
     const QRegularExpression call(QStringLiteral(R"(QCoreApplication::translate\(\s*([^"\s]))"));
@@ -171,7 +172,8 @@ TEST(TranslationCatalogTest, EveryTranslationCallWritesItsContext)
         QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
-        if (path.endsWith(QStringLiteral("Localization/DisplayTexts.cpp"))) {
+        if (path.endsWith(QStringLiteral("Localization/DisplayTexts.cpp"))
+            || path.endsWith(QStringLiteral("ContentViews/RichLabel.cpp"))) {
             continue;
         }
         QFile file(path);
