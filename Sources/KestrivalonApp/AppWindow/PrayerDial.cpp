@@ -137,9 +137,15 @@ void PrayerDial::paintEvent(QPaintEvent*)
     };
     const double factor = G::scale(width());
     // The canvas is always laid out left to right and scaled about its top-left corner. Its
-    // still layer is kept as an image once the arcs have grown.
+    // still layer is kept as an image once the arcs have grown: the square around the ticks, in
+    // whole widget points.
+    const double reach = G::tickOuter + 1;
+    const QRectF still(
+        QPointF(std::floor((G::centre.x() - reach) * factor), std::floor((G::centre.y() - reach) * factor)),
+        QPointF(std::ceil((G::centre.x() + reach) * factor), std::ceil((G::centre.y() + reach) * factor)));
     const bool kept = arcsAreGrown()
-        && m_backdrop.paint(painter, QRectF(rect()), key, [&](QPainter& layer) {
+        && m_backdrop.paint(painter, still, key, [&](QPainter& layer) {
+               layer.translate(-still.topLeft());
                layer.scale(factor, factor);
                paintBackdrop(layer, key);
            });
@@ -327,18 +333,16 @@ void PrayerDial::paintCentre(QPainter& painter)
     std::vector<Piece> pieces;
     if (left.hours >= 1) {
         pieces.push_back({m_countdown[0].line(QString::number(left.hours), numberFont, true), 0, false});
-        pieces.push_back({m_countdown[1].line(QCoreApplication::translate(
-                                                  "PrayerDial", "h", "Hours, after the number in the Today dial countdown"),
-                              unitFont),
-            4, true});
+        const QString hours
+            = QCoreApplication::translate("PrayerDial", "h", "Hours, after the number in the Today dial countdown");
+        pieces.push_back({m_countdown[1].line(hours, unitFont), 4, true});
     }
     if (showMinutes) {
         pieces.push_back(
             {m_countdown[2].line(QString::number(left.minutes), numberFont, true), pieces.empty() ? 0.0 : 8.0, false});
-        pieces.push_back({m_countdown[3].line(QCoreApplication::translate(
-                                                  "PrayerDial", "m", "Minutes, after the number in the Today dial countdown"),
-                              unitFont),
-            2, true});
+        const QString minutes
+            = QCoreApplication::translate("PrayerDial", "m", "Minutes, after the number in the Today dial countdown");
+        pieces.push_back({m_countdown[3].line(minutes, unitFont), 2, true});
     }
     double rowWidth = 0;
     double rowAscent = 0;
