@@ -6,7 +6,6 @@
 
 #include <QImage>
 
-#include "AppWindow/ModelSeam.h"
 #include "AppWindow/PrayerDial.h"
 #include "AppWindow/WeekRings.h"
 #include "TestSupport/ModelHarness.h"
@@ -69,22 +68,23 @@ TEST(TodayRedrawTest, TheDialRepaintsAChangeLikeANewDial)
     }
 }
 
-TEST(TodayRedrawTest, ARingRepaintsANewMarkLikeANewRing)
+TEST(TodayRedrawTest, TodaysRingRepaintsTheNextPrayerTimeLikeANewRing)
 {
     ModelHarness harness(todayFixtures::now);
     AppModel& model = todayFixtures::makeModel(harness, true, false);
-    const LocalDay yesterday = LocalDay(2025, 5, 1).adding(-1);
     const auto ring = [&] {
-        auto made = std::make_unique<DayRing>(model, yesterday, 0, true);
+        auto made = std::make_unique<DayRing>(model, LocalDay(2025, 5, 1), 0, true);
+        made->setState(true, false);
         made->finishDrawIn();
         return made;
     };
-    const QSize size(64, 90);
+    const QSize size(64, 102);
     const auto kept = ring();
-    const QImage unmarked = picture(*kept, Appearance::light, size);
-    ModelSeam::setMark(model, PrayerAnswer::late, PrayerName::asr, yesterday);
-    const QImage marked = picture(*kept, Appearance::light, size);
-    EXPECT_NE(marked, unmarked);
-    EXPECT_EQ(marked, picture(*ring(), Appearance::light, size));
+    const QImage asrTime = picture(*kept, Appearance::light, size);
+    // 20:40: Asr's arc is past and unmarked, Maghrib's is the present one.
+    model.recompute(todayFixtures::now + 3.5 * 3600);
+    const QImage maghribTime = picture(*kept, Appearance::light, size);
+    EXPECT_NE(maghribTime, asrTime);
+    EXPECT_EQ(maghribTime, picture(*ring(), Appearance::light, size));
     EXPECT_EQ(picture(*kept, Appearance::dark, size), picture(*ring(), Appearance::dark, size));
 }
