@@ -13,7 +13,7 @@
 #include "AppWindow/AppTheme.h"
 #include "AppWindow/DayFormat.h"
 #include "AppWindow/WeekGrid.h"
-#include "Design/TextLine.h"
+#include "Design/KeptTextLine.h"
 #include "Design/UiFont.h"
 #include "Format/PrayerTimeFormatter.h"
 #include "Localization/DisplayTexts.h"
@@ -52,8 +52,8 @@ protected:
         shape.addRoundedRect(QRectF(rect()), 10, 10);
         painter.fillPath(shape, background.color(appearance));
 
-        const TextLine label(ComingUp::tileLabel(m_day, m_days), UiFont::font(11));
-        const TextLine number(DayFormat::dayNumber(m_day), UiFont::font(17, QFont::DemiBold), true);
+        const TextLine& label = m_label.line(ComingUp::tileLabel(m_day, m_days), UiFont::font(11));
+        const TextLine& number = m_number.line(DayFormat::dayNumber(m_day), UiFont::font(17, QFont::DemiBold), true);
         const double top = (height() - label.height() - number.height()) / 2;
         painter.setPen((near ? AppTheme::secondaryText : AppTheme::tertiaryText).color(appearance));
         label.draw(painter, QPointF((width() - label.width()) / 2, top + label.ascent()));
@@ -64,6 +64,8 @@ protected:
 private:
     LocalDay m_day;
     int m_days;
+    KeptTextLine m_label;
+    KeptTextLine m_number;
 };
 
 QString hijriDayAndMonth(const HijriDate& hijri)

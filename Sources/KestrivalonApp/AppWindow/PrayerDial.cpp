@@ -33,6 +33,8 @@ constexpr double centreDuration = 0.32;
 constexpr double drawInLength = markerDelay + markerDuration;
 constexpr TimingCurve markerCurve{0.77, 0, 0.175, 1};
 constexpr TimingCurve linear{0, 0, 1, 1};
+// One arc for each of the day's six events.
+constexpr std::size_t periodCount = 6;
 
 
 } // namespace
@@ -117,21 +119,49 @@ TimeZone PrayerDial::timeZone() const
     return location ? location->timeZone() : TimeZone::current();
 }
 
+bool PrayerDial::arcsAreGrown() const
+{
+    return elapsed(static_cast<double>(periodCount - 1) * arcStagger, arcDuration) >= 1;
+}
+
 void PrayerDial::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // The canvas is always laid out left to right and scaled about its top-left corner.
+    painter.setRenderHint(QPainter::Antialiasing);
+    const TimeZone zone = timeZone();
+    const BackdropKey key{
+        .appearance = appearanceOf(*this),
+        .current = m_status.current ? std::optional(m_status.current->prayer) : std::nullopt,
+        .periods = G::periods(m_status.today.events(), zone),
+        .numberFont = UiFont::font(10, QFont::DemiBold),
+    };
     const double factor = G::scale(width());
+    // The canvas is always laid out left to right and scaled about its top-left corner. Its
+    // still layer is kept as an image once the arcs have grown: the square around the ticks, in
+    // whole widget points.
+    const double reach = G::tickOuter + 1;
+    const QRectF still(
+        QPointF(std::floor((G::centre.x() - reach) * factor), std::floor((G::centre.y() - reach) * factor)),
+        QPointF(std::ceil((G::centre.x() + reach) * factor), std::ceil((G::centre.y() + reach) * factor)));
+    const bool kept = arcsAreGrown()
+        && m_backdrop.paint(painter, still, key, [&](QPainter& layer) {
+               layer.translate(-still.topLeft());
+               layer.scale(factor, factor);
+               paintBackdrop(layer, key);
+           });
     painter.scale(factor, factor);
-    paintDial(painter);
+    if (!kept) {
+        paintBackdrop(painter, key);
+    }
+    paintMarker(painter, zone);
+    paintLabels(painter, zone);
+    paintCentre(painter);
 }
 
-void PrayerDial::paintDial(QPainter& painter) const
+void PrayerDial::paintBackdrop(QPainter& painter, const BackdropKey& key) const
 {
-    painter.setRenderHint(QPainter::Antialiasing);
-    const Appearance appearance = appearanceOf(*this);
-    const TimeZone zone = timeZone();
-    const std::optional<PrayerName> current = m_status.current ? std::optional(m_status.current->prayer) : std::nullopt;
+    const Appearance appearance = key.appearance;
+    const std::optional<PrayerName>& current = key.current;
     const PrayerName accentPrayer = current.value_or(PrayerName::sunrise);
     const QRectF ring(G::centre.x() - G::ringRadius, G::centre.y() - G::ringRadius, 2 * G::ringRadius,
         2 * G::ringRadius);
@@ -152,9 +182,8 @@ void PrayerDial::paintDial(QPainter& painter) const
     }
 
     // Arcs.
-    const std::vector<G::Period> periods = G::periods(m_status.today.events(), zone);
-    for (std::size_t index = 0; index < periods.size(); ++index) {
-        const G::Period& period = periods[index];
+    for (std::size_t index = 0; index < key.periods.size(); ++index) {
+        const G::Period& period = key.periods[index];
         const double fraction = period.fraction * Motion::entrance.value(elapsed(index * arcStagger, arcDuration));
         if (fraction <= 0) {
             continue;
@@ -170,21 +199,15 @@ void PrayerDial::paintDial(QPainter& painter) const
     }
 
     // Ticks and hour numbers at 00, 06, 12 and 18.
-    painter.setPen(QPen(AppTheme::dim.color(appearance), 1.5, Qt::SolidLine, Qt::RoundCap));
-    const QFont numberFont = UiFont::font(10, QFont::DemiBold);
     for (const int hour : {0, 6, 12, 18}) {
         const double degrees = G::angle(hour * 60.0);
         painter.setPen(QPen(AppTheme::dim.color(appearance), 1.5, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(G::point(G::tickInner, degrees), G::point(G::tickOuter, degrees));
-        const TextLine number(QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')), numberFont, true);
+        const TextLine number(QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')), key.numberFont, true);
         const QPointF at = G::point(G::hourNumberRadius, degrees);
         painter.setPen(AppTheme::tertiaryText.color(appearance));
         number.draw(painter, QPointF(at.x() - number.width() / 2, at.y() + (number.ascent() - number.descent()) / 2));
     }
-
-    paintMarker(painter, zone);
-    paintLabels(painter, zone);
-    paintCentre(painter);
 }
 
 void PrayerDial::paintMarker(QPainter& painter, const TimeZone& zone) const
@@ -215,7 +238,7 @@ void PrayerDial::paintMarker(QPainter& painter, const TimeZone& zone) const
     painter.restore();
 }
 
-void PrayerDial::paintLabels(QPainter& painter, const TimeZone& zone) const
+void PrayerDial::paintLabels(QPainter& painter, const TimeZone& zone)
 {
     const Appearance appearance = appearanceOf(*this);
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
@@ -226,12 +249,14 @@ void PrayerDial::paintLabels(QPainter& painter, const TimeZone& zone) const
     constexpr double checkSize = 13;
     constexpr double checkSpacing = 4;
 
-    for (const PrayerEvent& event : m_status.today.events()) {
+    const std::array<PrayerEvent, periodCount> events = m_status.today.events();
+    for (std::size_t index = 0; index < events.size(); ++index) {
+        const PrayerEvent& event = events[index];
         const double degrees = G::angle(G::minutesOf(event.date, zone));
         const QPointF anchor = G::point(G::labelRadius, degrees);
         const bool marked = G::isMarked(event, m_status.now, log);
-        const TextLine name(localizedName(event.prayer), nameFont);
-        const TextLine time(m_model.timeText(event.date), timeFont, true);
+        const TextLine& name = m_labelNames[index].line(localizedName(event.prayer), nameFont);
+        const TextLine& time = m_labelTimes[index].line(m_model.timeText(event.date), timeFont, true);
         const double firstWidth = name.width() + (marked ? checkSize + checkSpacing : 0);
         const double width = std::max(firstWidth, time.width());
         const double firstHeight = std::max(name.height(), marked ? checkSize : 0.0);
@@ -274,7 +299,7 @@ void PrayerDial::paintLabels(QPainter& painter, const TimeZone& zone) const
     }
 }
 
-void PrayerDial::paintCentre(QPainter& painter) const
+void PrayerDial::paintCentre(QPainter& painter)
 {
     const double shown = m_reduceMotion ? (m_drawn ? 1.0 : 0.0)
                                         : Motion::entrance.value(elapsed(centreDelay, centreDuration));
@@ -289,11 +314,11 @@ void PrayerDial::paintCentre(QPainter& painter) const
 
     const G::HoursAndMinutes left = G::hoursAndMinutes(m_status.next.date - m_status.now);
     const bool showMinutes = left.hours == 0 || left.minutes > 0;
-    const TextLine heading = TextLine::fitted(
+    const TextLine& heading = m_heading.fitted(
         QCoreApplication::translate("PrayerDial", "%1 in", "Above the countdown in the Today dial, e.g. Maghrib in")
             .arg(localizedName(m_status.next.prayer)),
         UiFont::font(15, QFont::Medium), G::centreWidth, 0.8);
-    const TextLine now = TextLine::fitted(
+    const TextLine& now = m_nowLine.fitted(
         G::nowLine(m_status, [this](Date date) { return m_model.timeText(date); }), UiFont::font(13), G::centreWidth,
         0.8);
 
@@ -301,24 +326,23 @@ void PrayerDial::paintCentre(QPainter& painter) const
     numberFont.setLetterSpacing(QFont::AbsoluteSpacing, -1.8);
     const QFont unitFont = UiFont::font(20, QFont::DemiBold);
     struct Piece {
-        TextLine text;
+        const TextLine& text;
         double before;
         bool unit;
     };
     std::vector<Piece> pieces;
     if (left.hours >= 1) {
-        pieces.push_back({TextLine(QString::number(left.hours), numberFont, true), 0, false});
-        pieces.push_back({TextLine(QCoreApplication::translate(
-                                       "PrayerDial", "h", "Hours, after the number in the Today dial countdown"),
-                              unitFont),
-            4, true});
+        pieces.push_back({m_countdown[0].line(QString::number(left.hours), numberFont, true), 0, false});
+        const QString hours
+            = QCoreApplication::translate("PrayerDial", "h", "Hours, after the number in the Today dial countdown");
+        pieces.push_back({m_countdown[1].line(hours, unitFont), 4, true});
     }
     if (showMinutes) {
-        pieces.push_back({TextLine(QString::number(left.minutes), numberFont, true), pieces.empty() ? 0.0 : 8.0, false});
-        pieces.push_back({TextLine(QCoreApplication::translate(
-                                       "PrayerDial", "m", "Minutes, after the number in the Today dial countdown"),
-                              unitFont),
-            2, true});
+        pieces.push_back(
+            {m_countdown[2].line(QString::number(left.minutes), numberFont, true), pieces.empty() ? 0.0 : 8.0, false});
+        const QString minutes
+            = QCoreApplication::translate("PrayerDial", "m", "Minutes, after the number in the Today dial countdown");
+        pieces.push_back({m_countdown[3].line(minutes, unitFont), 2, true});
     }
     double rowWidth = 0;
     double rowAscent = 0;

@@ -1,7 +1,16 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <vector>
+
+#include <QFont>
 #include <QWidget>
 
+#include "AppWindow/PrayerDialGeometry.h"
+#include "Design/Appearance.h"
+#include "Design/KeptImage.h"
+#include "Design/KeptTextLine.h"
 #include "Prayer/PrayerStatus.h"
 #include "Support/TimeZone.h"
 
@@ -30,9 +39,6 @@ public:
     // Skips the draw-in: everything in place at once.
     void finishDrawIn();
 
-    // Paints the dial on its 480 × 440 canvas, as far as the draw-in has come.
-    void paintDial(QPainter& painter) const;
-
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
@@ -42,10 +48,22 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // What the dial's still layer shows: the track, the glow, the arcs, the ticks and the hour
+    // numbers, at the pixel size and ratio it was drawn for.
+    struct BackdropKey {
+        Appearance appearance = Appearance::light;
+        std::optional<PrayerName> current;
+        std::vector<PrayerDialGeometry::Period> periods;
+        QFont numberFont;
+        friend bool operator==(const BackdropKey&, const BackdropKey&) = default;
+    };
+
     TimeZone timeZone() const;
     double elapsed(double delay, double duration) const;
-    void paintLabels(QPainter& painter, const TimeZone& zone) const;
-    void paintCentre(QPainter& painter) const;
+    bool arcsAreGrown() const;
+    void paintBackdrop(QPainter& painter, const BackdropKey& key) const;
+    void paintLabels(QPainter& painter, const TimeZone& zone);
+    void paintCentre(QPainter& painter);
     void paintMarker(QPainter& painter, const TimeZone& zone) const;
 
     AppModel& m_model;
@@ -55,6 +73,15 @@ private:
     // Seconds since the draw-in began; past every delay once it is over.
     double m_time = 0;
     CurveAnimation* m_drawIn;
+
+    // Kept between paints: a minute's repaint draws the still layer as one image and lays out
+    // only the texts that changed.
+    KeptImage<BackdropKey> m_backdrop;
+    std::array<KeptTextLine, 6> m_labelNames;
+    std::array<KeptTextLine, 6> m_labelTimes;
+    KeptTextLine m_heading;
+    KeptTextLine m_nowLine;
+    std::array<KeptTextLine, 4> m_countdown;
 };
 
 } // namespace kestrivalon

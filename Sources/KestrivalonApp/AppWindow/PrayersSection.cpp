@@ -358,7 +358,7 @@ void LinkButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor accent = AppTheme::accent.color(appearanceOf(*this));
-    const TextLine title(text(), font());
+    const TextLine& title = m_title.line(text(), font());
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     const double baseline = height() / 2.0 + (title.ascent() - title.descent()) / 2;
     const double textX = rightToLeft ? width() - title.width() : 0;

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include "Design/KeptTextLine.h"
 #include "Model/AppSettings.h"
 #include "Prayer/PrayerStatus.h"
 #include "Timetable/MosqueDay.h"
@@ -86,6 +87,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    KeptTextLine m_title;
 };
 
 // The "Prayers" section of the Today page: the prayer day's five prayers on a timeline, each

@@ -175,7 +175,7 @@ void ChipButton::paintEvent(QPaintEvent*)
     painter.fillPath(shape, AppTheme::primaryAt(m_hovering ? 0.08 : 0.05).color(appearance));
 
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-    const TextLine title(text(), font());
+    const TextLine& title = m_title.line(text(), font());
     const double iconX = rightToLeft ? bounds.right() - 8 - 12 : bounds.left() + 8;
     SymbolImage::paint(
         painter, m_symbol, AppTheme::secondaryText.color(appearance), QRectF(iconX, bounds.center().y() - 6, 12, 12));

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "AppWindow/AppPage.h"
+#include "Design/KeptTextLine.h"
 #include "Model/AppSettings.h"
 #include "Prayer/PrayerStatus.h"
 #include "Ramadan/RamadanCountdown.h"
@@ -62,6 +63,7 @@ protected:
 private:
     QString m_symbol;
     bool m_hovering = false;
+    KeptTextLine m_title;
 };
 
 // The Today page: the date, the Hijri date and the Ramadan line with two chips into the

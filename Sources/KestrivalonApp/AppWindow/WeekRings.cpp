@@ -387,17 +387,25 @@ void DayRing::paintEvent(QPaintEvent*)
     }
 
     const bool strong = m_isToday || m_isSelected;
-    const TextLine weekday(DayFormat::weekdayShort(m_day), UiFont::font(12, strong ? QFont::DemiBold : QFont::Normal));
+    const TextLine& weekday = m_weekday.line(
+        DayFormat::weekdayShort(m_day), UiFont::font(12, strong ? QFont::DemiBold : QFont::Normal));
     painter.setPen((strong ? AppTheme::emphasis : AppTheme::tertiaryText).color(appearance));
     weekday.draw(painter, QPointF(cell.center().x() - weekday.width() / 2, 9 + weekday.ascent()));
 
     const QRectF ring(cell.center().x() - ringSize / 2, 9 + 16 + 6, ringSize, ringSize);
     const std::array<RingMark, 5> current = marks();
-    WeekRings::paintRing(painter, ring, current, m_growth, appearance);
+    // A grown ring changes only with its marks or the appearance.
+    const bool kept = m_growth >= 1
+        && m_ring.paint(painter, ring, RingKey{current, appearance}, [&](QPainter& layer) {
+               WeekRings::paintRing(layer, QRectF(0, 0, ringSize, ringSize), current, 1, appearance);
+           });
+    if (!kept) {
+        WeekRings::paintRing(painter, ring, current, m_growth, appearance);
+    }
 
     QFont numberFont = UiFont::font(17, QFont::DemiBold);
     numberFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
-    const TextLine number(DayFormat::dayNumber(m_day), numberFont, true);
+    const TextLine& number = m_number.line(DayFormat::dayNumber(m_day), numberFont, true);
     const double baseline = ring.center().y() + (number.ascent() - number.descent()) / 2;
     painter.setPen(AppTheme::text.color(appearance));
     number.draw(painter, QPointF(ring.center().x() - number.width() / 2, baseline));

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include "Design/AdaptiveColor.h"
+#include "Design/KeptImage.h"
+#include "Design/KeptTextLine.h"
 #include "Prayer/PrayerStatus.h"
 #include "Tracker/PrayerLog.h"
 
@@ -113,6 +115,13 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // What the kept picture of the ring shows.
+    struct RingKey {
+        std::array<RingMark, 5> marks;
+        Appearance appearance = Appearance::light;
+        friend bool operator==(const RingKey&, const RingKey&) = default;
+    };
+
     void refreshAccessibility();
 
     AppModel& m_model;
@@ -125,6 +134,10 @@ private:
     bool m_drawn = false;
     double m_growth = 0;
     CurveAnimation* m_drawIn;
+    // Kept between paints: the grown ring's arcs as an image, the weekday and the number laid out.
+    KeptImage<RingKey> m_ring;
+    KeptTextLine m_weekday;
+    KeptTextLine m_number;
 };
 
 // The "This week" section: a summary of the week's marks, the seven rings, their legend, the
