@@ -14,7 +14,6 @@
 #include "Content/ContentViews/FlowLayout.h"
 #include "Content/ContentViews/ReadingViews.h"
 #include "Design/UiFont.h"
-#include "AppWindow/ModelSeam.h"
 #include "Model/AppModel.h"
 #include "Views/SystemSearchField.h"
 
@@ -196,7 +195,7 @@ void AdhkarView::rebuildList(const ContentLibrary& library)
         .reduceMotion = m_reduceMotion,
         .startTasbih =
             [this](const std::string& preset) {
-                ModelSeam::startTasbih(m_model, preset, false);
+                m_model.startTasbih(preset, false);
                 if (m_openTasbih) {
                     m_openTasbih();
                 }

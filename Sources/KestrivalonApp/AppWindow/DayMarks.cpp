@@ -9,7 +9,6 @@
 #include "AppWindow/AppPage.h"
 #include "AppWindow/AppTheme.h"
 #include "AppWindow/DayFormat.h"
-#include "AppWindow/ModelSeam.h"
 #include "AppWindow/TrackerMarks.h"
 #include "AppWindow/WeekRings.h"
 #include "Design/UiFont.h"
@@ -49,7 +48,7 @@ public:
         const PrayerName prayer = event.prayer;
         const LocalDay day = event.day;
         QObject::connect(m_menu, &MarkPopUp::chosen, &model, [&model, prayer, day](std::optional<PrayerAnswer> answer) {
-            ModelSeam::setMark(model, answer, prayer, day);
+            model.setMark(answer, prayer, day);
         });
         QObject::connect(&model, &AppModel::prayerLogChanged, m_menu,
             [this] { m_menu->setCurrent(m_model.prayerLog().answer(m_event.prayer, m_event.day)); });

@@ -12,7 +12,6 @@
 
 #include "AppWindow/AppPage.h"
 #include "AppWindow/AppTheme.h"
-#include "AppWindow/ModelSeam.h"
 #include "AppWindow/SymbolLabel.h"
 #include "AppWindow/TrackerMarks.h"
 #include "Design/SymbolImage.h"
@@ -97,7 +96,7 @@ public:
             timeRow->addWidget(new ThemedLabel(QStringLiteral(" · "), UiFont::font(13), AppTheme::secondaryText));
             auto* link = new LinkButton(QCoreApplication::translate("PrayersSection", "After-salah tasbih"));
             QObject::connect(link, &QAbstractButton::clicked, &model, [&model] {
-                ModelSeam::startTasbih(model, "afterSalah", false);
+                model.startTasbih("afterSalah", false);
                 model.setRequestedSection(AppSection::tasbih);
                 model.openApp();
             });
@@ -122,12 +121,12 @@ public:
                                       .arg(AppTheme::accent.color(Appearance::light).name(),
                                           AppTheme::accent.color(Appearance::light).darker(115).name()));
             QObject::connect(prayed, &QPushButton::clicked, &model,
-                [&model, prayer, day] { ModelSeam::setMark(model, PrayerAnswer::prayed, prayer, day); });
+                [&model, prayer, day] { model.setMark(PrayerAnswer::prayed, prayer, day); });
             row->addWidget(prayed, 0, Qt::AlignVCenter);
         } else if (m_state.showsMenu()) {
             auto* menu = new MarkPopUp(prayer, m_state.answer);
             QObject::connect(menu, &MarkPopUp::chosen, &model, [&model, prayer, day](std::optional<PrayerAnswer> answer) {
-                ModelSeam::setMark(model, answer, prayer, day);
+                model.setMark(answer, prayer, day);
             });
             row->addWidget(menu, 0, Qt::AlignVCenter);
         }
@@ -449,7 +448,7 @@ void PrayersSection::rebuild()
     const QString ruleName = ruleTimes.empty() ? QString() : PrayerList::ruleName(m_model.settings());
 
     m_title->setTextIfChanged(
-        ModelSeam::pastPrayerDayTitle(m_model).value_or(QCoreApplication::translate("PrayersSection", "Prayers")));
+        m_model.pastPrayerDayTitle().value_or(QCoreApplication::translate("PrayersSection", "Prayers")));
     m_tally->setTextIfChanged(PrayerList::tallyText(PrayerList::tally(prayerDay, m_model.prayerLog(), m_status.now)));
 
     // A row may be rebuilt from its own button's signal (a mark it just set): it goes later.

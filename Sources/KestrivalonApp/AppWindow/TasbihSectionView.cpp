@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "AppWindow/AppTheme.h"
-#include "AppWindow/ModelSeam.h"
 #include "AppWindow/TasbihPageText.h"
 #include "AppWindow/ThemedLabel.h"
 #include "Content/ContentViews/ReadingViews.h"
@@ -198,7 +197,7 @@ QWidget* TasbihSectionView::counterBlock()
     auto* layout = verticalStack(block, 22);
     layout->setContentsMargins(0, 12, 0, 0);
     m_counter = new TasbihCounterFace(m_reduceMotion, block);
-    connect(m_counter, &QAbstractButton::clicked, this, [this] { ModelSeam::countTasbih(m_model); });
+    connect(m_counter, &QAbstractButton::clicked, this, [this] { m_model.countTasbih(); });
     layout->addWidget(m_counter, 0, Qt::AlignHCenter);
 
     auto* phrase = new QWidget(block);
@@ -306,7 +305,7 @@ QWidget* TasbihSectionView::presetsBlock()
         cardLayout->addStretch(1);
         auto* start = symbolPushButton(QCoreApplication::translate("TasbihPage", "Start"), QString(), true, false, card);
         connect(start, &QPushButton::clicked, this,
-            [this, id = preset.id] { ModelSeam::startTasbih(m_model, id, false); });
+            [this, id = preset.id] { m_model.startTasbih(id, false); });
         cardLayout->addWidget(start, 0, Qt::AlignTrailing);
         StaggeredAppear::apply(card, index++, m_reduceMotion);
         presets->addWidget(card, 1);

@@ -11,7 +11,6 @@
 
 #include "AppWindow/AdhkarCards.h"
 #include "AppWindow/AppTheme.h"
-#include "AppWindow/ModelSeam.h"
 #include "AppWindow/TasbihPageText.h"
 #include "AppWindow/AdhkarView.h"
 #include "AppWindow/FeelingsView.h"
@@ -245,7 +244,7 @@ TEST(TasbihPageTest, SpaceCountsUnlessAFieldHasTheFocus)
     TasbihSectionView page(setup.model(), true);
     showInWindow(page);
     EXPECT_FALSE(page.showsCounter());
-    ModelSeam::startTasbih(setup.model(), "afterSalah", false);
+    setup.model().startTasbih("afterSalah", false);
     ASSERT_TRUE(page.showsCounter());
 
     auto* field = new QLineEdit;
@@ -338,9 +337,9 @@ TEST(DevotionalPagesRenderTest, DrawsEachPageInLightAndDarkInEnglishAndArabic)
                 render(page, "tasbih-presets", 800);
             }
             {
-                ModelSeam::startTasbih(setup.model(), "afterSalah", true);
+                setup.model().startTasbih("afterSalah", true);
                 for (int bead = 0; bead < 12; ++bead) {
-                    ModelSeam::countTasbih(setup.model());
+                    setup.model().countTasbih();
                 }
                 TasbihSectionView page(setup.model(), true);
                 render(page, "tasbih-counter", 700);

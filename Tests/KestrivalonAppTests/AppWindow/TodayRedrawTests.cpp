@@ -68,6 +68,25 @@ TEST(TodayRedrawTest, TheDialRepaintsAChangeLikeANewDial)
     }
 }
 
+TEST(TodayRedrawTest, ARingRepaintsANewMarkLikeANewRing)
+{
+    ModelHarness harness(todayFixtures::now);
+    AppModel& model = todayFixtures::makeModel(harness, true, false);
+    const LocalDay yesterday = LocalDay(2025, 5, 1).adding(-1);
+    const auto ring = [&] {
+        auto made = std::make_unique<DayRing>(model, yesterday, 0, true);
+        made->finishDrawIn();
+        return made;
+    };
+    const QSize size(64, 90);
+    const auto kept = ring();
+    const QImage unmarked = picture(*kept, Appearance::light, size);
+    model.setMark(PrayerAnswer::late, PrayerName::asr, yesterday);
+    const QImage marked = picture(*kept, Appearance::light, size);
+    EXPECT_NE(marked, unmarked);
+    EXPECT_EQ(marked, picture(*ring(), Appearance::light, size));
+}
+
 TEST(TodayRedrawTest, TodaysRingRepaintsTheNextPrayerTimeLikeANewRing)
 {
     ModelHarness harness(todayFixtures::now);

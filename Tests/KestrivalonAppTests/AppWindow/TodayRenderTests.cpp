@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include "AppWindow/AppWindowView.h"
@@ -135,4 +136,25 @@ TEST(DayMarksTest, AnOpenDayListsThePrayerDayOrCalculatesItsOwnTimes)
 
     ModelHarness nowhere(todayFixtures::now);
     EXPECT_TRUE(DayMarks::events(todayFixtures::makeModel(nowhere, false, false), today.adding(-3)).empty());
+}
+
+TEST(TodayViewTest, ThePrayedButtonRecordsThePresentPrayersMark)
+{
+    ModelHarness harness(todayFixtures::now);
+    AppModel& model = todayFixtures::makeModel(harness, true, false);
+    TodayView view(model);
+    todayFixtures::render(view, 1190, Appearance::light);
+    const LocalDay today(2025, 5, 1);
+
+    // Asr is the present prayer: it asks for its mark with the Prayed button.
+    QPushButton* prayed = nullptr;
+    for (auto* button : view.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Prayed") && button->isVisibleTo(&view)) {
+            prayed = button;
+        }
+    }
+    ASSERT_NE(prayed, nullptr);
+    prayed->click();
+    EXPECT_EQ(model.prayerLog().answer(PrayerName::asr, today), PrayerAnswer::prayed);
+    EXPECT_EQ(harness.store.loadPrayerLog().answer(PrayerName::asr, today), PrayerAnswer::prayed);
 }
