@@ -134,6 +134,7 @@ void PrayerDial::paintEvent(QPaintEvent*)
         .current = m_status.current ? std::optional(m_status.current->prayer) : std::nullopt,
         .periods = G::periods(m_status.today.events(), zone),
         .numberFont = UiFont::font(10, QFont::DemiBold),
+        .locale = QLocale(),
     };
     const double factor = G::scale(width());
     // The canvas is always laid out left to right and scaled about its top-left corner. Its
@@ -203,7 +204,7 @@ void PrayerDial::paintBackdrop(QPainter& painter, const BackdropKey& key) const
         const double degrees = G::angle(hour * 60.0);
         painter.setPen(QPen(AppTheme::dim.color(appearance), 1.5, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(G::point(G::tickInner, degrees), G::point(G::tickOuter, degrees));
-        const TextLine number(QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')), key.numberFont, true);
+        const TextLine number(G::hourMark(hour, key.locale), key.numberFont, true);
         const QPointF at = G::point(G::hourNumberRadius, degrees);
         painter.setPen(AppTheme::tertiaryText.color(appearance));
         number.draw(painter, QPointF(at.x() - number.width() / 2, at.y() + (number.ascent() - number.descent()) / 2));
@@ -332,14 +333,14 @@ void PrayerDial::paintCentre(QPainter& painter)
     };
     std::vector<Piece> pieces;
     if (left.hours >= 1) {
-        pieces.push_back({m_countdown[0].line(QString::number(left.hours), numberFont, true), 0, false});
+        pieces.push_back({m_countdown[0].line(G::number(left.hours, QLocale()), numberFont, true), 0, false});
         const QString hours
             = QCoreApplication::translate("PrayerDial", "h", "Hours, after the number in the Today dial countdown");
         pieces.push_back({m_countdown[1].line(hours, unitFont), 4, true});
     }
     if (showMinutes) {
         pieces.push_back(
-            {m_countdown[2].line(QString::number(left.minutes), numberFont, true), pieces.empty() ? 0.0 : 8.0, false});
+            {m_countdown[2].line(G::number(left.minutes, QLocale()), numberFont, true), pieces.empty() ? 0.0 : 8.0, false});
         const QString minutes
             = QCoreApplication::translate("PrayerDial", "m", "Minutes, after the number in the Today dial countdown");
         pieces.push_back({m_countdown[3].line(minutes, unitFont), 2, true});

@@ -55,6 +55,7 @@ private:
         std::optional<PrayerName> current;
         std::vector<PrayerDialGeometry::Period> periods;
         QFont numberFont;
+        QLocale locale;
         friend bool operator==(const BackdropKey&, const BackdropKey&) = default;
     };
 

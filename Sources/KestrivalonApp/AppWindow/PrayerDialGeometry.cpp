@@ -62,6 +62,17 @@ HoursAndMinutes hoursAndMinutes(double span)
     return {whole / 60, whole % 60};
 }
 
+QString number(int value, const QLocale& locale)
+{
+    return locale.toString(value);
+}
+
+QString hourMark(int hour, const QLocale& locale)
+{
+    const QString digits = number(hour, locale);
+    return hour >= 0 && hour < 10 ? locale.zeroDigit() + digits : digits;
+}
+
 LabelSide labelSide(double degrees)
 {
     const double cosine = std::cos(degrees * std::numbers::pi / 180);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include <QLocale>
 #include <QPointF>
 #include <QString>
 
@@ -60,6 +61,11 @@ struct HoursAndMinutes {
     friend bool operator==(const HoursAndMinutes&, const HoursAndMinutes&) = default;
 };
 HoursAndMinutes hoursAndMinutes(double span);
+
+// A number of the dial in the locale's digits, as the clock times beside it are written; an hour
+// mark always has two digits ("06", "٠٦").
+QString number(int value, const QLocale& locale);
+QString hourMark(int hour, const QLocale& locale);
 
 // Which side of its anchor an event's label lies on.
 enum class LabelSide { extendsRight, extendsLeft, centred };

@@ -122,6 +122,31 @@ TEST(PrayerDialGeometryTest, HoursAndMinutesRoundUpAndReadBadSpansAsZero)
     }
 }
 
+TEST(PrayerDialGeometryTest, WritesItsNumbersInTheLocalesDigits)
+{
+    struct Case {
+        const char* locale;
+        int value;
+        const char* number;
+        const char* hourMark;
+    };
+    const Case cases[] = {
+        {"en", 6, "6", "06"},
+        {"en", 18, "18", "18"},
+        {"en", 0, "0", "00"},
+        {"ar", 6, "\u0666", "\u0660\u0666"},
+        {"ar", 18, "\u0661\u0668", "\u0661\u0668"},
+        {"fa", 6, "\u06F6", "\u06F0\u06F6"},
+        {"bn", 12, "\u09E7\u09E8", "\u09E7\u09E8"},
+        {"de", 6, "6", "06"},
+    };
+    for (const Case& c : cases) {
+        const QLocale locale(QString::fromLatin1(c.locale));
+        EXPECT_EQ(PrayerDialGeometry::number(c.value, locale), QString::fromUtf8(c.number)) << c.locale << c.value;
+        EXPECT_EQ(PrayerDialGeometry::hourMark(c.value, locale), QString::fromUtf8(c.hourMark)) << c.locale << c.value;
+    }
+}
+
 TEST(PrayerDialGeometryTest, PeriodsWrapThroughMidnightAndDropArcsShorterThanTheGap)
 {
     const TimeZone utc = TimeZone::utc();
