@@ -22,6 +22,7 @@
 #include "Design/Motion.h"
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
+#include "Localization/DisplayTexts.h"
 #include "Model/AppModel.h"
 
 namespace kestrivalon {
@@ -234,7 +235,7 @@ QString WeekRings::summary(const std::array<LocalDay, 7>& days, const PrayerLog&
         parts << QCoreApplication::translate("WeekSection", "%1 not prayed", "Week summary: prayers not prayed").arg(notPrayed);
     }
     return parts.isEmpty() ? QCoreApplication::translate("WeekSection", "No marks yet this week")
-                           : parts.join(QStringLiteral(", "));
+                           : parts.join(listSeparator());
 }
 
 QString WeekRings::markedText(const std::array<RingMark, 5>& marks)

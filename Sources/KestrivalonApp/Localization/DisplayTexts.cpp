@@ -319,4 +319,11 @@ QString localizedMeaning(const Dhikr& dhikr)
     return QString::fromStdString(dhikr.meaning());
 }
 
+QString listSeparator(const QLocale& locale)
+{
+    // Not the locale's list pattern: Arabic's joins items with "and", which would read wrongly
+    // between a count and a date.
+    return locale.script() == QLocale::ArabicScript ? QStringLiteral("\u060C ") : QStringLiteral(", ");
+}
+
 } // namespace kestrivalon

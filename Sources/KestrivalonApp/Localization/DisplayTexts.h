@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -55,5 +56,9 @@ QString localizedName(DisplayPreference preference);
 // The translated meaning of a built-in phrase (recognised by its transliteration); any other
 // phrase keeps its own meaning.
 QString localizedMeaning(const Dhikr& dhikr);
+
+// The comma between the items of a list: "a, b", or "a، b" in languages written in the Arabic
+// script (Arabic, Persian, Urdu).
+QString listSeparator(const QLocale& locale = QLocale());
 
 } // namespace kestrivalon

@@ -14,6 +14,8 @@
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
+#include "Localization/DisplayTexts.h"
+
 namespace kestrivalon::MosqueTimetableTexts {
 
 namespace {
@@ -184,7 +186,7 @@ QString coverage(const MosqueTimetable& timetable)
     }
     const int count = static_cast<int>(timetable.days.size());
     return QCoreApplication::translate("MosqueSettingsPane", "%n days", "Days a timetable covers", count)
-        + QStringLiteral(", ") + dayText(*first) + QStringLiteral(" \u2013 ") + dayText(*last);
+        + listSeparator() + dayText(*first) + QStringLiteral(" \u2013 ") + dayText(*last);
 }
 
 QString difference(std::optional<ClockTime> mosque, std::optional<Date> calculated, const TimeZone& zone)

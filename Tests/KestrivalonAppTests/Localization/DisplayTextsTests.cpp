@@ -126,3 +126,19 @@ TEST(DisplayTextsTest, BuiltInPhrasesAreTranslatedAndCustomOnesKeepTheirMeaning)
     const Dhikr custom("Subhana Rabbiyal Azim", "", "Glory be to my Lord, the Magnificent", 3);
     EXPECT_EQ(localizedMeaning(custom), "Glory be to my Lord, the Magnificent");
 }
+
+TEST(DisplayTextsTest, ListSeparatorIsTheLocalesComma)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"en", ", "},
+        {"de", ", "},
+        {"tr", ", "},
+        {"uz", ", "},
+        {"ar", "\u060C "},
+        {"fa", "\u060C "},
+        {"ur", "\u060C "},
+    };
+    for (const auto& [name, separator] : cases) {
+        EXPECT_EQ(listSeparator(QLocale(QString::fromLatin1(name))), QString::fromUtf8(separator)) << name;
+    }
+}

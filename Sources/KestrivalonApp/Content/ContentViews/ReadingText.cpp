@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "Content/ContentClipboard.h"
+#include "Localization/DisplayTexts.h"
 #include "Support/Url.h"
 
 namespace kestrivalon {
@@ -112,7 +113,7 @@ QString ReadingText::copiedReference(const std::vector<std::string>& description
         parts.append(fromUtf8(description));
     }
     return QCoreApplication::translate("ReadingViews", "Quran %1", "A copied Quran reference, e.g. Quran 2:286")
-        .arg(parts.join(QStringLiteral(", ")));
+        .arg(parts.join(listSeparator()));
 }
 
 double ReadingText::staggerDelay(int index, bool reduceMotion)
