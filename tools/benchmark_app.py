@@ -6,13 +6,18 @@ It runs the program on a private X server (Xvfb) with a system tray (trayer) for
 folders, a session bus and (with --sound-server) a PulseAudio server of its own, so nothing of the
 desktop it is run from is touched. Never run by CI; run it by hand on a quiet machine:
 
-    tools/benchmark_app.py [--program build/bin/kestrivalon] [--idle-seconds 60] [--sound-server]
+    tools/benchmark_app.py [--program build/bin/kestrivalon] [--idle-seconds 60] [--sound-server] [--first-run]
+
+It measures an ordinary start (onboarding done, a place chosen, so the notch shows the next prayer)
+unless --first-run asks for a start with an empty configuration folder, which opens the onboarding.
 
 Goals: first paint <= 250 ms, <= 50 MB resident, and an idle application that wakes only for its
 own timers (the minute tick; without a sound server, also the sound server reconnect every 2 s).
 """
 
 import argparse
+import base64
+import json
 import os
 import pathlib
 import select
@@ -57,6 +62,18 @@ def start_sound_server(folder, environment):
     return server, f"unix:{socket}"
 
 
+def store_ordinary_settings(config_folder):
+    """Writes the settings of a user who finished the onboarding in London, as the program keeps them:
+    the settings record as base64 bytes in the user defaults."""
+    record = {"onboardingCompleted": True,
+              "location": {"name": "London", "latitude": 51.5074, "longitude": -0.1278,
+                           "timeZoneIdentifier": "Europe/London", "countryCode": "GB"}}
+    data = base64.b64encode(json.dumps(record).encode()).decode()
+    folder = config_folder / "Kestrivalon" / "Kestrivalon"
+    folder.mkdir(parents=True)
+    (folder / "defaults.json").write_text(json.dumps({"version": 1, "values": {"appSettings.v1": {"data": data}}}))
+
+
 def thread_counters(pid):
     """Per thread: name, CPU clock ticks, voluntary and involuntary context switches."""
     threads = {}
@@ -85,6 +102,7 @@ def main():
     parser.add_argument("--settle-seconds", type=float, default=5,
                         help="wait after the first paint before reading the memory (the content loads)")
     parser.add_argument("--sound-server", action="store_true", help="run a private PulseAudio with a null sink")
+    parser.add_argument("--first-run", action="store_true", help="start with no settings, into the onboarding")
     arguments = parser.parse_args()
     for tool in ("Xvfb", "trayer", "dbus-daemon"):
         if not shutil.which(tool):
@@ -95,6 +113,8 @@ def main():
         folder = pathlib.Path(temporary)
         for name in ("home", "config", "data", "cache", "runtime"):
             (folder / name).mkdir(mode=0o700)
+        if not arguments.first_run:
+            store_ordinary_settings(folder / "config")
         try:
             server, display = start_x_server()
             helpers.append(server)
