@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "AppWindow/AppTheme.h"
@@ -225,9 +224,9 @@ QWidget* TasbihSectionView::counterBlock()
         }
     });
     controls->addWidget(reset);
-    auto* change = new QToolButton(block);
-    change->setText(QCoreApplication::translate("TasbihPage", "Change"));
-    change->setPopupMode(QToolButton::InstantPopup);
+    // A push button makes room for its menu's arrow beside the text; a tool button's style
+    // draws the arrow over the text's end.
+    auto* change = new QPushButton(QCoreApplication::translate("TasbihPage", "Change"), block);
     change->setFocusPolicy(Qt::TabFocus);
     auto* menu = new QMenu(change);
     const auto replaceWith = [this](const char* preset) {
