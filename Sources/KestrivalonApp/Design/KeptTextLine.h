@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QFont>
 #include <QString>
 
@@ -18,16 +20,19 @@ public:
         const QString& text, const QFont& font, double width, double minimumScale, bool digitCells = false);
 
 private:
-    bool holds(const QString& text, const QFont& font, bool digitCells, double width, double minimumScale) const;
+    // Everything the kept line was made from; a negative width for a line that is not fitted.
+    struct Source {
+        QString text;
+        QFont font;
+        bool digitCells = false;
+        double width = -1;
+        double minimumScale = -1;
+
+        bool operator==(const Source&) const = default;
+    };
 
     TextLine m_line;
-    bool m_set = false;
-    QString m_text;
-    QFont m_font;
-    bool m_digitCells = false;
-    // Negative for a line that is not fitted.
-    double m_width = -1;
-    double m_minimumScale = -1;
+    std::optional<Source> m_source;
 };
 
 } // namespace kestrivalon
