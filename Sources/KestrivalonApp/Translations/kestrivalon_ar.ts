@@ -694,6 +694,178 @@
         <source>Arabic: Tanzil Quran Text</source>
         <translation>النص العربي: Tanzil Quran Text</translation>
     </message>
+    <message>
+        <source>Morning &amp; evening</source>
+        <translation>الصباح والمساء</translation>
+    </message>
+    <message>
+        <source>After prayer</source>
+        <translation>بعد الصلاة</translation>
+    </message>
+    <message>
+        <source>Before sleep</source>
+        <translation>قبل النوم</translation>
+    </message>
+    <message>
+        <source>Everyday duas</source>
+        <translation>أدعية يومية</translation>
+    </message>
+    <message>
+        <source>Ramadan</source>
+        <translation>رمضان</translation>
+    </message>
+    <message>
+        <source>Sad</source>
+        <translation>حزين</translation>
+    </message>
+    <message>
+        <source>Anxious</source>
+        <translation>قلق</translation>
+    </message>
+    <message>
+        <source>Grateful</source>
+        <translation>ممتن</translation>
+    </message>
+    <message>
+        <source>Lonely</source>
+        <translation>وحيد</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>غاضب</translation>
+    </message>
+    <message>
+        <source>Hopeful</source>
+        <translation>متفائل</translation>
+    </message>
+    <message>
+        <source>Guilty</source>
+        <translation>نادم</translation>
+    </message>
+    <message>
+        <source>Overwhelmed</source>
+        <translation>مثقل بالأعباء</translation>
+    </message>
+    <message>
+        <source>Afraid</source>
+        <translation>خائف</translation>
+    </message>
+    <message>
+        <source>Impatient</source>
+        <translation>نافد الصبر</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>تائه</translation>
+    </message>
+    <message>
+        <source>Tired</source>
+        <translation>متعب</translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation>سعيد</translation>
+    </message>
+    <message>
+        <source>Envious</source>
+        <translation>حاسد</translation>
+    </message>
+    <message>
+        <source>Doubting</source>
+        <translation>في شك</translation>
+    </message>
+    <message>
+        <source>Grieving</source>
+        <translation>مكلوم</translation>
+    </message>
+    <message>
+        <source>Unwell</source>
+        <translation>مريض</translation>
+    </message>
+    <message>
+        <source>Worried about money</source>
+        <translation>قلق بشأن المال</translation>
+    </message>
+    <message>
+        <source>Hurt by others</source>
+        <translation>مجروح من الآخرين</translation>
+    </message>
+    <message>
+        <source>When your heart feels heavy</source>
+        <translation>حين يثقل قلبك</translation>
+    </message>
+    <message>
+        <source>When worry won&apos;t let go</source>
+        <translation>حين لا يفارقك القلق</translation>
+    </message>
+    <message>
+        <source>Counting your blessings</source>
+        <translation>حين تعدّ نعم الله عليك</translation>
+    </message>
+    <message>
+        <source>When you feel alone</source>
+        <translation>حين تشعر بالوحدة</translation>
+    </message>
+    <message>
+        <source>When anger rises</source>
+        <translation>حين يثور الغضب</translation>
+    </message>
+    <message>
+        <source>Hoping in Allah&apos;s mercy</source>
+        <translation>الرجاء في رحمة الله</translation>
+    </message>
+    <message>
+        <source>When you regret what you did</source>
+        <translation>حين تندم على ما فعلت</translation>
+    </message>
+    <message>
+        <source>When everything feels like too much</source>
+        <translation>حين يبدو كل شيء فوق طاقتك</translation>
+    </message>
+    <message>
+        <source>When fear takes hold</source>
+        <translation>حين يتملكك الخوف</translation>
+    </message>
+    <message>
+        <source>When waiting is hard</source>
+        <translation>حين يصعب عليك الانتظار</translation>
+    </message>
+    <message>
+        <source>When you don&apos;t know which way to go</source>
+        <translation>حين لا تدري أي طريق تسلك</translation>
+    </message>
+    <message>
+        <source>When you are worn out</source>
+        <translation>حين ينهكك التعب</translation>
+    </message>
+    <message>
+        <source>When your heart is glad</source>
+        <translation>حين يفرح قلبك</translation>
+    </message>
+    <message>
+        <source>When you compare yourself with others</source>
+        <translation>حين تقارن نفسك بغيرك</translation>
+    </message>
+    <message>
+        <source>When your faith feels weak</source>
+        <translation>حين تشعر بضعف إيمانك</translation>
+    </message>
+    <message>
+        <source>When you have lost someone</source>
+        <translation>حين تفقد عزيزًا</translation>
+    </message>
+    <message>
+        <source>When you are ill or in pain</source>
+        <translation>حين يصيبك مرض أو ألم</translation>
+    </message>
+    <message>
+        <source>When provision feels tight</source>
+        <translation>حين يضيق عليك الرزق</translation>
+    </message>
+    <message>
+        <source>When someone has wronged you</source>
+        <translation>حين يظلمك أحد</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

@@ -690,6 +690,178 @@
         <source>Arabic: Tanzil Quran Text</source>
         <translation>Ərəbcə: Tanzil Qur’an mətni</translation>
     </message>
+    <message>
+        <source>Morning &amp; evening</source>
+        <translation>Səhər və axşam</translation>
+    </message>
+    <message>
+        <source>After prayer</source>
+        <translation>Namazdan sonra</translation>
+    </message>
+    <message>
+        <source>Before sleep</source>
+        <translation>Yatmazdan əvvəl</translation>
+    </message>
+    <message>
+        <source>Everyday duas</source>
+        <translation>Gündəlik dualar</translation>
+    </message>
+    <message>
+        <source>Ramadan</source>
+        <translation>Ramazan</translation>
+    </message>
+    <message>
+        <source>Sad</source>
+        <translation>Kədərli</translation>
+    </message>
+    <message>
+        <source>Anxious</source>
+        <translation>Narahat</translation>
+    </message>
+    <message>
+        <source>Grateful</source>
+        <translation>Minnətdar</translation>
+    </message>
+    <message>
+        <source>Lonely</source>
+        <translation>Tənha</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>Qəzəbli</translation>
+    </message>
+    <message>
+        <source>Hopeful</source>
+        <translation>Ümidli</translation>
+    </message>
+    <message>
+        <source>Guilty</source>
+        <translation>Peşman</translation>
+    </message>
+    <message>
+        <source>Overwhelmed</source>
+        <translation>Təzyiq altında</translation>
+    </message>
+    <message>
+        <source>Afraid</source>
+        <translation>Qorxmuş</translation>
+    </message>
+    <message>
+        <source>Impatient</source>
+        <translation>Səbirsiz</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Yolunu itirmiş</translation>
+    </message>
+    <message>
+        <source>Tired</source>
+        <translation>Yorğun</translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation>Xoşbəxt</translation>
+    </message>
+    <message>
+        <source>Envious</source>
+        <translation>Paxıl</translation>
+    </message>
+    <message>
+        <source>Doubting</source>
+        <translation>Şübhə içində</translation>
+    </message>
+    <message>
+        <source>Grieving</source>
+        <translation>Yaslı</translation>
+    </message>
+    <message>
+        <source>Unwell</source>
+        <translation>Xəstə</translation>
+    </message>
+    <message>
+        <source>Worried about money</source>
+        <translation>Pul üçün narahat</translation>
+    </message>
+    <message>
+        <source>Hurt by others</source>
+        <translation>Başqalarından incimiş</translation>
+    </message>
+    <message>
+        <source>When your heart feels heavy</source>
+        <translation>Ürəyiniz sıxılanda</translation>
+    </message>
+    <message>
+        <source>When worry won&apos;t let go</source>
+        <translation>Narahatlıq əl çəkməyəndə</translation>
+    </message>
+    <message>
+        <source>Counting your blessings</source>
+        <translation>Nemətlərinizi sayarkən</translation>
+    </message>
+    <message>
+        <source>When you feel alone</source>
+        <translation>Özünüzü tənha hiss edəndə</translation>
+    </message>
+    <message>
+        <source>When anger rises</source>
+        <translation>Qəzəb coşanda</translation>
+    </message>
+    <message>
+        <source>Hoping in Allah&apos;s mercy</source>
+        <translation>Allahın rəhmətinə ümidlə</translation>
+    </message>
+    <message>
+        <source>When you regret what you did</source>
+        <translation>Etdiyinizə peşman olanda</translation>
+    </message>
+    <message>
+        <source>When everything feels like too much</source>
+        <translation>Hər şey çox ağır gələndə</translation>
+    </message>
+    <message>
+        <source>When fear takes hold</source>
+        <translation>Qorxu sizi bürüyəndə</translation>
+    </message>
+    <message>
+        <source>When waiting is hard</source>
+        <translation>Gözləmək çətin olanda</translation>
+    </message>
+    <message>
+        <source>When you don&apos;t know which way to go</source>
+        <translation>Hansı yolla gedəcəyinizi bilməyəndə</translation>
+    </message>
+    <message>
+        <source>When you are worn out</source>
+        <translation>Yorulub əldən düşəndə</translation>
+    </message>
+    <message>
+        <source>When your heart is glad</source>
+        <translation>Ürəyiniz sevinclə dolanda</translation>
+    </message>
+    <message>
+        <source>When you compare yourself with others</source>
+        <translation>Özünüzü başqaları ilə müqayisə edəndə</translation>
+    </message>
+    <message>
+        <source>When your faith feels weak</source>
+        <translation>İmanınız zəifləyəndə</translation>
+    </message>
+    <message>
+        <source>When you have lost someone</source>
+        <translation>Bir yaxınınızı itirəndə</translation>
+    </message>
+    <message>
+        <source>When you are ill or in pain</source>
+        <translation>Xəstə olanda və ya ağrı çəkəndə</translation>
+    </message>
+    <message>
+        <source>When provision feels tight</source>
+        <translation>Ruziniz daralanda</translation>
+    </message>
+    <message>
+        <source>When someone has wronged you</source>
+        <translation>Kimsə sizə haqsızlıq edəndə</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

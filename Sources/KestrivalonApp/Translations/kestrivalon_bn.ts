@@ -690,6 +690,178 @@
         <source>Arabic: Tanzil Quran Text</source>
         <translation>আরবি: Tanzil কুরআন টেক্সট</translation>
     </message>
+    <message>
+        <source>Morning &amp; evening</source>
+        <translation>সকাল-সন্ধ্যা</translation>
+    </message>
+    <message>
+        <source>After prayer</source>
+        <translation>নামাজের পর</translation>
+    </message>
+    <message>
+        <source>Before sleep</source>
+        <translation>ঘুমানোর আগে</translation>
+    </message>
+    <message>
+        <source>Everyday duas</source>
+        <translation>দৈনন্দিন দোয়া</translation>
+    </message>
+    <message>
+        <source>Ramadan</source>
+        <translation>রমজান</translation>
+    </message>
+    <message>
+        <source>Sad</source>
+        <translation>মন খারাপ</translation>
+    </message>
+    <message>
+        <source>Anxious</source>
+        <translation>উদ্বিগ্ন</translation>
+    </message>
+    <message>
+        <source>Grateful</source>
+        <translation>কৃতজ্ঞ</translation>
+    </message>
+    <message>
+        <source>Lonely</source>
+        <translation>নিঃসঙ্গ</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>রাগান্বিত</translation>
+    </message>
+    <message>
+        <source>Hopeful</source>
+        <translation>আশাবাদী</translation>
+    </message>
+    <message>
+        <source>Guilty</source>
+        <translation>অনুতপ্ত</translation>
+    </message>
+    <message>
+        <source>Overwhelmed</source>
+        <translation>ভারাক্রান্ত</translation>
+    </message>
+    <message>
+        <source>Afraid</source>
+        <translation>ভীত</translation>
+    </message>
+    <message>
+        <source>Impatient</source>
+        <translation>অধৈর্য</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>দিশেহারা</translation>
+    </message>
+    <message>
+        <source>Tired</source>
+        <translation>ক্লান্ত</translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation>খুশি</translation>
+    </message>
+    <message>
+        <source>Envious</source>
+        <translation>ঈর্ষান্বিত</translation>
+    </message>
+    <message>
+        <source>Doubting</source>
+        <translation>সংশয়গ্রস্ত</translation>
+    </message>
+    <message>
+        <source>Grieving</source>
+        <translation>শোকাহত</translation>
+    </message>
+    <message>
+        <source>Unwell</source>
+        <translation>অসুস্থ</translation>
+    </message>
+    <message>
+        <source>Worried about money</source>
+        <translation>টাকাপয়সা নিয়ে চিন্তিত</translation>
+    </message>
+    <message>
+        <source>Hurt by others</source>
+        <translation>অন্যের আচরণে মর্মাহত</translation>
+    </message>
+    <message>
+        <source>When your heart feels heavy</source>
+        <translation>যখন আপনার মন ভারী লাগে</translation>
+    </message>
+    <message>
+        <source>When worry won&apos;t let go</source>
+        <translation>যখন দুশ্চিন্তা পিছু ছাড়ে না</translation>
+    </message>
+    <message>
+        <source>Counting your blessings</source>
+        <translation>আপনার নিয়ামতগুলো গুনে দেখুন</translation>
+    </message>
+    <message>
+        <source>When you feel alone</source>
+        <translation>যখন নিজেকে একা লাগে</translation>
+    </message>
+    <message>
+        <source>When anger rises</source>
+        <translation>যখন রাগ মাথায় চড়ে</translation>
+    </message>
+    <message>
+        <source>Hoping in Allah&apos;s mercy</source>
+        <translation>আল্লাহর রহমতের আশায়</translation>
+    </message>
+    <message>
+        <source>When you regret what you did</source>
+        <translation>যখন নিজের কাজের জন্য অনুশোচনা হয়</translation>
+    </message>
+    <message>
+        <source>When everything feels like too much</source>
+        <translation>যখন সবকিছু সাধ্যের বাইরে মনে হয়</translation>
+    </message>
+    <message>
+        <source>When fear takes hold</source>
+        <translation>যখন ভয় চেপে বসে</translation>
+    </message>
+    <message>
+        <source>When waiting is hard</source>
+        <translation>যখন অপেক্ষা করা কঠিন লাগে</translation>
+    </message>
+    <message>
+        <source>When you don&apos;t know which way to go</source>
+        <translation>যখন কোন দিকে যাবেন বুঝতে পারেন না</translation>
+    </message>
+    <message>
+        <source>When you are worn out</source>
+        <translation>যখন একেবারে ক্লান্ত হয়ে পড়েন</translation>
+    </message>
+    <message>
+        <source>When your heart is glad</source>
+        <translation>যখন মন আনন্দে ভরে ওঠে</translation>
+    </message>
+    <message>
+        <source>When you compare yourself with others</source>
+        <translation>যখন নিজেকে অন্যের সাথে তুলনা করেন</translation>
+    </message>
+    <message>
+        <source>When your faith feels weak</source>
+        <translation>যখন ঈমান দুর্বল মনে হয়</translation>
+    </message>
+    <message>
+        <source>When you have lost someone</source>
+        <translation>যখন প্রিয় কাউকে হারিয়েছেন</translation>
+    </message>
+    <message>
+        <source>When you are ill or in pain</source>
+        <translation>যখন অসুখে বা ব্যথায় কষ্ট পাচ্ছেন</translation>
+    </message>
+    <message>
+        <source>When provision feels tight</source>
+        <translation>যখন রিজিকে টান পড়ে</translation>
+    </message>
+    <message>
+        <source>When someone has wronged you</source>
+        <translation>যখন কেউ আপনার প্রতি অন্যায় করে</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

@@ -691,6 +691,178 @@
         <source>Arabic: Tanzil Quran Text</source>
         <translation>Arapski tekst: Tanzil Quran Text</translation>
     </message>
+    <message>
+        <source>Morning &amp; evening</source>
+        <translation>Ujutro i navečer</translation>
+    </message>
+    <message>
+        <source>After prayer</source>
+        <translation>Nakon namaza</translation>
+    </message>
+    <message>
+        <source>Before sleep</source>
+        <translation>Pred spavanje</translation>
+    </message>
+    <message>
+        <source>Everyday duas</source>
+        <translation>Svakodnevne dove</translation>
+    </message>
+    <message>
+        <source>Ramadan</source>
+        <translation>Ramazan</translation>
+    </message>
+    <message>
+        <source>Sad</source>
+        <translation>Tužan</translation>
+    </message>
+    <message>
+        <source>Anxious</source>
+        <translation>Uznemiren</translation>
+    </message>
+    <message>
+        <source>Grateful</source>
+        <translation>Zahvalan</translation>
+    </message>
+    <message>
+        <source>Lonely</source>
+        <translation>Usamljen</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>Ljut</translation>
+    </message>
+    <message>
+        <source>Hopeful</source>
+        <translation>Pun nade</translation>
+    </message>
+    <message>
+        <source>Guilty</source>
+        <translation>Kriv</translation>
+    </message>
+    <message>
+        <source>Overwhelmed</source>
+        <translation>Preopterećen</translation>
+    </message>
+    <message>
+        <source>Afraid</source>
+        <translation>Uplašen</translation>
+    </message>
+    <message>
+        <source>Impatient</source>
+        <translation>Nestrpljiv</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Izgubljen</translation>
+    </message>
+    <message>
+        <source>Tired</source>
+        <translation>Umoran</translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation>Sretan</translation>
+    </message>
+    <message>
+        <source>Envious</source>
+        <translation>Zavidan</translation>
+    </message>
+    <message>
+        <source>Doubting</source>
+        <translation>U sumnji</translation>
+    </message>
+    <message>
+        <source>Grieving</source>
+        <translation>U žalosti</translation>
+    </message>
+    <message>
+        <source>Unwell</source>
+        <translation>Bolestan</translation>
+    </message>
+    <message>
+        <source>Worried about money</source>
+        <translation>Zabrinut zbog novca</translation>
+    </message>
+    <message>
+        <source>Hurt by others</source>
+        <translation>Povrijeđen</translation>
+    </message>
+    <message>
+        <source>When your heart feels heavy</source>
+        <translation>Kad vam je teško na srcu</translation>
+    </message>
+    <message>
+        <source>When worry won&apos;t let go</source>
+        <translation>Kad vas briga ne pušta</translation>
+    </message>
+    <message>
+        <source>Counting your blessings</source>
+        <translation>Kad brojite svoje blagodati</translation>
+    </message>
+    <message>
+        <source>When you feel alone</source>
+        <translation>Kad se osjećate usamljeno</translation>
+    </message>
+    <message>
+        <source>When anger rises</source>
+        <translation>Kad u vama raste ljutnja</translation>
+    </message>
+    <message>
+        <source>Hoping in Allah&apos;s mercy</source>
+        <translation>Nadajući se Allahovoj milosti</translation>
+    </message>
+    <message>
+        <source>When you regret what you did</source>
+        <translation>Kad žalite zbog onoga što ste učinili</translation>
+    </message>
+    <message>
+        <source>When everything feels like too much</source>
+        <translation>Kad vam je svega previše</translation>
+    </message>
+    <message>
+        <source>When fear takes hold</source>
+        <translation>Kad vas obuzme strah</translation>
+    </message>
+    <message>
+        <source>When waiting is hard</source>
+        <translation>Kad je teško čekati</translation>
+    </message>
+    <message>
+        <source>When you don&apos;t know which way to go</source>
+        <translation>Kad ne znate kojim putem krenuti</translation>
+    </message>
+    <message>
+        <source>When you are worn out</source>
+        <translation>Kad ste iscrpljeni</translation>
+    </message>
+    <message>
+        <source>When your heart is glad</source>
+        <translation>Kad vam je srce radosno</translation>
+    </message>
+    <message>
+        <source>When you compare yourself with others</source>
+        <translation>Kad se poredite s drugima</translation>
+    </message>
+    <message>
+        <source>When your faith feels weak</source>
+        <translation>Kad vam iman oslabi</translation>
+    </message>
+    <message>
+        <source>When you have lost someone</source>
+        <translation>Kad ste izgubili nekog dragog</translation>
+    </message>
+    <message>
+        <source>When you are ill or in pain</source>
+        <translation>Kad ste bolesni ili vas boli</translation>
+    </message>
+    <message>
+        <source>When provision feels tight</source>
+        <translation>Kad je nafaka oskudna</translation>
+    </message>
+    <message>
+        <source>When someone has wronged you</source>
+        <translation>Kad vam je neko nanio nepravdu</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

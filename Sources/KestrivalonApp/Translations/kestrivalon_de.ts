@@ -690,6 +690,178 @@
         <source>Arabic: Tanzil Quran Text</source>
         <translation>Arabisch: Tanzil Quran Text</translation>
     </message>
+    <message>
+        <source>Morning &amp; evening</source>
+        <translation>Morgen &amp; Abend</translation>
+    </message>
+    <message>
+        <source>After prayer</source>
+        <translation>Nach dem Gebet</translation>
+    </message>
+    <message>
+        <source>Before sleep</source>
+        <translation>Vor dem Schlafen</translation>
+    </message>
+    <message>
+        <source>Everyday duas</source>
+        <translation>Duas für den Alltag</translation>
+    </message>
+    <message>
+        <source>Ramadan</source>
+        <translation>Ramadan</translation>
+    </message>
+    <message>
+        <source>Sad</source>
+        <translation>Traurig</translation>
+    </message>
+    <message>
+        <source>Anxious</source>
+        <translation>Besorgt</translation>
+    </message>
+    <message>
+        <source>Grateful</source>
+        <translation>Dankbar</translation>
+    </message>
+    <message>
+        <source>Lonely</source>
+        <translation>Einsam</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>Wütend</translation>
+    </message>
+    <message>
+        <source>Hopeful</source>
+        <translation>Hoffnungsvoll</translation>
+    </message>
+    <message>
+        <source>Guilty</source>
+        <translation>Schuldig</translation>
+    </message>
+    <message>
+        <source>Overwhelmed</source>
+        <translation>Überfordert</translation>
+    </message>
+    <message>
+        <source>Afraid</source>
+        <translation>Ängstlich</translation>
+    </message>
+    <message>
+        <source>Impatient</source>
+        <translation>Ungeduldig</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Orientierungslos</translation>
+    </message>
+    <message>
+        <source>Tired</source>
+        <translation>Müde</translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation>Glücklich</translation>
+    </message>
+    <message>
+        <source>Envious</source>
+        <translation>Neidisch</translation>
+    </message>
+    <message>
+        <source>Doubting</source>
+        <translation>Voller Zweifel</translation>
+    </message>
+    <message>
+        <source>Grieving</source>
+        <translation>In Trauer</translation>
+    </message>
+    <message>
+        <source>Unwell</source>
+        <translation>Krank</translation>
+    </message>
+    <message>
+        <source>Worried about money</source>
+        <translation>Geldsorgen</translation>
+    </message>
+    <message>
+        <source>Hurt by others</source>
+        <translation>Von anderen verletzt</translation>
+    </message>
+    <message>
+        <source>When your heart feels heavy</source>
+        <translation>Wenn Ihr Herz schwer ist</translation>
+    </message>
+    <message>
+        <source>When worry won&apos;t let go</source>
+        <translation>Wenn die Sorge Sie nicht loslässt</translation>
+    </message>
+    <message>
+        <source>Counting your blessings</source>
+        <translation>Wenn Sie Ihre Segnungen bedenken</translation>
+    </message>
+    <message>
+        <source>When you feel alone</source>
+        <translation>Wenn Sie sich allein fühlen</translation>
+    </message>
+    <message>
+        <source>When anger rises</source>
+        <translation>Wenn Wut in Ihnen aufsteigt</translation>
+    </message>
+    <message>
+        <source>Hoping in Allah&apos;s mercy</source>
+        <translation>Auf Allahs Barmherzigkeit hoffen</translation>
+    </message>
+    <message>
+        <source>When you regret what you did</source>
+        <translation>Wenn Sie bereuen, was Sie getan haben</translation>
+    </message>
+    <message>
+        <source>When everything feels like too much</source>
+        <translation>Wenn Ihnen alles zu viel wird</translation>
+    </message>
+    <message>
+        <source>When fear takes hold</source>
+        <translation>Wenn die Angst Sie ergreift</translation>
+    </message>
+    <message>
+        <source>When waiting is hard</source>
+        <translation>Wenn das Warten schwerfällt</translation>
+    </message>
+    <message>
+        <source>When you don&apos;t know which way to go</source>
+        <translation>Wenn Sie nicht wissen, welchen Weg Sie gehen sollen</translation>
+    </message>
+    <message>
+        <source>When you are worn out</source>
+        <translation>Wenn Sie erschöpft sind</translation>
+    </message>
+    <message>
+        <source>When your heart is glad</source>
+        <translation>Wenn Ihr Herz sich freut</translation>
+    </message>
+    <message>
+        <source>When you compare yourself with others</source>
+        <translation>Wenn Sie sich mit anderen vergleichen</translation>
+    </message>
+    <message>
+        <source>When your faith feels weak</source>
+        <translation>Wenn sich Ihr Glaube schwach anfühlt</translation>
+    </message>
+    <message>
+        <source>When you have lost someone</source>
+        <translation>Wenn Sie jemanden verloren haben</translation>
+    </message>
+    <message>
+        <source>When you are ill or in pain</source>
+        <translation>Wenn Sie krank sind oder Schmerzen haben</translation>
+    </message>
+    <message>
+        <source>When provision feels tight</source>
+        <translation>Wenn die Versorgung knapp wird</translation>
+    </message>
+    <message>
+        <source>When someone has wronged you</source>
+        <translation>Wenn Ihnen jemand Unrecht getan hat</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

@@ -690,6 +690,178 @@
         <source>Arabic: Tanzil Quran Text</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Morning &amp; evening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After prayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everyday duas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ramadan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anxious</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grateful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lonely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hopeful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guilty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwhelmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afraid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impatient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envious</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doubting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grieving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unwell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worried about money</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hurt by others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When your heart feels heavy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When worry won&apos;t let go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting your blessings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you feel alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When anger rises</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoping in Allah&apos;s mercy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you regret what you did</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When everything feels like too much</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When fear takes hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When waiting is hard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you don&apos;t know which way to go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you are worn out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When your heart is glad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you compare yourself with others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When your faith feels weak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you have lost someone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you are ill or in pain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When provision feels tight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When someone has wronged you</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

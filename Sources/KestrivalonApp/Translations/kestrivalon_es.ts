@@ -690,6 +690,178 @@
         <source>Arabic: Tanzil Quran Text</source>
         <translation>Árabe: Tanzil Quran Text</translation>
     </message>
+    <message>
+        <source>Morning &amp; evening</source>
+        <translation>Mañana y tarde</translation>
+    </message>
+    <message>
+        <source>After prayer</source>
+        <translation>Después de la oración</translation>
+    </message>
+    <message>
+        <source>Before sleep</source>
+        <translation>Antes de dormir</translation>
+    </message>
+    <message>
+        <source>Everyday duas</source>
+        <translation>Duas del día a día</translation>
+    </message>
+    <message>
+        <source>Ramadan</source>
+        <translation>Ramadán</translation>
+    </message>
+    <message>
+        <source>Sad</source>
+        <translation>Triste</translation>
+    </message>
+    <message>
+        <source>Anxious</source>
+        <translation>Ansioso</translation>
+    </message>
+    <message>
+        <source>Grateful</source>
+        <translation>Agradecido</translation>
+    </message>
+    <message>
+        <source>Lonely</source>
+        <translation>Solo</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>Enfadado</translation>
+    </message>
+    <message>
+        <source>Hopeful</source>
+        <translation>Esperanzado</translation>
+    </message>
+    <message>
+        <source>Guilty</source>
+        <translation>Culpable</translation>
+    </message>
+    <message>
+        <source>Overwhelmed</source>
+        <translation>Agobiado</translation>
+    </message>
+    <message>
+        <source>Afraid</source>
+        <translation>Asustado</translation>
+    </message>
+    <message>
+        <source>Impatient</source>
+        <translation>Impaciente</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdido</translation>
+    </message>
+    <message>
+        <source>Tired</source>
+        <translation>Cansado</translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation>Feliz</translation>
+    </message>
+    <message>
+        <source>Envious</source>
+        <translation>Con envidia</translation>
+    </message>
+    <message>
+        <source>Doubting</source>
+        <translation>Con dudas</translation>
+    </message>
+    <message>
+        <source>Grieving</source>
+        <translation>De duelo</translation>
+    </message>
+    <message>
+        <source>Unwell</source>
+        <translation>Enfermo</translation>
+    </message>
+    <message>
+        <source>Worried about money</source>
+        <translation>Preocupado por el dinero</translation>
+    </message>
+    <message>
+        <source>Hurt by others</source>
+        <translation>Herido por otros</translation>
+    </message>
+    <message>
+        <source>When your heart feels heavy</source>
+        <translation>Cuando le pesa el corazón</translation>
+    </message>
+    <message>
+        <source>When worry won&apos;t let go</source>
+        <translation>Cuando la preocupación no le da tregua</translation>
+    </message>
+    <message>
+        <source>Counting your blessings</source>
+        <translation>Contando sus bendiciones</translation>
+    </message>
+    <message>
+        <source>When you feel alone</source>
+        <translation>Cuando la soledad pesa</translation>
+    </message>
+    <message>
+        <source>When anger rises</source>
+        <translation>Cuando crece la ira</translation>
+    </message>
+    <message>
+        <source>Hoping in Allah&apos;s mercy</source>
+        <translation>Esperando en la misericordia de Allah</translation>
+    </message>
+    <message>
+        <source>When you regret what you did</source>
+        <translation>Cuando se arrepiente de lo que hizo</translation>
+    </message>
+    <message>
+        <source>When everything feels like too much</source>
+        <translation>Cuando todo se le hace demasiado</translation>
+    </message>
+    <message>
+        <source>When fear takes hold</source>
+        <translation>Cuando el miedo se apodera de usted</translation>
+    </message>
+    <message>
+        <source>When waiting is hard</source>
+        <translation>Cuando cuesta esperar</translation>
+    </message>
+    <message>
+        <source>When you don&apos;t know which way to go</source>
+        <translation>Cuando no sabe qué camino tomar</translation>
+    </message>
+    <message>
+        <source>When you are worn out</source>
+        <translation>Cuando le faltan las fuerzas</translation>
+    </message>
+    <message>
+        <source>When your heart is glad</source>
+        <translation>Cuando su corazón se alegra</translation>
+    </message>
+    <message>
+        <source>When you compare yourself with others</source>
+        <translation>Cuando se compara con los demás</translation>
+    </message>
+    <message>
+        <source>When your faith feels weak</source>
+        <translation>Cuando su fe flaquea</translation>
+    </message>
+    <message>
+        <source>When you have lost someone</source>
+        <translation>Cuando ha perdido a alguien</translation>
+    </message>
+    <message>
+        <source>When you are ill or in pain</source>
+        <translation>Cuando sufre enfermedad o dolor</translation>
+    </message>
+    <message>
+        <source>When provision feels tight</source>
+        <translation>Cuando el sustento escasea</translation>
+    </message>
+    <message>
+        <source>When someone has wronged you</source>
+        <translation>Cuando alguien ha sido injusto con usted</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

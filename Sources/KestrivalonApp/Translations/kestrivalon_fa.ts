@@ -689,6 +689,178 @@
         <source>Arabic: Tanzil Quran Text</source>
         <translation>متن عربی: Tanzil Quran Text</translation>
     </message>
+    <message>
+        <source>Morning &amp; evening</source>
+        <translation>صبح و شام</translation>
+    </message>
+    <message>
+        <source>After prayer</source>
+        <translation>پس از نماز</translation>
+    </message>
+    <message>
+        <source>Before sleep</source>
+        <translation>پیش از خواب</translation>
+    </message>
+    <message>
+        <source>Everyday duas</source>
+        <translation>دعاهای روزانه</translation>
+    </message>
+    <message>
+        <source>Ramadan</source>
+        <translation>رمضان</translation>
+    </message>
+    <message>
+        <source>Sad</source>
+        <translation>غمگین</translation>
+    </message>
+    <message>
+        <source>Anxious</source>
+        <translation>مضطرب</translation>
+    </message>
+    <message>
+        <source>Grateful</source>
+        <translation>شکرگزار</translation>
+    </message>
+    <message>
+        <source>Lonely</source>
+        <translation>تنها</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>عصبانی</translation>
+    </message>
+    <message>
+        <source>Hopeful</source>
+        <translation>امیدوار</translation>
+    </message>
+    <message>
+        <source>Guilty</source>
+        <translation>پشیمان</translation>
+    </message>
+    <message>
+        <source>Overwhelmed</source>
+        <translation>تحت فشار</translation>
+    </message>
+    <message>
+        <source>Afraid</source>
+        <translation>ترسیده</translation>
+    </message>
+    <message>
+        <source>Impatient</source>
+        <translation>بی‌تاب</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>سردرگم</translation>
+    </message>
+    <message>
+        <source>Tired</source>
+        <translation>خسته</translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation>خوشحال</translation>
+    </message>
+    <message>
+        <source>Envious</source>
+        <translation>دچار حسادت</translation>
+    </message>
+    <message>
+        <source>Doubting</source>
+        <translation>دچار تردید</translation>
+    </message>
+    <message>
+        <source>Grieving</source>
+        <translation>داغدار</translation>
+    </message>
+    <message>
+        <source>Unwell</source>
+        <translation>بیمار</translation>
+    </message>
+    <message>
+        <source>Worried about money</source>
+        <translation>نگران مسائل مالی</translation>
+    </message>
+    <message>
+        <source>Hurt by others</source>
+        <translation>رنجیده از دیگران</translation>
+    </message>
+    <message>
+        <source>When your heart feels heavy</source>
+        <translation>وقتی دلتان گرفته است</translation>
+    </message>
+    <message>
+        <source>When worry won&apos;t let go</source>
+        <translation>وقتی نگرانی رهایتان نمی‌کند</translation>
+    </message>
+    <message>
+        <source>Counting your blessings</source>
+        <translation>وقتی نعمت‌های خدا را می‌شمارید</translation>
+    </message>
+    <message>
+        <source>When you feel alone</source>
+        <translation>وقتی احساس تنهایی می‌کنید</translation>
+    </message>
+    <message>
+        <source>When anger rises</source>
+        <translation>وقتی خشم شعله‌ور می‌شود</translation>
+    </message>
+    <message>
+        <source>Hoping in Allah&apos;s mercy</source>
+        <translation>امید به رحمت خدا</translation>
+    </message>
+    <message>
+        <source>When you regret what you did</source>
+        <translation>وقتی از کردهٔ خود پشیمانید</translation>
+    </message>
+    <message>
+        <source>When everything feels like too much</source>
+        <translation>وقتی همه‌چیز بیش از توانتان است</translation>
+    </message>
+    <message>
+        <source>When fear takes hold</source>
+        <translation>وقتی ترس بر شما چیره می‌شود</translation>
+    </message>
+    <message>
+        <source>When waiting is hard</source>
+        <translation>وقتی انتظار سخت است</translation>
+    </message>
+    <message>
+        <source>When you don&apos;t know which way to go</source>
+        <translation>وقتی نمی‌دانید کدام راه را بروید</translation>
+    </message>
+    <message>
+        <source>When you are worn out</source>
+        <translation>وقتی خسته و فرسوده‌اید</translation>
+    </message>
+    <message>
+        <source>When your heart is glad</source>
+        <translation>وقتی دلتان شاد است</translation>
+    </message>
+    <message>
+        <source>When you compare yourself with others</source>
+        <translation>وقتی خود را با دیگران مقایسه می‌کنید</translation>
+    </message>
+    <message>
+        <source>When your faith feels weak</source>
+        <translation>وقتی ایمانتان سست شده است</translation>
+    </message>
+    <message>
+        <source>When you have lost someone</source>
+        <translation>وقتی عزیزی را از دست داده‌اید</translation>
+    </message>
+    <message>
+        <source>When you are ill or in pain</source>
+        <translation>وقتی بیمارید یا درد دارید</translation>
+    </message>
+    <message>
+        <source>When provision feels tight</source>
+        <translation>وقتی روزی‌تان تنگ شده است</translation>
+    </message>
+    <message>
+        <source>When someone has wronged you</source>
+        <translation>وقتی کسی به شما ظلم کرده است</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

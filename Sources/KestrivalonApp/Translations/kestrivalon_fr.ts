@@ -690,6 +690,178 @@
         <source>Arabic: Tanzil Quran Text</source>
         <translation>Arabe : Tanzil Quran Text</translation>
     </message>
+    <message>
+        <source>Morning &amp; evening</source>
+        <translation>Matin et soir</translation>
+    </message>
+    <message>
+        <source>After prayer</source>
+        <translation>Après la prière</translation>
+    </message>
+    <message>
+        <source>Before sleep</source>
+        <translation>Avant de dormir</translation>
+    </message>
+    <message>
+        <source>Everyday duas</source>
+        <translation>Douas du quotidien</translation>
+    </message>
+    <message>
+        <source>Ramadan</source>
+        <translation>Ramadan</translation>
+    </message>
+    <message>
+        <source>Sad</source>
+        <translation>Triste</translation>
+    </message>
+    <message>
+        <source>Anxious</source>
+        <translation>Anxieux</translation>
+    </message>
+    <message>
+        <source>Grateful</source>
+        <translation>Reconnaissant</translation>
+    </message>
+    <message>
+        <source>Lonely</source>
+        <translation>Seul</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>En colère</translation>
+    </message>
+    <message>
+        <source>Hopeful</source>
+        <translation>Plein d’espoir</translation>
+    </message>
+    <message>
+        <source>Guilty</source>
+        <translation>Coupable</translation>
+    </message>
+    <message>
+        <source>Overwhelmed</source>
+        <translation>Submergé</translation>
+    </message>
+    <message>
+        <source>Afraid</source>
+        <translation>Effrayé</translation>
+    </message>
+    <message>
+        <source>Impatient</source>
+        <translation>Impatient</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdu</translation>
+    </message>
+    <message>
+        <source>Tired</source>
+        <translation>Fatigué</translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation>Heureux</translation>
+    </message>
+    <message>
+        <source>Envious</source>
+        <translation>Jaloux</translation>
+    </message>
+    <message>
+        <source>Doubting</source>
+        <translation>Dans le doute</translation>
+    </message>
+    <message>
+        <source>Grieving</source>
+        <translation>En deuil</translation>
+    </message>
+    <message>
+        <source>Unwell</source>
+        <translation>Malade</translation>
+    </message>
+    <message>
+        <source>Worried about money</source>
+        <translation>Soucis d’argent</translation>
+    </message>
+    <message>
+        <source>Hurt by others</source>
+        <translation>Blessé par les autres</translation>
+    </message>
+    <message>
+        <source>When your heart feels heavy</source>
+        <translation>Quand vous avez le cœur lourd</translation>
+    </message>
+    <message>
+        <source>When worry won&apos;t let go</source>
+        <translation>Quand l’inquiétude ne vous lâche pas</translation>
+    </message>
+    <message>
+        <source>Counting your blessings</source>
+        <translation>En comptant vos bienfaits</translation>
+    </message>
+    <message>
+        <source>When you feel alone</source>
+        <translation>Quand la solitude vous pèse</translation>
+    </message>
+    <message>
+        <source>When anger rises</source>
+        <translation>Quand la colère monte</translation>
+    </message>
+    <message>
+        <source>Hoping in Allah&apos;s mercy</source>
+        <translation>Espérer en la miséricorde d’Allah</translation>
+    </message>
+    <message>
+        <source>When you regret what you did</source>
+        <translation>Quand vous regrettez ce que vous avez fait</translation>
+    </message>
+    <message>
+        <source>When everything feels like too much</source>
+        <translation>Quand tout devient trop lourd</translation>
+    </message>
+    <message>
+        <source>When fear takes hold</source>
+        <translation>Quand la peur vous saisit</translation>
+    </message>
+    <message>
+        <source>When waiting is hard</source>
+        <translation>Quand l’attente est difficile</translation>
+    </message>
+    <message>
+        <source>When you don&apos;t know which way to go</source>
+        <translation>Quand vous ne savez plus quel chemin prendre</translation>
+    </message>
+    <message>
+        <source>When you are worn out</source>
+        <translation>Quand vous êtes à bout de forces</translation>
+    </message>
+    <message>
+        <source>When your heart is glad</source>
+        <translation>Quand votre cœur est en joie</translation>
+    </message>
+    <message>
+        <source>When you compare yourself with others</source>
+        <translation>Quand vous vous comparez aux autres</translation>
+    </message>
+    <message>
+        <source>When your faith feels weak</source>
+        <translation>Quand votre foi semble faiblir</translation>
+    </message>
+    <message>
+        <source>When you have lost someone</source>
+        <translation>Quand vous avez perdu un proche</translation>
+    </message>
+    <message>
+        <source>When you are ill or in pain</source>
+        <translation>Quand vous êtes malade ou que vous souffrez</translation>
+    </message>
+    <message>
+        <source>When provision feels tight</source>
+        <translation>Quand la subsistance se fait rare</translation>
+    </message>
+    <message>
+        <source>When someone has wronged you</source>
+        <translation>Quand quelqu’un vous a fait du tort</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

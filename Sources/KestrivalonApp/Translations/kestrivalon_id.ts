@@ -689,6 +689,178 @@
         <source>Arabic: Tanzil Quran Text</source>
         <translation>Teks Arab: Tanzil Quran Text</translation>
     </message>
+    <message>
+        <source>Morning &amp; evening</source>
+        <translation>Pagi &amp; petang</translation>
+    </message>
+    <message>
+        <source>After prayer</source>
+        <translation>Setelah salat</translation>
+    </message>
+    <message>
+        <source>Before sleep</source>
+        <translation>Sebelum tidur</translation>
+    </message>
+    <message>
+        <source>Everyday duas</source>
+        <translation>Doa sehari-hari</translation>
+    </message>
+    <message>
+        <source>Ramadan</source>
+        <translation>Ramadan</translation>
+    </message>
+    <message>
+        <source>Sad</source>
+        <translation>Sedih</translation>
+    </message>
+    <message>
+        <source>Anxious</source>
+        <translation>Cemas</translation>
+    </message>
+    <message>
+        <source>Grateful</source>
+        <translation>Bersyukur</translation>
+    </message>
+    <message>
+        <source>Lonely</source>
+        <translation>Kesepian</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>Marah</translation>
+    </message>
+    <message>
+        <source>Hopeful</source>
+        <translation>Penuh harapan</translation>
+    </message>
+    <message>
+        <source>Guilty</source>
+        <translation>Bersalah</translation>
+    </message>
+    <message>
+        <source>Overwhelmed</source>
+        <translation>Kewalahan</translation>
+    </message>
+    <message>
+        <source>Afraid</source>
+        <translation>Takut</translation>
+    </message>
+    <message>
+        <source>Impatient</source>
+        <translation>Tidak sabar</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Kehilangan arah</translation>
+    </message>
+    <message>
+        <source>Tired</source>
+        <translation>Lelah</translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation>Bahagia</translation>
+    </message>
+    <message>
+        <source>Envious</source>
+        <translation>Iri hati</translation>
+    </message>
+    <message>
+        <source>Doubting</source>
+        <translation>Ragu</translation>
+    </message>
+    <message>
+        <source>Grieving</source>
+        <translation>Berduka</translation>
+    </message>
+    <message>
+        <source>Unwell</source>
+        <translation>Sakit</translation>
+    </message>
+    <message>
+        <source>Worried about money</source>
+        <translation>Khawatir soal keuangan</translation>
+    </message>
+    <message>
+        <source>Hurt by others</source>
+        <translation>Disakiti orang lain</translation>
+    </message>
+    <message>
+        <source>When your heart feels heavy</source>
+        <translation>Saat hati Anda terasa berat</translation>
+    </message>
+    <message>
+        <source>When worry won&apos;t let go</source>
+        <translation>Saat rasa cemas tak kunjung reda</translation>
+    </message>
+    <message>
+        <source>Counting your blessings</source>
+        <translation>Menghitung nikmat yang Anda terima</translation>
+    </message>
+    <message>
+        <source>When you feel alone</source>
+        <translation>Saat Anda merasa sendiri</translation>
+    </message>
+    <message>
+        <source>When anger rises</source>
+        <translation>Saat amarah memuncak</translation>
+    </message>
+    <message>
+        <source>Hoping in Allah&apos;s mercy</source>
+        <translation>Berharap pada rahmat Allah</translation>
+    </message>
+    <message>
+        <source>When you regret what you did</source>
+        <translation>Saat Anda menyesali perbuatan sendiri</translation>
+    </message>
+    <message>
+        <source>When everything feels like too much</source>
+        <translation>Saat semuanya terasa terlalu berat</translation>
+    </message>
+    <message>
+        <source>When fear takes hold</source>
+        <translation>Saat rasa takut mencengkeram</translation>
+    </message>
+    <message>
+        <source>When waiting is hard</source>
+        <translation>Saat penantian terasa panjang</translation>
+    </message>
+    <message>
+        <source>When you don&apos;t know which way to go</source>
+        <translation>Saat Anda tidak tahu harus ke mana</translation>
+    </message>
+    <message>
+        <source>When you are worn out</source>
+        <translation>Saat Anda kelelahan</translation>
+    </message>
+    <message>
+        <source>When your heart is glad</source>
+        <translation>Saat hati Anda gembira</translation>
+    </message>
+    <message>
+        <source>When you compare yourself with others</source>
+        <translation>Saat Anda membandingkan diri dengan orang lain</translation>
+    </message>
+    <message>
+        <source>When your faith feels weak</source>
+        <translation>Saat iman terasa lemah</translation>
+    </message>
+    <message>
+        <source>When you have lost someone</source>
+        <translation>Saat Anda kehilangan orang tercinta</translation>
+    </message>
+    <message>
+        <source>When you are ill or in pain</source>
+        <translation>Saat Anda sakit atau merasakan nyeri</translation>
+    </message>
+    <message>
+        <source>When provision feels tight</source>
+        <translation>Saat rezeki terasa sempit</translation>
+    </message>
+    <message>
+        <source>When someone has wronged you</source>
+        <translation>Saat seseorang menzalimi Anda</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

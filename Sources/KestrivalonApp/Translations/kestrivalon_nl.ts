@@ -690,6 +690,178 @@
         <source>Arabic: Tanzil Quran Text</source>
         <translation>Arabisch: Tanzil Quran Text</translation>
     </message>
+    <message>
+        <source>Morning &amp; evening</source>
+        <translation>Ochtend en avond</translation>
+    </message>
+    <message>
+        <source>After prayer</source>
+        <translation>Na het gebed</translation>
+    </message>
+    <message>
+        <source>Before sleep</source>
+        <translation>Voor het slapen</translation>
+    </message>
+    <message>
+        <source>Everyday duas</source>
+        <translation>Dagelijkse doea’s</translation>
+    </message>
+    <message>
+        <source>Ramadan</source>
+        <translation>Ramadan</translation>
+    </message>
+    <message>
+        <source>Sad</source>
+        <translation>Verdrietig</translation>
+    </message>
+    <message>
+        <source>Anxious</source>
+        <translation>Bezorgd</translation>
+    </message>
+    <message>
+        <source>Grateful</source>
+        <translation>Dankbaar</translation>
+    </message>
+    <message>
+        <source>Lonely</source>
+        <translation>Eenzaam</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>Boos</translation>
+    </message>
+    <message>
+        <source>Hopeful</source>
+        <translation>Hoopvol</translation>
+    </message>
+    <message>
+        <source>Guilty</source>
+        <translation>Schuldig</translation>
+    </message>
+    <message>
+        <source>Overwhelmed</source>
+        <translation>Overweldigd</translation>
+    </message>
+    <message>
+        <source>Afraid</source>
+        <translation>Bang</translation>
+    </message>
+    <message>
+        <source>Impatient</source>
+        <translation>Ongeduldig</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Tired</source>
+        <translation>Moe</translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation>Blij</translation>
+    </message>
+    <message>
+        <source>Envious</source>
+        <translation>Jaloers</translation>
+    </message>
+    <message>
+        <source>Doubting</source>
+        <translation>Vol twijfel</translation>
+    </message>
+    <message>
+        <source>Grieving</source>
+        <translation>In rouw</translation>
+    </message>
+    <message>
+        <source>Unwell</source>
+        <translation>Ziek</translation>
+    </message>
+    <message>
+        <source>Worried about money</source>
+        <translation>Geldzorgen</translation>
+    </message>
+    <message>
+        <source>Hurt by others</source>
+        <translation>Gekwetst door anderen</translation>
+    </message>
+    <message>
+        <source>When your heart feels heavy</source>
+        <translation>Als uw hart zwaar is</translation>
+    </message>
+    <message>
+        <source>When worry won&apos;t let go</source>
+        <translation>Als de zorgen u niet loslaten</translation>
+    </message>
+    <message>
+        <source>Counting your blessings</source>
+        <translation>Uw zegeningen tellen</translation>
+    </message>
+    <message>
+        <source>When you feel alone</source>
+        <translation>Als u zich alleen voelt</translation>
+    </message>
+    <message>
+        <source>When anger rises</source>
+        <translation>Als de boosheid opkomt</translation>
+    </message>
+    <message>
+        <source>Hoping in Allah&apos;s mercy</source>
+        <translation>Hopen op de barmhartigheid van Allah</translation>
+    </message>
+    <message>
+        <source>When you regret what you did</source>
+        <translation>Als u spijt hebt van wat u hebt gedaan</translation>
+    </message>
+    <message>
+        <source>When everything feels like too much</source>
+        <translation>Als alles u te veel wordt</translation>
+    </message>
+    <message>
+        <source>When fear takes hold</source>
+        <translation>Als de angst u overvalt</translation>
+    </message>
+    <message>
+        <source>When waiting is hard</source>
+        <translation>Als wachten zwaar valt</translation>
+    </message>
+    <message>
+        <source>When you don&apos;t know which way to go</source>
+        <translation>Als u niet weet welke kant u op moet</translation>
+    </message>
+    <message>
+        <source>When you are worn out</source>
+        <translation>Als u uitgeput bent</translation>
+    </message>
+    <message>
+        <source>When your heart is glad</source>
+        <translation>Als uw hart vol vreugde is</translation>
+    </message>
+    <message>
+        <source>When you compare yourself with others</source>
+        <translation>Als u zich met anderen vergelijkt</translation>
+    </message>
+    <message>
+        <source>When your faith feels weak</source>
+        <translation>Als uw geloof zwak aanvoelt</translation>
+    </message>
+    <message>
+        <source>When you have lost someone</source>
+        <translation>Als u iemand hebt verloren</translation>
+    </message>
+    <message>
+        <source>When you are ill or in pain</source>
+        <translation>Als u ziek bent of pijn hebt</translation>
+    </message>
+    <message>
+        <source>When provision feels tight</source>
+        <translation>Als het levensonderhoud krap wordt</translation>
+    </message>
+    <message>
+        <source>When someone has wronged you</source>
+        <translation>Als iemand u onrecht heeft aangedaan</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

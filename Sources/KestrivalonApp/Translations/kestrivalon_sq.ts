@@ -690,6 +690,178 @@
         <source>Arabic: Tanzil Quran Text</source>
         <translation>Teksti arab: Tanzil Quran Text</translation>
     </message>
+    <message>
+        <source>Morning &amp; evening</source>
+        <translation>Mëngjes dhe mbrëmje</translation>
+    </message>
+    <message>
+        <source>After prayer</source>
+        <translation>Pas namazit</translation>
+    </message>
+    <message>
+        <source>Before sleep</source>
+        <translation>Para gjumit</translation>
+    </message>
+    <message>
+        <source>Everyday duas</source>
+        <translation>Lutjet e përditshme</translation>
+    </message>
+    <message>
+        <source>Ramadan</source>
+        <translation>Ramazani</translation>
+    </message>
+    <message>
+        <source>Sad</source>
+        <translation>I trishtuar</translation>
+    </message>
+    <message>
+        <source>Anxious</source>
+        <translation>Në ankth</translation>
+    </message>
+    <message>
+        <source>Grateful</source>
+        <translation>Mirënjohës</translation>
+    </message>
+    <message>
+        <source>Lonely</source>
+        <translation>I vetmuar</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>I zemëruar</translation>
+    </message>
+    <message>
+        <source>Hopeful</source>
+        <translation>Plot shpresë</translation>
+    </message>
+    <message>
+        <source>Guilty</source>
+        <translation>Fajtor</translation>
+    </message>
+    <message>
+        <source>Overwhelmed</source>
+        <translation>I mbingarkuar</translation>
+    </message>
+    <message>
+        <source>Afraid</source>
+        <translation>I frikësuar</translation>
+    </message>
+    <message>
+        <source>Impatient</source>
+        <translation>I paduruar</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>I humbur</translation>
+    </message>
+    <message>
+        <source>Tired</source>
+        <translation>I lodhur</translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation>I lumtur</translation>
+    </message>
+    <message>
+        <source>Envious</source>
+        <translation>Ziliqar</translation>
+    </message>
+    <message>
+        <source>Doubting</source>
+        <translation>Në dyshim</translation>
+    </message>
+    <message>
+        <source>Grieving</source>
+        <translation>I pikëlluar</translation>
+    </message>
+    <message>
+        <source>Unwell</source>
+        <translation>I sëmurë</translation>
+    </message>
+    <message>
+        <source>Worried about money</source>
+        <translation>I shqetësuar për paratë</translation>
+    </message>
+    <message>
+        <source>Hurt by others</source>
+        <translation>I lënduar nga të tjerët</translation>
+    </message>
+    <message>
+        <source>When your heart feels heavy</source>
+        <translation>Kur ju rëndon zemra</translation>
+    </message>
+    <message>
+        <source>When worry won&apos;t let go</source>
+        <translation>Kur shqetësimi nuk ju ndahet</translation>
+    </message>
+    <message>
+        <source>Counting your blessings</source>
+        <translation>Duke i numëruar mirësitë që keni</translation>
+    </message>
+    <message>
+        <source>When you feel alone</source>
+        <translation>Kur ndiheni vetëm</translation>
+    </message>
+    <message>
+        <source>When anger rises</source>
+        <translation>Kur ju ndizet zemërimi</translation>
+    </message>
+    <message>
+        <source>Hoping in Allah&apos;s mercy</source>
+        <translation>Duke shpresuar në mëshirën e Allahut</translation>
+    </message>
+    <message>
+        <source>When you regret what you did</source>
+        <translation>Kur pendoheni për atë që keni bërë</translation>
+    </message>
+    <message>
+        <source>When everything feels like too much</source>
+        <translation>Kur gjithçka ju duket tepër</translation>
+    </message>
+    <message>
+        <source>When fear takes hold</source>
+        <translation>Kur ju pushton frika</translation>
+    </message>
+    <message>
+        <source>When waiting is hard</source>
+        <translation>Kur pritja bëhet e vështirë</translation>
+    </message>
+    <message>
+        <source>When you don&apos;t know which way to go</source>
+        <translation>Kur nuk dini nga t’ia mbani</translation>
+    </message>
+    <message>
+        <source>When you are worn out</source>
+        <translation>Kur jeni të rraskapitur</translation>
+    </message>
+    <message>
+        <source>When your heart is glad</source>
+        <translation>Kur ju gëzohet zemra</translation>
+    </message>
+    <message>
+        <source>When you compare yourself with others</source>
+        <translation>Kur e krahasoni veten me të tjerët</translation>
+    </message>
+    <message>
+        <source>When your faith feels weak</source>
+        <translation>Kur imani ju duket i dobët</translation>
+    </message>
+    <message>
+        <source>When you have lost someone</source>
+        <translation>Kur keni humbur dikë të dashur</translation>
+    </message>
+    <message>
+        <source>When you are ill or in pain</source>
+        <translation>Kur jeni të sëmurë ose keni dhimbje</translation>
+    </message>
+    <message>
+        <source>When provision feels tight</source>
+        <translation>Kur ju ngushtohet rizku</translation>
+    </message>
+    <message>
+        <source>When someone has wronged you</source>
+        <translation>Kur dikush ju ka bërë padrejtësi</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

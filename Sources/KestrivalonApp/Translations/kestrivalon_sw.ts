@@ -690,6 +690,178 @@
         <source>Arabic: Tanzil Quran Text</source>
         <translation>Kiarabu: Tanzil Quran Text</translation>
     </message>
+    <message>
+        <source>Morning &amp; evening</source>
+        <translation>Asubuhi na jioni</translation>
+    </message>
+    <message>
+        <source>After prayer</source>
+        <translation>Baada ya sala</translation>
+    </message>
+    <message>
+        <source>Before sleep</source>
+        <translation>Kabla ya kulala</translation>
+    </message>
+    <message>
+        <source>Everyday duas</source>
+        <translation>Dua za kila siku</translation>
+    </message>
+    <message>
+        <source>Ramadan</source>
+        <translation>Ramadhani</translation>
+    </message>
+    <message>
+        <source>Sad</source>
+        <translation>Huzuni</translation>
+    </message>
+    <message>
+        <source>Anxious</source>
+        <translation>Wasiwasi</translation>
+    </message>
+    <message>
+        <source>Grateful</source>
+        <translation>Mwenye shukrani</translation>
+    </message>
+    <message>
+        <source>Lonely</source>
+        <translation>Upweke</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>Hasira</translation>
+    </message>
+    <message>
+        <source>Hopeful</source>
+        <translation>Mwenye matumaini</translation>
+    </message>
+    <message>
+        <source>Guilty</source>
+        <translation>Hatia</translation>
+    </message>
+    <message>
+        <source>Overwhelmed</source>
+        <translation>Kulemewa</translation>
+    </message>
+    <message>
+        <source>Afraid</source>
+        <translation>Hofu</translation>
+    </message>
+    <message>
+        <source>Impatient</source>
+        <translation>Kukosa subira</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Kuchanganyikiwa</translation>
+    </message>
+    <message>
+        <source>Tired</source>
+        <translation>Uchovu</translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation>Furaha</translation>
+    </message>
+    <message>
+        <source>Envious</source>
+        <translation>Wivu</translation>
+    </message>
+    <message>
+        <source>Doubting</source>
+        <translation>Shaka</translation>
+    </message>
+    <message>
+        <source>Grieving</source>
+        <translation>Majonzi</translation>
+    </message>
+    <message>
+        <source>Unwell</source>
+        <translation>Mgonjwa</translation>
+    </message>
+    <message>
+        <source>Worried about money</source>
+        <translation>Wasiwasi wa fedha</translation>
+    </message>
+    <message>
+        <source>Hurt by others</source>
+        <translation>Kuumizwa na wengine</translation>
+    </message>
+    <message>
+        <source>When your heart feels heavy</source>
+        <translation>Moyo wako unapokuwa mzito</translation>
+    </message>
+    <message>
+        <source>When worry won&apos;t let go</source>
+        <translation>Wasiwasi unapokuandama</translation>
+    </message>
+    <message>
+        <source>Counting your blessings</source>
+        <translation>Kuhesabu neema ulizopewa</translation>
+    </message>
+    <message>
+        <source>When you feel alone</source>
+        <translation>Unapojisikia upweke</translation>
+    </message>
+    <message>
+        <source>When anger rises</source>
+        <translation>Hasira zinapopanda</translation>
+    </message>
+    <message>
+        <source>Hoping in Allah&apos;s mercy</source>
+        <translation>Kutarajia rehema za Allah</translation>
+    </message>
+    <message>
+        <source>When you regret what you did</source>
+        <translation>Unapojutia ulichofanya</translation>
+    </message>
+    <message>
+        <source>When everything feels like too much</source>
+        <translation>Mambo yanapokuzidi</translation>
+    </message>
+    <message>
+        <source>When fear takes hold</source>
+        <translation>Hofu inapokutawala</translation>
+    </message>
+    <message>
+        <source>When waiting is hard</source>
+        <translation>Kusubiri kunapokuwa kugumu</translation>
+    </message>
+    <message>
+        <source>When you don&apos;t know which way to go</source>
+        <translation>Usipojua uelekee wapi</translation>
+    </message>
+    <message>
+        <source>When you are worn out</source>
+        <translation>Unapokuwa umechoka kabisa</translation>
+    </message>
+    <message>
+        <source>When your heart is glad</source>
+        <translation>Moyo wako unapofurahi</translation>
+    </message>
+    <message>
+        <source>When you compare yourself with others</source>
+        <translation>Unapojilinganisha na wengine</translation>
+    </message>
+    <message>
+        <source>When your faith feels weak</source>
+        <translation>Imani yako inapodhoofika</translation>
+    </message>
+    <message>
+        <source>When you have lost someone</source>
+        <translation>Unapofiwa na mpendwa</translation>
+    </message>
+    <message>
+        <source>When you are ill or in pain</source>
+        <translation>Unapougua au kuhisi maumivu</translation>
+    </message>
+    <message>
+        <source>When provision feels tight</source>
+        <translation>Riziki inapokuwa finyu</translation>
+    </message>
+    <message>
+        <source>When someone has wronged you</source>
+        <translation>Mtu anapokudhulumu</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

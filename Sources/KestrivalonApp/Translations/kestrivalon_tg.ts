@@ -690,6 +690,178 @@
         <source>Arabic: Tanzil Quran Text</source>
         <translation>Матни арабӣ: Tanzil Quran Text</translation>
     </message>
+    <message>
+        <source>Morning &amp; evening</source>
+        <translation>Субҳ ва шом</translation>
+    </message>
+    <message>
+        <source>After prayer</source>
+        <translation>Пас аз намоз</translation>
+    </message>
+    <message>
+        <source>Before sleep</source>
+        <translation>Пеш аз хоб</translation>
+    </message>
+    <message>
+        <source>Everyday duas</source>
+        <translation>Дуоҳои ҳаррӯза</translation>
+    </message>
+    <message>
+        <source>Ramadan</source>
+        <translation>Рамазон</translation>
+    </message>
+    <message>
+        <source>Sad</source>
+        <translation>Ғамгин</translation>
+    </message>
+    <message>
+        <source>Anxious</source>
+        <translation>Нигарон</translation>
+    </message>
+    <message>
+        <source>Grateful</source>
+        <translation>Шукргузор</translation>
+    </message>
+    <message>
+        <source>Lonely</source>
+        <translation>Танҳо</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>Хашмгин</translation>
+    </message>
+    <message>
+        <source>Hopeful</source>
+        <translation>Умедвор</translation>
+    </message>
+    <message>
+        <source>Guilty</source>
+        <translation>Пушаймон</translation>
+    </message>
+    <message>
+        <source>Overwhelmed</source>
+        <translation>Зери фишор</translation>
+    </message>
+    <message>
+        <source>Afraid</source>
+        <translation>Тарсон</translation>
+    </message>
+    <message>
+        <source>Impatient</source>
+        <translation>Бесабр</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Саргардон</translation>
+    </message>
+    <message>
+        <source>Tired</source>
+        <translation>Хаста</translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation>Хушҳол</translation>
+    </message>
+    <message>
+        <source>Envious</source>
+        <translation>Гирифтори ҳасад</translation>
+    </message>
+    <message>
+        <source>Doubting</source>
+        <translation>Гирифтори шубҳа</translation>
+    </message>
+    <message>
+        <source>Grieving</source>
+        <translation>Сӯгвор</translation>
+    </message>
+    <message>
+        <source>Unwell</source>
+        <translation>Бемор</translation>
+    </message>
+    <message>
+        <source>Worried about money</source>
+        <translation>Ташвиши пул</translation>
+    </message>
+    <message>
+        <source>Hurt by others</source>
+        <translation>Аз дигарон ранҷида</translation>
+    </message>
+    <message>
+        <source>When your heart feels heavy</source>
+        <translation>Вақте ки дилатон гирифта аст</translation>
+    </message>
+    <message>
+        <source>When worry won&apos;t let go</source>
+        <translation>Вақте ки ташвиш шуморо раҳо намекунад</translation>
+    </message>
+    <message>
+        <source>Counting your blessings</source>
+        <translation>Вақте ки неъматҳои Аллоҳро мешуморед</translation>
+    </message>
+    <message>
+        <source>When you feel alone</source>
+        <translation>Вақте ки худро танҳо ҳис мекунед</translation>
+    </message>
+    <message>
+        <source>When anger rises</source>
+        <translation>Вақте ки хашм аланга мегирад</translation>
+    </message>
+    <message>
+        <source>Hoping in Allah&apos;s mercy</source>
+        <translation>Умед ба раҳмати Аллоҳ</translation>
+    </message>
+    <message>
+        <source>When you regret what you did</source>
+        <translation>Вақте ки аз кардаи худ пушаймонед</translation>
+    </message>
+    <message>
+        <source>When everything feels like too much</source>
+        <translation>Вақте ки ҳама чиз аз тоқататон берун аст</translation>
+    </message>
+    <message>
+        <source>When fear takes hold</source>
+        <translation>Вақте ки тарс шуморо фаро мегирад</translation>
+    </message>
+    <message>
+        <source>When waiting is hard</source>
+        <translation>Вақте ки интизорӣ душвор аст</translation>
+    </message>
+    <message>
+        <source>When you don&apos;t know which way to go</source>
+        <translation>Вақте ки намедонед ба кадом роҳ равед</translation>
+    </message>
+    <message>
+        <source>When you are worn out</source>
+        <translation>Вақте ки сахт хаста шудаед</translation>
+    </message>
+    <message>
+        <source>When your heart is glad</source>
+        <translation>Вақте ки дилатон шод аст</translation>
+    </message>
+    <message>
+        <source>When you compare yourself with others</source>
+        <translation>Вақте ки худро бо дигарон муқоиса мекунед</translation>
+    </message>
+    <message>
+        <source>When your faith feels weak</source>
+        <translation>Вақте ки имонатон суст шудааст</translation>
+    </message>
+    <message>
+        <source>When you have lost someone</source>
+        <translation>Вақте ки азизеро аз даст додаед</translation>
+    </message>
+    <message>
+        <source>When you are ill or in pain</source>
+        <translation>Вақте ки беморед ё дард доред</translation>
+    </message>
+    <message>
+        <source>When provision feels tight</source>
+        <translation>Вақте ки ризқ танг мешавад</translation>
+    </message>
+    <message>
+        <source>When someone has wronged you</source>
+        <translation>Вақте ки касе ба шумо ситам кардааст</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

@@ -689,6 +689,178 @@
         <source>Arabic: Tanzil Quran Text</source>
         <translation>Arapça: Tanzil Kur’an Metni</translation>
     </message>
+    <message>
+        <source>Morning &amp; evening</source>
+        <translation>Sabah ve akşam</translation>
+    </message>
+    <message>
+        <source>After prayer</source>
+        <translation>Namaz sonrası</translation>
+    </message>
+    <message>
+        <source>Before sleep</source>
+        <translation>Uyumadan önce</translation>
+    </message>
+    <message>
+        <source>Everyday duas</source>
+        <translation>Günlük dualar</translation>
+    </message>
+    <message>
+        <source>Ramadan</source>
+        <translation>Ramazan</translation>
+    </message>
+    <message>
+        <source>Sad</source>
+        <translation>Üzgün</translation>
+    </message>
+    <message>
+        <source>Anxious</source>
+        <translation>Kaygılı</translation>
+    </message>
+    <message>
+        <source>Grateful</source>
+        <translation>Minnettar</translation>
+    </message>
+    <message>
+        <source>Lonely</source>
+        <translation>Yalnız</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>Öfkeli</translation>
+    </message>
+    <message>
+        <source>Hopeful</source>
+        <translation>Umutlu</translation>
+    </message>
+    <message>
+        <source>Guilty</source>
+        <translation>Pişman</translation>
+    </message>
+    <message>
+        <source>Overwhelmed</source>
+        <translation>Bunalmış</translation>
+    </message>
+    <message>
+        <source>Afraid</source>
+        <translation>Korkmuş</translation>
+    </message>
+    <message>
+        <source>Impatient</source>
+        <translation>Sabırsız</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Yolunu kaybetmiş</translation>
+    </message>
+    <message>
+        <source>Tired</source>
+        <translation>Yorgun</translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation>Mutlu</translation>
+    </message>
+    <message>
+        <source>Envious</source>
+        <translation>Kıskanç</translation>
+    </message>
+    <message>
+        <source>Doubting</source>
+        <translation>Şüphe içinde</translation>
+    </message>
+    <message>
+        <source>Grieving</source>
+        <translation>Yasta</translation>
+    </message>
+    <message>
+        <source>Unwell</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Worried about money</source>
+        <translation>Para konusunda endişeli</translation>
+    </message>
+    <message>
+        <source>Hurt by others</source>
+        <translation>Kırgın</translation>
+    </message>
+    <message>
+        <source>When your heart feels heavy</source>
+        <translation>Kalbinize hüzün çöktüğünde</translation>
+    </message>
+    <message>
+        <source>When worry won&apos;t let go</source>
+        <translation>Endişe peşinizi bırakmadığında</translation>
+    </message>
+    <message>
+        <source>Counting your blessings</source>
+        <translation>Nimetlerinizi sayarken</translation>
+    </message>
+    <message>
+        <source>When you feel alone</source>
+        <translation>Kendinizi yalnız hissettiğinizde</translation>
+    </message>
+    <message>
+        <source>When anger rises</source>
+        <translation>Öfke kabardığında</translation>
+    </message>
+    <message>
+        <source>Hoping in Allah&apos;s mercy</source>
+        <translation>Allah’ın rahmetini umarak</translation>
+    </message>
+    <message>
+        <source>When you regret what you did</source>
+        <translation>Yaptığınıza pişman olduğunuzda</translation>
+    </message>
+    <message>
+        <source>When everything feels like too much</source>
+        <translation>Her şey üst üste geldiğinde</translation>
+    </message>
+    <message>
+        <source>When fear takes hold</source>
+        <translation>Korku içinizi sardığında</translation>
+    </message>
+    <message>
+        <source>When waiting is hard</source>
+        <translation>Beklemek zor geldiğinde</translation>
+    </message>
+    <message>
+        <source>When you don&apos;t know which way to go</source>
+        <translation>Hangi yöne gideceğinizi bilemediğinizde</translation>
+    </message>
+    <message>
+        <source>When you are worn out</source>
+        <translation>Yorgun düştüğünüzde</translation>
+    </message>
+    <message>
+        <source>When your heart is glad</source>
+        <translation>Kalbiniz sevinçle dolduğunda</translation>
+    </message>
+    <message>
+        <source>When you compare yourself with others</source>
+        <translation>Kendinizi başkalarıyla kıyasladığınızda</translation>
+    </message>
+    <message>
+        <source>When your faith feels weak</source>
+        <translation>İmanınız zayıf düştüğünde</translation>
+    </message>
+    <message>
+        <source>When you have lost someone</source>
+        <translation>Bir yakınınızı kaybettiğinizde</translation>
+    </message>
+    <message>
+        <source>When you are ill or in pain</source>
+        <translation>Hastalandığınızda ya da acı çektiğinizde</translation>
+    </message>
+    <message>
+        <source>When provision feels tight</source>
+        <translation>Rızkınız daraldığında</translation>
+    </message>
+    <message>
+        <source>When someone has wronged you</source>
+        <translation>Biri size haksızlık ettiğinde</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

@@ -690,6 +690,178 @@
         <source>Arabic: Tanzil Quran Text</source>
         <translation>عربی متن: Tanzil Quran Text</translation>
     </message>
+    <message>
+        <source>Morning &amp; evening</source>
+        <translation>صبح و شام</translation>
+    </message>
+    <message>
+        <source>After prayer</source>
+        <translation>نماز کے بعد</translation>
+    </message>
+    <message>
+        <source>Before sleep</source>
+        <translation>سونے سے پہلے</translation>
+    </message>
+    <message>
+        <source>Everyday duas</source>
+        <translation>روزمرہ کی دعائیں</translation>
+    </message>
+    <message>
+        <source>Ramadan</source>
+        <translation>رمضان</translation>
+    </message>
+    <message>
+        <source>Sad</source>
+        <translation>اداس</translation>
+    </message>
+    <message>
+        <source>Anxious</source>
+        <translation>پریشان</translation>
+    </message>
+    <message>
+        <source>Grateful</source>
+        <translation>شکر گزار</translation>
+    </message>
+    <message>
+        <source>Lonely</source>
+        <translation>تنہا</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>غصے میں</translation>
+    </message>
+    <message>
+        <source>Hopeful</source>
+        <translation>پُرامید</translation>
+    </message>
+    <message>
+        <source>Guilty</source>
+        <translation>شرمندہ</translation>
+    </message>
+    <message>
+        <source>Overwhelmed</source>
+        <translation>دباؤ میں</translation>
+    </message>
+    <message>
+        <source>Afraid</source>
+        <translation>خوفزدہ</translation>
+    </message>
+    <message>
+        <source>Impatient</source>
+        <translation>بے صبر</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>الجھن میں</translation>
+    </message>
+    <message>
+        <source>Tired</source>
+        <translation>تھکا ہوا</translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation>خوش</translation>
+    </message>
+    <message>
+        <source>Envious</source>
+        <translation>حسد میں مبتلا</translation>
+    </message>
+    <message>
+        <source>Doubting</source>
+        <translation>شک میں مبتلا</translation>
+    </message>
+    <message>
+        <source>Grieving</source>
+        <translation>غمزدہ</translation>
+    </message>
+    <message>
+        <source>Unwell</source>
+        <translation>بیمار</translation>
+    </message>
+    <message>
+        <source>Worried about money</source>
+        <translation>پیسوں کی فکر</translation>
+    </message>
+    <message>
+        <source>Hurt by others</source>
+        <translation>دوسروں سے رنجیدہ</translation>
+    </message>
+    <message>
+        <source>When your heart feels heavy</source>
+        <translation>جب دل بوجھل ہو</translation>
+    </message>
+    <message>
+        <source>When worry won&apos;t let go</source>
+        <translation>جب فکر پیچھا نہ چھوڑے</translation>
+    </message>
+    <message>
+        <source>Counting your blessings</source>
+        <translation>اپنی نعمتیں گنتے ہوئے</translation>
+    </message>
+    <message>
+        <source>When you feel alone</source>
+        <translation>جب آپ خود کو تنہا محسوس کریں</translation>
+    </message>
+    <message>
+        <source>When anger rises</source>
+        <translation>جب غصہ بھڑکنے لگے</translation>
+    </message>
+    <message>
+        <source>Hoping in Allah&apos;s mercy</source>
+        <translation>اللہ کی رحمت کی امید</translation>
+    </message>
+    <message>
+        <source>When you regret what you did</source>
+        <translation>جب آپ اپنے کیے پر پچھتائیں</translation>
+    </message>
+    <message>
+        <source>When everything feels like too much</source>
+        <translation>جب سب کچھ برداشت سے باہر لگے</translation>
+    </message>
+    <message>
+        <source>When fear takes hold</source>
+        <translation>جب خوف گھیر لے</translation>
+    </message>
+    <message>
+        <source>When waiting is hard</source>
+        <translation>جب انتظار دشوار ہو</translation>
+    </message>
+    <message>
+        <source>When you don&apos;t know which way to go</source>
+        <translation>جب سمجھ نہ آئے کہ کس راہ پر چلیں</translation>
+    </message>
+    <message>
+        <source>When you are worn out</source>
+        <translation>جب آپ تھک کر چور ہو جائیں</translation>
+    </message>
+    <message>
+        <source>When your heart is glad</source>
+        <translation>جب دل خوش ہو</translation>
+    </message>
+    <message>
+        <source>When you compare yourself with others</source>
+        <translation>جب آپ اپنا موازنہ دوسروں سے کریں</translation>
+    </message>
+    <message>
+        <source>When your faith feels weak</source>
+        <translation>جب ایمان کمزور محسوس ہو</translation>
+    </message>
+    <message>
+        <source>When you have lost someone</source>
+        <translation>جب کوئی اپنا بچھڑ جائے</translation>
+    </message>
+    <message>
+        <source>When you are ill or in pain</source>
+        <translation>جب آپ بیمار ہوں یا تکلیف میں ہوں</translation>
+    </message>
+    <message>
+        <source>When provision feels tight</source>
+        <translation>جب رزق میں تنگی ہو</translation>
+    </message>
+    <message>
+        <source>When someone has wronged you</source>
+        <translation>جب کسی نے آپ کے ساتھ زیادتی کی ہو</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

@@ -690,6 +690,178 @@
         <source>Arabic: Tanzil Quran Text</source>
         <translation>Arabcha: Tanzil Qurʼon matni</translation>
     </message>
+    <message>
+        <source>Morning &amp; evening</source>
+        <translation>Ertalab va kechqurun</translation>
+    </message>
+    <message>
+        <source>After prayer</source>
+        <translation>Namozdan keyin</translation>
+    </message>
+    <message>
+        <source>Before sleep</source>
+        <translation>Uxlashdan oldin</translation>
+    </message>
+    <message>
+        <source>Everyday duas</source>
+        <translation>Kundalik duolar</translation>
+    </message>
+    <message>
+        <source>Ramadan</source>
+        <translation>Ramazon</translation>
+    </message>
+    <message>
+        <source>Sad</source>
+        <translation>Gʻamgin</translation>
+    </message>
+    <message>
+        <source>Anxious</source>
+        <translation>Xavotirda</translation>
+    </message>
+    <message>
+        <source>Grateful</source>
+        <translation>Minnatdor</translation>
+    </message>
+    <message>
+        <source>Lonely</source>
+        <translation>Yolgʻiz</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>Jahli chiqqan</translation>
+    </message>
+    <message>
+        <source>Hopeful</source>
+        <translation>Umidvor</translation>
+    </message>
+    <message>
+        <source>Guilty</source>
+        <translation>Pushaymon</translation>
+    </message>
+    <message>
+        <source>Overwhelmed</source>
+        <translation>Bosim ostida</translation>
+    </message>
+    <message>
+        <source>Afraid</source>
+        <translation>Qoʻrqqan</translation>
+    </message>
+    <message>
+        <source>Impatient</source>
+        <translation>Sabrsiz</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Yoʻlini yoʻqotgan</translation>
+    </message>
+    <message>
+        <source>Tired</source>
+        <translation>Charchagan</translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation>Xursand</translation>
+    </message>
+    <message>
+        <source>Envious</source>
+        <translation>Hasad qilayotgan</translation>
+    </message>
+    <message>
+        <source>Doubting</source>
+        <translation>Shubhada</translation>
+    </message>
+    <message>
+        <source>Grieving</source>
+        <translation>Motamda</translation>
+    </message>
+    <message>
+        <source>Unwell</source>
+        <translation>Betob</translation>
+    </message>
+    <message>
+        <source>Worried about money</source>
+        <translation>Pul tashvishida</translation>
+    </message>
+    <message>
+        <source>Hurt by others</source>
+        <translation>Koʻngli ogʻrigan</translation>
+    </message>
+    <message>
+        <source>When your heart feels heavy</source>
+        <translation>Yuragingiz siqilganda</translation>
+    </message>
+    <message>
+        <source>When worry won&apos;t let go</source>
+        <translation>Xavotir tinchlik bermaganda</translation>
+    </message>
+    <message>
+        <source>Counting your blessings</source>
+        <translation>Neʼmatlaringizni sanaganda</translation>
+    </message>
+    <message>
+        <source>When you feel alone</source>
+        <translation>Oʻzingizni yolgʻiz his qilganingizda</translation>
+    </message>
+    <message>
+        <source>When anger rises</source>
+        <translation>Jahlingiz chiqqanda</translation>
+    </message>
+    <message>
+        <source>Hoping in Allah&apos;s mercy</source>
+        <translation>Allohning rahmatiga umid bilan</translation>
+    </message>
+    <message>
+        <source>When you regret what you did</source>
+        <translation>Qilgan ishingizdan pushaymon boʻlganingizda</translation>
+    </message>
+    <message>
+        <source>When everything feels like too much</source>
+        <translation>Hammasi ogʻirlik qilganda</translation>
+    </message>
+    <message>
+        <source>When fear takes hold</source>
+        <translation>Qoʻrquv sizni qamrab olganda</translation>
+    </message>
+    <message>
+        <source>When waiting is hard</source>
+        <translation>Kutish qiyin boʻlganda</translation>
+    </message>
+    <message>
+        <source>When you don&apos;t know which way to go</source>
+        <translation>Qaysi yoʻldan borishni bilmaganingizda</translation>
+    </message>
+    <message>
+        <source>When you are worn out</source>
+        <translation>Holdan toyganingizda</translation>
+    </message>
+    <message>
+        <source>When your heart is glad</source>
+        <translation>Qalbingiz quvonchga toʻlganda</translation>
+    </message>
+    <message>
+        <source>When you compare yourself with others</source>
+        <translation>Oʻzingizni boshqalar bilan solishtirganingizda</translation>
+    </message>
+    <message>
+        <source>When your faith feels weak</source>
+        <translation>Imoningiz zaiflashganda</translation>
+    </message>
+    <message>
+        <source>When you have lost someone</source>
+        <translation>Yaqiningizdan ayrilganingizda</translation>
+    </message>
+    <message>
+        <source>When you are ill or in pain</source>
+        <translation>Betob boʻlganingizda yoki ogʻriq qiynaganda</translation>
+    </message>
+    <message>
+        <source>When provision feels tight</source>
+        <translation>Rizqingiz torayganda</translation>
+    </message>
+    <message>
+        <source>When someone has wronged you</source>
+        <translation>Kimdir sizga nohaqlik qilganda</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>
