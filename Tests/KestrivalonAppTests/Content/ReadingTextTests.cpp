@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
+#include <vector>
+
 #include "Content/ContentViews/ReadingText.h"
+#include "Content/ContentViews/ReadingViews.h"
 #include "Support/Url.h"
 #include "TestSupport/QtPrinters.h"
 
@@ -143,5 +148,25 @@ TEST(ReadingTextTest, TheReadingColumnsStandSideBySideFromTheBreakpoint)
         EXPECT_EQ(main, testCase.main) << testCase.width;
         EXPECT_EQ(side, testCase.side) << testCase.width;
         EXPECT_EQ(columns.height(testCase.width, 300, 200), testCase.height) << testCase.width;
+    }
+}
+
+TEST(ReadingTextTest, TheReadingLayoutClaimsAndPlacesNothingWithoutExactlyTwoColumns)
+{
+    for (const int count : {1, 3}) {
+        QWidget host;
+        auto* layout = new ReadingLayout(ReadingText::ReadingColumns{}, &host);
+        std::vector<QWidget*> children;
+        for (int index = 0; index < count; ++index) {
+            children.push_back(new QWidget(&host));
+            children.back()->setGeometry(5, 7, 11, 13);
+            layout->addWidget(children.back());
+        }
+        EXPECT_EQ(layout->sizeHint(), QSize(0, 0)) << count;
+        EXPECT_EQ(layout->heightForWidth(1000), 0) << count;
+        layout->setGeometry(QRect(0, 0, 1000, 800));
+        for (QWidget* child : children) {
+            EXPECT_EQ(child->geometry(), QRect(5, 7, 11, 13)) << count;
+        }
     }
 }

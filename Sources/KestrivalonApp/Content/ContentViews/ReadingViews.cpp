@@ -842,6 +842,10 @@ int ReadingLayout::heightForWidth(int width) const
 
 QSize ReadingLayout::sizeHint() const
 {
+    // Without exactly its two columns the layout places nothing, so it claims no room either.
+    if (m_items.size() != 2) {
+        return QSize(0, 0);
+    }
     const int width = static_cast<int>(m_columns.breakpoint);
     return QSize(width, heightForWidth(width));
 }
