@@ -8,6 +8,7 @@
 #include "Design/Motion.h"
 #include "Model/AppModel.h"
 #include "Views/SidebarSplit/SidebarSplit.h"
+#include "Views/WheelGuard.h"
 
 namespace kestrivalon {
 
@@ -20,6 +21,7 @@ AppWindowView::AppWindowView(AppModel& model, bool reduceMotion, QWidget* parent
     , m_detailLayout(new QVBoxLayout(m_detail))
     , m_fade(new CurveAnimation(this))
 {
+    WheelGuard::install();
     m_detailLayout->setContentsMargins(0, 0, 0, 0);
     m_detailLayout->setSpacing(0);
     auto* layout = new QVBoxLayout(this);

@@ -22,6 +22,7 @@
 #include "SettingsWindow/SettingBinding.h"
 #include "SettingsWindow/ToneLabel.h"
 #include "Views/AccessibleHeading.h"
+#include "Views/WheelGuard.h"
 
 namespace kestrivalon {
 
@@ -131,6 +132,7 @@ OnboardingView::OnboardingView(
     , m_onFinish(std::move(onFinish))
     , m_titles(stepTitles())
 {
+    WheelGuard::install();
     setFixedSize(contentWidth, contentHeight);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -11,6 +11,7 @@
 #include "SettingsWindow/SettingsPaneInfo.h"
 #include "SettingsWindow/SettingsSidebar.h"
 #include "SettingsWindow/ToneLabel.h"
+#include "Views/WheelGuard.h"
 
 namespace kestrivalon {
 
@@ -21,6 +22,7 @@ SettingsView::SettingsView(SettingsContext context, QWidget* parent)
     , m_title(new ToneLabel({}, Tone::primary, this))
     , m_detailLayout(new QVBoxLayout)
 {
+    WheelGuard::install();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -8,6 +8,7 @@
 #include "Design/Appearance.h"
 #include "Design/Ink.h"
 #include "Design/SymbolImage.h"
+#include "Views/WheelGuard.h"
 
 namespace kestrivalon {
 
@@ -17,6 +18,7 @@ StepperControl::StepperControl(ClosedRange<std::int64_t> range, std::int64_t ste
     , m_step(step)
 {
     setFocusPolicy(Qt::StrongFocus);
+    WheelGuard::markValueControl(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
