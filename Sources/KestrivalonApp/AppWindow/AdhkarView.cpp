@@ -44,9 +44,10 @@ AdhkarView::AdhkarView(AppModel& model, std::function<void()> openTasbih, bool r
         accessory));
     connect(m_search, &QLineEdit::textEdited, this, &AdhkarView::setQuery);
     connect(m_search, &QLineEdit::textChanged, this, &AdhkarView::setQuery);
-    // The find shortcut puts the keyboard focus into the search field, again on every press.
+    // The find shortcut puts the keyboard focus into the search field, again on every press, while
+    // the page is shown: the focus may be anywhere in the window (the sidebar, or nowhere yet).
     auto* find = new QShortcut(QKeySequence::Find, this);
-    find->setContext(Qt::WidgetWithChildrenShortcut);
+    find->setContext(Qt::WindowShortcut);
     connect(find, &QShortcut::activated, this, [this] { m_search->setFocusRequest(++m_focusRequest); });
 
     ContentStore& store = m_model.content();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -140,6 +141,26 @@ TEST(AdhkarPageTest, LoadsOpensOnTheDefaultCategoryAndSearchesEverything)
     const int request = page.searchFocusRequest();
     QTest::keyClick(&page, Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(page.searchFocusRequest(), request + 1);
+}
+
+TEST(AdhkarPageTest, TheFindKeyFocusesTheSearchFieldWhereverTheFocusIsInTheWindow)
+{
+    DevotionalModel setup(shippedLibrary());
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* sidebar = new QPushButton(QStringLiteral("Today"));
+    layout->addWidget(sidebar);
+    auto* page = new AdhkarView(setup.model(), {}, true);
+    layout->addWidget(page, 1);
+    showInWindow(window);
+    ASSERT_TRUE(setup.load());
+    for (int press = 1; press <= 2; ++press) {
+        sidebar->setFocus();
+        ASSERT_TRUE(sidebar->hasFocus());
+        QTest::keyClick(sidebar, Qt::Key_F, Qt::ControlModifier);
+        EXPECT_EQ(page->searchFocusRequest(), press);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page->searchField()->hasFocus(); }, 1000)) << press;
+    }
 }
 
 TEST(AdhkarPageTest, AFailedLoadShowsItsReason)
