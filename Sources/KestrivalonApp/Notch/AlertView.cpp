@@ -14,6 +14,7 @@
 #include "Design/UiFont.h"
 #include "Localization/Countdown.h"
 #include "Localization/DisplayTexts.h"
+#include "Localization/PartSeparator.h"
 #include "Model/AppModel.h"
 #include "Notch/NotchButton.h"
 #include "Notch/NotchModelCalls.h"
@@ -211,12 +212,13 @@ QString AlertView::alertDetail(const Reminder& reminder, const Context& context)
 {
     const QString time = context.timeText(reminder.prayerDate);
     if (isIftar(reminder, context)) {
-        return tr("Iftar · %1").arg(time);
+        return withPartSeparators(tr("Iftar · %1").arg(time));
     }
     const double elapsed = context.now.timeIntervalSince(reminder.prayerDate);
     if (elapsed >= lateAfter) {
-        return tr("Started %1 ago · %2", "Notch alert that comes late, e.g. Started 25m ago · 15:24")
-            .arg(Countdown::string(elapsed, CountdownStyle::compact), time);
+        return withPartSeparators(
+            tr("Started %1 ago · %2", "Notch alert that comes late, e.g. Started 25m ago · 15:24")
+                .arg(Countdown::string(elapsed, CountdownStyle::compact), time));
     }
     return time;
 }
@@ -234,7 +236,7 @@ bool AlertView::sunnahFastIsMonday(const Reminder& reminder, const TimeZone& tim
 
 QString AlertView::snoozeLabel(std::int64_t minutes)
 {
-    return tr("Later · %1 min").arg(minutes);
+    return withPartSeparators(tr("Later · %1 min").arg(minutes));
 }
 
 AlertView::Layout AlertView::layout(QSizeF size, bool isPreReminder, bool hasIftarLink, double linkWidth,

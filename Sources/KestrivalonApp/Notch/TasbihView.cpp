@@ -303,6 +303,12 @@ void TasbihView::layoutChildren()
             .toRect());
 }
 
+QString TasbihView::targetText(std::int64_t target, Qt::LayoutDirection direction)
+{
+    const QString digits = countText(target);
+    return direction == Qt::RightToLeft ? digits + QStringLiteral(" /") : QStringLiteral("/ ") + digits;
+}
+
 void TasbihView::paintEvent(QPaintEvent*)
 {
     if (!m_session) {
@@ -326,7 +332,7 @@ void TasbihView::paintCounting(QPainter& painter, const TasbihSession& session)
 
     // The count and its target, bottom-trailing under the buttons.
     const TextLine count(countText(session.current()), countFont(), true);
-    const TextLine target(QStringLiteral("/ ") + QString::number(session.currentPhrase().target()), targetFont(), true);
+    const TextLine target(targetText(session.currentPhrase().target(), layoutDirection()), targetFont(), true);
     const double countTop = topInset + glyphSide;
     const double countHeight = countCapHeight();
 

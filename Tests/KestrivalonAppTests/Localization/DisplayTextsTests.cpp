@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "Localization/DisplayTexts.h"
+#include "Localization/PartSeparator.h"
 #include "TestSupport/FakeTranslator.h"
 #include "TestSupport/LocalizationScope.h"
 #include "TestSupport/QtPrinters.h"
@@ -141,4 +142,25 @@ TEST(DisplayTextsTest, ListSeparatorIsTheLocalesComma)
     for (const auto& [name, separator] : cases) {
         EXPECT_EQ(listSeparator(QLocale(QString::fromLatin1(name))), QString::fromUtf8(separator)) << name;
     }
+}
+
+TEST(DisplayTextsTest, ADotBetweenPartsGivesWayToADashWhereTheZeroIsADot)
+{
+    const QString dot = QStringLiteral("Later \u00B7 \u0662 min");
+    const std::pair<const char*, const char*> cases[] = {
+        {"en", "Later \u00B7 \u0662 min"},
+        {"de", "Later \u00B7 \u0662 min"},
+        {"bn", "Later \u00B7 \u0662 min"},
+        {"ar_MA", "Later \u00B7 \u0662 min"},
+        {"ur_PK", "Later \u00B7 \u0662 min"},
+        {"ar", "Later \u2013 \u0662 min"},
+        {"ar_SA", "Later \u2013 \u0662 min"},
+        {"fa", "Later \u2013 \u0662 min"},
+        {"ur_IN", "Later \u2013 \u0662 min"},
+    };
+    for (const auto& [name, shown] : cases) {
+        EXPECT_EQ(withPartSeparators(dot, QLocale(QString::fromLatin1(name))), QString::fromUtf8(shown)) << name;
+    }
+    // A dot that is not between two parts (a name's own) stays.
+    EXPECT_EQ(withPartSeparators(QStringLiteral("a\u00B7b"), QLocale(QStringLiteral("ar"))), QStringLiteral("a\u00B7b"));
 }
