@@ -120,6 +120,9 @@ void AppDelegate::installStatusItem()
     menu.addSeparator();
     QAction* quit = menu.addAction(tr("Quit Kestrivalon"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    for (QAction* row : {openApp, openSettings, quit}) {
+        row->setText(menuRowText(row->text(), row->shortcut(), QGuiApplication::layoutDirection()));
+    }
     connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     connect(&menu, &QMenu::aboutToShow, this, &AppDelegate::menuWillOpen);
 

@@ -9,6 +9,15 @@
 
 namespace kestrivalon {
 
+QString menuRowText(const QString& title, const QKeySequence& key, Qt::LayoutDirection direction)
+{
+    if (direction != Qt::RightToLeft || key.isEmpty()) {
+        return title;
+    }
+    const QString mark(QChar(0x200E));
+    return title + QLatin1Char('\t') + mark + key.toString(QKeySequence::NativeText) + mark;
+}
+
 namespace {
 
 QAction* addRow(QMenu& menu, const QString& title, const QKeySequence& key, std::function<void()> action)

@@ -4,12 +4,20 @@
 #include <memory>
 
 #include <QList>
+#include <QString>
+#include <Qt>
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QWidget;
 
 namespace kestrivalon {
+
+// A menu row's text with its key written after a tab, as a menu shows it. Right to left, a key
+// such as "Ctrl+," would be reordered by the paragraph's direction into "+Ctrl,"; held between
+// left-to-right marks it reads as written. Left to right the menu writes the key itself.
+QString menuRowText(const QString& title, const QKeySequence& key, Qt::LayoutDirection direction);
 
 // The application's menu of window commands and their keys: Kestrivalon (open the app window,
 // settings, check for updates, quit), Edit (undo to select all, for the focused field) and Window

@@ -221,6 +221,22 @@ TEST(AppDelegateTest, TheModelsRequestsReachTheWindowsPlaces)
     Q_EMIT withoutWindows.model()->pauseScreenRequested(reminder, false);
 }
 
+TEST(AppDelegateTest, RightToLeftTheStatusMenuWritesItsKeysAsTheyAreTyped)
+{
+    const Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    DelegateHarness harness;
+    harness.model.storeSettings(settings(true, london()));
+    harness.launch();
+    const QStringList rows = harness.statusRows();
+    QGuiApplication::setLayoutDirection(direction);
+    const QString mark(QChar(0x200E));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Settings…\t") + mark + QStringLiteral("Ctrl+,") + mark)) << rows.join(" | ").toStdString();
+    EXPECT_TRUE(rows.contains(QStringLiteral("Quit Kestrivalon\t") + mark + QStringLiteral("Ctrl+Q") + mark));
+    EXPECT_EQ(menuRowText(QStringLiteral("Settings…"), QKeySequence(Qt::CTRL | Qt::Key_Comma), Qt::LeftToRight),
+        QStringLiteral("Settings…"));
+}
+
 TEST(AppDelegateTest, TheStatusMenuHasItsRowsAndItsUpdatesRowFollowsTheUpdater)
 {
     DelegateHarness harness;
