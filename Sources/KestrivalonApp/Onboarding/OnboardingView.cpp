@@ -12,6 +12,7 @@
 #include "Design/AppIcon.h"
 #include "Design/Appearance.h"
 #include "Design/Ink.h"
+#include "Design/ProminentButton.h"
 #include "Design/UiFont.h"
 #include "Model/AppModel.h"
 #include "Onboarding/CalculationStep.h"
@@ -79,11 +80,7 @@ QPushButton* footerButton(const QString& title, bool prominent, QWidget* parent)
     button->setAutoDefault(false);
     if (prominent) {
         // Filled with the accent, as the window's one default action.
-        const Appearance appearance = appearanceOf(*parent);
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, Ink::accent.color(appearance));
-        palette.setColor(QPalette::ButtonText, Ink::onAccent.color(appearance));
-        button->setPalette(palette);
+        makeProminent(*button);
         QFont font = button->font();
         font.setBold(true);
         button->setFont(font);

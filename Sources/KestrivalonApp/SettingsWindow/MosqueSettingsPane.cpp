@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "Design/ProminentButton.h"
 #include "Localization/DisplayTexts.h"
 #include "SettingsWindow/FormIcon.h"
 #include "SettingsWindow/MosqueTimetableTexts.h"
@@ -123,6 +124,7 @@ void MosqueSettingsPane::build()
         layout->setContentsMargins(0, 0, 0, 0);
         QPushButton* import = button(QCoreApplication::translate("MosqueSettingsPane", "Import CSV file…"), buttons);
         import->setDefault(true);
+        makeProminent(*import);
         QPushButton* pasteButton = button(QCoreApplication::translate("MosqueSettingsPane", "Paste table"), buttons);
         layout->addWidget(import);
         layout->addWidget(pasteButton);
@@ -339,23 +341,31 @@ void MosqueSettingsPane::rename()
         m_context.model, [&](AppSettings& settings) { settings.mosqueTimetable->name = trimmed.toStdString(); });
 }
 
+std::unique_ptr<QMessageBox> MosqueSettingsPane::makeRemovalBox(QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning,
+        QCoreApplication::translate("MosqueSettingsPane", "Remove the mosque timetable?"),
+        QCoreApplication::translate("MosqueSettingsPane",
+            "Prayer times go back to the calculation. You can import the file again at any time."),
+        QMessageBox::Cancel, parent);
+    box->addButton(QCoreApplication::translate("MosqueSettingsPane", "Remove", "Removes the mosque timetable"),
+        QMessageBox::DestructiveRole);
+    box->setDefaultButton(QMessageBox::Cancel);
+    for (QAbstractButton* button : box->buttons()) {
+        button->setIcon(QIcon());
+    }
+    return box;
+}
+
 void MosqueSettingsPane::askToRemove()
 {
     bool confirmed = false;
     if (m_removalAnswer) {
         confirmed = *m_removalAnswer;
     } else {
-        QMessageBox box(QMessageBox::Warning,
-            QCoreApplication::translate("MosqueSettingsPane", "Remove the mosque timetable?"),
-            QCoreApplication::translate("MosqueSettingsPane",
-                "Prayer times go back to the calculation. You can import the file again at any time."),
-            QMessageBox::Cancel, window());
-        QPushButton* removeButton
-            = box.addButton(QCoreApplication::translate("MosqueSettingsPane", "Remove", "Removes the mosque timetable"),
-                QMessageBox::DestructiveRole);
-        box.setDefaultButton(QMessageBox::Cancel);
-        box.exec();
-        confirmed = box.clickedButton() == removeButton;
+        const std::unique_ptr<QMessageBox> box = makeRemovalBox(window());
+        box->exec();
+        confirmed = box->clickedButton() != nullptr && box->buttonRole(box->clickedButton()) == QMessageBox::DestructiveRole;
     }
     if (confirmed) {
         remove();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <QString>
@@ -11,7 +12,9 @@
 #include "Timetable/ClockTime.h"
 
 class QLineEdit;
+class QMessageBox;
 class QPushButton;
+class QWidget;
 
 namespace kestrivalon {
 
@@ -38,6 +41,9 @@ public:
     void remove();
     // Asks whether to remove; `confirm` answers for tests (nothing: a dialog asks).
     void askToRemove();
+    // The confirmation asked before removing: Cancel (the default) and Remove, as text buttons
+    // without the style's icons, which right to left were drawn over the start of the label.
+    static std::unique_ptr<QMessageBox> makeRemovalBox(QWidget* parent);
 
     QString message() const { return m_message; }
     bool messageIsError() const { return m_messageIsError; }

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Design/Appearance.h"
+#include "Design/Ink.h"
+#include "Localization/Localization.h"
 #include "SettingsWindow/MosqueSettingsPane.h"
 #include "SettingsWindow/MosqueTimetableTexts.h"
+#include "TestSupport/LocalizationScope.h"
 #include "TestSupport/SettingsHarness.h"
 
 using namespace kestrivalon;
@@ -180,4 +187,36 @@ TEST(MosqueSettingsPaneTest, SummaryTexts)
     EXPECT_EQ(MosqueTimetableTexts::nameOfFile(QStringLiteral("/tmp/Central Mosque 2026.csv")),
         QStringLiteral("Central Mosque 2026"));
     EXPECT_EQ(MosqueTimetableTexts::coverage(MosqueTimetable("Empty", {}, {})), QStringLiteral("No days"));
+}
+
+TEST(MosqueSettingsPaneTest, TheRemovalQuestionsButtonsShowTheirWholeLabelsInArabic)
+{
+    LocalizationScope scope(storedLanguage("ar"));
+    Localization::install();
+    const std::unique_ptr<QMessageBox> box = MosqueSettingsPane::makeRemovalBox(nullptr);
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    EXPECT_EQ(box->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Cancel));
+    ASSERT_EQ(box->buttons().size(), 2);
+    for (QAbstractButton* button : box->buttons()) {
+        EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 8)
+            << button->text().toStdString();
+    }
+    box->close();
+}
+
+TEST(MosqueSettingsPaneTest, ImportingAFileIsThePanesProminentAction)
+{
+    Pane pane;
+    QPushButton* import = nullptr;
+    for (QPushButton* button : pane.pane->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Import CSV file…")) {
+            import = button;
+        }
+    }
+    ASSERT_NE(import, nullptr);
+    EXPECT_EQ(import->palette().color(QPalette::Button), Ink::accent.color(appearanceOf(*import)));
+    EXPECT_EQ(import->palette().color(QPalette::ButtonText), Ink::onAccent.color(appearanceOf(*import)));
 }
