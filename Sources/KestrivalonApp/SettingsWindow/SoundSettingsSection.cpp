@@ -31,16 +31,12 @@ int VolumeRow::percent(double volume)
 }
 
 VolumeRow::VolumeRow(SettingsContext& context, QWidget* parent)
-    : QWidget(parent)
+    : FormRow(QCoreApplication::translate("SoundSettingsSection", "Reminder volume"), {}, parent)
     , m_context(context)
     , m_slider(new QSlider(Qt::Horizontal, this))
     , m_percent(new ToneLabel({}, Tone::secondary, this))
 {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    auto* title
-        = new ToneLabel(QCoreApplication::translate("SoundSettingsSection", "Reminder volume"), Tone::primary, this);
+    // A form row like the others, so that its title lines up with theirs.
     auto* play = new FormSymbolButton(
         QStringLiteral("speaker.wave.2"), QCoreApplication::translate("SoundSettingsSection", "Play the sound"), this);
     m_slider->setRange(0, sliderSteps);
@@ -50,10 +46,9 @@ VolumeRow::VolumeRow(SettingsContext& context, QWidget* parent)
     m_slider->setAccessibleName(QCoreApplication::translate("SoundSettingsSection", "Volume"));
     m_percent->setFixedWidth(38);
     m_percent->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
-    layout->addWidget(title, 1);
-    layout->addWidget(play);
-    layout->addWidget(m_slider);
-    layout->addWidget(m_percent);
+    addControl(play);
+    addControl(m_slider);
+    addControl(m_percent);
 
     // The stored volume when the row comes on screen; after that the slider is the user's.
     const double stored = context.model.settings().reminders.soundVolume();

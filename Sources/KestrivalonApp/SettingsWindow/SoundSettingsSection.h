@@ -3,21 +3,20 @@
 #include <QWidget>
 
 #include "SettingsWindow/SettingsContext.h"
+#include "SettingsWindow/SettingsForm.h"
 
 class QPushButton;
 class QSlider;
 
 namespace kestrivalon {
 
-class FormSection;
-class SettingsForm;
 class SwitchControl;
 class ToneLabel;
 
 // The reminder volume: a slider whose position is the section's own while the user drags it.
 // The end of a drag, and every change made with the keyboard, the wheel or a click on the track,
 // stores the volume once and plays the general tone at it.
-class VolumeRow : public QWidget {
+class VolumeRow : public FormRow {
     Q_OBJECT
 
 public:

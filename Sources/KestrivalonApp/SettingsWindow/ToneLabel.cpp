@@ -47,13 +47,22 @@ void ToneLabel::changeEvent(QEvent* event)
 
 void ToneLabel::applyTone()
 {
-    const QColor wanted = toneColour(m_tone).color(appearanceOf(*this));
-    if (palette().color(QPalette::WindowText) == wanted) {
+    const Appearance appearance = appearanceOf(*this);
+    const QColor wanted = toneColour(m_tone).color(appearance);
+    // A disabled row's texts fade as its control does, whatever their tone.
+    const QColor disabled = Ink::dim.color(appearance);
+    const QPalette current = palette();
+    if (current.color(QPalette::Active, QPalette::WindowText) == wanted
+        && current.color(QPalette::Disabled, QPalette::WindowText) == disabled) {
         return;
     }
-    QPalette own = palette();
-    own.setColor(QPalette::WindowText, wanted);
-    own.setColor(QPalette::Text, wanted);
+    QPalette own = current;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        own.setColor(group, QPalette::WindowText, wanted);
+        own.setColor(group, QPalette::Text, wanted);
+    }
+    own.setColor(QPalette::Disabled, QPalette::WindowText, disabled);
+    own.setColor(QPalette::Disabled, QPalette::Text, disabled);
     setPalette(own);
 }
 

@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include <QComboBox>
 #include <QSlider>
 #include <QTest>
 
+#include "Design/Appearance.h"
+#include "Design/Ink.h"
 #include "SettingsWindow/EachPrayerSection.h"
 #include "SettingsWindow/RemindersSettingsPage.h"
 #include "SettingsWindow/RemindersSettingsPane.h"
 #include "SettingsWindow/SoundSettingsSection.h"
 #include "SettingsWindow/StepperControl.h"
+#include "SettingsWindow/SettingsForm.h"
 #include "SettingsWindow/SwitchControl.h"
+#include "SettingsWindow/ToneLabel.h"
 #include "TestSupport/SettingsHarness.h"
 
 using namespace kestrivalon;
@@ -165,4 +172,52 @@ TEST(AlertsPaneTest, CalendarSwitchAsksForAccessAndGroupsFollowTheirSwitches)
     harness.model.model->setSettings(fridayOff);
     EXPECT_FALSE(howLong->isEnabledTo(&pane));
     EXPECT_FALSE(named<SwitchControl>(pane, QStringLiteral("In the morning"))->isEnabledTo(&pane));
+    // The titles of the rows turned off fade with their controls.
+    int faded = 0;
+    for (FormRow* row : pane.findChildren<FormRow*>()) {
+        if (row->titleLabel()->text() == QStringLiteral("In the morning")
+            || row->titleLabel()->text() == QStringLiteral("How long before")) {
+            const ToneLabel* title = row->titleLabel();
+            ++faded;
+            EXPECT_FALSE(title->isEnabledTo(&pane));
+            EXPECT_EQ(title->palette().color(QPalette::Disabled, QPalette::WindowText),
+                Ink::dim.color(appearanceOf(*title)));
+            EXPECT_NE(title->palette().color(QPalette::Disabled, QPalette::WindowText),
+                title->palette().color(QPalette::Active, QPalette::WindowText));
+        }
+    }
+    EXPECT_EQ(faded, 2);
+}
+
+TEST(SoundSectionTest, TheVolumeTitleLinesUpWithTheOtherRowTitles)
+{
+    SettingsHarness harness;
+    harness.make();
+    auto context = harness.context();
+    RemindersSettingsPage page(context);
+    page.resize(599, 620);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const auto sectionOf = [](QWidget* widget) {
+        while (widget != nullptr && qobject_cast<FormSection*>(widget) == nullptr) {
+            widget = widget->parentWidget();
+        }
+        return widget;
+    };
+    const QList<ToneLabel*> labels = page.findChildren<ToneLabel*>();
+    const auto volume = std::ranges::find_if(
+        labels, [](const ToneLabel* label) { return label->text() == QStringLiteral("Reminder volume"); });
+    ASSERT_NE(volume, labels.end());
+    QWidget* sound = sectionOf(*volume);
+    ASSERT_NE(sound, nullptr);
+    std::set<int> lefts{(*volume)->mapTo(&page, QPoint()).x()};
+    int others = 0;
+    for (FormRow* row : sound->findChildren<FormRow*>()) {
+        if (row->titleLabel() != *volume && row->titleLabel()->isVisibleTo(&page)) {
+            ++others;
+            lefts.insert(row->titleLabel()->mapTo(&page, QPoint()).x());
+        }
+    }
+    EXPECT_GT(others, 0);
+    EXPECT_EQ(lefts.size(), 1u) << *lefts.begin() << " to " << *lefts.rbegin();
 }
