@@ -1,9 +1,11 @@
 #include "Onboarding/LocationStep.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
@@ -39,7 +41,11 @@ QPixmap symbol(const QString& name, const QColor& colour, double size, const QWi
 // fades in over the old one.
 class LocationStep::PlaceName final : public RollingLabel {
 public:
-    using RollingLabel::RollingLabel;
+    PlaceName(const QString& text, Tone tone, QWidget* parent)
+        : RollingLabel(text, tone, parent)
+    {
+        alignLeading();
+    }
 
     const QString& name() const { return m_name; }
     void setName(const QString& name, bool animated)
@@ -60,7 +66,19 @@ protected:
         setText(twoLines(m_name, font(), contentsRect().width()));
     }
 
+    void changeEvent(QEvent* event) override
+    {
+        RollingLabel::changeEvent(event);
+        if (event->type() == QEvent::LayoutDirectionChange) {
+            alignLeading();
+        }
+    }
+
 private:
+    // A label aligns by its text's direction: a Latin name on a right-to-left card would stand at
+    // the far side from the pin and the countdown. The name keeps to the card's leading side.
+    void alignLeading() { setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading | Qt::AlignVCenter)); }
+
     QString m_name;
 };
 

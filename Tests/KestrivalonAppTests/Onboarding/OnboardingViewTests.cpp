@@ -212,3 +212,24 @@ TEST(OnboardingRenderTest, EveryStepInLightAndDarkEnglishAndArabic)
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
 }
+
+TEST(OnboardingViewTest, ThePlaceNameKeepsBesideItsPinInBothDirections)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QGuiApplication::setLayoutDirection(direction);
+        SettingsHarness harness(notchFixtures::at(14, 0), TimeZone::utc());
+        AppModel& model = harness.make(modelFixtures::settingsAt(modelFixtures::london()));
+        model.recompute(notchFixtures::at(14, 0));
+        OnboardingContext context{.model = model, .locationService = harness.locationService, .actions = *harness.actions};
+        LocationStep step(context, [] {});
+        step.resize(560, 400);
+        step.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&step));
+        const QLabel& name = step.placeName();
+        ASSERT_FALSE(name.text().isRightToLeft()) << "a Latin name";
+        // The name's side is the pin's side: the left, or right to left the right.
+        const Qt::Alignment side = direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+        EXPECT_EQ(name.alignment() & (Qt::AlignHorizontal_Mask), side | Qt::AlignAbsolute) << direction;
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
