@@ -1,5 +1,6 @@
 #include "SettingsWindow/GeneralSettingsPane.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -39,6 +40,12 @@ LanguageRow::LanguageRow(QWidget* parent)
     row->addControl(m_picker);
     layout->addWidget(row);
 
+    // Each language's name is written in its own script. The desktop's font falls back through the
+    // system's fonts by script; the form's named families would each be tried for Bengali first,
+    // have no Bengali and make Qt warn every time the list is measured.
+    QFont names = QApplication::font();
+    names.setPointSizeF(m_picker->font().pointSizeF());
+    m_picker->setFont(names);
     m_picker->addItem(QCoreApplication::translate(
         "GeneralSettingsPane", "Same as the system", "Language picker: follow the desktop's languages"));
     m_picker->insertSeparator(1);

@@ -7,6 +7,7 @@
 #include "SettingsWindow/GeneralSettingsPane.h"
 #include "SettingsWindow/SwitchControl.h"
 #include "TestSupport/LocalizationScope.h"
+#include "TestSupport/LogCapture.h"
 #include "TestSupport/SettingsHarness.h"
 
 using namespace kestrivalon;
@@ -56,6 +57,18 @@ TEST(GeneralPaneTest, LanguagePickerStartsWithTheSystemThenADividerThenSeventeen
     Q_EMIT picker.activated(deutsch);
     EXPECT_EQ(Localization::chosenLanguage(), std::optional<std::string>("de"));
     EXPECT_TRUE(row.showsRestartNote());
+}
+
+TEST(GeneralPaneTest, EveryLanguagesNameIsShapedWithoutAFontWarning)
+{
+    LocalizationScope scope;
+    Localization::install();
+    LogCapture log;
+    LanguageRow row;
+    row.show();
+    EXPECT_GT(row.picker().sizeHint().width(), 0);
+    EXPECT_TRUE(log.lines().filter(QStringLiteral("OpenType")).isEmpty()) << log.lines().join('\n').toStdString();
+    EXPECT_NE(row.picker().findText(QStringLiteral("\u09AC\u09BE\u0982\u09B2\u09BE")), -1) << "Bengali";
 }
 
 TEST(GeneralPaneTest, OpenAtLoginFollowsTheEntryAndShowsAFailureUnderTheSwitch)
