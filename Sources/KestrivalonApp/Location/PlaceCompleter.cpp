@@ -11,6 +11,9 @@ PlaceCompleter::PlaceCompleter(Gazetteer& gazetteer, QObject* parent)
     : QObject(parent)
     , m_gazetteer(gazetteer)
 {
+    // Reading the place list takes seconds; begun as soon as a search field exists, it is
+    // usually done by the time the first letter is typed.
+    m_gazetteer.load();
 }
 
 void PlaceCompleter::setQuery(const QString& query)

@@ -14,8 +14,8 @@ namespace kestrivalon {
 class Gazetteer;
 
 // The suggestions for the text typed into a place search: up to four gazetteer places, best
-// first (see `PlaceIndex::search`). The search runs in the gazetteer on this machine. Main
-// thread only.
+// first (see `PlaceIndex::search`). The search runs in the gazetteer on this machine; making a
+// completer starts reading the gazetteer. Main thread only.
 class PlaceCompleter : public QObject {
     Q_OBJECT
 

@@ -76,6 +76,17 @@ TEST(PlaceSearchRowsTest, TypingShowsUpToFourSuggestionsTheFirstMarkedForReturn)
     EXPECT_EQ(harness.rows->searchField().accessibleName(), "City");
 }
 
+TEST(PlaceSearchRowsTest, TheFieldStartsReadingThePlacesBeforeTheFirstLetter)
+{
+    Harness harness;
+    EXPECT_NE(harness.gazetteer.state(), Gazetteer::State::notLoaded);
+    QSignalSpy loaded(&harness.gazetteer, &Gazetteer::loaded);
+    ASSERT_TRUE(loaded.wait(10000));
+    // The first letter is answered at once from the index read meanwhile.
+    harness.type(QStringLiteral("m"));
+    EXPECT_EQ(harness.rows->rows().size(), 4u);
+}
+
 TEST(PlaceSearchRowsTest, ReturnTakesTheFirstSuggestionAndEmptiesTheField)
 {
     Harness harness;
