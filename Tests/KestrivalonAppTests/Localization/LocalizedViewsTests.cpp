@@ -16,13 +16,16 @@
 #include <QStyle>
 #include <QTest>
 
+#include "AppWindow/AppWindowController.h"
 #include "AppWindow/TodayView.h"
 #include "Design/QuranFont.h"
 #include "FakePauseScreenModel.h"
 #include "Localization/Localization.h"
+#include "Notch/AlertView.h"
 #include "Notch/ExpandedPanel.h"
 #include "Notch/PeekCard.h"
 #include "Notch/PrayerQuestionView.h"
+#include "Notch/TasbihView.h"
 #include "PauseScreen/PauseScreenView.h"
 #include "PrayerFixtures.h"
 #include "SettingsWindow/SettingsPaneInfo.h"
@@ -73,13 +76,35 @@ void notchCards(const Look& look)
     PrayerQuestionView question(located.model(), *located.model().status()->current);
     showLaidOut(question, {300, 108});
     look(question, "notch-question");
+    const PrayerEvent current = *located.model().status()->current;
+    const Reminder alertReminder{Reminder::makeID(current.day, current.prayer, ReminderKind::prayerTime),
+        ReminderKind::prayerTime, current.prayer, current.date, current.date, current.day};
+    AlertView alert(located.model(), alertReminder, false);
+    showLaidOut(alert, {372, 118});
+    look(alert, "notch-alert");
+    const PrayerEvent next = located.model().status()->next;
+    const Reminder noteReminder{Reminder::makeID(next.day, next.prayer, ReminderKind::preReminder),
+        ReminderKind::preReminder, next.prayer, next.date - 600, next.date, next.day};
+    AlertView note(located.model(), noteReminder, true);
+    showLaidOut(note, {372, 118});
+    look(note, "notch-note");
+    TasbihSession session = TasbihSession::afterSalah();
+    for (int bead = 0; bead < 12; ++bead) {
+        session.increment();
+    }
+    located.model().setTasbih(session);
+    TasbihView tasbih(located.model());
+    showLaidOut(tasbih, {340, 132});
+    look(tasbih, "notch-tasbih");
 }
 
 void today(const Look& look)
 {
     ModelHarness harness(todayFixtures::now);
     AppModel& model = todayFixtures::makeModel(harness, true, true);
-    for (const int width : {790, 1190}) {
+    // The page beside the sidebar in the app window at its least and at its first size.
+    const int besideSidebar = 211;
+    for (const int width : {AppWindowController::minimumWidth - besideSidebar, AppWindowController::defaultWidth - besideSidebar}) {
         TodayView view(model);
         todayFixtures::render(view, width, Appearance::light);
         look(view, "today-" + std::to_string(width));
@@ -217,23 +242,48 @@ TEST(LocalizedViewsTest, PicturesInArabicPersianAndUrdu)
     }
 }
 
-TEST(LocalizedViewsTest, GermanTextsFitTheNotchTodayThePauseScreenAndTheSettings)
+// The program's own log of painted texts it had to cut, in English, in German (the longest of the
+// left-to-right languages) and in Arabic; in German also every label and button that is too small.
+TEST(LocalizedViewsTest, NoTextIsCutInEnglishGermanOrArabicAndGermanFitsItsLabels)
 {
     QuranFont::registerFont();
-    LocalizationScope scope(storedLanguage("de"));
+    for (const char* language : {"en", "de", "ar"}) {
+        LocalizationScope scope(storedLanguage(language));
+        Localization::install();
+        if (std::string(language) == "de") {
+            ASSERT_EQ(QCoreApplication::translate("PrayerName", "Sunrise", "Time of sunrise (ends Fajr; not a prayer)"),
+                QStringLiteral("Sonnenaufgang"))
+                << "the German catalogue is installed";
+        }
+        QLoggingCategory::setFilterRules(QStringLiteral("kestrivalon.text.info=true"));
+        LogCapture log(LogCapture::Lowest::info);
+        everyView([&](QWidget& view, const std::string& name) {
+            // Only what is drawn at the view's own size counts, not what was measured on the way there.
+            log.clear();
+            notchFixtures::saveRender(picture(view, name, 1), "languages/" + name + "-" + language);
+            const QStringList cut = log.lines().filter(QStringLiteral("kestrivalon.text"));
+            EXPECT_TRUE(cut.isEmpty()) << language << " " << name << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+            if (std::string(language) == "de") {
+                const QStringList overflowing = overflowingTexts(view);
+                EXPECT_TRUE(overflowing.isEmpty()) << name << ":\n" << overflowing.join(QLatin1Char('\n')).toStdString();
+            }
+        });
+        QLoggingCategory::setFilterRules(QString());
+    }
+}
+
+// A middle dot beside Arabic-Indic digits reads as a zero, and a slash laid out as written stands
+// on the far side of a right-to-left count.
+TEST(LocalizedViewsTest, TheNotchsCountsReadRightInArabicAsInEnglish)
+{
+    {
+        LocalizationScope scope(storedLanguage("en"));
+        Localization::install();
+        EXPECT_EQ(AlertView::snoozeLabel(2), QStringLiteral("Later \u00B7 2 min"));
+        EXPECT_EQ(TasbihView::targetText(33, Qt::LeftToRight), QStringLiteral("/ 33"));
+    }
+    LocalizationScope scope(storedLanguage("ar"));
     Localization::install();
-    ASSERT_EQ(QCoreApplication::translate("PrayerName", "Sunrise", "Time of sunrise (ends Fajr; not a prayer)"), QStringLiteral("Sonnenaufgang"))
-        << "the German catalogue is installed";
-    QLoggingCategory::setFilterRules(QStringLiteral("kestrivalon.text.info=true"));
-    LogCapture log(LogCapture::Lowest::info);
-    everyView([&](QWidget& view, const std::string& name) {
-        // Only what is drawn at the view's own size counts, not what was measured on the way there.
-        log.clear();
-        notchFixtures::saveRender(picture(view, name, 1), "languages/" + name + "-de");
-        const QStringList cut = log.lines().filter(QStringLiteral("kestrivalon.text"));
-        EXPECT_TRUE(cut.isEmpty()) << name << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
-        const QStringList overflowing = overflowingTexts(view);
-        EXPECT_TRUE(overflowing.isEmpty()) << name << ":\n" << overflowing.join(QLatin1Char('\n')).toStdString();
-    });
-    QLoggingCategory::setFilterRules(QString());
+    EXPECT_EQ(AlertView::snoozeLabel(2), QStringLiteral("\u0644\u0627\u062D\u0642\u064B\u0627 \u2013 \u0662 \u062F"));
+    EXPECT_EQ(TasbihView::targetText(33, Qt::RightToLeft), QStringLiteral("\u0663\u0663 /"));
 }
