@@ -1,5 +1,6 @@
 // The place search over the whole libgeonames gazetteer: reading and indexing it (done once, on a
-// worker thread, in the application) and the suggestions for one typed query.
+// worker thread, in the application), the suggestions for one typed query, and the first query's
+// answer counted from the start of the reading.
 
 #include <benchmark/benchmark.h>
 
@@ -84,6 +85,19 @@ void typedQuery(benchmark::State& state)
 }
 BENCHMARK(typedQuery)->DenseRange(0, static_cast<int>(queries.size()) - 1)->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The first query's whole road: a place search starts reading the gazetteer when it is made (the
+// window opening), so its first suggestions wait for the reading, the index and one search. Goal:
+// at most 300 ms after the window opens on a warm cache; each later query at most 2 ms (above).
+void firstAnswer(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const PlaceIndex built = PlaceIndex::build(GeonamesCitySource("en_US").readCities());
+        benchmark::DoNotOptimize(built.search("mak", 4));
+    }
+    state.counters["goalMs"] = 300;
+}
+BENCHMARK(firstAnswer)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void nearestCity(benchmark::State& state)
 {
