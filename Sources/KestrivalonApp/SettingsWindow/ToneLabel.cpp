@@ -25,7 +25,12 @@ ToneLabel* ToneLabel::note(const QString& text, QWidget* parent)
     label->setFont(FormFonts::caption());
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeading | Qt::AlignTop);
-    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    // A policy set after the word wrap would drop its height for width, and the layouts would give
+    // the note the height of its size hint, whose lines are counted at a width of the label's own
+    // guessing: an empty band under a note wider than that guess.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    policy.setHeightForWidth(true);
+    label->setSizePolicy(policy);
     return label;
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QTest>
 #include <QWheelEvent>
 
 #include "SettingsWindow/SettingBinding.h"
+#include "SettingsWindow/SettingsForm.h"
 #include "SettingsWindow/StepperControl.h"
 #include "SettingsWindow/SwitchControl.h"
 #include "SettingsWindow/ToneLabel.h"
@@ -118,6 +120,11 @@ TEST(FormKitTest, KeyboardAndWheelStepsAreStoredAndStopAtTheEnds)
     AppModel& model = harness.make(stored);
     std::unique_ptr<StepperRow> row(snoozeRow(model));
     StepperControl* stepper = row->stepper();
+    // The wheel steps a control only while it has the keyboard focus.
+    row->show();
+    QApplication::setActiveWindow(row.get());
+    stepper->setFocus();
+    ASSERT_TRUE(stepper->hasFocus());
 
     QTest::keyClick(stepper, Qt::Key_Up);
     EXPECT_EQ(harness.settings().reminders.snoozeMinutes(), 30);
@@ -134,4 +141,30 @@ TEST(FormKitTest, KeyboardAndWheelStepsAreStoredAndStopAtTheEnds)
     row->setEnabled(false);
     QTest::keyClick(stepper, Qt::Key_Down);
     EXPECT_EQ(harness.settings().reminders.snoozeMinutes(), 29) << "a disabled stepper stays";
+}
+
+TEST(FormKitTest, ARowsNoteTakesTheHeightOfItsLinesAtItsWidth)
+{
+    SettingsForm form;
+    FormSection* section = form.addSection({}, QStringLiteral("A footer under the section, long enough to wrap onto a second "
+                                                               "line at the size-hint width but not at the pane's."));
+    auto* row = new FormRow(QStringLiteral("Which screen"),
+        QStringLiteral("Where the notch shows. Screens have no notch of their own: it is drawn at the top of the "
+                       "screen, and the list of screens follows the ones plugged in."));
+    section->addRow(row);
+    form.resize(599, 620);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QLabel* footer = nullptr;
+    for (const ToneLabel* label : form.findChildren<ToneLabel*>()) {
+        if (label->text().startsWith(QStringLiteral("A footer"))) {
+            footer = label;
+        }
+    }
+    ASSERT_NE(footer, nullptr);
+    // A note is as tall as its lines at the width it was given: no empty band under it.
+    for (const QLabel* note : {static_cast<const QLabel*>(row->noteLabel()), footer}) {
+        ASSERT_GT(note->width(), 0);
+        EXPECT_EQ(note->height(), note->heightForWidth(note->width())) << note->text().toStdString();
+    }
 }
