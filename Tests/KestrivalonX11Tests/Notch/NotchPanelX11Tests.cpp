@@ -21,6 +21,7 @@
 #include "Notch/NotchPolicy.h"
 #include "Notch/NotchWindowController.h"
 #include "PauseScreen/AppPauseScreen.h"
+#include "PauseScreen/PauseScreenPanel.h"
 #include "PrayerFixtures.h"
 #include "System/X11Connection.h"
 #include "System/X11FullScreenDetector.h"
