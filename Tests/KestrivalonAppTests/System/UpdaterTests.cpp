@@ -442,8 +442,8 @@ TEST(FeedUpdater, ReadsNoMoreThanTheSizeLimitOfAnEndlessBodyEvenWhileTheProgramI
     FloodServer server;
     UpdaterUnderTest check(server.address(), key.publicKey);
     check.updater.checkForUpdates();
+    ASSERT_TRUE(kestrivalon::testing::waitFor([&] { return server.sent > 0; }));
     // The main thread is busy for a while: the network layer must not read ahead meanwhile.
-    QTest::qWait(100);
     std::this_thread::sleep_for(std::chrono::seconds(1));
     ASSERT_TRUE(kestrivalon::testing::waitFor([&] { return !check.shown.empty(); }));
     EXPECT_EQ(check.shown[0].kind, UpdateCheckOutcome::Kind::failed);

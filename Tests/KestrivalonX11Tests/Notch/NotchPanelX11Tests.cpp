@@ -240,7 +240,8 @@ TEST_F(NotchPanelX11Test, ThePauseScreenLiesAboveTheNotchAndGivesItBackWhenItClo
     notch.updateLayout(NotchState::alert(asrAlert), false);
     const QRect alert(960 - 186, 0, 372, 142);
     ASSERT_TRUE(waitShown(notch, alert));
-    const QPoint onCard(960, 70);
+    // Inside the card's padding, where it is plain black.
+    const QPoint onCard(alert.left() + 8, 60);
     ASSERT_TRUE(waitFor([&] { return showsColour(screenPicture(), onCard, Qt::black); }));
 
     // As the program joins them.
