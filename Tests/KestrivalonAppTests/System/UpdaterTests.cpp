@@ -444,12 +444,12 @@ TEST(FeedUpdater, ReadsNoMoreThanTheSizeLimitOfAnEndlessBodyEvenWhileTheProgramI
     check.updater.checkForUpdates();
     ASSERT_TRUE(kestrivalon::testing::waitFor([&] { return server.sent > 0; }));
     // The main thread is busy for a while: the network layer must not read ahead meanwhile.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
     ASSERT_TRUE(kestrivalon::testing::waitFor([&] { return !check.shown.empty(); }));
     EXPECT_EQ(check.shown[0].kind, UpdateCheckOutcome::Kind::failed);
     EXPECT_EQ(check.shown[0].failure, QStringLiteral("The update information could not be read."));
     // What the server could hand over is the read buffer and the sockets' own buffers.
-    EXPECT_LT(server.sent.load(), 32 * 1024 * 1024);
+    EXPECT_LT(server.sent.load(), 16 * 1024 * 1024);
 }
 
 TEST(UpdateNotice, ShowsAServersWordsAsPlainText)
