@@ -91,6 +91,13 @@ int main(int argc, char* argv[])
         qCInfo(lcStartup) << "Kestrivalon is already running.";
         QCoreApplication::exit(0);
     });
+    QObject::connect(&instance, &SingleInstance::cannotClaim, &application, [](const QString& reason) {
+        qCCritical(lcStartup).noquote() << QStringLiteral(
+            "Kestrivalon cannot make sure that it runs only once (%1), so it does not start: two running "
+            "at once would overwrite each other's settings.")
+                                               .arg(reason);
+        QCoreApplication::exit(1);
+    });
     instance.claim(SingleInstance::predecessor(QCoreApplication::arguments()));
     const int status = QApplication::exec();
     // Before the claim is given up: a process waiting for this one finds everything closed.

@@ -51,6 +51,8 @@ ProgramWindows::ProgramWindows(AppModel& model, LocationService& locationService
     openers.showPauseScreen = [&parts](const Reminder& reminder, bool isPreview) {
         parts.pauseScreen.show(reminder, isPreview);
     };
+    QObject::connect(&parts.pauseScreen.controller(), &PauseScreenController::coveringChanged, &parts.notch,
+        &NotchWindowController::setCovered);
 }
 
 ProgramWindows::~ProgramWindows() = default;

@@ -36,6 +36,11 @@ int openProcess(pid_t process)
 #endif
 }
 
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(QString lockPath, std::chrono::milliseconds timeout, QObject* parent)
@@ -108,31 +113,48 @@ void SingleInstance::claim(std::optional<pid_t> predecessor)
 
 bool SingleInstance::tryLock()
 {
-    if (isClaimed()) {
+    if (isClaimed() || m_failure) {
         return true;
     }
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    const QByteArray path = QFile::encodeName(m_path);
-    // Close-on-exec: a program this process starts must never hold the claim on after it ends.
-    const int descriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (descriptor < 0) {
-        qCWarning(lcInstance) << "Cannot open" << m_path << "to make sure only one Kestrivalon runs:"
-                              << std::strerror(errno);
-        m_unguarded = true;
-        return true;
+    const QString folder = QFileInfo(m_path).absolutePath();
+    QDir().mkpath(folder);
+    // The lock file, and where it cannot be opened or locked (it is a folder, say) the folder
+    // that holds it and the user defaults: every start meets the same obstacle and so takes the
+    // same fallback, and the defaults file still has one writer.
+    struct Candidate {
+        QString path;
+        int flags;
+    };
+    const Candidate candidates[] = {
+        // Close-on-exec: a program this process starts must never hold the claim on after it ends.
+        {m_path, O_RDWR | O_CREAT | O_CLOEXEC},
+        {folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC},
+    };
+    QStringList reasons;
+    for (const Candidate& candidate : candidates) {
+        const QByteArray path = QFile::encodeName(candidate.path);
+        const int descriptor = ::open(path.constData(), candidate.flags, 0600);
+        if (descriptor < 0) {
+            reasons.append(QStringLiteral("cannot open %1: %2").arg(candidate.path, systemReason(errno)));
+            continue;
+        }
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+            if (!reasons.isEmpty()) {
+                qCWarning(lcInstance).noquote() << reasons.join(QStringLiteral("; "))
+                                                << "- the folder" << folder << "is the claim instead";
+            }
+            m_lock = descriptor;
+            return true;
+        }
+        const int error = errno;
+        ::close(descriptor);
+        if (error == EWOULDBLOCK || error == EINTR) {
+            return false;
+        }
+        reasons.append(QStringLiteral("cannot lock %1: %2").arg(candidate.path, systemReason(error)));
     }
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-        m_lock = descriptor;
-        return true;
-    }
-    const int error = errno;
-    ::close(descriptor);
-    if (error == EWOULDBLOCK || error == EINTR) {
-        return false;
-    }
-    qCWarning(lcInstance) << "Cannot lock" << m_path << "to make sure only one Kestrivalon runs:"
-                          << std::strerror(error);
-    m_unguarded = true;
+    // Without a claim this process would be a second writer of the user defaults: it does not run.
+    m_failure = reasons.join(QStringLiteral("; "));
     return true;
 }
 
@@ -167,11 +189,14 @@ void SingleInstance::answer()
     }
     m_answered = true;
     const bool won = isClaimed();
+    const std::optional<QString> failure = won ? std::nullopt : m_failure;
     QMetaObject::invokeMethod(
         this,
-        [this, won] {
+        [this, won, failure] {
             if (won) {
                 Q_EMIT claimed();
+            } else if (failure) {
+                Q_EMIT cannotClaim(*failure);
             } else {
                 Q_EMIT alreadyRunning();
             }

@@ -15,7 +15,8 @@ class QSocketNotifier;
 namespace kestrivalon {
 
 // One running application per user: a start while another process runs ends at once and leaves
-// that one as it is. The claim is an exclusive `flock` on a file beside the user defaults; the
+// that one as it is. The claim is an exclusive `flock` on a file beside the user defaults (or on
+// their folder, when that file cannot be opened or locked); the
 // kernel drops it however its holder ends, so a crash never leaves a stale claim behind, and the
 // defaults file always has one writer.
 //
@@ -48,17 +49,19 @@ public:
     // above 1.
     static std::optional<pid_t> predecessor(const QStringList& arguments);
 
-    // Claims, and answers once from the event loop: `claimed`, or `alreadyRunning` when another
-    // process holds the claim. With a predecessor that holds it, the answer waits until that
-    // process has ended, at most the timeout.
+    // Claims, and answers once from the event loop: `claimed`, `alreadyRunning` when another
+    // process holds the claim, or `cannotClaim` when neither the lock file nor its folder can be
+    // locked. With a predecessor that holds it, the answer waits until that process has ended, at
+    // most the timeout.
     void claim(std::optional<pid_t> predecessor = std::nullopt);
-    // Also true when the claim could not be checked at all (no lock file could be made): then the
-    // application runs rather than not at all.
-    bool isClaimed() const { return m_lock >= 0 || m_unguarded; }
+    bool isClaimed() const { return m_lock >= 0; }
 
 Q_SIGNALS:
     void claimed();
     void alreadyRunning();
+    // Why no claim could be made at all; the process must not run then, or it could be a second
+    // writer of the user defaults.
+    void cannotClaim(const QString& reason);
 
 private:
     bool tryLock();
@@ -70,7 +73,7 @@ private:
     QString m_path;
     std::chrono::milliseconds m_timeout;
     int m_lock = -1;
-    bool m_unguarded = false;
+    std::optional<QString> m_failure;
     int m_pidfd = -1;
     QSocketNotifier* m_notifier = nullptr;
     QTimer m_deadline;

@@ -9,12 +9,16 @@
 #include <QStringList>
 
 #include "Content/ContentResources.h"
+#include "Support/RegularFile.h"
 
 namespace kestrivalon {
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcQuranFont, "kestrivalon.font")
+
+// Far above any font file: the shipped one is about 300 KiB.
+constexpr std::size_t maximumFileSize = 64 * 1024 * 1024;
 
 bool available = false;
 // The family `font()` chose, found again after each registration.
@@ -44,14 +48,21 @@ void QuranFont::registerFont(const std::optional<std::filesystem::path>& content
         qCWarning(lcQuranFont).noquote() << "Kestrivalon: the Quran font is missing; using the system's Arabic fonts.";
         return;
     }
-    const bool registered = QFontDatabase::addApplicationFont(file) != -1;
+    // Read here rather than by the font database, which would open a named pipe put in the
+    // font's place and wait on it for ever: opened without blocking, and only a regular file.
+    const auto bytes = files::readRegularFile(*contentFolder / fileInContentFolder, maximumFileSize);
+    const bool registered = bytes
+        && QFontDatabase::addApplicationFontFromData(
+               QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())))
+            != -1;
     chosenFamily.reset();
     if (registered || hasFamily(familyName)) {
         available = true;
         return;
     }
     // Qt gives no reason of its own when it refuses a font file.
-    const QString reason = QStringLiteral("the font database refused %1").arg(file);
+    const QString reason = bytes ? QStringLiteral("the font database refused %1").arg(file)
+                                 : QStringLiteral("%1: %2").arg(file, QString::fromStdString(bytes.error()));
     qCWarning(lcQuranFont).noquote()
         << QStringLiteral("Kestrivalon: could not register the Quran font (%1).").arg(reason);
 }

@@ -13,10 +13,13 @@ DesktopChangeWatcher::DesktopChangeWatcher(QObject* parent)
     if (!x11) {
         return;
     }
-    const std::vector<xcb_atom_t> atoms = x11->atoms({"_NET_CURRENT_DESKTOP", "_NET_ACTIVE_WINDOW"});
+    // The client list, not its stacking order, which changes with every raise.
+    const std::vector<xcb_atom_t> atoms
+        = x11->atoms({"_NET_CURRENT_DESKTOP", "_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST"});
     m_root = x11->root;
     m_currentDesktop = atoms[0];
     m_activeWindow = atoms[1];
+    m_clientList = atoms[2];
     // Qt already listens to the root window's property changes; their events pass through here.
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
@@ -41,10 +44,15 @@ bool DesktopChangeWatcher::nativeEventFilter(const QByteArray& eventType, void* 
     if (notify->window != m_root) {
         return false;
     }
-    if (notify->atom == m_currentDesktop && m_currentDesktop != XCB_ATOM_NONE) {
+    if (notify->atom == XCB_ATOM_NONE) {
+        return false;
+    }
+    if (notify->atom == m_currentDesktop) {
         Q_EMIT currentDesktopChanged();
-    } else if (notify->atom == m_activeWindow && m_activeWindow != XCB_ATOM_NONE) {
+    } else if (notify->atom == m_activeWindow) {
         Q_EMIT activeWindowChanged();
+    } else if (notify->atom == m_clientList) {
+        Q_EMIT clientListChanged();
     }
     return false;
 }

@@ -7,8 +7,9 @@
 
 namespace kestrivalon {
 
-// Tells when the window manager switches the desktop (workspace) or activates another window,
-// from the root window's EWMH properties on Qt's own X connection. Silent without X11.
+// Tells when the window manager switches the desktop (workspace), activates another window or
+// changes its list of windows (one opened or closed), from the root window's EWMH properties on
+// Qt's own X connection. Silent without X11.
 class DesktopChangeWatcher : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 
@@ -21,11 +22,13 @@ public:
 Q_SIGNALS:
     void currentDesktopChanged();
     void activeWindowChanged();
+    void clientListChanged();
 
 private:
     xcb_window_t m_root = XCB_NONE;
     xcb_atom_t m_currentDesktop = XCB_ATOM_NONE;
     xcb_atom_t m_activeWindow = XCB_ATOM_NONE;
+    xcb_atom_t m_clientList = XCB_ATOM_NONE;
 };
 
 } // namespace kestrivalon

@@ -35,8 +35,10 @@ bool compositorRuns(const X11Connection& x11)
     return owner && owner->owner != XCB_NONE;
 }
 
-// Sets the X window's input shape to the region, in device pixels.
-void setInputShape(const X11Connection& x11, xcb_window_t window, const QRegion& region, double ratio)
+// Sets one of the X window's shapes to the region, in device pixels; an empty region leaves the
+// window no pixels of that kind.
+void setShape(const X11Connection& x11, xcb_window_t window, xcb_shape_kind_t kind, const QRegion& region,
+    double ratio)
 {
     std::vector<xcb_rectangle_t> rectangles;
     for (const QRect& rect : region) {
@@ -45,8 +47,8 @@ void setInputShape(const X11Connection& x11, xcb_window_t window, const QRegion&
         rectangles.push_back({static_cast<int16_t>(pixels.x()), static_cast<int16_t>(pixels.y()),
             static_cast<uint16_t>(pixels.width()), static_cast<uint16_t>(pixels.height())});
     }
-    xcb_shape_rectangles(x11.connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window,
-        0, 0, static_cast<uint32_t>(rectangles.size()), rectangles.data());
+    xcb_shape_rectangles(x11.connection, XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
+        static_cast<uint32_t>(rectangles.size()), rectangles.data());
     xcb_flush(x11.connection);
 }
 
@@ -89,8 +91,17 @@ void NotchPanel::refreshCompositing()
         if (compositing) {
             clearMask();
         }
+        m_shapeApplied = false;
         applyShape();
     }
+}
+
+bool NotchPanel::showsNothing() const
+{
+    // Without a compositor nothing can be nearly transparent: the tucked notch's faint hit area
+    // would show as a solid black block, so the window keeps no pixels at all until it comes back
+    // (and, without pixels, takes no pointer either).
+    return m_root && !m_compositing && m_root->currentOutline().opacity <= 0;
 }
 
 void NotchPanel::applyShape()
@@ -98,24 +109,34 @@ void NotchPanel::applyShape()
     if (!m_root) {
         return;
     }
-    const QPainterPath outline = m_root->outlinePath().translated(m_root->pos());
-    QRegion region(outline.toFillPolygon().toPolygon());
-    // Never an empty region: an empty mask means no mask at all.
-    if (region.isEmpty()) {
-        region = QRegion(0, 0, 1, 1);
+    const bool nothing = showsNothing();
+    QRegion region;
+    if (!nothing) {
+        region = QRegion(m_root->outlinePath().translated(m_root->pos()).toFillPolygon().toPolygon());
+        // Never an empty region while something shows: an empty mask means no mask at all.
+        if (region.isEmpty()) {
+            region = QRegion(0, 0, 1, 1);
+        }
     }
-    if (region == m_inputRegion && testAttribute(Qt::WA_WState_Created)) {
+    if (m_shapeApplied && region == m_inputRegion && testAttribute(Qt::WA_WState_Created)) {
         return;
     }
     m_inputRegion = region;
-    if (!m_compositing) {
+    if (!m_compositing && !nothing) {
         setMask(region);
     }
     if (!testAttribute(Qt::WA_WState_Created)) {
         return;
     }
+    m_shapeApplied = true;
     if (const std::optional<X11Connection> x11 = X11Connection::ofApplication()) {
-        setInputShape(*x11, static_cast<xcb_window_t>(winId()), region, devicePixelRatioF());
+        const auto window = static_cast<xcb_window_t>(winId());
+        if (!m_compositing) {
+            // Set here too: the widget's mask cannot be empty, and it is not sent again when only
+            // the server's shape changed.
+            setShape(*x11, window, XCB_SHAPE_SK_BOUNDING, region, devicePixelRatioF());
+        }
+        setShape(*x11, window, XCB_SHAPE_SK_INPUT, region, devicePixelRatioF());
     }
 }
 
@@ -123,7 +144,7 @@ void NotchPanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // Mapping the window again may drop its shapes.
-    m_inputRegion = QRegion();
+    m_shapeApplied = false;
     applyShape();
 }
 

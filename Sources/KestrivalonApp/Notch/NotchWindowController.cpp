@@ -78,12 +78,15 @@ NotchWindowController::NotchWindowController(AppModel& model, FullScreenDetector
     connect(m_desktopWatcher, &DesktopChangeWatcher::currentDesktopChanged, this,
         &NotchWindowController::activeSpaceChanged);
     // A full-screen window is no desktop of its own here: a window coming to the front may be one,
-    // so the resting notch checks again (and follows the pointer's screen when it should).
-    connect(m_desktopWatcher, &DesktopChangeWatcher::activeWindowChanged, this, [this] {
+    // and a window that closes may have been one (the active window need not change then), so the
+    // resting notch checks again (and follows the pointer's screen when it should).
+    const auto windowsChanged = [this] {
         if (m_model.notchState().kind() == NotchState::Case::collapsed) {
             activeSpaceChanged();
         }
-    });
+    };
+    connect(m_desktopWatcher, &DesktopChangeWatcher::activeWindowChanged, this, windowsChanged);
+    connect(m_desktopWatcher, &DesktopChangeWatcher::clientListChanged, this, windowsChanged);
 }
 
 NotchWindowController::~NotchWindowController()
@@ -261,7 +264,7 @@ void NotchWindowController::updateLayout(const NotchState& wanted, bool animated
             m_panel->setGeometry(qRectOf(target));
         }
     }
-    if (!wasVisible) {
+    if (!wasVisible && !m_covered) {
         m_panel->show();
     }
 }
@@ -275,6 +278,19 @@ void NotchWindowController::animationFinished(int generation, Rect target)
     m_pendingAnimationTarget.reset();
     if (rectOf(m_panel->geometry()) != target) {
         m_panel->setGeometry(qRectOf(target));
+    }
+}
+
+void NotchWindowController::setCovered(bool covered)
+{
+    if (covered == m_covered) {
+        return;
+    }
+    m_covered = covered;
+    if (covered) {
+        m_panel->hide();
+    } else {
+        updateLayout(false);
     }
 }
 

@@ -61,6 +61,11 @@ public:
     QScreen* targetScreen() const;
     // The desktop (workspace) changed: lays out at once and twice more later.
     void activeSpaceChanged();
+    // The pause screen covers the screens. The panel bypasses the window manager, so no managed
+    // window can be stacked above it everywhere; it is taken off the screen instead and comes
+    // back, laid out anew, once the screens are free.
+    void setCovered(bool covered);
+    bool isCovered() const { return m_covered; }
 
     NotchPanel* panel() const { return m_panel; }
     NotchRootView* rootView() const { return m_root; }
@@ -99,6 +104,7 @@ private:
     QTimer* m_recheck;
     int m_rechecksDone = 0;
     int m_layoutGeneration = 0;
+    bool m_covered = false;
     std::optional<Rect> m_pendingAnimationTarget;
     std::optional<Rect> m_lastScreenFrame;
     std::function<bool()> m_reduceMotion;

@@ -123,6 +123,7 @@ void PauseScreenController::show(
         .phase = Phase::ask(),
     });
     makePanels(true);
+    setCovering(!m_panels.empty());
 
     ++m_watchGeneration;
     m_watching.reset();
@@ -220,6 +221,7 @@ void PauseScreenController::close()
     if (m_services.hotKeys) {
         m_services.hotKeys->unregisterHotKey(HotKeys::pauseScreenEscapeId);
     }
+    setCovering(false);
     std::vector<QPointer<PauseScreenPanel>> taken;
     taken.swap(m_panels);
     const double seconds = reduceMotion() ? reducedFadeDuration : fadeOutDuration;
@@ -238,6 +240,14 @@ void PauseScreenController::close()
             panel->hide();
             panel->deleteLater();
         });
+    }
+}
+
+void PauseScreenController::setCovering(bool covering)
+{
+    if (covering != m_covering) {
+        m_covering = covering;
+        Q_EMIT coveringChanged(covering);
     }
 }
 
@@ -367,6 +377,7 @@ void PauseScreenController::observeScreens()
         if (m_state) {
             removePanelsNow();
             makePanels(false);
+            setCovering(!m_panels.empty());
         }
     };
     const auto watchScreen = [this, rebuild](QScreen* screen) {

@@ -83,6 +83,13 @@ public:
     const std::vector<QPointer<PauseScreenPanel>>& panels() const { return m_panels; }
     // When the pending delayed close fires; none without one.
     std::optional<Date> closeDate() const;
+    // Panels of a showing cover the screens (from their fade-in until their fade-out starts).
+    bool isCovering() const { return m_covering; }
+
+Q_SIGNALS:
+    // The screens became covered or free again. The notch sits outside the window manager's
+    // stacking, so whoever shows it keeps it out of sight while the screens are covered.
+    void coveringChanged(bool covering);
 
 private:
     bool isFullScreenAppInFront() const;
@@ -96,6 +103,7 @@ private:
     void observeScreens();
     void stopObservingScreens();
     bool reduceMotion() const;
+    void setCovering(bool covering);
 
     PauseScreenModel& m_model;
     Services m_services;
@@ -106,6 +114,7 @@ private:
     std::uint64_t m_watchGeneration = 0;
     // The generation being watched; none while no watch runs.
     std::optional<std::uint64_t> m_watching;
+    bool m_covering = false;
 };
 
 } // namespace kestrivalon

@@ -25,9 +25,16 @@ Date now()
     return Date::fromUnixSeconds(static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
 }
 
+constexpr int maximumRedirects = 5;
+
 QString notVerifiedText()
 {
     return QCoreApplication::translate("FeedUpdater", "The update information could not be verified.");
+}
+
+QString unreadableText()
+{
+    return QCoreApplication::translate("FeedUpdater", "The update information could not be read.");
 }
 
 UpdateCheckOutcome failed(QString reason, bool userInitiated)
@@ -44,7 +51,8 @@ FeedUpdater::FeedUpdater(UserDefaults& defaults, QObject* parent)
             .present = [](const UpdateCheckOutcome& outcome) {
                 UpdateNotice::present(outcome, QStringLiteral(KESTRIVALON_VERSION));
             },
-            .firstAutomaticCheckDelay = 60},
+            .firstAutomaticCheckDelay = 60,
+            .requestDeadline = 60},
         parent)
 {
 }
@@ -120,22 +128,48 @@ void FeedUpdater::startCheck(bool userInitiated)
     }
     QNetworkRequest request(*m_options.configuration.acceptableFeed());
     request.setTransferTimeout(transferTimeoutMilliseconds);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Every redirect is judged here before it is followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(maximumRedirects);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Kestrivalon/%1").arg(m_options.currentVersion));
     QNetworkReply* reply = m_network->get(request);
     m_reply = reply;
-    // A redirect may not leave the rules the feed address itself follows, and the feed is small.
-    connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
-        if (!UpdateConfiguration::isAcceptable(target)) {
-            reply->abort();
+    m_body.clear();
+    m_failure.reset();
+    // The network layer reads no further ahead than this, so the size limit holds on the bytes
+    // read, whatever the server sends and however long the event loop is busy.
+    reply->setReadBufferSize(UpdateFeed::maximumSize + 1);
+    const auto stop = [this, reply](QString reason) {
+        if (!m_failure) {
+            m_failure = std::move(reason);
+        }
+        reply->abort();
+    };
+    // A redirect may not leave the rules the feed address itself follows, nor go from https to
+    // plain http.
+    connect(reply, &QNetworkReply::redirected, reply, [reply, stop](const QUrl& target) {
+        const bool downgrade = reply->url().scheme() == QLatin1String("https")
+            && target.scheme() != QLatin1String("https");
+        if (downgrade || !UpdateConfiguration::isAcceptable(target)) {
+            stop(notVerifiedText());
+            return;
+        }
+        Q_EMIT reply->redirectAllowed();
+    });
+    connect(reply, &QNetworkReply::readyRead, reply, [this, reply, stop] {
+        m_body += reply->read(UpdateFeed::maximumSize + 1 - m_body.size());
+        if (m_body.size() > UpdateFeed::maximumSize) {
+            stop(unreadableText());
         }
     });
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > UpdateFeed::maximumSize) {
-            reply->abort();
-        }
+    // However slowly the server trickles, the whole check ends by its deadline.
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, [stop] {
+        stop(QCoreApplication::translate("FeedUpdater", "The update server took too long to answer."));
     });
+    deadline->start(static_cast<int>(m_options.requestDeadline * 1000));
     connect(reply, &QNetworkReply::finished, this, [this, reply, userInitiated] { finish(reply, userInitiated); });
     Q_EMIT canCheckForUpdatesChanged(false);
 }
@@ -147,26 +181,32 @@ void FeedUpdater::finish(QNetworkReply* reply, bool userInitiated)
     m_defaults.set(now().toJson(), lastCheckKey);
 
     const UpdateCheckOutcome outcome = [&] {
+        if (m_failure) {
+            return failed(*m_failure, userInitiated);
+        }
         if (reply->error() != QNetworkReply::NoError) {
             return failed(reply->errorString(), userInitiated);
         }
-        const QByteArray body = reply->read(UpdateFeed::maximumSize + 1);
+        m_body += reply->read(UpdateFeed::maximumSize + 1 - m_body.size());
+        if (m_body.size() > UpdateFeed::maximumSize) {
+            return failed(unreadableText(), userInitiated);
+        }
         if (!UpdateConfiguration::isAcceptable(reply->url())
             || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
             return failed(notVerifiedText(), userInitiated);
         }
-        const auto release = UpdateFeed::read(body, *m_options.configuration.publicKeyBytes());
+        const auto release = UpdateFeed::read(m_body, *m_options.configuration.publicKeyBytes());
         if (!release) {
-            return failed(release.error() == UpdateFeedError::malformed
-                    ? QCoreApplication::translate("FeedUpdater", "The update information could not be read.")
-                    : notVerifiedText(),
-                userInitiated);
+            return failed(
+                release.error() == UpdateFeedError::malformed ? unreadableText() : notVerifiedText(), userInitiated);
         }
         if (UpdateFeed::isNewer(release->version, m_options.currentVersion)) {
             return UpdateCheckOutcome{UpdateCheckOutcome::Kind::newerVersion, *release, {}, userInitiated};
         }
         return UpdateCheckOutcome{UpdateCheckOutcome::Kind::upToDate, std::nullopt, {}, userInitiated};
     }();
+    m_body.clear();
+    m_failure.reset();
 
     Q_EMIT canCheckForUpdatesChanged(true);
     scheduleAutomaticCheck();

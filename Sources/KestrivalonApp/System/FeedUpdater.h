@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QPointer>
 #include <QTimer>
@@ -33,6 +34,8 @@ public:
         std::function<void(const UpdateCheckOutcome&)> present;
         // Seconds after start before the first automatic check at the earliest.
         double firstAutomaticCheckDelay = 60;
+        // Seconds a whole check may take, from the request to the last byte.
+        double requestDeadline = 60;
     };
 
     // The build's configuration and version, shown with `UpdateNotice`.
@@ -59,6 +62,9 @@ private:
     bool m_available = false;
     QNetworkAccessManager* m_network = nullptr;
     QPointer<QNetworkReply> m_reply;
+    // What the check under way has read so far, and why it was stopped, when it was.
+    QByteArray m_body;
+    std::optional<QString> m_failure;
     QTimer m_automaticTimer;
 };
 

@@ -18,8 +18,9 @@ struct UpdateConfiguration {
     static UpdateConfiguration ofBuild();
 
     // The feed address when it may be fetched: https, or plain http to this machine only
-    // ("localhost" or "127.0.0.1"). Schemes are compared exactly; anything else, a missing scheme
-    // or an address that does not parse is not acceptable.
+    // ("localhost" or "127.0.0.1", judged on the parsed host that the request reaches). Schemes
+    // are compared exactly; user information, anything else, a missing scheme or an address that
+    // does not parse is not acceptable.
     std::optional<QUrl> acceptableFeed() const;
     // The raw key, when the text is base64 of exactly 32 bytes.
     std::optional<QByteArray> publicKeyBytes() const;

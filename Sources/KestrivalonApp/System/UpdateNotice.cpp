@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -11,6 +12,7 @@ void UpdateNotice::present(const UpdateCheckOutcome& outcome, const QString& cur
 {
     auto* box = new QMessageBox();
     box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
     box->setWindowTitle(QCoreApplication::translate("UpdateNotice", "Software Update", "Title of the update window"));
     switch (outcome.kind) {
     case UpdateCheckOutcome::Kind::newerVersion: {
@@ -38,7 +40,15 @@ void UpdateNotice::present(const UpdateCheckOutcome& outcome, const QString& cur
     case UpdateCheckOutcome::Kind::failed:
         box->setIcon(QMessageBox::Warning);
         box->setText(QCoreApplication::translate("UpdateNotice", "The update check failed."));
+        // The reason may carry a server's words (its reason phrase): shown as plain text only,
+        // so nothing a server sends becomes markup or a live link.
         box->setInformativeText(outcome.failure);
+        if (auto* reason = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+            reason->setTextFormat(Qt::PlainText);
+            reason->setOpenExternalLinks(false);
+        } else {
+            box->setInformativeText(QStringLiteral("<p>%1</p>").arg(outcome.failure.toHtmlEscaped()));
+        }
         box->addButton(QMessageBox::Ok);
         break;
     }

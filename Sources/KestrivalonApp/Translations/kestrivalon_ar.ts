@@ -1093,6 +1093,10 @@
         <source>The update information could not be read.</source>
         <translation>تعذّرت قراءة معلومات التحديث.</translation>
     </message>
+    <message>
+        <source>The update server took too long to answer.</source>
+        <translation>استغرق خادم التحديث وقتًا طويلًا في الرد.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

@@ -1081,6 +1081,10 @@
         <source>The update information could not be read.</source>
         <translation>Yeniləmə məlumatı oxuna bilmədi.</translation>
     </message>
+    <message>
+        <source>The update server took too long to answer.</source>
+        <translation>Yeniləmə serveri cavab verməyə çox uzun vaxt sərf etdi.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

@@ -1081,6 +1081,10 @@
         <source>The update information could not be read.</source>
         <translation>আপডেটের তথ্য পড়া যায়নি।</translation>
     </message>
+    <message>
+        <source>The update server took too long to answer.</source>
+        <translation>আপডেট সার্ভার উত্তর দিতে অনেক বেশি সময় নিয়েছে।</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

@@ -1084,6 +1084,10 @@
         <source>The update information could not be read.</source>
         <translation>Informacije o ažuriranju nisu mogle biti pročitane.</translation>
     </message>
+    <message>
+        <source>The update server took too long to answer.</source>
+        <translation>Server za ažuriranja je predugo odgovarao.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

@@ -1081,6 +1081,10 @@
         <source>The update information could not be read.</source>
         <translation>Die Update-Informationen konnten nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>The update server took too long to answer.</source>
+        <translation>Der Update-Server hat zu lange für eine Antwort gebraucht.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

@@ -1081,6 +1081,10 @@
         <source>The update information could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The update server took too long to answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

@@ -1081,6 +1081,10 @@
         <source>The update information could not be read.</source>
         <translation>No se pudo leer la información de actualización.</translation>
     </message>
+    <message>
+        <source>The update server took too long to answer.</source>
+        <translation>El servidor de actualizaciones tardó demasiado en responder.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

@@ -1078,6 +1078,10 @@
         <source>The update information could not be read.</source>
         <translation>اطلاعات به‌روزرسانی خوانده نشد.</translation>
     </message>
+    <message>
+        <source>The update server took too long to answer.</source>
+        <translation>پاسخ سرور به‌روزرسانی بیش از حد طول کشید.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

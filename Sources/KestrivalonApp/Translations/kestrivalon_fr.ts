@@ -1081,6 +1081,10 @@
         <source>The update information could not be read.</source>
         <translation>Les informations de mise à jour n’ont pas pu être lues.</translation>
     </message>
+    <message>
+        <source>The update server took too long to answer.</source>
+        <translation>Le serveur de mise à jour a mis trop de temps à répondre.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

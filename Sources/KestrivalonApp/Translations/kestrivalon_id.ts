@@ -1078,6 +1078,10 @@
         <source>The update information could not be read.</source>
         <translation>Informasi pembaruan tidak dapat dibaca.</translation>
     </message>
+    <message>
+        <source>The update server took too long to answer.</source>
+        <translation>Server pembaruan terlalu lama menjawab.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

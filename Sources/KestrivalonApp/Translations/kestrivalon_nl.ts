@@ -1081,6 +1081,10 @@
         <source>The update information could not be read.</source>
         <translation>De update-informatie kon niet worden gelezen.</translation>
     </message>
+    <message>
+        <source>The update server took too long to answer.</source>
+        <translation>De updateserver deed er te lang over om te antwoorden.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

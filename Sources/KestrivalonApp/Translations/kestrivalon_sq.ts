@@ -1081,6 +1081,10 @@
         <source>The update information could not be read.</source>
         <translation>Informacioni i përditësimit nuk mund të lexohej.</translation>
     </message>
+    <message>
+        <source>The update server took too long to answer.</source>
+        <translation>Serveri i përditësimit vonoi shumë të përgjigjej.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

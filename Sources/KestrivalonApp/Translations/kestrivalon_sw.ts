@@ -1081,6 +1081,10 @@
         <source>The update information could not be read.</source>
         <translation>Taarifa za sasisho hazikuweza kusomwa.</translation>
     </message>
+    <message>
+        <source>The update server took too long to answer.</source>
+        <translation>Seva ya sasisho ilichukua muda mrefu mno kujibu.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

@@ -1081,6 +1081,10 @@
         <source>The update information could not be read.</source>
         <translation>Маълумоти навсозиро хондан нашуд.</translation>
     </message>
+    <message>
+        <source>The update server took too long to answer.</source>
+        <translation>Сервери навсозӣ барои ҷавоб аз ҳад зиёд вақт сарф кард.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

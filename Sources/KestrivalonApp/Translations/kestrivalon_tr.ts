@@ -1078,6 +1078,10 @@
         <source>The update information could not be read.</source>
         <translation>Güncelleme bilgisi okunamadı.</translation>
     </message>
+    <message>
+        <source>The update server took too long to answer.</source>
+        <translation>Güncelleme sunucusunun yanıt vermesi çok uzun sürdü.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

@@ -1081,6 +1081,10 @@
         <source>The update information could not be read.</source>
         <translation>اپ ڈیٹ کی معلومات پڑھی نہیں جا سکیں۔</translation>
     </message>
+    <message>
+        <source>The update server took too long to answer.</source>
+        <translation>اپ ڈیٹ سرور نے جواب دینے میں بہت دیر لگائی۔</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

@@ -1081,6 +1081,10 @@
         <source>The update information could not be read.</source>
         <translation>Yangilanish maʼlumotini oʻqib boʻlmadi.</translation>
     </message>
+    <message>
+        <source>The update server took too long to answer.</source>
+        <translation>Yangilanish serveri javob berishga juda uzoq vaqt sarfladi.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

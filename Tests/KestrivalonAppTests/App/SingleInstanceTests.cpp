@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,7 +18,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-enum class Answer { none, claimed, alreadyRunning };
+enum class Answer { none, claimed, alreadyRunning, cannotClaim };
 
 // Claims and records the one answer.
 class Claim {
@@ -26,6 +28,7 @@ public:
     {
         QObject::connect(&instance, &SingleInstance::claimed, [this] { answers.push_back(Answer::claimed); });
         QObject::connect(&instance, &SingleInstance::alreadyRunning, [this] { answers.push_back(Answer::alreadyRunning); });
+        QObject::connect(&instance, &SingleInstance::cannotClaim, [this] { answers.push_back(Answer::cannotClaim); });
     }
 
     Answer waitForAnswer(std::chrono::milliseconds limit = 5s)
@@ -69,6 +72,32 @@ TEST(SingleInstanceTest, OneProcessHoldsTheClaimUntilItGoes)
     EXPECT_EQ(third.waitForAnswer(), Answer::claimed);
     QTest::qWait(50);
     EXPECT_EQ(third.answers.size(), 1U) << "one answer only";
+}
+
+TEST(SingleInstanceTest, ALockFileThatCannotBeUsedNeverLetsASecondWriterRun)
+{
+    QTemporaryDir folder;
+    // Something else stands where the lock file belongs: the folder that holds it is the claim.
+    const QString path = folder.filePath(QStringLiteral("instance.lock"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    auto first = std::make_unique<Claim>(path);
+    first->instance.claim();
+    EXPECT_EQ(first->waitForAnswer(), Answer::claimed);
+    Claim second(path);
+    second.instance.claim();
+    EXPECT_EQ(second.waitForAnswer(), Answer::alreadyRunning);
+    first.reset();
+    Claim third(path);
+    third.instance.claim();
+    EXPECT_EQ(third.waitForAnswer(), Answer::claimed);
+
+    // Neither the file nor its folder can be had: no claim, and the start is told so.
+    QFile blocker(folder.filePath(QStringLiteral("not-a-folder")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    Claim nowhere(blocker.fileName() + QStringLiteral("/instance.lock"));
+    nowhere.instance.claim();
+    EXPECT_EQ(nowhere.waitForAnswer(), Answer::cannotClaim);
+    EXPECT_FALSE(nowhere.instance.isClaimed());
 }
 
 TEST(SingleInstanceTest, ARelaunchWaitsForThePreviousProcessToEndThenTakesOver)

@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QTemporaryDir>
@@ -40,4 +48,29 @@ TEST(QuranFont, AMissingFileIsLoggedAndLeavesTheFontUnavailable)
         QStringLiteral("kestrivalon.font: Kestrivalon: the Quran font is missing; using the system's Arabic fonts."));
     // The font still comes from the fallbacks (or the default font) at the asked size.
     EXPECT_DOUBLE_EQ(QuranFont::font(18).pointSizeF(), 18);
+}
+
+TEST(QuranFont, ANamedPipeInThePlaceOfTheFontIsNeverWaitedOn)
+{
+    QTemporaryDir content;
+    ASSERT_TRUE(QDir(content.path()).mkpath(QStringLiteral("Fonts")));
+    const std::filesystem::path folder(content.path().toStdString());
+    const std::filesystem::path pipe = folder / QuranFont::fileInContentFolder;
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    LogCapture log;
+    // On a thread of its own, so that a read that waits for a writer cannot hang the test: the
+    // test plays the writer that ends it.
+    auto registering = std::async(std::launch::async, [&] { QuranFont::registerFont(folder); });
+    const bool returned = registering.wait_for(std::chrono::seconds(3)) == std::future_status::ready;
+    if (!returned) {
+        const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        ::close(writer);
+    }
+    registering.wait();
+    EXPECT_TRUE(returned) << "the start would hang on the pipe";
+    // Unless the desktop has the font itself, the log says why it is not used.
+    if (!QuranFont::isAvailable()) {
+        ASSERT_EQ(log.lines().size(), 1) << log.lines();
+        EXPECT_TRUE(log.lines()[0].contains(QStringLiteral("not a regular file"))) << log.lines()[0];
+    }
 }

@@ -1,10 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <optional>
+#include <thread>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QTest>
 
 #include <sodium.h>
@@ -13,6 +26,7 @@
 #include "System/FeedUpdater.h"
 #include "System/UpdateConfiguration.h"
 #include "System/UpdateFeed.h"
+#include "System/UpdateNotice.h"
 #include "TestSupport/FakeUserDefaults.h"
 #include "TestSupport/QtPrinters.h"
 #include "WaitFor.h"
@@ -58,13 +72,26 @@ QByteArray envelope(const QByteArray& payloadBytes, const std::optional<QByteArr
     return QByteArray::fromStdString(object.dump());
 }
 
-// A one-page web server on this machine, answering every request with the same body.
+// A one-page web server on this machine, answering every request with the same body, or with
+// the same whole response (status line and headers included).
 class FeedServer {
 public:
-    explicit FeedServer(QByteArray body)
-        : m_body(std::move(body))
+    struct Raw {
+        QByteArray response;
+    };
+
+    explicit FeedServer(const QByteArray& body, const QHostAddress& address = QHostAddress::LocalHost)
+        : FeedServer(Raw{"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n"
+                         "Content-Length: "
+                + QByteArray::number(body.size()) + "\r\n\r\n" + body},
+            address)
     {
-        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost, 0));
+    }
+
+    explicit FeedServer(Raw raw, const QHostAddress& address = QHostAddress::LocalHost)
+        : m_response(std::move(raw.response))
+    {
+        EXPECT_TRUE(m_server.listen(address, 0));
         QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
             while (QTcpSocket* socket = m_server.nextPendingConnection()) {
                 QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
@@ -73,34 +100,112 @@ public:
                         return;
                     }
                     ++requests;
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n"
-                                   "Content-Length: "
-                        + QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body);
-                    socket->disconnectFromHost();
                     m_request.clear();
+                    socket->write(m_response);
+                    if (trickle) {
+                        // One byte now and then, for as long as the client listens.
+                        auto* drip = new QTimer(socket);
+                        QObject::connect(drip, &QTimer::timeout, socket, [socket] { socket->write("x"); });
+                        drip->start(100);
+                        return;
+                    }
+                    socket->disconnectFromHost();
                 });
                 QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             }
         });
     }
 
-    QString address() const { return QStringLiteral("http://127.0.0.1:%1/feed.json").arg(m_server.serverPort()); }
+    QString address(const QString& host = QStringLiteral("127.0.0.1")) const
+    {
+        return QStringLiteral("http://%1:%2/feed.json").arg(host).arg(m_server.serverPort());
+    }
+    quint16 port() const { return m_server.serverPort(); }
 
     int requests = 0;
+    bool trickle = false;
 
 private:
     QTcpServer m_server;
-    QByteArray m_body;
+    QByteArray m_response;
     QByteArray m_request;
 };
 
+// A server on a thread of its own that answers with an endless chunked body, as fast as the
+// client takes it, and counts what it could send (stopping at a cap, so a test that fails
+// still ends).
+class FloodServer {
+public:
+    static constexpr qint64 cap = 256 * 1024 * 1024;
+
+    FloodServer()
+    {
+        m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        EXPECT_EQ(::bind(m_socket, reinterpret_cast<sockaddr*>(&address), length), 0);
+        EXPECT_EQ(::listen(m_socket, 1), 0);
+        EXPECT_EQ(::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+
+    ~FloodServer()
+    {
+        m_stop = true;
+        ::shutdown(m_socket, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_socket);
+    }
+
+    QString address() const { return QStringLiteral("http://127.0.0.1:%1/feed.json").arg(m_port); }
+
+    std::atomic<qint64> sent{0};
+
+private:
+    void serve()
+    {
+        const int client = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0) {
+            return;
+        }
+        const timeval wait{0, 100'000};
+        ::setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+        ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        char request[4096];
+        (void)::recv(client, request, sizeof request, 0);
+        const QByteArray head
+            = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n";
+        const QByteArray chunk = "10000\r\n" + QByteArray(0x10000, 'x') + "\r\n";
+        (void)::send(client, head.constData(), static_cast<size_t>(head.size()), MSG_NOSIGNAL);
+        while (!m_stop && sent < cap) {
+            const ssize_t written = ::send(client, chunk.constData(), static_cast<size_t>(chunk.size()), MSG_NOSIGNAL);
+            if (written > 0) {
+                sent += written;
+            } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                break;
+            }
+        }
+        ::close(client);
+    }
+
+    int m_socket = -1;
+    quint16 m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
 struct UpdaterUnderTest {
-    UpdaterUnderTest(const QString& feed, const QByteArray& publicKey, double firstAutomaticCheckDelay = 60)
+    UpdaterUnderTest(const QString& feed, const QByteArray& publicKey, double firstAutomaticCheckDelay = 60,
+        double requestDeadline = 60)
         : updater(defaults,
             FeedUpdater::Options{.configuration = {feed, QString::fromLatin1(publicKey.toBase64())},
                 .currentVersion = QStringLiteral("1.4.0"),
                 .present = [this](const UpdateCheckOutcome& outcome) { shown.push_back(outcome); },
-                .firstAutomaticCheckDelay = firstAutomaticCheckDelay})
+                .firstAutomaticCheckDelay = firstAutomaticCheckDelay,
+                .requestDeadline = requestDeadline})
     {
     }
 
@@ -129,6 +234,15 @@ TEST(UpdateConfiguration, AcceptsHttpsAndPlainHttpOnlyOnThisMachineAndNeedsAKey)
         {QStringLiteral("ftp://updates.example.org/feed.json"), key, false, QStringLiteral("updates.example.org")},
         {QStringLiteral("HTTPS://updates.example.org/feed.json"), key, false, QStringLiteral("updates.example.org")},
         {QStringLiteral("updates.example.org/feed.json"), key, false, std::nullopt},
+        // User information: the written text names one host, the request reaches another.
+        {QStringLiteral("http://127.0.0.1:80@evil.example/feed.json"), key, false, QStringLiteral("evil.example")},
+        {QStringLiteral("http://localhost:x@evil.example/feed.json"), key, false, QStringLiteral("evil.example")},
+        {QStringLiteral("http://localhost@127.0.0.1/feed.json"), key, false, QStringLiteral("127.0.0.1")},
+        {QStringLiteral("https://someone@updates.example.org/feed.json"), key, false,
+            QStringLiteral("updates.example.org")},
+        {QStringLiteral("https://updates.example.org/feeds/@latest.json"), key, true,
+            QStringLiteral("updates.example.org")},
+        {QStringLiteral("http://LOCALHOST/feed.json"), key, false, QStringLiteral("localhost")},
         {QStringLiteral("https://exa mple.org/feed"), key, false, std::nullopt},
         {QString(), key, false, std::nullopt},
         {QStringLiteral("https://updates.example.org/feed.json"), QString(), false,
@@ -269,4 +383,96 @@ TEST(FeedUpdater, StaysOffWithoutAnAcceptableFeed)
     QTest::qWait(200);
     EXPECT_EQ(server.requests, 0);
     EXPECT_TRUE(test.shown.empty());
+}
+
+TEST(FeedUpdater, FollowsNoRedirectToAnAddressWithUserInformation)
+{
+    const KeyPair key;
+    const QByteArray bytes = payload("2.0.0");
+    // The page the redirect would really reach, on another address of this machine.
+    FeedServer elsewhere(envelope(bytes, key.sign(bytes)), QHostAddress(QStringLiteral("127.0.0.2")));
+    struct Case {
+        const char* name;
+        QString target;
+    };
+    const Case cases[] = {
+        {"user information", QStringLiteral("http://127.0.0.1:1@127.0.0.2:%1/feed.json").arg(elsewhere.port())},
+        {"another host", elsewhere.address(QStringLiteral("127.0.0.2"))},
+    };
+    for (const Case& test : cases) {
+        FeedServer redirecting(FeedServer::Raw{"HTTP/1.1 302 Found\r\nLocation: " + test.target.toUtf8()
+            + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"});
+        UpdaterUnderTest check(redirecting.address(), key.publicKey);
+        check.updater.checkForUpdates();
+        ASSERT_TRUE(kestrivalon::testing::waitFor([&] { return !check.shown.empty(); })) << test.name;
+        EXPECT_EQ(check.shown[0].kind, UpdateCheckOutcome::Kind::failed) << test.name;
+        EXPECT_EQ(redirecting.requests, 1) << test.name;
+    }
+    EXPECT_EQ(elsewhere.requests, 0);
+
+    // A redirect that keeps to the rules is followed.
+    FeedServer feed(envelope(bytes, key.sign(bytes)));
+    FeedServer redirecting(FeedServer::Raw{"HTTP/1.1 302 Found\r\nLocation: " + feed.address().toUtf8()
+        + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"});
+    UpdaterUnderTest check(redirecting.address(), key.publicKey);
+    check.updater.checkForUpdates();
+    ASSERT_TRUE(kestrivalon::testing::waitFor([&] { return !check.shown.empty(); }));
+    EXPECT_EQ(check.shown[0].kind, UpdateCheckOutcome::Kind::newerVersion);
+}
+
+TEST(FeedUpdater, EndsACheckThatATricklingServerDrawsOutByItsDeadline)
+{
+    const KeyPair key;
+    FeedServer server(FeedServer::Raw{"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                                      "Content-Length: 1000\r\n\r\n"});
+    server.trickle = true;
+    UpdaterUnderTest check(server.address(), key.publicKey, 60, 1.0);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    check.updater.checkForUpdates();
+    ASSERT_TRUE(kestrivalon::testing::waitFor([&] { return !check.shown.empty(); }, std::chrono::seconds(6)));
+    EXPECT_LT(elapsed.elapsed(), 3000);
+    EXPECT_EQ(check.shown[0].kind, UpdateCheckOutcome::Kind::failed);
+    EXPECT_EQ(check.shown[0].failure, QStringLiteral("The update server took too long to answer."));
+    EXPECT_TRUE(check.updater.canCheckForUpdates());
+}
+
+TEST(FeedUpdater, ReadsNoMoreThanTheSizeLimitOfAnEndlessBodyEvenWhileTheProgramIsBusy)
+{
+    const KeyPair key;
+    FloodServer server;
+    UpdaterUnderTest check(server.address(), key.publicKey);
+    check.updater.checkForUpdates();
+    ASSERT_TRUE(kestrivalon::testing::waitFor([&] { return server.sent > 0; }));
+    // The main thread is busy for a while: the network layer must not read ahead meanwhile.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ASSERT_TRUE(kestrivalon::testing::waitFor([&] { return !check.shown.empty(); }));
+    EXPECT_EQ(check.shown[0].kind, UpdateCheckOutcome::Kind::failed);
+    EXPECT_EQ(check.shown[0].failure, QStringLiteral("The update information could not be read."));
+    // What the server could hand over is the read buffer and the sockets' own buffers.
+    EXPECT_LT(server.sent.load(), 16 * 1024 * 1024);
+}
+
+TEST(UpdateNotice, ShowsAServersWordsAsPlainText)
+{
+    const QString reason = QStringLiteral("Error transferring http://127.0.0.1/feed.json - server replied: "
+                                          "<a href=\"https://evil.example\">Update now</a>");
+    UpdateNotice::present({UpdateCheckOutcome::Kind::failed, std::nullopt, reason, true}, QStringLiteral("1.4.0"));
+    QMessageBox* box = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<QMessageBox*>(window)) {
+            box = found;
+        }
+    }
+    ASSERT_NE(box, nullptr);
+    bool shown = false;
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->text().contains(QStringLiteral("evil.example"))) {
+            shown = true;
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            EXPECT_FALSE(label->openExternalLinks());
+        }
+    }
+    EXPECT_TRUE(shown);
+    delete box;
 }

@@ -14,19 +14,26 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <xcb/shape.h>
+
 #include "Notch/NotchModelCalls.h"
 #include "Notch/NotchPanel.h"
 #include "Notch/NotchPolicy.h"
 #include "Notch/NotchWindowController.h"
+#include "PauseScreen/AppPauseScreen.h"
+#include "PauseScreen/PauseScreenPanel.h"
 #include "PrayerFixtures.h"
 #include "System/X11Connection.h"
+#include "System/X11FullScreenDetector.h"
 #include "TestSupport/ModelHarness.h"
+#include "TestSupport/NotchFixtures.h"
 #include "TestSupport/X11TestClient.h"
 #include "WaitFor.h"
 
 using namespace kestrivalon;
 using fixtures::utc;
 using kestrivalon::testing::waitFor;
+using kestrivalon::testing::X11TestClient;
 using kestrivalon::testing::xdotool;
 
 namespace {
@@ -37,11 +44,16 @@ const Reminder asrAlert{"2026-05-04.asr.prayerTime", ReminderKind::prayerTime, P
 // A window of another kind under the notch that counts the presses it receives.
 class PressCounter : public QWidget {
 public:
-    explicit PressCounter(const QRect& frame)
+    explicit PressCounter(const QRect& frame, QColor colour = {})
         : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
     {
         setGeometry(frame);
         setAutoFillBackground(true);
+        if (colour.isValid()) {
+            QPalette palette;
+            palette.setColor(QPalette::Window, colour);
+            setPalette(palette);
+        }
     }
 
     int presses = 0;
@@ -65,6 +77,34 @@ QRect serverFrame(const QWidget& window)
     return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
 }
 
+// What the X server shows on the left screen, as a person would see it.
+QImage screenPicture()
+{
+    return QGuiApplication::screens().front()->grabWindow(0).toImage();
+}
+
+// Whether the X server's picture of the point is within a few steps of the colour.
+bool showsColour(const QImage& picture, QPoint point, QColor colour)
+{
+    const QColor shown = picture.pixelColor(point);
+    return std::abs(shown.red() - colour.red()) <= 3 && std::abs(shown.green() - colour.green()) <= 3
+        && std::abs(shown.blue() - colour.blue()) <= 3;
+}
+
+// Shows an ordinary window of ours and makes it the active one; whether it became so.
+bool showActive(QWidget& editor)
+{
+    editor.setWindowTitle(QStringLiteral("Editor"));
+    editor.setGeometry(300, 300, 400, 300);
+    editor.show();
+    // Asked before the window manager has mapped it, the activation may be dropped.
+    if (!QTest::qWaitForWindowExposed(&editor)) {
+        return false;
+    }
+    editor.activateWindow();
+    return waitFor([&] { return editor.isActiveWindow(); });
+}
+
 bool moveMouse(QPoint point)
 {
     return xdotool({QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())});
@@ -86,13 +126,14 @@ protected:
     }
     ~NotchPanelX11Test() override { NotchModelCalls::setListener({}); }
 
-    NotchWindowController& make(DisplayPreference display)
+    NotchWindowController& make(DisplayPreference display, FullScreenDetector* detector = nullptr)
     {
         AppSettings settings = modelFixtures::settingsAt(modelFixtures::london());
         settings.preferredDisplay = display;
         harness.storeSettings(settings);
         harness.make();
-        controller = std::make_unique<NotchWindowController>(*harness.model, harness.fullScreenDetector);
+        controller = std::make_unique<NotchWindowController>(*harness.model,
+            detector != nullptr ? *detector : static_cast<FullScreenDetector&>(harness.fullScreenDetector));
         controller->setReduceMotionQuery([] { return false; });
         return *controller;
     }
@@ -179,13 +220,7 @@ TEST_F(NotchPanelX11Test, AClickBesideTheOutlineReachesTheWindowBelow)
 TEST_F(NotchPanelX11Test, NeverTakesTheFocus)
 {
     QWidget editor;
-    editor.setWindowTitle(QStringLiteral("Editor"));
-    editor.setGeometry(300, 300, 400, 300);
-    editor.show();
-    // Asked before the window manager has mapped it, the activation may be dropped.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
-    editor.activateWindow();
-    ASSERT_TRUE(waitFor([&] { return editor.isActiveWindow(); }));
+    ASSERT_TRUE(showActive(editor));
 
     NotchWindowController& notch = make(DisplayPreference::main);
     notch.updateLayout(false);
@@ -197,4 +232,107 @@ TEST_F(NotchPanelX11Test, NeverTakesTheFocus)
     EXPECT_TRUE(editor.isActiveWindow());
     EXPECT_FALSE(notch.panel()->isActiveWindow());
     EXPECT_EQ(QGuiApplication::focusWindow(), editor.windowHandle());
+}
+
+TEST_F(NotchPanelX11Test, ThePauseScreenLiesAboveTheNotchAndGivesItBackWhenItCloses)
+{
+    NotchWindowController& notch = make(DisplayPreference::main);
+    notch.updateLayout(NotchState::alert(asrAlert), false);
+    const QRect alert(960 - 186, 0, 372, 142);
+    ASSERT_TRUE(waitShown(notch, alert));
+    // Inside the card's padding, where it is plain black.
+    const QPoint onCard(alert.left() + 8, 60);
+    ASSERT_TRUE(waitFor([&] { return showsColour(screenPicture(), onCard, Qt::black); }));
+
+    // As the program joins them.
+    AppPauseScreen pause(*harness.model,
+        {.clock = harness.clock, .scheduler = harness.scheduler, .fullScreen = harness.fullScreenDetector});
+    QObject::connect(&pause.controller(), &PauseScreenController::coveringChanged, &notch,
+        &NotchWindowController::setCovered);
+    pause.show(asrAlert, true);
+    const auto& panels = pause.controller().panels();
+    ASSERT_EQ(panels.size(), 2U);
+    for (const auto& panel : panels) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.data()));
+    }
+    // Where the alert card hangs, the server shows the pause screen's own page, on both screens.
+    QImage page;
+    ASSERT_TRUE(waitFor([&] {
+        page = panels.front()->grab().toImage();
+        return showsColour(screenPicture(), onCard, page.pixelColor(onCard));
+    })) << screenPicture().pixelColor(onCard).name().toStdString();
+    EXPECT_FALSE(showsColour(page, onCard, Qt::black));
+    notchFixtures::saveRender(screenPicture(), "x11/pause-screen-over-notch");
+    EXPECT_FALSE(notch.panel()->isVisible());
+    // The model still moves the notch meanwhile; it stays out of sight.
+    notch.updateLayout(NotchState::collapsed(), false);
+    EXPECT_FALSE(notch.panel()->isVisible());
+
+    pause.controller().close();
+    EXPECT_TRUE(waitShown(notch, QRect(960 - 166, 0, 332, 24)));
+    EXPECT_TRUE(waitFor([&] { return showsColour(screenPicture(), {960, 12}, Qt::black); }));
+}
+
+TEST_F(NotchPanelX11Test, ATuckedNotchWithoutACompositorShowsNothing)
+{
+    const QColor paper(250, 250, 250);
+    PressCounter below(QRect(600, 0, 720, 400), paper);
+    below.show();
+    ASSERT_TRUE(waitFor([&] { return below.isVisible() && serverFrame(below) == QRect(600, 0, 720, 400); }));
+    NotchWindowController& notch = make(DisplayPreference::main);
+    notch.updateLayout(false);
+    const QRect resting(960 - 166, 0, 332, 24);
+    ASSERT_TRUE(waitShown(notch, resting));
+    ASSERT_FALSE(notch.panel()->isCompositing()) << "the test's server runs no compositor";
+    const QPoint housing(960, 12);
+    ASSERT_TRUE(waitFor([&] { return showsColour(screenPicture(), housing, Qt::black); }));
+
+    harness.fullScreenDetector.unlisted = true;
+    notch.updateLayout(false);
+    ASSERT_TRUE(harness.model->isTuckedInFullScreen());
+    // Once the tuck has played, nothing of the notch is left: no black block where the housing is.
+    EXPECT_TRUE(waitFor([&] { return showsColour(screenPicture(), housing, paper); }))
+        << screenPicture().pixelColor(housing).name().toStdString();
+    const auto x11 = X11Connection::ofApplication();
+    const XcbReply<xcb_shape_get_rectangles_reply_t> bounding(xcb_shape_get_rectangles_reply(x11->connection,
+        xcb_shape_get_rectangles(x11->connection, static_cast<xcb_window_t>(notch.panel()->winId()),
+            XCB_SHAPE_SK_BOUNDING),
+        nullptr));
+    ASSERT_TRUE(bounding);
+    EXPECT_EQ(bounding->rectangles_len, 0U);
+    notchFixtures::saveRender(screenPicture().copy(resting.adjusted(-40, 0, 40, 60)), "x11/tucked-without-compositor");
+
+    // Back from full screen, the notch shows again.
+    harness.fullScreenDetector.unlisted = false;
+    notch.updateLayout(false);
+    EXPECT_FALSE(harness.model->isTuckedInFullScreen());
+    EXPECT_TRUE(waitFor([&] { return showsColour(screenPicture(), housing, Qt::black); }));
+}
+
+TEST_F(NotchPanelX11Test, TheTuckIsDecidedAgainWhenAFullScreenWindowClosesWithoutAnActivation)
+{
+    X11FullScreenDetector detector;
+    NotchWindowController& notch = make(DisplayPreference::main, &detector);
+    notch.updateLayout(false);
+    ASSERT_TRUE(waitShown(notch, QRect(794, 0, 332, 24)));
+    ASSERT_FALSE(harness.model->isTuckedInFullScreen());
+
+    X11TestClient other;
+    ASSERT_TRUE(other.isConnected());
+    const xcb_window_t film = other.mapFullScreenWindow(200, 100, 640, 480);
+    ASSERT_TRUE(waitFor([&] { return harness.model->isTuckedInFullScreen(); }));
+
+    // The focus goes back to one of ours; the full-screen window stays up behind it.
+    QWidget editor;
+    ASSERT_TRUE(showActive(editor));
+    // Past the re-checks that the activation started.
+    QTest::qWait(1500);
+    ASSERT_TRUE(harness.model->isTuckedInFullScreen());
+
+    // The active window does not change when the full-screen one closes.
+    other.destroyWindow(film);
+    EXPECT_TRUE(waitFor([&] { return !harness.model->isTuckedInFullScreen(); }, std::chrono::seconds(3)));
+    EXPECT_TRUE(editor.isActiveWindow());
+    EXPECT_TRUE(waitFor([&] { return showsColour(screenPicture(), {960, 12}, Qt::black); }));
+    notchFixtures::saveRender(screenPicture().copy(QRect(700, 0, 520, 120)), "x11/untucked-after-close");
 }
