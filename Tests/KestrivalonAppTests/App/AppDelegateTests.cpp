@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -325,4 +327,35 @@ TEST(AppDelegateTest, QuitInTheStatusMenuEndsTheEventLoop)
     QTimer::singleShot(0, quit, &QAction::trigger);
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST(AppDelegateTest, TheStatusIconsMarkFollowsTheThemesTextColour)
+{
+    // The most opaque pixel's colour: the mark's, whatever its antialiased edges.
+    const auto markColour = [](const QIcon& icon) {
+        const QImage image = icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+        QColor best(Qt::transparent);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y).alpha() > best.alpha()) {
+                    best = image.pixelColor(x, y);
+                }
+            }
+        }
+        return best.rgb();
+    };
+    const QPalette original = QGuiApplication::palette();
+    DelegateHarness harness;
+    harness.model.storeSettings(settings(true, london()));
+    AppDelegate& delegate = harness.launch();
+    ASSERT_NE(delegate.statusItem(), nullptr);
+    EXPECT_EQ(markColour(delegate.statusItem()->icon()), AppDelegate::statusIconColor(original).rgb());
+
+    // The desktop turns dark: its text turns light, and so does the mark.
+    QPalette dark = original;
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    QApplication::setPalette(dark);
+    EXPECT_EQ(markColour(delegate.statusItem()->icon()), QColor(0xEE, 0xEE, 0xEE).rgb());
+    QApplication::setPalette(original);
+    EXPECT_EQ(markColour(delegate.statusItem()->icon()), AppDelegate::statusIconColor(original).rgb());
 }
