@@ -70,6 +70,7 @@ TEST(WaylandSessionTest, TheProgramRunsOnXWaylandWithItsNotchAtTheTopCentreAndSa
     environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     environment.insert(QStringLiteral("DISPLAY"), wayland.x11Display());
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("kestrivalon.settingswindow.debug=true"));
+    environment.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
     // No place yet: the settings window opens on its first pane, General, beside the notch.
     ASSERT_TRUE(session.finishOnboarding());
     QProcess& program = session.start();
