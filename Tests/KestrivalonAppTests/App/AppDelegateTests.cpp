@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
@@ -342,20 +344,25 @@ TEST(AppDelegateTest, TheStatusIconsMarkFollowsTheThemesTextColour)
                 }
             }
         }
-        return best.rgb();
+        return best;
+    };
+    // Edge pixels of the mark are only partly opaque, so a channel may be off by a rounding step.
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2
+            && std::abs(a.blue() - b.blue()) <= 2;
     };
     const QPalette original = QGuiApplication::palette();
     DelegateHarness harness;
     harness.model.storeSettings(settings(true, london()));
     AppDelegate& delegate = harness.launch();
     ASSERT_NE(delegate.statusItem(), nullptr);
-    EXPECT_EQ(markColour(delegate.statusItem()->icon()), AppDelegate::statusIconColor(original).rgb());
+    EXPECT_TRUE(near(markColour(delegate.statusItem()->icon()), AppDelegate::statusIconColor(original)));
 
     // The desktop turns dark: its text turns light, and so does the mark.
     QPalette dark = original;
     dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
     QApplication::setPalette(dark);
-    EXPECT_EQ(markColour(delegate.statusItem()->icon()), QColor(0xEE, 0xEE, 0xEE).rgb());
+    EXPECT_TRUE(near(markColour(delegate.statusItem()->icon()), QColor(0xEE, 0xEE, 0xEE)));
     QApplication::setPalette(original);
-    EXPECT_EQ(markColour(delegate.statusItem()->icon()), AppDelegate::statusIconColor(original).rgb());
+    EXPECT_TRUE(near(markColour(delegate.statusItem()->icon()), AppDelegate::statusIconColor(original)));
 }
