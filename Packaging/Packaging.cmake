@@ -98,9 +98,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KESTRIVALON_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Beside the libraries the program links: the X11 platform plugin, the system's time zones, the
-# position plugin that speaks to the desktop's location service.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6positioning6-plugins, tzdata")
+# Beside the libraries the program links: the X11 platform plugin, the X server that carries it
+# under a Wayland session, the system's time zones, the position plugin that speaks to the
+# desktop's location service.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, xwayland, libqt6positioning6-plugins, tzdata")
 # What makes it whole without being needed to start: Qt's own translations, the location and
 # calendar services, a sound server, the fonts of the application's languages.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS

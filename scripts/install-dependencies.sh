@@ -23,6 +23,9 @@ packages=(
     # a tray host, screenshots, a sound server, the calendar server, desktop-file and metadata checks
     dbus dbus-x11 xvfb xauth x11-xserver-utils openbox xdotool trayer imagemagick pulseaudio
     pulseaudio-utils evolution-data-server desktop-file-utils appstream
+    # the program under a Wayland session: a headless compositor with XWayland, and Qt's Wayland
+    # plugin, which the program must not pick there
+    weston xwayland qt6-wayland
     # the Debian package and its checks
     dpkg-dev binutils lintian
     # content: the Quran font copied into the content folder at build time

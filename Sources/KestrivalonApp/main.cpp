@@ -1,4 +1,5 @@
 #include <memory>
+#include <vector>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include "Localization/Localization.h"
 #include "Localization/ProcessStarter.h"
 #include "Settings/FileUserDefaults.h"
+#include "System/DisplaySession.h"
 
 namespace {
 
@@ -74,7 +76,25 @@ int main(int argc, char* argv[])
     // The names choose the configuration folder, so they come before the user defaults.
     QApplication::setApplicationName(QStringLiteral("Kestrivalon"));
     QApplication::setOrganizationName(QStringLiteral("Kestrivalon"));
-    QApplication application(argc, argv);
+    // Under a Wayland session the program asks for X11 (XWayland), unless the user chose a
+    // platform: the arguments Qt reads are rebuilt with it, so no variable leaks to the
+    // programs this one starts.
+    std::vector<QByteArray> arguments(argv, argv + argc);
+    QStringList given;
+    for (const QByteArray& argument : arguments) {
+        given.append(QString::fromLocal8Bit(argument));
+    }
+    if (const auto plugin = DisplaySession::platformPlugin(QProcessEnvironment::systemEnvironment(), given)) {
+        const auto afterProgram = arguments.begin() + (arguments.empty() ? 0 : 1);
+        arguments.insert(afterProgram, {QByteArrayLiteral("-platform"), plugin->toLatin1()});
+    }
+    std::vector<char*> argumentPointers;
+    for (QByteArray& argument : arguments) {
+        argumentPointers.push_back(argument.data());
+    }
+    argumentPointers.push_back(nullptr);
+    int argumentCount = static_cast<int>(arguments.size());
+    QApplication application(argumentCount, argumentPointers.data());
 
     FirstPaintReport firstPaint(sinceMain);
     if (lcStartup().isDebugEnabled()) {

@@ -64,8 +64,9 @@ while read -r soname; do
     fi
     requires "$owner" "$soname"
 done < <(readelf -d "$build/bin/kestrivalon" | awk -F'[][]' '/NEEDED/ {print $2}')
-# ...and what it loads without linking it: the X11 platform plugin, the position plugin, the zones.
-for package in qt6-qpa-plugins libqt6positioning6-plugins tzdata; do
+# ...and what it loads without linking it: the X11 platform plugin and, under a Wayland session,
+# XWayland, the position plugin, the zones.
+for package in qt6-qpa-plugins xwayland libqt6positioning6-plugins tzdata; do
     requires "$package" "loaded at run time"
 done
 

@@ -93,13 +93,33 @@ void AppDelegate::installMainMenu()
         makeUpdatesItem(m_platform.updater()));
 }
 
+QColor AppDelegate::statusIconColor(const QPalette& palette)
+{
+    return palette.color(QPalette::Active, QPalette::WindowText);
+}
+
+void AppDelegate::updateStatusIcon()
+{
+    // The brand mark, 16 points tall. A tray does not tint its icons as a menu bar tints a
+    // template image, so the mark takes the colour of the theme's text.
+    m_statusItem->setIcon(BrandMark::menuBarIcon(16, statusIconColor(QGuiApplication::palette())));
+}
+
+bool AppDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && m_statusItem) {
+        updateStatusIcon();
+    }
+    return false;
+}
+
 void AppDelegate::installStatusItem()
 {
     m_statusItem = std::make_unique<QSystemTrayIcon>();
-    // The brand mark, 16 points tall. A tray does not tint its icons as a menu bar tints a
-    // template image, so the mark takes the colour of the theme's text.
-    m_statusItem->setIcon(
-        BrandMark::menuBarIcon(16, QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText)));
+    updateStatusIcon();
+    // The desktop's theme reaches the application as a new palette: the mark follows it, so it
+    // stays readable when the panel turns dark or light.
+    qApp->installEventFilter(this);
     m_statusItem->setToolTip(QStringLiteral("Kestrivalon"));
 
     m_statusMenu = std::make_unique<QMenu>();

@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include <QColor>
 #include <QObject>
+#include <QPalette>
 
 #include "App/AppWindows.h"
 #include "App/WindowOpeners.h"
@@ -82,9 +84,16 @@ public:
     // The status menu's "Check for Updates…" row.
     QAction* updatesItem() const { return m_updatesItem; }
 
+    // The colour of the status icon's mark in a palette: the theme's text colour.
+    static QColor statusIconColor(const QPalette& palette);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void installMainMenu();
     void installStatusItem();
+    void updateStatusIcon();
     void updateMenu();
     void showOnboarding();
     void showAppWindow();

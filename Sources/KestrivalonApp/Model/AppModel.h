@@ -30,6 +30,7 @@
 #include "Reminders/Reminder.h"
 #include "Reminders/ReminderPlanner.h"
 #include "Settings/SettingsStore.h"
+#include "System/HotKeys.h"
 #include "Tasbih/TasbihSession.h"
 #include "Timers/DelayedStep.h"
 #include "Timetable/MosqueDay.h"
@@ -123,7 +124,10 @@ public:
     // Windows write whole values here; they are clamped, saved and applied.
     void setSettings(AppSettings settings);
     const std::optional<PrayerOverlap>& calendarOverlap() const { return m_calendarOverlap; }
-    bool tasbihShortcutUnavailable() const { return m_tasbihShortcutUnavailable; }
+    bool tasbihShortcutUnavailable() const { return m_tasbihShortcutError.has_value(); }
+    // Why the chosen tasbih keys could not be registered; nothing while they work or are off.
+    // Changes come with `tasbihShortcutUnavailableChanged`.
+    std::optional<HotKeyError> tasbihShortcutError() const { return m_tasbihShortcutError; }
     bool questionOffersTasbih() const { return m_questionOffersTasbih; }
     bool questionIsEarly() const { return m_questionIsEarly; }
     // One-shot requests: set by views, taken and cleared by the window that shows them.
@@ -380,7 +384,7 @@ private:
     bool m_observersInstalled = false;
     bool m_screensAsleep = false;
     std::optional<PrayerOverlap> m_calendarOverlap;
-    bool m_tasbihShortcutUnavailable = false;
+    std::optional<HotKeyError> m_tasbihShortcutError;
     bool m_questionOffersTasbih = false;
     bool m_questionIsEarly = false;
     bool m_started = false;

@@ -173,7 +173,7 @@ void AppModel::updateTasbihShortcut()
     }
     const std::optional<HotKeyCombination> combination = HotKeyCombination::of(m_storedSettings.tasbihShortcut);
     if (!combination) {
-        assign(m_tasbihShortcutUnavailable, false, &AppModel::tasbihShortcutUnavailableChanged);
+        assign(m_tasbihShortcutError, std::optional<HotKeyError>(), &AppModel::tasbihShortcutUnavailableChanged);
         return;
     }
     connectHotKeys();
@@ -183,7 +183,8 @@ void AppModel::updateTasbihShortcut()
     if (!registered) {
         qCWarning(lcHotKeys).noquote() << "The tasbih shortcut could not be registered:" << reason(registered.error());
     }
-    assign(m_tasbihShortcutUnavailable, !m_tasbihHotKeyRegistered, &AppModel::tasbihShortcutUnavailableChanged);
+    assign(m_tasbihShortcutError, registered ? std::optional<HotKeyError>() : registered.error(),
+        &AppModel::tasbihShortcutUnavailableChanged);
 }
 
 void AppModel::refreshCalendarOverlap(Date now)

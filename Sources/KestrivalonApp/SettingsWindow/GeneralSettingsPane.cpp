@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,6 +19,10 @@
 namespace kestrivalon {
 
 namespace {
+
+// Debug lines are off unless turned on; they say which warning the keys got, as a person reads
+// it in the pane.
+Q_LOGGING_CATEGORY(lcGeneralPane, "kestrivalon.settingswindow", QtInfoMsg)
 
 std::optional<std::string> overrideOf(const std::string& choice)
 {
@@ -163,11 +168,26 @@ QString GeneralSettingsPane::keyText(TasbihShortcut shortcut)
     return {};
 }
 
-QString GeneralSettingsPane::takenWarning(TasbihShortcut shortcut)
+QString GeneralSettingsPane::shortcutWarning(TasbihShortcut shortcut, HotKeyError error)
 {
-    return QCoreApplication::translate(
-        "GeneralSettingsPane", "Another app already uses %1. Choose other keys.", "%1: keys such as Ctrl+Alt+T")
-        .arg(keyText(shortcut));
+    switch (error) {
+    case HotKeyError::unavailable:
+        // Other keys would fare no better: the session lets no program have keys of its own.
+        return QCoreApplication::translate("GeneralSettingsPane",
+            "Global keyboard shortcuts aren't available on this desktop.",
+            "Under a Wayland session a program cannot listen to keys pressed in other apps");
+    case HotKeyError::taken:
+        return QCoreApplication::translate(
+            "GeneralSettingsPane", "Another app already uses %1. Choose other keys.", "%1: keys such as Ctrl+Alt+T")
+            .arg(keyText(shortcut));
+    case HotKeyError::noSuchKey:
+    case HotKeyError::refused:
+        return QCoreApplication::translate("GeneralSettingsPane",
+            "%1 couldn't be set up on this desktop. Choose other keys.",
+            "%1: keys such as Ctrl+Alt+T; the keyboard lacks a key or the display server refused them")
+            .arg(keyText(shortcut));
+    }
+    return {};
 }
 
 GeneralSettingsPane::GeneralSettingsPane(SettingsContext& context, QWidget* parent)
@@ -192,16 +212,20 @@ GeneralSettingsPane::GeneralSettingsPane(SettingsContext& context, QWidget* pare
     shortcutRow->addControl(m_shortcutPicker);
     tasbih->addRow(shortcutRow);
 
-    auto* taken = new FormIconLabel(QStringLiteral("exclamationmark.triangle"), {}, Tone::warning);
-    taken->text()->setFont(FormFonts::caption());
-    m_takenRow = tasbih->addRow(taken);
-    auto showTaken = [&model, taken] {
-        taken->text()->setText(takenWarning(model.settings().tasbihShortcut));
-        taken->setVisible(model.tasbihShortcutUnavailable());
+    auto* warning = new FormIconLabel(QStringLiteral("exclamationmark.triangle"), {}, Tone::warning);
+    warning->text()->setFont(FormFonts::caption());
+    m_warningRow = tasbih->addRow(warning);
+    auto showWarning = [&model, warning] {
+        const std::optional<HotKeyError> error = model.tasbihShortcutError();
+        warning->text()->setText(error ? shortcutWarning(model.settings().tasbihShortcut, *error) : QString());
+        warning->setVisible(error.has_value());
+        if (error) {
+            qCDebug(lcGeneralPane).noquote() << "The tasbih keys' warning shows:" << warning->text()->text();
+        }
     };
-    showTaken();
-    connect(&model, &AppModel::tasbihShortcutUnavailableChanged, taken, showTaken);
-    connect(&model, &AppModel::settingsChanged, taken, showTaken);
+    showWarning();
+    connect(&model, &AppModel::tasbihShortcutUnavailableChanged, warning, showWarning);
+    connect(&model, &AppModel::settingsChanged, warning, showWarning);
 
     FormSection* app = addSection(QCoreApplication::translate("GeneralSettingsPane", "App", "Settings section header"));
     m_languageRow = new LanguageRow;

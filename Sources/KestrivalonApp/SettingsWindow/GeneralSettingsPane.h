@@ -5,6 +5,7 @@
 
 #include "SettingsWindow/SettingsContext.h"
 #include "SettingsWindow/SettingsForm.h"
+#include "System/HotKeys.h"
 #include "System/TasbihShortcut.h"
 
 class QComboBox;
@@ -69,19 +70,20 @@ public:
 
     // The keys as the desktop names them ("Ctrl+Alt+T"); "Off" for none.
     static QString keyText(TasbihShortcut shortcut);
-    // "Another app already uses …" for the stored keys.
-    static QString takenWarning(TasbihShortcut shortcut);
+    // Why the keys do not work: taken by another app ("Another app already uses …"), no global
+    // keys in this session at all, or keys the keyboard or display server cannot give.
+    static QString shortcutWarning(TasbihShortcut shortcut, HotKeyError error);
 
     QComboBox& shortcutPicker() const { return *m_shortcutPicker; }
     // The warning row, shown while the model could not register the keys.
-    QWidget& takenRow() const { return *m_takenRow; }
+    QWidget& warningRow() const { return *m_warningRow; }
     LanguageRow& languageRow() const { return *m_languageRow; }
     LaunchAtLoginRow& launchAtLoginRow() const { return *m_launchRow; }
     QPushButton& runSetupButton() const { return *m_runSetup; }
 
 private:
     QComboBox* m_shortcutPicker;
-    QWidget* m_takenRow;
+    QWidget* m_warningRow;
     LanguageRow* m_languageRow;
     LaunchAtLoginRow* m_launchRow;
     QPushButton* m_runSetup;

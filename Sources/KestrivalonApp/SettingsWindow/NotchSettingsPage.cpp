@@ -5,6 +5,7 @@
 
 #include "Localization/DisplayTexts.h"
 #include "SettingsWindow/SettingBinding.h"
+#include "SettingsWindow/SwitchControl.h"
 
 namespace kestrivalon {
 
@@ -99,10 +100,18 @@ NotchSettingsPage::NotchSettingsPage(SettingsContext& context, QWidget* parent)
         {true, false}, [](const AppSettings& settings) { return settings.hideInFullScreen; },
         [](AppSettings& settings, bool value) { settings.hideInFullScreen = value; },
         &NotchSettingsPage::fullScreenNote));
-    second->addRow(switchRow(model, QCoreApplication::translate("NotchSettingsPage", "Hide while sharing your screen"),
-        QCoreApplication::translate("NotchSettingsPage", "On calls and recordings, others don't see the notch at all."),
-        [](const AppSettings& settings) { return settings.hideFromScreenCapture; },
-        [](AppSettings& settings, bool value) { settings.hideFromScreenCapture = value; }));
+    // No Linux desktop lets a window leave itself out of screen sharing or recordings, so the
+    // switch cannot be offered: it is shown off and unavailable, and the stored choice is kept
+    // as it is for a desktop that may one day allow it.
+    const QString sharingTitle = QCoreApplication::translate("NotchSettingsPage", "Hide while sharing your screen");
+    auto* sharingRow = new FormRow(sharingTitle,
+        QCoreApplication::translate("NotchSettingsPage", "Screen sharing on this desktop always includes the notch."));
+    m_screenSharingSwitch = new SwitchControl(sharingRow);
+    m_screenSharingSwitch->setAccessibleName(sharingTitle);
+    m_screenSharingSwitch->setChecked(false);
+    m_screenSharingSwitch->setEnabled(false);
+    sharingRow->addControl(m_screenSharingSwitch);
+    second->addRow(sharingRow);
 
     FormSection* third = addSection();
     third->addRow(segmentedRow<EarStyle>(

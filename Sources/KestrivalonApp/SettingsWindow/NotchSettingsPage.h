@@ -6,9 +6,11 @@
 
 namespace kestrivalon {
 
+class SwitchControl;
+
 // The Notch pane: how the notch opens and moves, its screen, when it steps aside, its ears, the
 // discreet names and the level display. Each control writes one field; four notes follow the
-// stored value.
+// stored value. Hiding from screen sharing is shown as unavailable: no Linux desktop offers it.
 class NotchSettingsPage : public SettingsForm {
     Q_OBJECT
 
@@ -20,6 +22,12 @@ public:
     static QString animationNote(const AppSettings& settings);
     static QString fullScreenNote(const AppSettings& settings);
     static QString earsNote(const AppSettings& settings);
+
+    // The switch of hiding from screen sharing, always off and disabled.
+    SwitchControl& screenSharingSwitch() const { return *m_screenSharingSwitch; }
+
+private:
+    SwitchControl* m_screenSharingSwitch = nullptr;
 };
 
 } // namespace kestrivalon

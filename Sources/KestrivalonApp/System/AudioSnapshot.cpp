@@ -12,12 +12,14 @@ const AudioSnapshot::Sink* AudioSnapshot::defaultSink() const
 
 bool AudioSnapshot::isMicrophoneInUse() const
 {
-    return std::ranges::any_of(recordings, [this](const Recording& recording) {
-        if (recording.corked || recording.resampleMethod == "peaks") {
-            return false;
-        }
-        const auto source = std::ranges::find(sources, recording.source, &Source::index);
-        return source != sources.end() && !source->isMonitor;
+    // Only the default input counts: a second microphone, a webcam's or a virtual source that some
+    // program records is not taken for a call.
+    const auto input = std::ranges::find(sources, defaultSourceName, &Source::name);
+    if (defaultSourceName.empty() || input == sources.end() || input->isMonitor) {
+        return false;
+    }
+    return std::ranges::any_of(recordings, [index = input->index](const Recording& recording) {
+        return recording.source == index && !recording.corked && recording.resampleMethod != "peaks";
     });
 }
 

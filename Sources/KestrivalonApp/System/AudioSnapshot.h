@@ -60,8 +60,9 @@ struct AudioSnapshot {
     // The sink named as the default output, or nothing.
     const Sink* defaultSink() const;
 
-    // Someone records from a microphone: a running recording of a source that is not a monitor,
-    // other than a level meter.
+    // Someone records from the default input: a running recording of the source named as the
+    // default, other than a level meter. A default that is a monitor (what a sink plays) is no
+    // microphone; without a default input nothing is in use.
     bool isMicrophoneInUse() const;
 
     // Bluetooth output counts whatever the device; the machine's own sound card counts only when

@@ -3,20 +3,30 @@
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 
+#include "System/DisplaySession.h"
+
 namespace kestrivalon {
 
 namespace {
 
 bool isWaylandSession()
 {
-    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return DisplaySession::isWayland(QProcessEnvironment::systemEnvironment());
 }
 
 } // namespace
 
+std::optional<X11Connection> X11Connection::ofApplicationWithSessionInput()
+{
+    if (isWaylandSession()) {
+        return std::nullopt;
+    }
+    return ofApplication();
+}
+
 std::optional<X11Connection> X11Connection::ofApplication()
 {
-    if (isWaylandSession() || QGuiApplication::platformName() != QLatin1String("xcb")) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         return std::nullopt;
     }
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -33,13 +43,13 @@ std::optional<X11Connection> X11Connection::ofApplication()
     return result;
 }
 
-QString X11Connection::unavailableReason()
+QString X11Connection::unavailableReason(bool sessionInput)
 {
-    if (isWaylandSession()) {
-        return QStringLiteral("the session is Wayland");
-    }
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         return QStringLiteral("Qt runs on the \"%1\" platform, not on X11").arg(QGuiApplication::platformName());
+    }
+    if (sessionInput && isWaylandSession()) {
+        return QStringLiteral("the session is Wayland, and XWayland sees the input of X programs only");
     }
     return QStringLiteral("the X server connection is unusable");
 }

@@ -27,11 +27,16 @@ struct X11Connection {
     // The root window of the first screen of the display (one root spans every monitor).
     xcb_window_t root = XCB_NONE;
 
-    // Qt's connection when the application runs on X11; nothing on Wayland (where X11 sees only
-    // XWayland's clients and would answer wrongly), on the offscreen platform or without a server.
+    // Qt's connection when the application runs on X11, XWayland under a Wayland session
+    // included; nothing on another platform (offscreen, Wayland) or without a server.
     static std::optional<X11Connection> ofApplication();
-    // Why `ofApplication()` gives nothing, for the logs.
-    static QString unavailableReason();
+    // Qt's connection only where X11 sees all of the session's input: not under XWayland, which
+    // gets the keyboard and pointer only while one of its own windows has them, so key grabs
+    // would miss every press in a Wayland program and the idle time would grow while the user works.
+    static std::optional<X11Connection> ofApplicationWithSessionInput();
+    // Why `ofApplication()` (or, with `sessionInput`, `ofApplicationWithSessionInput()`) gives
+    // nothing, for the logs.
+    static QString unavailableReason(bool sessionInput = false);
 
     // The atoms of these names in one round trip; XCB_ATOM_NONE for any the server cannot give.
     std::vector<xcb_atom_t> atoms(const std::vector<std::string_view>& names) const;

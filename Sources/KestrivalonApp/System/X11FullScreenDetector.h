@@ -15,7 +15,8 @@ namespace kestrivalon {
 // is unknown, and each such cause is logged once per process.
 class X11FullScreenDetector final : public FullScreenDetector {
 public:
-    // Qt's own connection when the application runs on X11.
+    // Qt's own connection when the application runs on X11, XWayland included (where only X
+    // programs' windows can be seen, so a Wayland program in full screen is not found).
     X11FullScreenDetector();
     // A given connection, or none (every answer unknown).
     explicit X11FullScreenDetector(std::optional<X11Connection> x11);

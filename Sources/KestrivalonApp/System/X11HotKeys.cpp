@@ -108,7 +108,7 @@ std::vector<std::uint16_t> lockVariants(std::uint16_t lockBits)
 } // namespace
 
 X11HotKeys::X11HotKeys(QObject* parent)
-    : X11HotKeys(X11Connection::ofApplication(), parent)
+    : X11HotKeys(X11Connection::ofApplicationWithSessionInput(), parent)
 {
 }
 

@@ -24,7 +24,8 @@ class X11HotKeys final : public HotKeys, private QAbstractNativeEventFilter {
     Q_OBJECT
 
 public:
-    // Qt's own connection when the application runs on X11.
+    // Qt's own connection when the application runs on X11; none under XWayland, whose grabs
+    // see a press only while an X window has the focus, so global keys are unavailable there.
     explicit X11HotKeys(QObject* parent = nullptr);
     // A given connection, or none (every registration fails as `unavailable`).
     explicit X11HotKeys(std::optional<X11Connection> x11, QObject* parent = nullptr);

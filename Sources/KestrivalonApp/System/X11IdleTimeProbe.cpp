@@ -27,7 +27,7 @@ void logOnce(UnknownCause cause, const QString& text)
 } // namespace
 
 X11IdleTimeProbe::X11IdleTimeProbe()
-    : X11IdleTimeProbe(X11Connection::ofApplication())
+    : X11IdleTimeProbe(X11Connection::ofApplicationWithSessionInput())
 {
 }
 
@@ -41,7 +41,7 @@ std::optional<double> X11IdleTimeProbe::secondsSinceLastInput() const
     if (!m_x11) {
         logOnce(UnknownCause::noX11,
             QStringLiteral("The time since the last input is unknown (%1); the user counts as present.")
-                .arg(X11Connection::unavailableReason()));
+                .arg(X11Connection::unavailableReason(true)));
         return std::nullopt;
     }
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(m_x11->connection, &xcb_screensaver_id);

@@ -11,7 +11,8 @@ namespace kestrivalon {
 // without the extension the answer is unknown, logged once per process.
 class X11IdleTimeProbe final : public IdleTimeProbe {
 public:
-    // Qt's own connection when the application runs on X11.
+    // Qt's own connection when the application runs on X11; none under XWayland, which sees
+    // only the input given to X programs (the time since the last input is then unknown).
     X11IdleTimeProbe();
     // A given connection, or none (every answer unknown).
     explicit X11IdleTimeProbe(std::optional<X11Connection> x11);

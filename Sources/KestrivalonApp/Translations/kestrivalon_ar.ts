@@ -1338,6 +1338,16 @@
         <source>Run setup again…</source>
         <translation>تشغيل الإعداد الأولي مجددًا…</translation>
     </message>
+    <message>
+        <source>Global keyboard shortcuts aren&apos;t available on this desktop.</source>
+        <comment>Under a Wayland session a program cannot listen to keys pressed in other apps</comment>
+        <translation>اختصارات لوحة المفاتيح العامة غير متاحة على سطح المكتب هذا.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be set up on this desktop. Choose other keys.</source>
+        <comment>%1: keys such as Ctrl+Alt+T; the keyboard lacks a key or the display server refused them</comment>
+        <translation>تعذّر إعداد %1 على سطح المكتب هذا. اختر مفاتيح أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>GeocluePositionSource</name>
@@ -2081,10 +2091,6 @@
         <translation>الإخفاء أثناء مشاركة الشاشة</translation>
     </message>
     <message>
-        <source>On calls and recordings, others don&apos;t see the notch at all.</source>
-        <translation>في المكالمات والتسجيلات، لا يرى الآخرون النتوء إطلاقًا.</translation>
-    </message>
-    <message>
         <source>Beside the notch</source>
         <translation>بجانب النتوء</translation>
     </message>
@@ -2113,6 +2119,10 @@
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
         <translation>عند ضغط مفاتيح الصوت أو السطوع، يظهر المستوى في النتوء.</translation>
+    </message>
+    <message>
+        <source>Screen sharing on this desktop always includes the notch.</source>
+        <translation>مشاركة الشاشة على سطح المكتب هذا تتضمن النتوء دائمًا.</translation>
     </message>
 </context>
 <context>

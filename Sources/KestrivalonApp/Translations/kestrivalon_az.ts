@@ -1326,6 +1326,16 @@
         <source>Run setup again…</source>
         <translation>Quraşdırmanı yenidən başlat…</translation>
     </message>
+    <message>
+        <source>Global keyboard shortcuts aren&apos;t available on this desktop.</source>
+        <comment>Under a Wayland session a program cannot listen to keys pressed in other apps</comment>
+        <translation>Bu iş masasında qlobal klaviatura qısayolları mövcud deyil.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be set up on this desktop. Choose other keys.</source>
+        <comment>%1: keys such as Ctrl+Alt+T; the keyboard lacks a key or the display server refused them</comment>
+        <translation>%1 bu iş masasında qurula bilmədi. Başqa düymələr seçin.</translation>
+    </message>
 </context>
 <context>
     <name>GeocluePositionSource</name>
@@ -2057,10 +2067,6 @@
         <translation>Ekran paylaşılarkən gizlət</translation>
     </message>
     <message>
-        <source>On calls and recordings, others don&apos;t see the notch at all.</source>
-        <translation>Zənglərdə və yazılarda başqaları kəsiyi heç görmür.</translation>
-    </message>
-    <message>
         <source>Beside the notch</source>
         <translation>Kəsiyin yanında</translation>
     </message>
@@ -2089,6 +2095,10 @@
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
         <translation>Səs və ya parlaqlıq düymələrini basdıqda səviyyə kəsikdə görünür.</translation>
+    </message>
+    <message>
+        <source>Screen sharing on this desktop always includes the notch.</source>
+        <translation>Bu iş masasında ekran paylaşımına kəsik həmişə daxildir.</translation>
     </message>
 </context>
 <context>

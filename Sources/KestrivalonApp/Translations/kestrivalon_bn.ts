@@ -1326,6 +1326,16 @@
         <source>Run setup again…</source>
         <translation>আবার সেটআপ চালান…</translation>
     </message>
+    <message>
+        <source>Global keyboard shortcuts aren&apos;t available on this desktop.</source>
+        <comment>Under a Wayland session a program cannot listen to keys pressed in other apps</comment>
+        <translation>এই ডেস্কটপে সর্বজনীন কীবোর্ড শর্টকাট পাওয়া যায় না।</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be set up on this desktop. Choose other keys.</source>
+        <comment>%1: keys such as Ctrl+Alt+T; the keyboard lacks a key or the display server refused them</comment>
+        <translation>এই ডেস্কটপে %1 সেট করা যায়নি। অন্য কী বেছে নিন।</translation>
+    </message>
 </context>
 <context>
     <name>GeocluePositionSource</name>
@@ -2057,10 +2067,6 @@
         <translation>স্ক্রিন শেয়ার করার সময় লুকান</translation>
     </message>
     <message>
-        <source>On calls and recordings, others don&apos;t see the notch at all.</source>
-        <translation>কল ও রেকর্ডিংয়ে অন্যরা নচ একেবারেই দেখতে পান না।</translation>
-    </message>
-    <message>
         <source>Beside the notch</source>
         <translation>নচের পাশে</translation>
     </message>
@@ -2089,6 +2095,10 @@
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
         <translation>ভলিউম বা উজ্জ্বলতার কী চাপলে মাত্রাটি নচে দেখা যায়।</translation>
+    </message>
+    <message>
+        <source>Screen sharing on this desktop always includes the notch.</source>
+        <translation>এই ডেস্কটপে স্ক্রিন শেয়ার করলে নচ সবসময় দেখা যায়।</translation>
     </message>
 </context>
 <context>

@@ -1329,6 +1329,16 @@
         <source>Run setup again…</source>
         <translation>Ponovo pokreni podešavanje…</translation>
     </message>
+    <message>
+        <source>Global keyboard shortcuts aren&apos;t available on this desktop.</source>
+        <comment>Under a Wayland session a program cannot listen to keys pressed in other apps</comment>
+        <translation>Globalne prečice tastature nisu dostupne na ovoj radnoj površini.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be set up on this desktop. Choose other keys.</source>
+        <comment>%1: keys such as Ctrl+Alt+T; the keyboard lacks a key or the display server refused them</comment>
+        <translation>%1 nije moguće postaviti na ovoj radnoj površini. Odaberite druge tipke.</translation>
+    </message>
 </context>
 <context>
     <name>GeocluePositionSource</name>
@@ -2063,10 +2073,6 @@
         <translation>Sakrij tokom dijeljenja ekrana</translation>
     </message>
     <message>
-        <source>On calls and recordings, others don&apos;t see the notch at all.</source>
-        <translation>U pozivima i snimcima drugi uopće ne vide izrez.</translation>
-    </message>
-    <message>
         <source>Beside the notch</source>
         <translation>Pored izreza</translation>
     </message>
@@ -2095,6 +2101,10 @@
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
         <translation>Kada pritisnete tipke za jačinu zvuka ili osvjetljenje, nivo se prikazuje u izrezu.</translation>
+    </message>
+    <message>
+        <source>Screen sharing on this desktop always includes the notch.</source>
+        <translation>Dijeljenje ekrana na ovoj radnoj površini uvijek uključuje izrez.</translation>
     </message>
 </context>
 <context>

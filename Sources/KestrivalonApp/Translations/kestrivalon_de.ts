@@ -1326,6 +1326,16 @@
         <source>Run setup again…</source>
         <translation>Einrichtung erneut ausführen…</translation>
     </message>
+    <message>
+        <source>Global keyboard shortcuts aren&apos;t available on this desktop.</source>
+        <comment>Under a Wayland session a program cannot listen to keys pressed in other apps</comment>
+        <translation>Globale Tastenkürzel sind auf diesem Desktop nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be set up on this desktop. Choose other keys.</source>
+        <comment>%1: keys such as Ctrl+Alt+T; the keyboard lacks a key or the display server refused them</comment>
+        <translation>%1 konnte auf diesem Desktop nicht eingerichtet werden. Wählen Sie andere Tasten.</translation>
+    </message>
 </context>
 <context>
     <name>GeocluePositionSource</name>
@@ -2057,10 +2067,6 @@
         <translation>Beim Teilen des Bildschirms ausblenden</translation>
     </message>
     <message>
-        <source>On calls and recordings, others don&apos;t see the notch at all.</source>
-        <translation>Bei Anrufen und Aufnahmen sehen andere die Notch überhaupt nicht.</translation>
-    </message>
-    <message>
         <source>Beside the notch</source>
         <translation>Neben der Notch</translation>
     </message>
@@ -2089,6 +2095,10 @@
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
         <translation>Wenn Sie die Lautstärke- oder Helligkeitstasten drücken, erscheint der Pegel in der Notch.</translation>
+    </message>
+    <message>
+        <source>Screen sharing on this desktop always includes the notch.</source>
+        <translation>Beim Teilen des Bildschirms ist die Notch auf diesem Desktop immer zu sehen.</translation>
     </message>
 </context>
 <context>

@@ -1326,6 +1326,16 @@
         <source>Run setup again…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Global keyboard shortcuts aren&apos;t available on this desktop.</source>
+        <comment>Under a Wayland session a program cannot listen to keys pressed in other apps</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be set up on this desktop. Choose other keys.</source>
+        <comment>%1: keys such as Ctrl+Alt+T; the keyboard lacks a key or the display server refused them</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GeocluePositionSource</name>
@@ -2057,10 +2067,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>On calls and recordings, others don&apos;t see the notch at all.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Beside the notch</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2088,6 +2094,10 @@
     </message>
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen sharing on this desktop always includes the notch.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1326,6 +1326,16 @@
         <source>Run setup again…</source>
         <translation>Volver a ejecutar la configuración…</translation>
     </message>
+    <message>
+        <source>Global keyboard shortcuts aren&apos;t available on this desktop.</source>
+        <comment>Under a Wayland session a program cannot listen to keys pressed in other apps</comment>
+        <translation>Los atajos de teclado globales no están disponibles en este escritorio.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be set up on this desktop. Choose other keys.</source>
+        <comment>%1: keys such as Ctrl+Alt+T; the keyboard lacks a key or the display server refused them</comment>
+        <translation>No se pudo configurar %1 en este escritorio. Elija otras teclas.</translation>
+    </message>
 </context>
 <context>
     <name>GeocluePositionSource</name>
@@ -2057,10 +2067,6 @@
         <translation>Ocultar al compartir la pantalla</translation>
     </message>
     <message>
-        <source>On calls and recordings, others don&apos;t see the notch at all.</source>
-        <translation>En llamadas y grabaciones, los demás no ven la muesca en absoluto.</translation>
-    </message>
-    <message>
         <source>Beside the notch</source>
         <translation>Junto a la muesca</translation>
     </message>
@@ -2089,6 +2095,10 @@
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
         <translation>Al pulsar las teclas de volumen o de brillo, el nivel aparece en la muesca.</translation>
+    </message>
+    <message>
+        <source>Screen sharing on this desktop always includes the notch.</source>
+        <translation>Al compartir la pantalla en este escritorio, la muesca siempre se ve.</translation>
     </message>
 </context>
 <context>

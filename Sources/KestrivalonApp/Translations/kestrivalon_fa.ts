@@ -1323,6 +1323,16 @@
         <source>Run setup again…</source>
         <translation>اجرای دوبارهٔ راه‌اندازی اولیه…</translation>
     </message>
+    <message>
+        <source>Global keyboard shortcuts aren&apos;t available on this desktop.</source>
+        <comment>Under a Wayland session a program cannot listen to keys pressed in other apps</comment>
+        <translation>میان‌برهای سراسری صفحه‌کلید در این میزکار در دسترس نیستند.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be set up on this desktop. Choose other keys.</source>
+        <comment>%1: keys such as Ctrl+Alt+T; the keyboard lacks a key or the display server refused them</comment>
+        <translation>%1 در این میزکار راه‌اندازی نشد. کلیدهای دیگری برگزینید.</translation>
+    </message>
 </context>
 <context>
     <name>GeocluePositionSource</name>
@@ -2051,10 +2061,6 @@
         <translation>پنهان هنگام هم‌رسانی صفحه</translation>
     </message>
     <message>
-        <source>On calls and recordings, others don&apos;t see the notch at all.</source>
-        <translation>در تماس‌ها و ضبط‌ها، دیگران اصلاً ناچ را نمی‌بینند.</translation>
-    </message>
-    <message>
         <source>Beside the notch</source>
         <translation>کنار ناچ</translation>
     </message>
@@ -2083,6 +2089,10 @@
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
         <translation>وقتی کلیدهای صدا یا روشنایی را می‌زنید، میزان آن در ناچ نمایش داده می‌شود.</translation>
+    </message>
+    <message>
+        <source>Screen sharing on this desktop always includes the notch.</source>
+        <translation>هم‌رسانی صفحه در این میزکار همیشه ناچ را هم نشان می‌دهد.</translation>
     </message>
 </context>
 <context>

@@ -1326,6 +1326,16 @@
         <source>Run setup again…</source>
         <translation>Relancer la configuration…</translation>
     </message>
+    <message>
+        <source>Global keyboard shortcuts aren&apos;t available on this desktop.</source>
+        <comment>Under a Wayland session a program cannot listen to keys pressed in other apps</comment>
+        <translation>Les raccourcis clavier globaux ne sont pas disponibles sur ce bureau.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be set up on this desktop. Choose other keys.</source>
+        <comment>%1: keys such as Ctrl+Alt+T; the keyboard lacks a key or the display server refused them</comment>
+        <translation>Impossible de configurer %1 sur ce bureau. Choisissez d’autres touches.</translation>
+    </message>
 </context>
 <context>
     <name>GeocluePositionSource</name>
@@ -2057,10 +2067,6 @@
         <translation>Masquer pendant le partage d’écran</translation>
     </message>
     <message>
-        <source>On calls and recordings, others don&apos;t see the notch at all.</source>
-        <translation>Pendant les appels et les enregistrements, les autres ne voient pas du tout l’encoche.</translation>
-    </message>
-    <message>
         <source>Beside the notch</source>
         <translation>À côté de l’encoche</translation>
     </message>
@@ -2089,6 +2095,10 @@
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
         <translation>Quand vous appuyez sur les touches de volume ou de luminosité, le niveau s’affiche dans l’encoche.</translation>
+    </message>
+    <message>
+        <source>Screen sharing on this desktop always includes the notch.</source>
+        <translation>Le partage d’écran sur ce bureau inclut toujours l’encoche.</translation>
     </message>
 </context>
 <context>

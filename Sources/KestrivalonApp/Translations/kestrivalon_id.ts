@@ -1323,6 +1323,16 @@
         <source>Run setup again…</source>
         <translation>Jalankan penyiapan lagi…</translation>
     </message>
+    <message>
+        <source>Global keyboard shortcuts aren&apos;t available on this desktop.</source>
+        <comment>Under a Wayland session a program cannot listen to keys pressed in other apps</comment>
+        <translation>Pintasan keyboard global tidak tersedia di desktop ini.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be set up on this desktop. Choose other keys.</source>
+        <comment>%1: keys such as Ctrl+Alt+T; the keyboard lacks a key or the display server refused them</comment>
+        <translation>%1 tidak dapat disiapkan di desktop ini. Pilih tombol lain.</translation>
+    </message>
 </context>
 <context>
     <name>GeocluePositionSource</name>
@@ -2051,10 +2061,6 @@
         <translation>Sembunyikan saat berbagi layar</translation>
     </message>
     <message>
-        <source>On calls and recordings, others don&apos;t see the notch at all.</source>
-        <translation>Saat panggilan dan perekaman, orang lain sama sekali tidak melihat notch.</translation>
-    </message>
-    <message>
         <source>Beside the notch</source>
         <translation>Di samping notch</translation>
     </message>
@@ -2083,6 +2089,10 @@
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
         <translation>Saat Anda menekan tombol volume atau kecerahan, levelnya tampil di notch.</translation>
+    </message>
+    <message>
+        <source>Screen sharing on this desktop always includes the notch.</source>
+        <translation>Berbagi layar di desktop ini selalu menyertakan notch.</translation>
     </message>
 </context>
 <context>

@@ -1326,6 +1326,16 @@
         <source>Run setup again…</source>
         <translation>Instelhulp opnieuw uitvoeren…</translation>
     </message>
+    <message>
+        <source>Global keyboard shortcuts aren&apos;t available on this desktop.</source>
+        <comment>Under a Wayland session a program cannot listen to keys pressed in other apps</comment>
+        <translation>Globale sneltoetsen zijn niet beschikbaar op dit bureaublad.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be set up on this desktop. Choose other keys.</source>
+        <comment>%1: keys such as Ctrl+Alt+T; the keyboard lacks a key or the display server refused them</comment>
+        <translation>%1 kon op dit bureaublad niet worden ingesteld. Kies andere toetsen.</translation>
+    </message>
 </context>
 <context>
     <name>GeocluePositionSource</name>
@@ -2057,10 +2067,6 @@
         <translation>Verbergen tijdens het delen van uw scherm</translation>
     </message>
     <message>
-        <source>On calls and recordings, others don&apos;t see the notch at all.</source>
-        <translation>Bij gesprekken en opnamen zien anderen de notch helemaal niet.</translation>
-    </message>
-    <message>
         <source>Beside the notch</source>
         <translation>Naast de notch</translation>
     </message>
@@ -2089,6 +2095,10 @@
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
         <translation>Als u op de volume- of helderheidstoetsen drukt, verschijnt het niveau in de notch.</translation>
+    </message>
+    <message>
+        <source>Screen sharing on this desktop always includes the notch.</source>
+        <translation>Bij het delen van het scherm is de notch op dit bureaublad altijd te zien.</translation>
     </message>
 </context>
 <context>

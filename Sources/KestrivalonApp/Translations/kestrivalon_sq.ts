@@ -1326,6 +1326,16 @@
         <source>Run setup again…</source>
         <translation>Ekzekuto sërish konfigurimin…</translation>
     </message>
+    <message>
+        <source>Global keyboard shortcuts aren&apos;t available on this desktop.</source>
+        <comment>Under a Wayland session a program cannot listen to keys pressed in other apps</comment>
+        <translation>Shkurtoret globale të tastierës nuk janë të disponueshme në këtë desktop.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be set up on this desktop. Choose other keys.</source>
+        <comment>%1: keys such as Ctrl+Alt+T; the keyboard lacks a key or the display server refused them</comment>
+        <translation>%1 nuk u caktua dot në këtë desktop. Zgjidhni taste të tjera.</translation>
+    </message>
 </context>
 <context>
     <name>GeocluePositionSource</name>
@@ -2057,10 +2067,6 @@
         <translation>Fshihe kur ndani ekranin</translation>
     </message>
     <message>
-        <source>On calls and recordings, others don&apos;t see the notch at all.</source>
-        <translation>Në thirrje dhe regjistrime, të tjerët nuk e shohin fare prerjen.</translation>
-    </message>
-    <message>
         <source>Beside the notch</source>
         <translation>Pranë prerjes</translation>
     </message>
@@ -2089,6 +2095,10 @@
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
         <translation>Kur shtypni tastet e volumit ose të ndriçimit, niveli shfaqet te prerja.</translation>
+    </message>
+    <message>
+        <source>Screen sharing on this desktop always includes the notch.</source>
+        <translation>Ndarja e ekranit në këtë desktop e përfshin gjithmonë prerjen.</translation>
     </message>
 </context>
 <context>

@@ -1326,6 +1326,16 @@
         <source>Run setup again…</source>
         <translation>Endesha usanidi tena…</translation>
     </message>
+    <message>
+        <source>Global keyboard shortcuts aren&apos;t available on this desktop.</source>
+        <comment>Under a Wayland session a program cannot listen to keys pressed in other apps</comment>
+        <translation>Njia za mkato za kibodi za mfumo mzima hazipatikani kwenye eneo-kazi hili.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be set up on this desktop. Choose other keys.</source>
+        <comment>%1: keys such as Ctrl+Alt+T; the keyboard lacks a key or the display server refused them</comment>
+        <translation>%1 haikuweza kuwekwa kwenye eneo-kazi hili. Chagua vitufe vingine.</translation>
+    </message>
 </context>
 <context>
     <name>GeocluePositionSource</name>
@@ -2057,10 +2067,6 @@
         <translation>Ficha unaposhiriki skrini yako</translation>
     </message>
     <message>
-        <source>On calls and recordings, others don&apos;t see the notch at all.</source>
-        <translation>Katika simu na rekodi, wengine hawaioni notch kabisa.</translation>
-    </message>
-    <message>
         <source>Beside the notch</source>
         <translation>Kando ya notch</translation>
     </message>
@@ -2089,6 +2095,10 @@
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
         <translation>Unapobonyeza vitufe vya sauti au mwangaza, kiwango huonyeshwa kwenye notch.</translation>
+    </message>
+    <message>
+        <source>Screen sharing on this desktop always includes the notch.</source>
+        <translation>Kushiriki skrini kwenye eneo-kazi hili huonyesha notch kila wakati.</translation>
     </message>
 </context>
 <context>

@@ -1326,6 +1326,16 @@
         <source>Run setup again…</source>
         <translation>Аз нав иҷро кардани танзими аввалия…</translation>
     </message>
+    <message>
+        <source>Global keyboard shortcuts aren&apos;t available on this desktop.</source>
+        <comment>Under a Wayland session a program cannot listen to keys pressed in other apps</comment>
+        <translation>Миёнбурҳои умумии клавиатура дар ин мизи корӣ дастрас нестанд.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be set up on this desktop. Choose other keys.</source>
+        <comment>%1: keys such as Ctrl+Alt+T; the keyboard lacks a key or the display server refused them</comment>
+        <translation>%1 дар ин мизи корӣ танзим нашуд. Тугмаҳои дигарро интихоб кунед.</translation>
+    </message>
 </context>
 <context>
     <name>GeocluePositionSource</name>
@@ -2057,10 +2067,6 @@
         <translation>Ҳангоми мубодилаи экран пинҳон кардан</translation>
     </message>
     <message>
-        <source>On calls and recordings, others don&apos;t see the notch at all.</source>
-        <translation>Дар зангҳо ва сабтҳо дигарон буришро тамоман намебинанд.</translation>
-    </message>
-    <message>
         <source>Beside the notch</source>
         <translation>Дар паҳлӯи буриш</translation>
     </message>
@@ -2089,6 +2095,10 @@
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
         <translation>Вақте ки тугмаҳои садо ё равшаниро пахш мекунед, сатҳ дар буриш нишон дода мешавад.</translation>
+    </message>
+    <message>
+        <source>Screen sharing on this desktop always includes the notch.</source>
+        <translation>Мубодилаи экран дар ин мизи корӣ ҳамеша буришро дар бар мегирад.</translation>
     </message>
 </context>
 <context>

@@ -1323,6 +1323,16 @@
         <source>Run setup again…</source>
         <translation>Kurulumu yeniden çalıştır…</translation>
     </message>
+    <message>
+        <source>Global keyboard shortcuts aren&apos;t available on this desktop.</source>
+        <comment>Under a Wayland session a program cannot listen to keys pressed in other apps</comment>
+        <translation>Genel klavye kısayolları bu masaüstünde kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be set up on this desktop. Choose other keys.</source>
+        <comment>%1: keys such as Ctrl+Alt+T; the keyboard lacks a key or the display server refused them</comment>
+        <translation>%1 bu masaüstünde ayarlanamadı. Başka tuşlar seçin.</translation>
+    </message>
 </context>
 <context>
     <name>GeocluePositionSource</name>
@@ -2051,10 +2061,6 @@
         <translation>Ekran paylaşılırken gizle</translation>
     </message>
     <message>
-        <source>On calls and recordings, others don&apos;t see the notch at all.</source>
-        <translation>Görüşmelerde ve kayıtlarda başkaları çentiği hiç görmez.</translation>
-    </message>
-    <message>
         <source>Beside the notch</source>
         <translation>Çentiğin yanında</translation>
     </message>
@@ -2083,6 +2089,10 @@
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
         <translation>Ses veya parlaklık tuşlarına bastığınızda düzey çentikte görünür.</translation>
+    </message>
+    <message>
+        <source>Screen sharing on this desktop always includes the notch.</source>
+        <translation>Bu masaüstünde ekran paylaşımı çentiği her zaman içerir.</translation>
     </message>
 </context>
 <context>

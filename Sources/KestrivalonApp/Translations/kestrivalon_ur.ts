@@ -1326,6 +1326,16 @@
         <source>Run setup again…</source>
         <translation>سیٹ اپ دوبارہ چلائیں…</translation>
     </message>
+    <message>
+        <source>Global keyboard shortcuts aren&apos;t available on this desktop.</source>
+        <comment>Under a Wayland session a program cannot listen to keys pressed in other apps</comment>
+        <translation>اس ڈیسک ٹاپ پر عمومی کی بورڈ شارٹ کٹ دستیاب نہیں ہیں۔</translation>
+    </message>
+    <message>
+        <source>%1 couldn&apos;t be set up on this desktop. Choose other keys.</source>
+        <comment>%1: keys such as Ctrl+Alt+T; the keyboard lacks a key or the display server refused them</comment>
+        <translation>اس ڈیسک ٹاپ پر %1 سیٹ نہیں ہو سکیں۔ دوسری کلیدیں منتخب کریں۔</translation>
+    </message>
 </context>
 <context>
     <name>GeocluePositionSource</name>
@@ -2057,10 +2067,6 @@
         <translation>اسکرین شیئر کرتے وقت چھپائیں</translation>
     </message>
     <message>
-        <source>On calls and recordings, others don&apos;t see the notch at all.</source>
-        <translation>کالز اور ریکارڈنگز میں دوسروں کو نوچ بالکل نظر نہیں آتا۔</translation>
-    </message>
-    <message>
         <source>Beside the notch</source>
         <translation>نوچ کے ساتھ</translation>
     </message>
@@ -2089,6 +2095,10 @@
     <message>
         <source>When you press the volume or brightness keys, the level shows in the notch.</source>
         <translation>جب آپ آواز یا چمک کی کلیدیں دباتے ہیں تو سطح نوچ میں دکھائی دیتی ہے۔</translation>
+    </message>
+    <message>
+        <source>Screen sharing on this desktop always includes the notch.</source>
+        <translation>اس ڈیسک ٹاپ پر اسکرین شیئر کرتے وقت نوچ ہمیشہ نظر آتا ہے۔</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -341,4 +345,40 @@ TEST(AppDelegateTest, QuitInTheStatusMenuEndsTheEventLoop)
     QTimer::singleShot(0, quit, &QAction::trigger);
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST(AppDelegateTest, TheStatusIconsMarkFollowsTheThemesTextColour)
+{
+    // The most opaque pixel's colour: the mark's, whatever its antialiased edges.
+    const auto markColour = [](const QIcon& icon) {
+        const QImage image = icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+        QColor best(Qt::transparent);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y).alpha() > best.alpha()) {
+                    best = image.pixelColor(x, y);
+                }
+            }
+        }
+        return best;
+    };
+    // Edge pixels of the mark are only partly opaque, so a channel may be off by a rounding step.
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2
+            && std::abs(a.blue() - b.blue()) <= 2;
+    };
+    const QPalette original = QGuiApplication::palette();
+    DelegateHarness harness;
+    harness.model.storeSettings(settings(true, london()));
+    AppDelegate& delegate = harness.launch();
+    ASSERT_NE(delegate.statusItem(), nullptr);
+    EXPECT_TRUE(near(markColour(delegate.statusItem()->icon()), AppDelegate::statusIconColor(original)));
+
+    // The desktop turns dark: its text turns light, and so does the mark.
+    QPalette dark = original;
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    QApplication::setPalette(dark);
+    EXPECT_TRUE(near(markColour(delegate.statusItem()->icon()), QColor(0xEE, 0xEE, 0xEE)));
+    QApplication::setPalette(original);
+    EXPECT_TRUE(near(markColour(delegate.statusItem()->icon()), AppDelegate::statusIconColor(original)));
 }

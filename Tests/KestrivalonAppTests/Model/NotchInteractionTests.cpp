@@ -243,10 +243,17 @@ TEST(NotchInteractionTest, TheTasbihInTheNotch)
     settings.tasbihShortcut = TasbihShortcut::optionCommandT;
     model.setSettings(settings);
     EXPECT_TRUE(model.tasbihShortcutUnavailable());
+    EXPECT_EQ(model.tasbihShortcutError(), HotKeyError::taken);
     EXPECT_FALSE(harness.hotKeys.isRegistered(HotKeys::tasbihId));
+    // A session without global keys is told apart from keys held by another application.
+    harness.hotKeys.available = false;
+    settings.tasbihShortcut = TasbihShortcut::controlOptionT;
+    model.setSettings(settings);
+    EXPECT_EQ(model.tasbihShortcutError(), HotKeyError::unavailable);
     settings.tasbihShortcut = TasbihShortcut::off;
     model.setSettings(settings);
     EXPECT_FALSE(model.tasbihShortcutUnavailable());
+    EXPECT_EQ(model.tasbihShortcutError(), std::nullopt);
 }
 
 TEST(NotchInteractionTest, TheLevelDisplayShowsOnTheRestingNotchForOneAndAHalfSeconds)

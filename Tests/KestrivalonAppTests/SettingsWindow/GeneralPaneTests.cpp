@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include "Localization/Localization.h"
@@ -115,10 +116,53 @@ TEST(GeneralPaneTest, ShortcutPickerWritesTheKeysAndTheSetupButtonAsksTheModel)
     Q_EMIT picker.activated(3);
     EXPECT_EQ(harness.settings().tasbihShortcut, TasbihShortcut::controlOptionCommandT);
     EXPECT_EQ(harness.writes, 1);
-    EXPECT_TRUE(pane.takenRow().isHidden()) << "the keys were not refused";
-    EXPECT_EQ(GeneralSettingsPane::takenWarning(TasbihShortcut::controlOptionT),
-        QStringLiteral("Another app already uses Ctrl+Alt+T. Choose other keys."));
+    EXPECT_TRUE(pane.warningRow().isHidden()) << "the keys were not refused";
 
     pane.runSetupButton().click();
     EXPECT_EQ(harness.actions->setupRuns, 1);
+}
+
+TEST(GeneralPaneTest, EachReasonTheKeysFailGetsItsOwnWarning)
+{
+    struct Case {
+        HotKeyError error;
+        TasbihShortcut keys;
+        QString warning;
+    };
+    const Case cases[] = {
+        {HotKeyError::taken, TasbihShortcut::controlOptionT,
+            QStringLiteral("Another app already uses Ctrl+Alt+T. Choose other keys.")},
+        {HotKeyError::unavailable, TasbihShortcut::optionCommandT,
+            QStringLiteral("Global keyboard shortcuts aren't available on this desktop.")},
+        {HotKeyError::noSuchKey, TasbihShortcut::controlOptionCommandT,
+            QStringLiteral("Ctrl+Alt+Super+T couldn't be set up on this desktop. Choose other keys.")},
+        {HotKeyError::refused, TasbihShortcut::controlOptionT,
+            QStringLiteral("Ctrl+Alt+T couldn't be set up on this desktop. Choose other keys.")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GeneralSettingsPane::shortcutWarning(c.keys, c.error), c.warning) << static_cast<int>(c.error);
+    }
+
+    // The pane follows the model's reason: no global keys at all is not shown as keys taken.
+    SettingsHarness harness;
+    harness.make();
+    harness.model.hotKeys.available = false;
+    AppSettings settings = harness.settings();
+    settings.tasbihShortcut = TasbihShortcut::optionCommandT;
+    harness.model.model->setSettings(settings);
+    auto context = harness.context();
+    GeneralSettingsPane pane(context);
+    ASSERT_FALSE(pane.warningRow().isHidden());
+    EXPECT_EQ(pane.warningRow().findChild<QLabel*>()->text(),
+        QStringLiteral("Global keyboard shortcuts aren't available on this desktop."));
+
+    harness.model.hotKeys.available = true;
+    harness.model.hotKeys.taken.push_back(*HotKeyCombination::of(TasbihShortcut::controlOptionT));
+    settings.tasbihShortcut = TasbihShortcut::controlOptionT;
+    harness.model.model->setSettings(settings);
+    EXPECT_EQ(pane.warningRow().findChild<QLabel*>()->text(),
+        QStringLiteral("Another app already uses Ctrl+Alt+T. Choose other keys."));
+    settings.tasbihShortcut = TasbihShortcut::off;
+    harness.model.model->setSettings(settings);
+    EXPECT_TRUE(pane.warningRow().isHidden());
 }

@@ -9,6 +9,9 @@
 #include "SettingsWindow/PrivacySettingsPane.h"
 #include "SettingsWindow/ReminderCheckTexts.h"
 #include "SettingsWindow/RemindersSettingsPane.h"
+#include "SettingsWindow/SwitchControl.h"
+#include "SettingsWindow/ToneLabel.h"
+#include "TestSupport/SettingsHarness.h"
 
 using namespace kestrivalon;
 
@@ -195,4 +198,25 @@ TEST(PaneTextsTest, HealthCheckHeaderAndTheLineOfItsLastRun)
     EXPECT_EQ(ReminderCheckTexts::checkedLine(run, run + 60), QStringLiteral("Checked 1 minute ago.") + again);
     EXPECT_EQ(ReminderCheckTexts::checkedLine(run, run + 3 * 3600 + 5), QStringLiteral("Checked 3 hours ago.") + again);
     QLocale::setDefault(previous);
+}
+
+TEST(PaneTextsTest, HidingFromScreenSharingIsShownUnavailableAndTheStoredChoiceIsKept)
+{
+    SettingsHarness harness;
+    AppSettings stored;
+    stored.hideFromScreenCapture = true;
+    harness.make(stored);
+    auto context = harness.context();
+    NotchSettingsPage pane(context);
+    SwitchControl& toggle = pane.screenSharingSwitch();
+    EXPECT_FALSE(toggle.isEnabled());
+    EXPECT_FALSE(toggle.isChecked()) << "never shown as hiding the notch";
+    auto* row = qobject_cast<FormRow*>(toggle.parentWidget());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->noteLabel()->text(), QStringLiteral("Screen sharing on this desktop always includes the notch."));
+
+    toggle.click();
+    EXPECT_FALSE(toggle.isChecked());
+    EXPECT_EQ(harness.writes, 0);
+    EXPECT_TRUE(harness.settings().hideFromScreenCapture);
 }

@@ -42,28 +42,37 @@ TEST(AudioSnapshotTest, HeadphonesAreBluetoothOrTheBuiltInJack)
     }
 }
 
-TEST(AudioSnapshotTest, OnlyARunningRecordingOfARealSourceIsAMicrophoneInUse)
+TEST(AudioSnapshotTest, OnlyARunningRecordingOfTheDefaultInputIsAMicrophoneInUse)
 {
     const std::vector<AudioSnapshot::Source> sources{
         {.index = 1, .name = "speakers.monitor", .isMonitor = true},
         {.index = 2, .name = "microphone", .isMonitor = false},
+        {.index = 3, .name = "webcam", .isMonitor = false},
     };
     struct Case {
         const char* what;
+        std::string defaultInput;
         std::vector<AudioSnapshot::Recording> recordings;
         bool inUse;
     };
     const Case cases[] = {
-        {"nothing records", {}, false},
-        {"a call records the microphone", {{.index = 7, .source = 2}}, true},
-        {"a screen recorder records the monitor", {{.index = 7, .source = 1}}, false},
-        {"the microphone's recording is paused", {{.index = 7, .source = 2, .corked = true}}, false},
-        {"a level meter watches the microphone", {{.index = 7, .source = 2, .resampleMethod = "peaks"}}, false},
-        {"a recording of a source that is gone", {{.index = 7, .source = 9}}, false},
-        {"a monitor and the microphone", {{.index = 7, .source = 1}, {.index = 8, .source = 2}}, true},
+        {"nothing records", "microphone", {}, false},
+        {"a call records the default input", "microphone", {{.index = 7, .source = 2}}, true},
+        {"another input records, not the default", "microphone", {{.index = 7, .source = 3}}, false},
+        {"no default input while another input records", "", {{.index = 7, .source = 3}}, false},
+        {"the default names a source that is gone", "gone", {{.index = 7, .source = 2}}, false},
+        {"a screen recorder records the monitor", "microphone", {{.index = 7, .source = 1}}, false},
+        {"the default input is a monitor", "speakers.monitor", {{.index = 7, .source = 1}}, false},
+        {"the default input's recording is paused", "microphone", {{.index = 7, .source = 2, .corked = true}}, false},
+        {"a level meter watches the default input", "microphone",
+            {{.index = 7, .source = 2, .resampleMethod = "peaks"}}, false},
+        {"a recording of a source that is gone", "microphone", {{.index = 7, .source = 9}}, false},
+        {"a monitor and the default input", "microphone", {{.index = 7, .source = 1}, {.index = 8, .source = 2}},
+            true},
+        {"the default moved to the input that records", "webcam", {{.index = 7, .source = 3}}, true},
     };
     for (const Case& c : cases) {
-        const AudioSnapshot snapshot{.sources = sources, .recordings = c.recordings};
+        const AudioSnapshot snapshot{.defaultSourceName = c.defaultInput, .sources = sources, .recordings = c.recordings};
         EXPECT_EQ(snapshot.isMicrophoneInUse(), c.inUse) << c.what;
     }
 }

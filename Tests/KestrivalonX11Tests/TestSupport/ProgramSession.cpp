@@ -29,6 +29,7 @@ ProgramSession::ProgramSession()
     m_environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + root + QStringLiteral("/no-sound-server"));
     m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     m_environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    m_environment.remove(QStringLiteral("XDG_SESSION_TYPE"));
 }
 
 QProcess& ProgramSession::start(const QStringList& arguments)

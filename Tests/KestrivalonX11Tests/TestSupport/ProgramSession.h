@@ -26,6 +26,11 @@ public:
     bool isReady() const { return m_folder.isValid() && m_bus.isRunning(); }
     // The programs' configuration folder (XDG_CONFIG_HOME), empty at the start.
     QString configFolder() const { return m_folder.path() + QStringLiteral("/config"); }
+    // The programs' runtime folder (XDG_RUNTIME_DIR), where a compositor of theirs puts its socket.
+    QString runtimeFolder() const { return m_folder.path() + QStringLiteral("/runtime"); }
+    // The environment the programs start with (the test's X server, on the X11 platform); a test
+    // may change it before `start`.
+    QProcessEnvironment& environment() { return m_environment; }
     // Stores settings whose onboarding is done, so the programs start straight into the tray and notch.
     bool finishOnboarding() const;
 

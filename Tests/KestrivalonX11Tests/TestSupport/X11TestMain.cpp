@@ -22,6 +22,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // The tests' own Xvfb is the whole session, whatever desktop the tests were started from.
+    qunsetenv("WAYLAND_DISPLAY");
+    qunsetenv("XDG_SESSION_TYPE");
     QApplication::setApplicationName(QStringLiteral("KestrivalonTests"));
     QApplication::setOrganizationName(QStringLiteral("Kestrivalon"));
     int result = 0;
