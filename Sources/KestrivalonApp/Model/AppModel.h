@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -311,6 +312,7 @@ private:
     // Reminder engine, further steps.
     void present(const Reminder& reminder, bool quietly);
     void markFired(const std::vector<Reminder>& reminders);
+    bool hasFired(const Reminder& reminder) const;
     void closeReminder();
     void snoozeFired(const Reminder& reminder, Date due);
     // The Friday note may take the notch now (the call check aside).
@@ -389,9 +391,11 @@ private:
     std::optional<SettingsPane> m_requestedSettingsPane;
     std::optional<AppSection> m_requestedSection;
 
-    // Reminder engine: fired ids with their fire dates (kept 48 h), and the reminders kept back
-    // for a free notch, the end of a call and the screens' wake.
-    std::map<std::string, Date> m_firedReminders;
+    // Reminder engine: the fired reminders by id and fire date (kept 48 h after it), and the
+    // reminders kept back for a free notch, the end of a call and the screens' wake. An id names
+    // only the day, the prayer and the kind: after a change of place, method, timetable or zone
+    // the same id comes at another instant, and that is another event, which must still fire.
+    std::set<std::pair<std::string, Date>> m_firedReminders;
     std::optional<Reminder> m_pendingFriday;
     std::optional<Reminder> m_silencedForCall;
     std::optional<Reminder> m_unseenWhileScreensAsleep;
