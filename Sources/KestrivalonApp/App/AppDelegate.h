@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QObject>
+#include <QPointer>
 
 #include "App/AppWindows.h"
 #include "App/WindowOpeners.h"
@@ -12,6 +13,7 @@
 
 class QAction;
 class QMenu;
+class QMessageBox;
 class QSystemTrayIcon;
 
 namespace kestrivalon {
@@ -90,6 +92,8 @@ private:
     void showAppWindow();
     void showSettingsWindow();
     void showPauseScreen(const Reminder& reminder, bool isPreview);
+    // Shows the model's storage notice, or closes it once dismissed.
+    void showStorageNotice();
 
     // A new "Check for Updates…" row: hidden when this build has no updater.
     static QAction* makeUpdatesItem(const Updater& updater);
@@ -109,6 +113,7 @@ private:
     std::unique_ptr<QSystemTrayIcon> m_statusItem;
     QAction* m_nextPrayerItem = nullptr;
     QAction* m_updatesItem = nullptr;
+    QPointer<QMessageBox> m_storageNoticeBox;
 };
 
 } // namespace kestrivalon

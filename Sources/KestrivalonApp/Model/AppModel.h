@@ -31,6 +31,7 @@
 #include "Reminders/Reminder.h"
 #include "Reminders/ReminderPlanner.h"
 #include "Settings/SettingsStore.h"
+#include "Settings/StorageNotice.h"
 #include "Tasbih/TasbihSession.h"
 #include "Timers/DelayedStep.h"
 #include "Timetable/MosqueDay.h"
@@ -72,8 +73,8 @@ public:
     static constexpr double minuteTimerTolerance = 0.5;
     static constexpr double reminderTimerTolerance = 0.2;
 
-    // Loads the settings, the tasbih session and the tracker (saving the last two straight back)
-    // and moves the calculation method once; starts nothing.
+    // Loads the settings, the tasbih session and the tracker (saving the session straight back,
+    // and the tracker when it is empty) and moves the calculation method once; starts nothing.
     AppModel(SettingsStore& store, AppServices services, QObject* parent = nullptr);
     ~AppModel() override;
 
@@ -105,7 +106,7 @@ public:
     // Saved through the settings store on every write, equal or not.
     const std::optional<TasbihSession>& tasbih() const { return m_tasbih; }
     void setTasbih(std::optional<TasbihSession> session);
-    // Saved through the settings store on every write, equal or not.
+    // Saved through the settings store on every change.
     const PrayerLog& prayerLog() const { return m_prayerLog; }
     // The state the notch logic wants.
     const NotchState& notchState() const { return m_notchState; }
@@ -121,8 +122,14 @@ public:
     bool isTuckedInFullScreen() const { return m_tuckedInFullScreen; }
     void setTuckedInFullScreen(bool tucked);
     const AppSettings& settings() const { return m_storedSettings; }
-    // Windows write whole values here; they are clamped, saved and applied.
-    void setSettings(AppSettings settings);
+    // Windows write whole values here; they are clamped, saved and applied. Settings the store
+    // refuses are not applied (so that they cannot hold up later changes): false then, with the
+    // storage notice set and `settingsChanged` sent for the views to show the settings kept.
+    bool setSettings(AppSettings settings);
+    // What the user is told about their saved data: something could not be read and was kept
+    // aside, or a change could not be saved. Stays until dismissed.
+    const std::optional<StorageNotice>& storageNotice() const { return m_storageNotice; }
+    void dismissStorageNotice();
     const std::optional<PrayerOverlap>& calendarOverlap() const { return m_calendarOverlap; }
     bool tasbihShortcutUnavailable() const { return m_tasbihShortcutUnavailable; }
     bool questionOffersTasbih() const { return m_questionOffersTasbih; }
@@ -253,6 +260,7 @@ Q_SIGNALS:
     void questionIsEarlyChanged();
     void requestedSettingsPaneChanged();
     void requestedSectionChanged();
+    void storageNoticeChanged();
 
     // Requests to the notch window controller and the delegate.
     // Lay the notch out again.
@@ -282,7 +290,9 @@ private:
     static std::vector<PrayerEvent> prayerDayEvents(const std::optional<PrayerStatus>& status, const PrayerClock& clock);
     // The stored location's zone; the system's when there is no location or it names none.
     TimeZone locationTimeZone() const;
-    void setPrayerLog(PrayerLog log);
+    // Applies the change to the tracker, which answers whether it changed anything; a change is
+    // signalled and saved.
+    void changePrayerLog(const std::function<bool(PrayerLog&)>& change);
     void foldNotchBeforeWindow();
 
     // Reminder engine.
@@ -303,7 +313,10 @@ private:
     void showPendingQuestionIfIdle();
 
     // Settings application.
-    void applySettings(AppSettings settings);
+    bool applySettings(AppSettings settings);
+    // Tells the user of a save that did not last; a change held in memory only, when the store
+    // said at opening that nothing will be saved, was told already.
+    void noteSave(StoreOutcome outcome);
     void moveToOfficialMethodOnce();
     void updateTasbihShortcut();
     void refreshCalendarOverlap(Date now);
@@ -390,6 +403,7 @@ private:
     std::optional<Date> m_lastEndCheck;
     std::optional<SettingsPane> m_requestedSettingsPane;
     std::optional<AppSection> m_requestedSection;
+    std::optional<StorageNotice> m_storageNotice;
 
     // Reminder engine: the fired reminders by id and fire date (kept 48 h after it), and the
     // reminders kept back for a free notch, the end of a call and the screens' wake. An id names
