@@ -222,8 +222,9 @@ void AppDelegate::showStorageNotice()
         }
         return;
     }
-    const bool made = !m_storageNoticeBox;
-    m_storageNoticeBox = StorageNoticeBox::present(m_storageNoticeBox, *notice);
+    // A box the user closed is on its way out: a new notice gets a new one.
+    const bool made = !m_storageNoticeBox || !m_storageNoticeBox->isVisible();
+    m_storageNoticeBox = StorageNoticeBox::present(made ? nullptr : m_storageNoticeBox.data(), *notice);
     if (made) {
         // Closed by the user: told, until something new happens.
         connect(m_storageNoticeBox, &QMessageBox::finished, m_model.get(), &AppModel::dismissStorageNotice);

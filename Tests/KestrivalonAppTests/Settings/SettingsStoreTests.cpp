@@ -111,7 +111,10 @@ TEST_F(SettingsStoreTest, SettingsAreReadFieldByFieldAndOnlyAWrongShapeFallsBack
         {"whole record", bytes(whole.toJson()), whole, nullptr},
         {"older record with fewer fields", bytes(olderRecord), older, nullptr},
         {"unreadable fields", bytes(R"({"hijriDayOffset":"one","reminders":[],"excusedDays":true})"), damaged, nullptr},
-        {"not bytes", Json{{"excusedDays", true}}, {}, nullptr},
+        // A JSON value put there in place of the store's bytes is unreadable too, and kept.
+        {"not bytes", Json{{"excusedDays", true}}, {},
+            "kestrivalon.settings: Kestrivalon: could not read saved settings (<root>: The record is a JSON value, "
+            "not the encoded data.). Using defaults."},
         {"not an object", bytes("[1, 2]"),
             {},
             "kestrivalon.settings: Kestrivalon: could not read saved settings (<root>: Expected to decode object but "
