@@ -300,8 +300,8 @@ MosqueTimetable timetableOf(int days)
     std::map<LocalDay, MosqueDay> rows;
     for (int day = 0; day < days; ++day) {
         rows.emplace(LocalDay(2026, 5, 1).adding(day),
-            MosqueDay(ClockTime(240), ClockTime(320), ClockTime(780), ClockTime(1080), ClockTime(1230), ClockTime(1320),
-                {}));
+            MosqueDay(*ClockTime::make(240), ClockTime::make(320), *ClockTime::make(780), *ClockTime::make(1080),
+                *ClockTime::make(1230), *ClockTime::make(1320), {}));
     }
     return MosqueTimetable("Central Mosque", std::move(rows), {});
 }
