@@ -5,9 +5,11 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSystemTrayIcon>
 
 #include "App/MainMenu.h"
+#include "App/StorageNoticeBox.h"
 #include "Design/BrandMark.h"
 #include "Location/LocationService.h"
 #include "Model/AppModel.h"
@@ -58,6 +60,7 @@ void AppDelegate::applicationDidFinishLaunching()
     connect(m_model.get(), &AppModel::openSettingsRequested, this, &AppDelegate::showSettingsWindow);
     connect(m_model.get(), &AppModel::openAppRequested, this, &AppDelegate::showAppWindow);
     connect(m_model.get(), &AppModel::runSetupRequested, this, &AppDelegate::showOnboarding);
+    connect(m_model.get(), &AppModel::storageNoticeChanged, this, &AppDelegate::showStorageNotice);
 
     // 13. The updater starts on first use.
     m_platform.updater();
@@ -69,6 +72,8 @@ void AppDelegate::applicationDidFinishLaunching()
     if (m_windows) {
         m_windows->applicationStarted();
     }
+    // What loading the saved data could not read, or why nothing will be saved.
+    showStorageNotice();
 
     // 17., 18. The onboarding when it was never completed, which also asks for the location;
     // otherwise the settings window while no location is set.
@@ -228,6 +233,24 @@ void AppDelegate::showSettingsWindow()
 {
     if (m_platform.windows.showSettings) {
         m_platform.windows.showSettings();
+    }
+}
+
+void AppDelegate::showStorageNotice()
+{
+    const std::optional<StorageNotice>& notice = m_model->storageNotice();
+    if (!notice) {
+        if (m_storageNoticeBox && m_storageNoticeBox->isVisible()) {
+            m_storageNoticeBox->close();
+        }
+        return;
+    }
+    // A box the user closed is on its way out: a new notice gets a new one.
+    const bool made = !m_storageNoticeBox || !m_storageNoticeBox->isVisible();
+    m_storageNoticeBox = StorageNoticeBox::present(made ? nullptr : m_storageNoticeBox.data(), *notice);
+    if (made) {
+        // Closed by the user: told, until something new happens.
+        connect(m_storageNoticeBox, &QMessageBox::finished, m_model.get(), &AppModel::dismissStorageNotice);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPalette>
+#include <QPointer>
 
 #include "App/AppWindows.h"
 #include "App/WindowOpeners.h"
@@ -14,6 +15,7 @@
 
 class QAction;
 class QMenu;
+class QMessageBox;
 class QSystemTrayIcon;
 
 namespace kestrivalon {
@@ -99,6 +101,8 @@ private:
     void showAppWindow();
     void showSettingsWindow();
     void showPauseScreen(const Reminder& reminder, bool isPreview);
+    // Shows the model's storage notice, or closes it once dismissed.
+    void showStorageNotice();
 
     // A new "Check for Updates…" row: hidden when this build has no updater.
     static QAction* makeUpdatesItem(const Updater& updater);
@@ -118,6 +122,7 @@ private:
     std::unique_ptr<QSystemTrayIcon> m_statusItem;
     QAction* m_nextPrayerItem = nullptr;
     QAction* m_updatesItem = nullptr;
+    QPointer<QMessageBox> m_storageNoticeBox;
 };
 
 } // namespace kestrivalon

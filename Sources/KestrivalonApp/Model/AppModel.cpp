@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QStringList>
+
 #include "Content/ContentStore.h"
 #include "Hijri/HijriCalendar.h"
 #include "Hijri/IslamicDays.h"
@@ -60,10 +62,32 @@ AppModel::AppModel(SettingsStore& store, AppServices services, QObject* parent)
     , m_storedSettings(store.load())
     , m_lastEndCheck(storedInstant(m_services.defaults, trackerEndCheckKey))
 {
-    // Written through their setters, so both are saved again at once: a finished or empty
-    // tasbih session and an empty tracker leave the defaults.
+    // Written through its setter, so it is saved again at once: a finished or empty session
+    // leaves the defaults.
     setTasbih(m_store.loadTasbih());
-    setPrayerLog(m_store.loadPrayerLog());
+    // A readable tracker is not written back: it would be the same, and it may hold many years.
+    // An empty one (none, or one kept aside as unreadable) leaves the defaults.
+    m_prayerLog = m_store.loadPrayerLog();
+    if (m_prayerLog.isEmpty()) {
+        noteSave(m_store.savePrayerLog(m_prayerLog));
+    }
+    // What the user is told once the program shows: what was kept aside, and whether anything
+    // will be saved at all.
+    const UserDefaultsOpening opening = m_services.defaults.opening();
+    if (m_store.hasKeptAside() || !opening.keptAsideAt.isEmpty() || !opening.notSaving.isEmpty()) {
+        QStringList details;
+        if (!opening.keptAsideAt.isEmpty()) {
+            details.append(opening.keptAsideAt);
+        }
+        if (!opening.notSaving.isEmpty()) {
+            details.append(opening.notSaving);
+        }
+        m_storageNotice = StorageNotice{
+            .keptAside = m_store.hasKeptAside() || !opening.keptAsideAt.isEmpty(),
+            .notSaved = !opening.notSaving.isEmpty(),
+            .details = details.join(QLatin1Char('\n')),
+        };
+    }
     moveToOfficialMethodOnce();
 }
 
@@ -219,16 +243,38 @@ void AppModel::foldNotchBeforeWindow()
     armUnattendedClose();
 }
 
+// The session and the tracker stay as they are in memory when a save fails: each is saved whole,
+// so the next save that succeeds keeps it all.
 void AppModel::setTasbih(std::optional<TasbihSession> session)
 {
     assign(m_tasbih, std::move(session), &AppModel::tasbihChanged);
-    m_store.saveTasbih(m_tasbih);
+    noteSave(m_store.saveTasbih(m_tasbih));
 }
 
-void AppModel::setPrayerLog(PrayerLog log)
+// In place: copying or comparing a tracker of many years would cost far more than the change.
+void AppModel::changePrayerLog(const std::function<bool(PrayerLog&)>& change)
 {
-    assign(m_prayerLog, std::move(log), &AppModel::prayerLogChanged);
-    m_store.savePrayerLog(m_prayerLog);
+    if (!change(m_prayerLog)) {
+        return;
+    }
+    Q_EMIT prayerLogChanged();
+    noteSave(m_store.savePrayerLog(m_prayerLog));
+}
+
+void AppModel::noteSave(StoreOutcome outcome)
+{
+    if (outcome == StoreOutcome::saved
+        || (outcome == StoreOutcome::notWritten && !m_services.defaults.opening().notSaving.isEmpty())) {
+        return;
+    }
+    StorageNotice notice = m_storageNotice.value_or(StorageNotice{});
+    notice.notSaved = true;
+    assign(m_storageNotice, std::optional(std::move(notice)), &AppModel::storageNoticeChanged);
+}
+
+void AppModel::dismissStorageNotice()
+{
+    assign(m_storageNotice, std::optional<StorageNotice>(), &AppModel::storageNoticeChanged);
 }
 
 void AppModel::setPresentedState(NotchState state)
@@ -246,9 +292,9 @@ void AppModel::setTuckedInFullScreen(bool tucked)
     assign(m_tuckedInFullScreen, tucked, &AppModel::tuckedInFullScreenChanged);
 }
 
-void AppModel::setSettings(AppSettings settings)
+bool AppModel::setSettings(AppSettings settings)
 {
-    applySettings(std::move(settings));
+    return applySettings(std::move(settings));
 }
 
 void AppModel::setRequestedSettingsPane(std::optional<SettingsPane> pane)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -31,6 +32,7 @@
 #include "Reminders/ReminderPlanner.h"
 #include "Settings/SettingsStore.h"
 #include "System/HotKeys.h"
+#include "Settings/StorageNotice.h"
 #include "Tasbih/TasbihSession.h"
 #include "Timers/DelayedStep.h"
 #include "Timetable/MosqueDay.h"
@@ -72,8 +74,8 @@ public:
     static constexpr double minuteTimerTolerance = 0.5;
     static constexpr double reminderTimerTolerance = 0.2;
 
-    // Loads the settings, the tasbih session and the tracker (saving the last two straight back)
-    // and moves the calculation method once; starts nothing.
+    // Loads the settings, the tasbih session and the tracker (saving the session straight back,
+    // and the tracker when it is empty) and moves the calculation method once; starts nothing.
     AppModel(SettingsStore& store, AppServices services, QObject* parent = nullptr);
     ~AppModel() override;
 
@@ -105,7 +107,7 @@ public:
     // Saved through the settings store on every write, equal or not.
     const std::optional<TasbihSession>& tasbih() const { return m_tasbih; }
     void setTasbih(std::optional<TasbihSession> session);
-    // Saved through the settings store on every write, equal or not.
+    // Saved through the settings store on every change.
     const PrayerLog& prayerLog() const { return m_prayerLog; }
     // The state the notch logic wants.
     const NotchState& notchState() const { return m_notchState; }
@@ -121,8 +123,14 @@ public:
     bool isTuckedInFullScreen() const { return m_tuckedInFullScreen; }
     void setTuckedInFullScreen(bool tucked);
     const AppSettings& settings() const { return m_storedSettings; }
-    // Windows write whole values here; they are clamped, saved and applied.
-    void setSettings(AppSettings settings);
+    // Windows write whole values here; they are clamped, saved and applied. Settings the store
+    // refuses are not applied (so that they cannot hold up later changes): false then, with the
+    // storage notice set and `settingsChanged` sent for the views to show the settings kept.
+    bool setSettings(AppSettings settings);
+    // What the user is told about their saved data: something could not be read and was kept
+    // aside, or a change could not be saved. Stays until dismissed.
+    const std::optional<StorageNotice>& storageNotice() const { return m_storageNotice; }
+    void dismissStorageNotice();
     const std::optional<PrayerOverlap>& calendarOverlap() const { return m_calendarOverlap; }
     bool tasbihShortcutUnavailable() const { return m_tasbihShortcutError.has_value(); }
     // Why the chosen tasbih keys could not be registered; nothing while they work or are off.
@@ -256,6 +264,7 @@ Q_SIGNALS:
     void questionIsEarlyChanged();
     void requestedSettingsPaneChanged();
     void requestedSectionChanged();
+    void storageNoticeChanged();
 
     // Requests to the notch window controller and the delegate.
     // Lay the notch out again.
@@ -285,7 +294,9 @@ private:
     static std::vector<PrayerEvent> prayerDayEvents(const std::optional<PrayerStatus>& status, const PrayerClock& clock);
     // The stored location's zone; the system's when there is no location or it names none.
     TimeZone locationTimeZone() const;
-    void setPrayerLog(PrayerLog log);
+    // Applies the change to the tracker, which answers whether it changed anything; a change is
+    // signalled and saved.
+    void changePrayerLog(const std::function<bool(PrayerLog&)>& change);
     void foldNotchBeforeWindow();
 
     // Reminder engine.
@@ -306,7 +317,10 @@ private:
     void showPendingQuestionIfIdle();
 
     // Settings application.
-    void applySettings(AppSettings settings);
+    bool applySettings(AppSettings settings);
+    // Tells the user of a save that did not last; a change held in memory only, when the store
+    // said at opening that nothing will be saved, was told already.
+    void noteSave(StoreOutcome outcome);
     void moveToOfficialMethodOnce();
     void updateTasbihShortcut();
     void refreshCalendarOverlap(Date now);
@@ -315,6 +329,7 @@ private:
     // Reminder engine, further steps.
     void present(const Reminder& reminder, bool quietly);
     void markFired(const std::vector<Reminder>& reminders);
+    bool hasFired(const Reminder& reminder) const;
     void closeReminder();
     void snoozeFired(const Reminder& reminder, Date due);
     // The Friday note may take the notch now (the call check aside).
@@ -392,10 +407,13 @@ private:
     std::optional<Date> m_lastEndCheck;
     std::optional<SettingsPane> m_requestedSettingsPane;
     std::optional<AppSection> m_requestedSection;
+    std::optional<StorageNotice> m_storageNotice;
 
-    // Reminder engine: fired ids with their fire dates (kept 48 h), and the reminders kept back
-    // for a free notch, the end of a call and the screens' wake.
-    std::map<std::string, Date> m_firedReminders;
+    // Reminder engine: the fired reminders by id and fire date (kept 48 h after it), and the
+    // reminders kept back for a free notch, the end of a call and the screens' wake. An id names
+    // only the day, the prayer and the kind: after a change of place, method, timetable or zone
+    // the same id comes at another instant, and that is another event, which must still fire.
+    std::set<std::pair<std::string, Date>> m_firedReminders;
     std::optional<Reminder> m_pendingFriday;
     std::optional<Reminder> m_silencedForCall;
     std::optional<Reminder> m_unseenWhileScreensAsleep;

@@ -66,7 +66,7 @@ void AppModel::processReminders(Date now)
             // are still in the fired table.
             std::vector<Reminder> due;
             for (Reminder& reminder : planner->reminders(std::min(lastCheck, now), now + 1)) {
-                if (!m_firedReminders.contains(reminder.id)) {
+                if (!hasFired(reminder)) {
                     due.push_back(std::move(reminder));
                 }
             }
@@ -78,14 +78,14 @@ void AppModel::processReminders(Date now)
             const std::vector<Reminder> gap = planner->reminders(lastCheck, now + 1);
             const auto friday = std::find_if(gap.rbegin(), gap.rend(), [&](const Reminder& reminder) {
                 return reminder.kind == ReminderKind::friday && reminder.fireDate > lastCheck
-                    && !m_firedReminders.contains(reminder.id);
+                    && !hasFired(reminder);
             });
             if (friday != gap.rend()) {
                 markFired({*friday});
                 m_pendingFriday = *friday;
             }
             const std::optional<Reminder> missed = planner->missedReminder(lastCheck, now);
-            if (missed && !m_firedReminders.contains(missed->id)) {
+            if (missed && !hasFired(*missed)) {
                 markFired({*missed});
                 present(*missed, true);
             }
@@ -98,10 +98,15 @@ void AppModel::processReminders(Date now)
 void AppModel::markFired(const std::vector<Reminder>& reminders)
 {
     for (const Reminder& reminder : reminders) {
-        m_firedReminders.insert_or_assign(reminder.id, reminder.fireDate);
+        m_firedReminders.emplace(reminder.id, reminder.fireDate);
     }
     const Date oldest = m_services.clock.now() - firedMemory;
     std::erase_if(m_firedReminders, [oldest](const auto& entry) { return !(entry.second > oldest); });
+}
+
+bool AppModel::hasFired(const Reminder& reminder) const
+{
+    return m_firedReminders.contains({reminder.id, reminder.fireDate});
 }
 
 void AppModel::present(const Reminder& reminder, bool quietly)

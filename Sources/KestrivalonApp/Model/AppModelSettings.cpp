@@ -60,16 +60,23 @@ const char* reason(HotKeyError error)
 
 } // namespace
 
-// Clamps, stores and saves, then re-derives only what the changed fields affect, in this order.
-void AppModel::applySettings(AppSettings settings)
+// Clamps, saves and stores, then re-derives only what the changed fields affect, in this order.
+bool AppModel::applySettings(AppSettings settings)
 {
     settings.hijriDayOffset = AppSettings::hijriDayOffsetRange.clamped(settings.hijriDayOffset);
     if (settings == m_storedSettings) {
-        return;
+        return true;
+    }
+    // Settings the store refuses (too large to keep, say) would fail every later save of the
+    // whole record too: they are not taken, and the views show again what is kept.
+    const StoreOutcome outcome = m_store.save(settings);
+    noteSave(outcome);
+    if (outcome == StoreOutcome::refused) {
+        Q_EMIT settingsChanged();
+        return false;
     }
     const AppSettings old = m_storedSettings;
     assign(m_storedSettings, std::move(settings), &AppModel::settingsChanged);
-    m_store.save(m_storedSettings);
     const AppSettings& current = m_storedSettings;
 
     const bool prayerInputsChanged = prayerInputsDiffer(old, current);
@@ -104,6 +111,7 @@ void AppModel::applySettings(AppSettings settings)
         || old.hideFromScreenCapture != current.hideFromScreenCapture || old.earStyle != current.earStyle) {
         Q_EMIT layoutChangeRequested(false);
     }
+    return true;
 }
 
 void AppModel::setLocation(Location location)
@@ -160,8 +168,11 @@ void AppModel::moveToOfficialMethodOnce()
     // re-derive.
     AppSettings settings = m_storedSettings;
     settings.prayer = move.settings;
-    assign(m_storedSettings, std::move(settings), &AppModel::settingsChanged);
-    m_store.save(m_storedSettings);
+    const StoreOutcome outcome = m_store.save(settings);
+    noteSave(outcome);
+    if (outcome != StoreOutcome::refused) {
+        assign(m_storedSettings, std::move(settings), &AppModel::settingsChanged);
+    }
 }
 
 void AppModel::updateTasbihShortcut()

@@ -4,6 +4,8 @@
 #include "Model/AppModel.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 #include <utility>
 
 #include <QCoreApplication>
@@ -43,9 +45,7 @@ bool AppModel::isUnanswered(const PrayerEvent& event) const
 
 void AppModel::recordAnswer(PrayerAnswer answer, const PrayerEvent& event)
 {
-    PrayerLog log = m_prayerLog;
-    log.record(answer, event);
-    setPrayerLog(std::move(log));
+    changePrayerLog([&](PrayerLog& log) { return log.record(answer, event); });
     m_autoMarked.erase(event);
 }
 
@@ -64,9 +64,7 @@ void AppModel::updatePrayerQuestion(const std::optional<PrayerEvent>& current, c
     const std::optional<PrayerEvent> previous = clock.previousPrayer(*current);
     if (previous && isUnanswered(*previous)) {
         if (m_storedSettings.excusedDays) {
-            PrayerLog log = m_prayerLog;
-            log.set(PrayerAnswer::excused, previous->prayer, previous->day);
-            setPrayerLog(std::move(log));
+            changePrayerLog([&](PrayerLog& log) { return log.record(PrayerAnswer::excused, *previous); });
         } else {
             m_pendingQuestion = previous;
         }
@@ -77,23 +75,41 @@ void AppModel::updatePrayerQuestion(const std::optional<PrayerEvent>& current, c
 void AppModel::markEndedPrayers(Date now, const PrayerClock& clock)
 {
     // Nothing is marked before a first check is stored.
+    bool storeCheck = !m_lastEndCheck;
     if (m_lastEndCheck) {
         const Date from = std::max(*m_lastEndCheck, now - endCheckReach);
         const bool excused = m_storedSettings.excusedDays;
-        for (const PrayerEvent& event : clock.prayersEnded(from, now)) {
-            if (m_prayerLog.answer(event)) {
-                continue;
-            }
-            recordAnswer(excused ? PrayerAnswer::excused : PrayerAnswer::notPrayed, event);
-            if (!excused) {
-                m_autoMarked.insert(event);
+        const std::vector<PrayerEvent> ended = clock.prayersEnded(from, now);
+        // The stored check only has to move past each prayer's end: a later run then starts
+        // after it. Between two ends it would tell the next run nothing new, so an idle minute
+        // writes nothing.
+        storeCheck = !ended.empty();
+        std::vector<PrayerEvent> unanswered;
+        std::ranges::copy_if(ended, std::back_inserter(unanswered),
+            [this](const PrayerEvent& event) { return !m_prayerLog.answer(event); });
+        if (!unanswered.empty()) {
+            // One change of the tracker for all of them: it is saved whole.
+            changePrayerLog([&](PrayerLog& log) {
+                for (const PrayerEvent& event : unanswered) {
+                    log.record(excused ? PrayerAnswer::excused : PrayerAnswer::notPrayed, event);
+                }
+                return true;
+            });
+            for (const PrayerEvent& event : unanswered) {
+                if (excused) {
+                    m_autoMarked.erase(event);
+                } else {
+                    m_autoMarked.insert(event);
+                }
             }
         }
         const Date forgotten = now - autoMarkMemory;
         std::erase_if(m_autoMarked, [forgotten](const PrayerEvent& event) { return !(event.date > forgotten); });
     }
     m_lastEndCheck = now;
-    m_services.defaults.set(now.toJson(), trackerEndCheckKey);
+    if (storeCheck) {
+        m_services.defaults.set(now.toJson(), trackerEndCheckKey);
+    }
 }
 
 void AppModel::showPendingQuestionIfIdle()
@@ -214,9 +230,7 @@ void AppModel::markPrayed(const Reminder& reminder, std::optional<PrayerEvent> e
 void AppModel::setMark(std::optional<PrayerAnswer> answer, PrayerName prayer, LocalDay day)
 {
     const std::optional<PrayerAnswer> old = m_prayerLog.answer(prayer, day);
-    PrayerLog log = m_prayerLog;
-    log.set(answer, prayer, day);
-    setPrayerLog(std::move(log));
+    changePrayerLog([&](PrayerLog& log) { return log.set(answer, prayer, day); });
     std::erase_if(m_autoMarked, [&](const PrayerEvent& event) { return event.prayer == prayer && event.day == day; });
 
     // Only a new made-up mark counts; clearing or changing one never raises the count.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <expected>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace kestrivalon {
 
@@ -92,7 +94,16 @@ std::expected<UserDefaultsValue, std::string> decodedEntry(Json& entry)
     return UserDefaultsValue(std::move(*decoded));
 }
 
-std::expected<Entries, std::string> decodedDocument(const QByteArray& text)
+// A document read as far as it could be: the entries that could be read and why the others, or a
+// version this writer does not know, could not.
+struct DecodedDocument {
+    Entries entries;
+    std::vector<std::string> unread;
+};
+
+// Fails only when nothing of the file can be read: not JSON, or no object of values. One entry
+// that cannot be read, or another version's file, costs only what cannot be read.
+std::expected<DecodedDocument, std::string> decodedDocument(const QByteArray& text)
 {
     Json document;
     try {
@@ -103,29 +114,31 @@ std::expected<Entries, std::string> decodedDocument(const QByteArray& text)
     if (!document.is_object()) {
         return std::unexpected("the file does not hold an object");
     }
-    const auto version = document.find("version");
-    if (version == document.end() || !version->is_number_integer() || *version != formatVersion) {
-        return std::unexpected("the file has no known version");
-    }
     const auto entries = document.find("values");
     if (entries == document.end() || !entries->is_object()) {
         return std::unexpected("the file has no values");
     }
-    Entries values;
+    DecodedDocument decoded;
+    const auto version = document.find("version");
+    if (version == document.end() || !version->is_number_integer() || *version != formatVersion) {
+        decoded.unread.push_back("the file has no known version");
+    }
     for (auto& [key, entry] : entries->get_ref<Json::object_t&>()) {
         std::string line;
         try {
             line = entryLine(key, entry);
         } catch (const Json::exception& error) {
-            return std::unexpected(error.what());
+            decoded.unread.push_back(error.what());
+            continue;
         }
         auto value = decodedEntry(entry);
         if (!value) {
-            return std::unexpected(value.error() + " (" + key + ")");
+            decoded.unread.push_back(value.error() + " (" + key + ")");
+            continue;
         }
-        values.emplace(key, FileUserDefaults::Entry{std::move(*value), std::move(line)});
+        decoded.entries.emplace(key, FileUserDefaults::Entry{std::move(*value), std::move(line)});
     }
-    return values;
+    return decoded;
 }
 
 // What reading the file gave.
@@ -328,7 +341,7 @@ std::optional<UserDefaultsValue> FileUserDefaults::object(std::string_view key) 
     return found->second.value;
 }
 
-void FileUserDefaults::set(UserDefaultsValue value, std::string_view key)
+StoreOutcome FileUserDefaults::set(UserDefaultsValue value, std::string_view key)
 {
     // Refuse what the file could not hold as given, before anything changes.
     std::string line;
@@ -351,26 +364,29 @@ void FileUserDefaults::set(UserDefaultsValue value, std::string_view key)
         qCWarning(lcUserDefaults).noquote()
             << QStringLiteral("Kestrivalon: could not store the value for %1 (%2).")
                    .arg(fromUtf8(key), fromUtf8(error.what()));
-        return;
+        return StoreOutcome::refused;
     }
     auto found = m_entries.find(key);
     if (found == m_entries.end()) {
         found = m_entries.emplace(std::string(key), Entry{}).first;
+    } else if (found->second.line == line) {
+        // The same value again: the file already says so.
+        return m_fileIsOurs ? StoreOutcome::saved : StoreOutcome::notWritten;
     }
     m_linesSize = m_linesSize - found->second.line.size() + line.size();
     found->second = Entry{std::move(value), std::move(line)};
-    writeFile();
+    return writeFile();
 }
 
-void FileUserDefaults::removeObject(std::string_view key)
+StoreOutcome FileUserDefaults::removeObject(std::string_view key)
 {
     const auto found = m_entries.find(key);
     if (found == m_entries.end()) {
-        return;
+        return m_fileIsOurs ? StoreOutcome::saved : StoreOutcome::notWritten;
     }
     m_linesSize -= found->second.line.size();
     m_entries.erase(found);
-    writeFile();
+    return writeFile();
 }
 
 std::size_t FileUserDefaults::fileSizeWith(std::string_view key, std::size_t lineSize) const
@@ -395,60 +411,77 @@ void FileUserDefaults::readFile()
                               "empty; changes will not be saved.")
                    .arg(m_filePath, read.reason);
         m_fileIsOurs = false;
+        m_opening.notSaving = QStringLiteral("%1: %2").arg(m_filePath, read.reason);
         return;
     case Outcome::unreadable:
-        moveAside(read.reason);
+        keepAside(read.reason, true);
         return;
     case Outcome::text:
         break;
     }
-    auto entries = decodedDocument(read.text);
-    if (!entries) {
-        moveAside(fromUtf8(entries.error()));
+    auto decoded = decodedDocument(read.text);
+    if (!decoded) {
+        keepAside(fromUtf8(decoded.error()), true);
         return;
     }
-    m_entries = std::move(*entries);
+    m_entries = std::move(decoded->entries);
     m_linesSize = 0;
     for (const auto& [key, entry] : m_entries) {
         m_linesSize += entry.line.size();
     }
+    if (!decoded->unread.empty()) {
+        QStringList reasons;
+        for (const std::string& reason : decoded->unread) {
+            reasons.append(fromUtf8(reason));
+        }
+        // A copy of the whole file keeps what could not be read, and the rest is used. The file
+        // is written anew at once, so that the next start does not keep the same part aside
+        // again; without a copy it is never written.
+        if (keepAside(reasons.join(QStringLiteral("; ")), false)) {
+            writeFile();
+        }
+    }
 }
 
-void FileUserDefaults::moveAside(const QString& reason)
+bool FileUserDefaults::keepAside(const QString& reason, bool whole)
 {
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     const QString base = m_filePath + QStringLiteral(".unreadable-") + stamp;
     QString target = base;
-    // QFile::rename never replaces an existing file, so an earlier copy of the same second stays.
+    const auto notSaving = [&](const QString& why) {
+        qCWarning(lcUserDefaults).noquote()
+            << QStringLiteral("Kestrivalon: could not read the saved defaults (%1) and could not keep them aside "
+                              "(%2). Changes will not be saved.")
+                   .arg(reason, why);
+        m_fileIsOurs = false;
+        m_opening.notSaving = QStringLiteral("%1: %2").arg(m_filePath, why);
+        return false;
+    };
+    // Neither a rename nor a copy replaces an existing file, so an earlier copy of the same second stays.
     for (int attempt = 2; attempt <= 100; ++attempt) {
         QFile file(m_filePath);
-        if (file.rename(target)) {
+        if (whole ? file.rename(target) : file.copy(target)) {
             qCWarning(lcUserDefaults).noquote()
-                << QStringLiteral("Kestrivalon: could not read the saved defaults (%1). Moved them to %2 and started empty.")
+                << (whole ? QStringLiteral("Kestrivalon: could not read the saved defaults (%1). Moved them to %2 and "
+                                           "started empty.")
+                          : QStringLiteral("Kestrivalon: could not read all of the saved defaults (%1). Kept a copy at "
+                                           "%2 and read the rest."))
                        .arg(reason, target);
-            return;
+            m_opening.keptAsideAt = target;
+            return true;
         }
         if (!QFileInfo::exists(target)) {
-            qCWarning(lcUserDefaults).noquote()
-                << QStringLiteral("Kestrivalon: could not read the saved defaults (%1) and could not move them aside "
-                                  "(%2). Changes will not be saved.")
-                       .arg(reason, file.errorString());
-            m_fileIsOurs = false;
-            return;
+            return notSaving(file.errorString());
         }
         target = base + QLatin1Char('-') + QString::number(attempt);
     }
-    qCWarning(lcUserDefaults).noquote()
-        << QStringLiteral("Kestrivalon: could not read the saved defaults (%1) and could not move them aside. "
-                          "Changes will not be saved.")
-               .arg(reason);
-    m_fileIsOurs = false;
+    return notSaving(QStringLiteral("no free name"));
 }
 
-void FileUserDefaults::writeFile() const
+StoreOutcome FileUserDefaults::writeFile() const
 {
     if (!m_fileIsOurs) {
-        return;
+        return StoreOutcome::notWritten;
     }
     std::string text;
     text.reserve(documentSize(m_entries.size(), m_linesSize));
@@ -471,11 +504,13 @@ void FileUserDefaults::writeFile() const
     };
     if (!QDir().mkpath(folder)) {
         failed(QStringLiteral("cannot create the folder %1").arg(folder));
-        return;
+        return StoreOutcome::notWritten;
     }
     if (const auto failure = replaceFile(path, text)) {
         failed(*failure);
+        return StoreOutcome::notWritten;
     }
+    return StoreOutcome::saved;
 }
 
 } // namespace kestrivalon

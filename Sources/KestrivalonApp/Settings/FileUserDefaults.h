@@ -18,8 +18,10 @@ namespace kestrivalon {
 // file it leads to is replaced and its folder synced.
 //
 // A file that cannot be read or parsed is moved aside under a name with the time (the file
-// name plus ".unreadable-20250307T101500Z") and the store starts empty. If it cannot even be
-// moved aside, the store keeps changes in memory only, so that the file is never overwritten.
+// name plus ".unreadable-20250307T101500Z") and the store starts empty. A file of which only a
+// part cannot be read (an entry of another form, another version of the file) is copied there
+// whole and the rest is read. If the file cannot be kept aside, the store keeps changes in
+// memory only, so that the file is never overwritten. `opening()` tells what happened.
 // Something that is not a regular file (a named pipe, a device, a folder) or a file larger
 // than `maximumFileSize` is never read at all: the store starts empty, logs why, and leaves it
 // untouched, keeping changes in memory only.
@@ -43,8 +45,10 @@ public:
     // A JSON value that cannot be written as it is (text that is not UTF-8, a number that is
     // not finite, arrays and objects nested deeper than the file may be) or that would make the
     // file larger than `maximumFileSize` is refused with a log line and the key keeps its value.
-    void set(UserDefaultsValue value, std::string_view key) override;
-    void removeObject(std::string_view key) override;
+    // The same value again writes nothing.
+    StoreOutcome set(UserDefaultsValue value, std::string_view key) override;
+    StoreOutcome removeObject(std::string_view key) override;
+    UserDefaultsOpening opening() const override { return m_opening; }
 
     // A value and its line in the file, written once when the value is set or read.
     struct Entry {
@@ -55,8 +59,10 @@ public:
 
 private:
     void readFile();
-    void moveAside(const QString& reason);
-    void writeFile() const;
+    // Moves the file aside (`whole`) or copies it there; false when it could not, and changes are
+    // then held in memory only.
+    bool keepAside(const QString& reason, bool whole);
+    StoreOutcome writeFile() const;
     std::size_t fileSizeWith(std::string_view key, std::size_t lineSize) const;
 
     QString m_filePath;
@@ -64,6 +70,7 @@ private:
     // The sum of the entries' line sizes.
     std::size_t m_linesSize = 0;
     bool m_fileIsOurs = true;
+    UserDefaultsOpening m_opening;
 };
 
 } // namespace kestrivalon

@@ -17,7 +17,7 @@ Q_LOGGING_CATEGORY(lcSettingsStore, "kestrivalon.settings")
 
 } // namespace
 
-void SettingsStoreBase::write(std::string_view key, const std::function<Json()>& encode, Failure failure)
+StoreOutcome SettingsStoreBase::write(std::string_view key, const std::function<Json()>& encode, Failure failure)
 {
     std::string text;
     try {
@@ -33,27 +33,28 @@ void SettingsStoreBase::write(std::string_view key, const std::function<Json()>&
         text = encoded.dump();
     } catch (const std::exception& error) {
         log(failure, error);
-        return;
+        return StoreOutcome::refused;
     }
-    m_defaults.set(QByteArray::fromStdString(text), key);
+    return m_defaults.set(QByteArray::fromStdString(text), key);
 }
 
-void SettingsStoreBase::remove(std::string_view key)
+StoreOutcome SettingsStoreBase::remove(std::string_view key)
 {
-    m_defaults.removeObject(key);
+    return m_defaults.removeObject(key);
 }
 
-void SettingsStoreBase::keepAside(std::string_view key, const QByteArray& bytes)
+void SettingsStoreBase::keepAside(std::string_view key, const UserDefaultsValue& stored)
 {
+    m_keptAside = true;
     const std::string first = std::string(key) + ".unreadable";
     for (int number = 1;; ++number) {
         const std::string backupKey = number == 1 ? first : first + "." + decimalText(number);
         const auto kept = m_defaults.object(backupKey);
         if (!kept) {
-            m_defaults.set(bytes, backupKey);
+            m_defaults.set(stored, backupKey);
             return;
         }
-        if (const auto* keptBytes = std::get_if<QByteArray>(&*kept); keptBytes && *keptBytes == bytes) {
+        if (*kept == stored) {
             return;
         }
     }

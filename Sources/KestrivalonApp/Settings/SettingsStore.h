@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 #include <QByteArray>
@@ -49,6 +50,9 @@ public:
     static constexpr std::string_view unreadablePrayerLogKey = "prayerLog.v1.unreadable";
     static constexpr std::string_view tasbihSessionKey = "tasbihSession.v1";
 
+    // Whether a load of this store kept an unreadable record aside.
+    bool hasKeptAside() const { return m_keptAside; }
+
 protected:
     enum class Failure { readSettings, saveSettings, readPrayerLog, savePrayerLog, readTasbih, saveTasbih };
 
@@ -57,37 +61,44 @@ protected:
     {
     }
 
-    // The record stored as JSON bytes under the key; nothing when the key holds no bytes. Bytes
-    // that do not decode are logged and handed to `unreadable`, and give nothing.
+    // The record stored as JSON bytes under the key; nothing when the key is missing. A value
+    // that is not the store's bytes (a JSON value put there by hand) or bytes that do not decode
+    // are logged and handed to `unreadable`, and give nothing.
     template <StoredRecord Record, class Unreadable>
     std::optional<Record> read(std::string_view key, Failure failure, Unreadable unreadable) const
     {
-        const auto bytes = m_defaults.data(key);
-        if (!bytes) {
+        const auto stored = m_defaults.object(key);
+        if (!stored) {
             return std::nullopt;
         }
         try {
+            const auto* bytes = std::get_if<QByteArray>(&*stored);
+            if (!bytes) {
+                throw std::invalid_argument("<root>: The record is a JSON value, not the encoded data.");
+            }
             return Record::fromJson(parsed(*bytes), CodingPath{});
         } catch (const std::exception& error) {
             log(failure, error);
-            unreadable(*bytes);
+            unreadable(*stored);
             return std::nullopt;
         }
     }
 
-    // Writes the JSON bytes of `encode()` under the key; when encoding fails, logs and writes nothing.
-    void write(std::string_view key, const std::function<Json()>& encode, Failure failure);
-    void remove(std::string_view key);
-    // Keeps the bytes of an unreadable record aside: under "<key>.unreadable", or when that
+    // Writes the JSON bytes of `encode()` under the key; when encoding fails, logs, writes nothing
+    // and answers `refused`.
+    StoreOutcome write(std::string_view key, const std::function<Json()>& encode, Failure failure);
+    StoreOutcome remove(std::string_view key);
+    // Keeps an unreadable record aside as it was stored: under "<key>.unreadable", or when that
     // holds an earlier, different backup, under the first free "<key>.unreadable.<n>" (n from
-    // 2). A backup is never overwritten, and bytes already kept aside are not kept twice.
-    void keepAside(std::string_view key, const QByteArray& bytes);
+    // 2). A backup is never overwritten, and a record already kept aside is not kept twice.
+    void keepAside(std::string_view key, const UserDefaultsValue& stored);
 
 private:
     static Json parsed(const QByteArray& bytes);
     static void log(Failure failure, const std::exception& error);
 
     UserDefaults& m_defaults;
+    bool m_keptAside = false;
 };
 
 // The one place where the application's persistent state meets the user defaults: the
@@ -111,13 +122,14 @@ public:
     Settings load()
     {
         return read<Settings>(appSettingsKey, Failure::readSettings,
-            [this](const QByteArray& bytes) { keepAside(appSettingsKey, bytes); })
+            [this](const UserDefaultsValue& stored) { keepAside(appSettingsKey, stored); })
             .value_or(Settings());
     }
 
-    void save(const Settings& settings)
+    // Each save answers what became of the record: `refused` leaves the stored one as it was.
+    StoreOutcome save(const Settings& settings)
     {
-        write(appSettingsKey, [&settings] { return settings.toJson(); }, Failure::saveSettings);
+        return write(appSettingsKey, [&settings] { return settings.toJson(); }, Failure::saveSettings);
     }
 
     // An undecodable log gives the empty log; its bytes are copied aside exactly and stay
@@ -125,18 +137,17 @@ public:
     Log loadPrayerLog()
     {
         return read<Log>(prayerLogKey, Failure::readPrayerLog,
-            [this](const QByteArray& bytes) { keepAside(prayerLogKey, bytes); })
+            [this](const UserDefaultsValue& stored) { keepAside(prayerLogKey, stored); })
             .value_or(Log());
     }
 
     // A log without days is not stored: its key is removed.
-    void savePrayerLog(const Log& log)
+    StoreOutcome savePrayerLog(const Log& log)
     {
         if (Records::holdsNoDay(log)) {
-            remove(prayerLogKey);
-            return;
+            return remove(prayerLogKey);
         }
-        write(prayerLogKey, [&log] { return log.toJson(); }, Failure::savePrayerLog);
+        return write(prayerLogKey, [&log] { return log.toJson(); }, Failure::savePrayerLog);
     }
 
     // A stored session that is finished or has counted nothing gives none; its key stays until
@@ -151,17 +162,16 @@ public:
     }
 
     // Only a session in progress is stored; otherwise the key is removed.
-    void saveTasbih(const std::optional<Tasbih>& session)
+    StoreOutcome saveTasbih(const std::optional<Tasbih>& session)
     {
         if (!session || !Records::isWorthKeeping(*session)) {
-            remove(tasbihSessionKey);
-            return;
+            return remove(tasbihSessionKey);
         }
-        write(tasbihSessionKey, [&session] { return session->toJson(); }, Failure::saveTasbih);
+        return write(tasbihSessionKey, [&session] { return session->toJson(); }, Failure::saveTasbih);
     }
 
 private:
-    static void ignoreUnreadable(const QByteArray&) { }
+    static void ignoreUnreadable(const UserDefaultsValue&) { }
 };
 
 // The records the application keeps.
@@ -169,7 +179,7 @@ struct ApplicationRecords {
     using Settings = AppSettings;
     using Log = PrayerLog;
     using Tasbih = TasbihSession;
-    static bool holdsNoDay(const PrayerLog& log) { return log.days().empty(); }
+    static bool holdsNoDay(const PrayerLog& log) { return log.isEmpty(); }
     // A finished session, or one not yet begun, is not worth bringing back at the next launch.
     static bool isWorthKeeping(const TasbihSession& session) { return session.isInProgress(); }
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QString>
 
 #include "Support/Json.h"
 
@@ -16,18 +17,37 @@ namespace kestrivalon {
 // or null) or bytes. Bytes are kept apart from text so that they come back exactly as given.
 using UserDefaultsValue = std::variant<Json, QByteArray>;
 
+// What became of a change given to the user defaults.
+enum class StoreOutcome {
+    // Held, and written where it lasts.
+    saved,
+    // Held for this run, but not written: it is lost at exit unless a later write succeeds.
+    notWritten,
+    // Not taken: the key keeps its value.
+    refused,
+};
+
+// What opening the user defaults could not take as it found it; empty texts when all was well.
+struct UserDefaultsOpening {
+    // Something could not be read and is kept unchanged elsewhere: where.
+    QString keptAsideAt;
+    // Changes are held for this run only: why.
+    QString notSaving;
+};
+
 // The application's persistent key-value store. Platform code writes to a file; tests use a fake.
-// Everything runs on the main thread. No operation throws: a failure to store is logged and the
-// value read back stays what the process last set.
+// Everything runs on the main thread. No operation throws: a failure to store is logged and told
+// to the caller.
 class UserDefaults {
 public:
     virtual ~UserDefaults() = default;
 
     // The value under the key; nothing when the key is missing.
     virtual std::optional<UserDefaultsValue> object(std::string_view key) const = 0;
-    virtual void set(UserDefaultsValue value, std::string_view key) = 0;
-    // Removing a missing key does nothing.
-    virtual void removeObject(std::string_view key) = 0;
+    virtual StoreOutcome set(UserDefaultsValue value, std::string_view key) = 0;
+    // Removing a missing key does nothing and counts as saved.
+    virtual StoreOutcome removeObject(std::string_view key) = 0;
+    virtual UserDefaultsOpening opening() const { return {}; }
 
     // Typed reads: nothing (false for `boolean`) when the key is missing or holds another kind
     // of value. Nothing is converted: the text "true" is not a Boolean, a number is not text.

@@ -3424,6 +3424,29 @@
     </message>
 </context>
 <context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Saved Settings</source>
+        <translation>الإعدادات المحفوظة</translation>
+    </message>
+    <message>
+        <source>Some saved settings could not be read.</source>
+        <translation>تعذّرت قراءة بعض الإعدادات المحفوظة.</translation>
+    </message>
+    <message>
+        <source>Everything else was loaded. What could not be read is kept in a copy, so it is not lost.</source>
+        <translation>حُمّل كل ما عداها. ما تعذّرت قراءته محفوظ في نسخة، فلا يضيع.</translation>
+    </message>
+    <message>
+        <source>Some changes could not be saved.</source>
+        <translation>تعذّر حفظ بعض التغييرات.</translation>
+    </message>
+    <message>
+        <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
+        <translation>يواصل Kestrivalon العمل بما أمكنه حفظه. التغييرات التي لم تُحفظ تضيع عند إغلاقه.</translation>
+    </message>
+</context>
+<context>
     <name>TasbihBadge</name>
     <message>
         <source>%1/%2</source>

@@ -3396,6 +3396,29 @@
     </message>
 </context>
 <context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Saved Settings</source>
+        <translation>Saxlanmış ayarlar</translation>
+    </message>
+    <message>
+        <source>Some saved settings could not be read.</source>
+        <translation>Saxlanmış ayarların bəziləri oxuna bilmədi.</translation>
+    </message>
+    <message>
+        <source>Everything else was loaded. What could not be read is kept in a copy, so it is not lost.</source>
+        <translation>Qalan hər şey yükləndi. Oxuna bilməyənlər bir nüsxədə saxlanılır, ona görə itmir.</translation>
+    </message>
+    <message>
+        <source>Some changes could not be saved.</source>
+        <translation>Bəzi dəyişikliklər saxlanıla bilmədi.</translation>
+    </message>
+    <message>
+        <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
+        <translation>Kestrivalon saxlaya bildikləri ilə işləməyə davam edir. Saxlanılmayan dəyişikliklər proqram bağlananda itir.</translation>
+    </message>
+</context>
+<context>
     <name>TasbihBadge</name>
     <message>
         <source>%1/%2</source>

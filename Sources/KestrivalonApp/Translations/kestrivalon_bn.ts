@@ -3396,6 +3396,29 @@
     </message>
 </context>
 <context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Saved Settings</source>
+        <translation>সংরক্ষিত সেটিংস</translation>
+    </message>
+    <message>
+        <source>Some saved settings could not be read.</source>
+        <translation>কিছু সংরক্ষিত সেটিংস পড়া যায়নি।</translation>
+    </message>
+    <message>
+        <source>Everything else was loaded. What could not be read is kept in a copy, so it is not lost.</source>
+        <translation>বাকি সবকিছু লোড হয়েছে। যা পড়া যায়নি তা একটি কপিতে রাখা আছে, তাই তা হারায়নি।</translation>
+    </message>
+    <message>
+        <source>Some changes could not be saved.</source>
+        <translation>কিছু পরিবর্তন সংরক্ষণ করা যায়নি।</translation>
+    </message>
+    <message>
+        <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
+        <translation>Kestrivalon যা সংরক্ষণ করতে পেরেছে তা নিয়েই চলছে। যে পরিবর্তনগুলো সংরক্ষিত হয়নি, তা বন্ধ করলে হারিয়ে যাবে।</translation>
+    </message>
+</context>
+<context>
     <name>TasbihBadge</name>
     <message>
         <source>%1/%2</source>

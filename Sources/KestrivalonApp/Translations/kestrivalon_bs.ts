@@ -3403,6 +3403,29 @@
     </message>
 </context>
 <context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Saved Settings</source>
+        <translation>Sačuvane postavke</translation>
+    </message>
+    <message>
+        <source>Some saved settings could not be read.</source>
+        <translation>Neke sačuvane postavke nije bilo moguće pročitati.</translation>
+    </message>
+    <message>
+        <source>Everything else was loaded. What could not be read is kept in a copy, so it is not lost.</source>
+        <translation>Sve ostalo je učitano. Ono što nije bilo moguće pročitati čuva se u kopiji, pa nije izgubljeno.</translation>
+    </message>
+    <message>
+        <source>Some changes could not be saved.</source>
+        <translation>Neke promjene nije bilo moguće sačuvati.</translation>
+    </message>
+    <message>
+        <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
+        <translation>Kestrivalon nastavlja s onim što je uspio sačuvati. Promjene koje nisu sačuvane gube se kad se zatvori.</translation>
+    </message>
+</context>
+<context>
     <name>TasbihBadge</name>
     <message>
         <source>%1/%2</source>

@@ -3396,6 +3396,29 @@
     </message>
 </context>
 <context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Saved Settings</source>
+        <translation>Gespeicherte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Some saved settings could not be read.</source>
+        <translation>Einige gespeicherte Einstellungen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Everything else was loaded. What could not be read is kept in a copy, so it is not lost.</source>
+        <translation>Alles andere wurde geladen. Was nicht gelesen werden konnte, bleibt in einer Kopie erhalten und geht nicht verloren.</translation>
+    </message>
+    <message>
+        <source>Some changes could not be saved.</source>
+        <translation>Einige Änderungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
+        <translation>Kestrivalon arbeitet mit dem weiter, was gespeichert werden konnte. Nicht gespeicherte Änderungen gehen beim Beenden verloren.</translation>
+    </message>
+</context>
+<context>
     <name>TasbihBadge</name>
     <message>
         <source>%1/%2</source>

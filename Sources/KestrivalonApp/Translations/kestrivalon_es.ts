@@ -3396,6 +3396,29 @@
     </message>
 </context>
 <context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Saved Settings</source>
+        <translation>Ajustes guardados</translation>
+    </message>
+    <message>
+        <source>Some saved settings could not be read.</source>
+        <translation>No se pudieron leer algunos ajustes guardados.</translation>
+    </message>
+    <message>
+        <source>Everything else was loaded. What could not be read is kept in a copy, so it is not lost.</source>
+        <translation>Todo lo demás se cargó. Lo que no se pudo leer se conserva en una copia, así que no se pierde.</translation>
+    </message>
+    <message>
+        <source>Some changes could not be saved.</source>
+        <translation>No se pudieron guardar algunos cambios.</translation>
+    </message>
+    <message>
+        <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
+        <translation>Kestrivalon sigue con lo que pudo guardar. Los cambios que no se guardaron se pierden al salir.</translation>
+    </message>
+</context>
+<context>
     <name>TasbihBadge</name>
     <message>
         <source>%1/%2</source>

@@ -3389,6 +3389,29 @@
     </message>
 </context>
 <context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Saved Settings</source>
+        <translation>تنظیمات ذخیره‌شده</translation>
+    </message>
+    <message>
+        <source>Some saved settings could not be read.</source>
+        <translation>برخی از تنظیمات ذخیره‌شده خوانده نشد.</translation>
+    </message>
+    <message>
+        <source>Everything else was loaded. What could not be read is kept in a copy, so it is not lost.</source>
+        <translation>همهٔ موارد دیگر بارگذاری شد. آنچه خوانده نشد در یک نسخه نگه داشته شده است، پس از دست نمی‌رود.</translation>
+    </message>
+    <message>
+        <source>Some changes could not be saved.</source>
+        <translation>برخی از تغییرات ذخیره نشد.</translation>
+    </message>
+    <message>
+        <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
+        <translation>Kestrivalon با آنچه توانست ذخیره کند ادامه می‌دهد. تغییراتی که ذخیره نشده‌اند با بستن آن از دست می‌روند.</translation>
+    </message>
+</context>
+<context>
     <name>TasbihBadge</name>
     <message>
         <source>%1/%2</source>

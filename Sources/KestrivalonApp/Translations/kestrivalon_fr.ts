@@ -3396,6 +3396,29 @@
     </message>
 </context>
 <context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Saved Settings</source>
+        <translation>Réglages enregistrés</translation>
+    </message>
+    <message>
+        <source>Some saved settings could not be read.</source>
+        <translation>Certains réglages enregistrés n’ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>Everything else was loaded. What could not be read is kept in a copy, so it is not lost.</source>
+        <translation>Tout le reste a été chargé. Ce qui n’a pas pu être lu est conservé dans une copie : rien n’est perdu.</translation>
+    </message>
+    <message>
+        <source>Some changes could not be saved.</source>
+        <translation>Certaines modifications n’ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
+        <translation>Kestrivalon continue avec ce qu’il a pu enregistrer. Les modifications non enregistrées seront perdues à sa fermeture.</translation>
+    </message>
+</context>
+<context>
     <name>TasbihBadge</name>
     <message>
         <source>%1/%2</source>

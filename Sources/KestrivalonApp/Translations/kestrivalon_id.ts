@@ -3389,6 +3389,29 @@
     </message>
 </context>
 <context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Saved Settings</source>
+        <translation>Pengaturan Tersimpan</translation>
+    </message>
+    <message>
+        <source>Some saved settings could not be read.</source>
+        <translation>Beberapa pengaturan tersimpan tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>Everything else was loaded. What could not be read is kept in a copy, so it is not lost.</source>
+        <translation>Semua yang lain sudah dimuat. Yang tidak dapat dibaca disimpan dalam salinan, jadi tidak hilang.</translation>
+    </message>
+    <message>
+        <source>Some changes could not be saved.</source>
+        <translation>Beberapa perubahan tidak dapat disimpan.</translation>
+    </message>
+    <message>
+        <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
+        <translation>Kestrivalon tetap berjalan dengan apa yang berhasil disimpan. Perubahan yang tidak tersimpan akan hilang saat aplikasi ditutup.</translation>
+    </message>
+</context>
+<context>
     <name>TasbihBadge</name>
     <message>
         <source>%1/%2</source>

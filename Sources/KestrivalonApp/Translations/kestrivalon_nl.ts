@@ -3396,6 +3396,29 @@
     </message>
 </context>
 <context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Saved Settings</source>
+        <translation>Opgeslagen instellingen</translation>
+    </message>
+    <message>
+        <source>Some saved settings could not be read.</source>
+        <translation>Sommige opgeslagen instellingen konden niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Everything else was loaded. What could not be read is kept in a copy, so it is not lost.</source>
+        <translation>Al het andere is geladen. Wat niet kon worden gelezen, wordt in een kopie bewaard en gaat dus niet verloren.</translation>
+    </message>
+    <message>
+        <source>Some changes could not be saved.</source>
+        <translation>Sommige wijzigingen konden niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
+        <translation>Kestrivalon gaat verder met wat het kon opslaan. Wijzigingen die niet zijn opgeslagen, gaan verloren bij het afsluiten.</translation>
+    </message>
+</context>
+<context>
     <name>TasbihBadge</name>
     <message>
         <source>%1/%2</source>

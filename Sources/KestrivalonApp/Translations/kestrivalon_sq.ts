@@ -3396,6 +3396,29 @@
     </message>
 </context>
 <context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Saved Settings</source>
+        <translation>Cilësimet e ruajtura</translation>
+    </message>
+    <message>
+        <source>Some saved settings could not be read.</source>
+        <translation>Disa cilësime të ruajtura nuk mund të lexoheshin.</translation>
+    </message>
+    <message>
+        <source>Everything else was loaded. What could not be read is kept in a copy, so it is not lost.</source>
+        <translation>Gjithçka tjetër u ngarkua. Ajo që nuk mund të lexohej ruhet në një kopje, ndaj nuk humbet.</translation>
+    </message>
+    <message>
+        <source>Some changes could not be saved.</source>
+        <translation>Disa ndryshime nuk mund të ruheshin.</translation>
+    </message>
+    <message>
+        <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
+        <translation>Kestrivalon vazhdon me atë që arriti të ruajë. Ndryshimet që nuk u ruajtën humbasin kur mbyllet.</translation>
+    </message>
+</context>
+<context>
     <name>TasbihBadge</name>
     <message>
         <source>%1/%2</source>

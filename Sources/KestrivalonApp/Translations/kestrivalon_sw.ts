@@ -3396,6 +3396,29 @@
     </message>
 </context>
 <context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Saved Settings</source>
+        <translation>Mipangilio Iliyohifadhiwa</translation>
+    </message>
+    <message>
+        <source>Some saved settings could not be read.</source>
+        <translation>Baadhi ya mipangilio iliyohifadhiwa haikuweza kusomwa.</translation>
+    </message>
+    <message>
+        <source>Everything else was loaded. What could not be read is kept in a copy, so it is not lost.</source>
+        <translation>Kila kitu kingine kimepakiwa. Kisichoweza kusomwa kimewekwa kwenye nakala, kwa hiyo hakipotei.</translation>
+    </message>
+    <message>
+        <source>Some changes could not be saved.</source>
+        <translation>Baadhi ya mabadiliko hayakuweza kuhifadhiwa.</translation>
+    </message>
+    <message>
+        <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
+        <translation>Kestrivalon inaendelea na kile ilichoweza kuhifadhi. Mabadiliko ambayo hayakuhifadhiwa yatapotea inapofungwa.</translation>
+    </message>
+</context>
+<context>
     <name>TasbihBadge</name>
     <message>
         <source>%1/%2</source>

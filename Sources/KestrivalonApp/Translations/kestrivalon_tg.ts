@@ -3396,6 +3396,29 @@
     </message>
 </context>
 <context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Saved Settings</source>
+        <translation>Танзимоти захирашуда</translation>
+    </message>
+    <message>
+        <source>Some saved settings could not be read.</source>
+        <translation>Баъзе танзимоти захирашуда хонда нашуданд.</translation>
+    </message>
+    <message>
+        <source>Everything else was loaded. What could not be read is kept in a copy, so it is not lost.</source>
+        <translation>Ҳамаи дигар бор карда шуд. Он чи хонда нашуд, дар нусха нигоҳ дошта мешавад, бинобар ин гум намешавад.</translation>
+    </message>
+    <message>
+        <source>Some changes could not be saved.</source>
+        <translation>Баъзе тағйирот захира нашуданд.</translation>
+    </message>
+    <message>
+        <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
+        <translation>Kestrivalon бо он чи захира карда тавонист, кор мекунад. Тағйироте, ки захира нашудаанд, ҳангоми пӯшидани барнома гум мешаванд.</translation>
+    </message>
+</context>
+<context>
     <name>TasbihBadge</name>
     <message>
         <source>%1/%2</source>

@@ -3389,6 +3389,29 @@
     </message>
 </context>
 <context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Saved Settings</source>
+        <translation>Kayıtlı Ayarlar</translation>
+    </message>
+    <message>
+        <source>Some saved settings could not be read.</source>
+        <translation>Kayıtlı ayarların bir kısmı okunamadı.</translation>
+    </message>
+    <message>
+        <source>Everything else was loaded. What could not be read is kept in a copy, so it is not lost.</source>
+        <translation>Geri kalan her şey yüklendi. Okunamayanlar bir kopyada saklanıyor, yani kaybolmadı.</translation>
+    </message>
+    <message>
+        <source>Some changes could not be saved.</source>
+        <translation>Bazı değişiklikler kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
+        <translation>Kestrivalon kaydedebildikleriyle çalışmaya devam ediyor. Kaydedilemeyen değişiklikler uygulama kapanınca kaybolur.</translation>
+    </message>
+</context>
+<context>
     <name>TasbihBadge</name>
     <message>
         <source>%1/%2</source>

@@ -3396,6 +3396,29 @@
     </message>
 </context>
 <context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Saved Settings</source>
+        <translation>محفوظ ترتیبات</translation>
+    </message>
+    <message>
+        <source>Some saved settings could not be read.</source>
+        <translation>کچھ محفوظ ترتیبات پڑھی نہیں جا سکیں۔</translation>
+    </message>
+    <message>
+        <source>Everything else was loaded. What could not be read is kept in a copy, so it is not lost.</source>
+        <translation>باقی سب کچھ لوڈ ہو گیا۔ جو پڑھا نہیں جا سکا وہ ایک نقل میں محفوظ ہے، اس لیے ضائع نہیں ہوا۔</translation>
+    </message>
+    <message>
+        <source>Some changes could not be saved.</source>
+        <translation>کچھ تبدیلیاں محفوظ نہیں ہو سکیں۔</translation>
+    </message>
+    <message>
+        <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
+        <translation>Kestrivalon جو محفوظ کر سکا اسی کے ساتھ چلتا رہے گا۔ جو تبدیلیاں محفوظ نہیں ہوئیں وہ بند کرنے پر ضائع ہو جائیں گی۔</translation>
+    </message>
+</context>
+<context>
     <name>TasbihBadge</name>
     <message>
         <source>%1/%2</source>

@@ -3396,6 +3396,29 @@
     </message>
 </context>
 <context>
+    <name>StorageNotice</name>
+    <message>
+        <source>Saved Settings</source>
+        <translation>Saqlangan sozlamalar</translation>
+    </message>
+    <message>
+        <source>Some saved settings could not be read.</source>
+        <translation>Saqlangan sozlamalarning bir qismini o‘qib bo‘lmadi.</translation>
+    </message>
+    <message>
+        <source>Everything else was loaded. What could not be read is kept in a copy, so it is not lost.</source>
+        <translation>Qolgan hammasi yuklandi. O‘qib bo‘lmagan qismi nusxada saqlanadi, shuning uchun yo‘qolmaydi.</translation>
+    </message>
+    <message>
+        <source>Some changes could not be saved.</source>
+        <translation>Ba’zi o‘zgarishlarni saqlab bo‘lmadi.</translation>
+    </message>
+    <message>
+        <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
+        <translation>Kestrivalon saqlay olganlari bilan ishlashda davom etadi. Saqlanmagan o‘zgarishlar dastur yopilganda yo‘qoladi.</translation>
+    </message>
+</context>
+<context>
     <name>TasbihBadge</name>
     <message>
         <source>%1/%2</source>

@@ -57,9 +57,13 @@ TimeZone Location::timeZone() const
 
 bool Location::isValid() const
 {
-    return std::isfinite(latitude) && latitude >= -90.0 && latitude <= 90.0
-        && std::isfinite(longitude) && longitude >= -180.0 && longitude <= 180.0
-        && TimeZone::named(timeZoneIdentifier).has_value();
+    return hasValidCoordinates() && TimeZone::named(timeZoneIdentifier).has_value();
+}
+
+bool Location::hasValidCoordinates() const
+{
+    return std::isfinite(latitude) && latitude >= -90.0 && latitude <= 90.0 && std::isfinite(longitude)
+        && longitude >= -180.0 && longitude <= 180.0;
 }
 
 double Location::qiblaDirection() const

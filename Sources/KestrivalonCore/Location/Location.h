@@ -37,6 +37,8 @@ struct Location {
     TimeZone timeZone() const;
     // Finite coordinates within -90...90 and -180...180 (bounds included) and a known zone.
     bool isValid() const;
+    // The coordinates alone of `isValid()`: a zone this system does not know still works.
+    bool hasValidCoordinates() const;
     // The initial great-circle bearing towards the Kaaba, degrees clockwise from true north
     // in [0, 360); 0 when the coordinates give no finite bearing.
     double qiblaDirection() const;

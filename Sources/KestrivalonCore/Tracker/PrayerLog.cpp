@@ -77,28 +77,33 @@ bool PrayerLog::isPrayed(const PrayerEvent& event) const
     return stored && countsAsPrayed(*stored);
 }
 
-void PrayerLog::set(std::optional<PrayerAnswer> answer, PrayerName prayer, LocalDay day)
+bool PrayerLog::set(std::optional<PrayerAnswer> answer, PrayerName prayer, LocalDay day)
 {
     if (!isPrayer(prayer)) {
-        return;
+        return false;
     }
     if (answer) {
-        m_answers[day][prayer] = *answer;
-        return;
+        auto& dayAnswers = m_answers[day];
+        const auto found = dayAnswers.find(prayer);
+        if (found != dayAnswers.end() && found->second == *answer) {
+            return false;
+        }
+        dayAnswers.insert_or_assign(prayer, *answer);
+        return true;
     }
     const auto dayAnswers = m_answers.find(day);
-    if (dayAnswers == m_answers.end()) {
-        return;
+    if (dayAnswers == m_answers.end() || dayAnswers->second.erase(prayer) == 0) {
+        return false;
     }
-    dayAnswers->second.erase(prayer);
     if (dayAnswers->second.empty()) {
         m_answers.erase(dayAnswers);
     }
+    return true;
 }
 
-void PrayerLog::record(PrayerAnswer answer, const PrayerEvent& event)
+bool PrayerLog::record(PrayerAnswer answer, const PrayerEvent& event)
 {
-    set(answer, event.prayer, event.day);
+    return set(answer, event.prayer, event.day);
 }
 
 std::set<PrayerName> PrayerLog::prayers(LocalDay day, PrayerAnswer answer) const

@@ -9,7 +9,6 @@
 #include "Prayer/PrayerEvent.h"
 #include "Prayer/PrayerName.h"
 #include "Support/Json.h"
-#include "Support/Json.h"
 #include "Tracker/PrayerAnswer.h"
 
 namespace kestrivalon {
@@ -27,15 +26,16 @@ public:
     bool isPrayed(const PrayerEvent& event) const;
 
     // Stores the answer, replacing the prayer's earlier one; nothing clears it, and a day left
-    // without answers goes. Sunrise is ignored.
-    void set(std::optional<PrayerAnswer> answer, PrayerName prayer, LocalDay day);
+    // without answers goes. Sunrise is ignored. True when the log changed.
+    bool set(std::optional<PrayerAnswer> answer, PrayerName prayer, LocalDay day);
     // Stores the answer for the event's day and prayer, whatever was there before.
-    void record(PrayerAnswer answer, const PrayerEvent& event);
+    bool record(PrayerAnswer answer, const PrayerEvent& event);
 
     // The prayers of the day that carry exactly this answer.
     std::set<PrayerName> prayers(LocalDay day, PrayerAnswer answer) const;
     // The days that have answers, earliest first.
     std::vector<LocalDay> days() const;
+    bool isEmpty() const { return m_answers.empty(); }
 
     // {"days": [...]}: one object per day in day order, keys in a fixed order, "prayers" always
     // written and the other four lists only when they hold something.

@@ -7,11 +7,14 @@
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
 #include "App/AppDelegate.h"
 #include "App/MainMenu.h"
+#include "App/StorageNoticeBox.h"
 #include "App/SystemPlatform.h"
 #include "Localization/Countdown.h"
 #include "Localization/DisplayTexts.h"
@@ -381,4 +384,73 @@ TEST(AppDelegateTest, TheStatusIconsMarkFollowsTheThemesTextColour)
     EXPECT_TRUE(near(markColour(delegate.statusItem()->icon()), QColor(0xEE, 0xEE, 0xEE)));
     QApplication::setPalette(original);
     EXPECT_TRUE(near(markColour(delegate.statusItem()->icon()), AppDelegate::statusIconColor(original)));
+}
+
+namespace {
+
+QMessageBox* shownNotice()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(AppDelegateTest, WhatHappenedToTheSavedDataIsShownWithoutTakingTheFocus)
+{
+    DelegateHarness harness;
+    harness.model.storeSettings(settings(true, london()));
+    harness.model.defaults.openedWith.keptAsideAt = QStringLiteral("/config/defaults.json.unreadable-1");
+    AppDelegate& delegate = harness.launch();
+    QMessageBox* box = shownNotice();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), QStringLiteral("Some saved settings could not be read."));
+    EXPECT_EQ(box->detailedText(), QStringLiteral("/config/defaults.json.unreadable-1"));
+    EXPECT_TRUE(box->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_EQ(box->windowModality(), Qt::NonModal);
+
+    // Closed: the notice is dismissed. A later refused change is told again.
+    box->button(QMessageBox::Ok)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(delegate.model()->storageNotice(), std::nullopt);
+    EXPECT_FALSE(shownNotice());
+    harness.model.defaults.largestBytes = 0;
+    AppSettings changed = delegate.model()->settings();
+    changed.openOnHover = false;
+    EXPECT_FALSE(delegate.model()->setSettings(changed));
+    box = shownNotice();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), QStringLiteral("Some changes could not be saved."));
+    box->close();
+    QApplication::processEvents();
+}
+
+TEST(StorageNoticeBoxTest, SaysWhatWasKeptAsideAndWhatWasNotSaved)
+{
+    const QString keptAside = QStringLiteral("Some saved settings could not be read.");
+    const QString loaded = QStringLiteral(
+        "Everything else was loaded. What could not be read is kept in a copy, so it is not lost.");
+    const QString notSaved = QStringLiteral("Some changes could not be saved.");
+    const QString goesOn = QStringLiteral(
+        "Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.");
+    struct Case {
+        StorageNotice notice;
+        QString text;
+        QString informative;
+    };
+    const Case cases[] = {
+        {{.keptAside = true, .notSaved = false, .details = {}}, keptAside, loaded},
+        {{.keptAside = false, .notSaved = true, .details = {}}, notSaved, goesOn},
+        {{.keptAside = true, .notSaved = true, .details = {}}, keptAside, loaded + " " + notSaved + " " + goesOn},
+    };
+    for (const auto& [notice, text, informative] : cases) {
+        const StorageNoticeBox::Texts texts = StorageNoticeBox::texts(notice);
+        EXPECT_EQ(texts.title, QStringLiteral("Saved Settings"));
+        EXPECT_EQ(texts.text, text);
+        EXPECT_EQ(texts.informative, informative);
+    }
 }

@@ -69,8 +69,8 @@ TEST(AppModelTest, CreationLoadsEachRecordOnceSavesTasbihAndTrackerBackAndStarts
     EXPECT_EQ(model.settings(), settingsAt(london()));
     EXPECT_EQ(model.tasbih(), running);
     EXPECT_EQ(model.prayerLog(), log);
-    // Both written straight back; the method move stored its flag.
-    EXPECT_EQ(harness.defaults.writes, 3);
+    // The session written straight back, not the readable tracker; the method move stored its flag.
+    EXPECT_EQ(harness.defaults.writes, 2);
     EXPECT_TRUE(harness.defaults.boolean(AppModel::movedToOfficialMethodKey));
 
     EXPECT_TRUE(harness.scheduler.timers().empty());
@@ -290,4 +290,86 @@ TEST(AppModelTest, CalculatedScheduleIgnoresTheMosqueTimetable)
     model.recompute(utc(2026, 5, 4, 10, 0));
     ASSERT_TRUE(model.status().has_value());
     EXPECT_NE(model.status()->today, *calculated) << "the status itself does use the timetable";
+}
+
+namespace {
+
+// A timetable of `days` days from 1 May 2026, every day alike.
+MosqueTimetable timetableOf(int days)
+{
+    std::map<LocalDay, MosqueDay> rows;
+    for (int day = 0; day < days; ++day) {
+        rows.emplace(LocalDay(2026, 5, 1).adding(day),
+            MosqueDay(*ClockTime::make(240), ClockTime::make(320), *ClockTime::make(780), *ClockTime::make(1080),
+                *ClockTime::make(1230), *ClockTime::make(1320), {}));
+    }
+    return MosqueTimetable("Central Mosque", std::move(rows), {});
+}
+
+} // namespace
+
+TEST(AppModelTest, SettingsTheStoreRefusesAreNotTakenToldAndHoldUpNoLaterChange)
+{
+    ModelHarness harness(utc(2026, 5, 4, 10, 0));
+    harness.storeSettings(settingsAt(london()));
+    AppModel& model = harness.make();
+    // The store takes the settings as they are, not with a timetable of 400 days.
+    harness.defaults.largestBytes = QByteArray::fromStdString(model.settings().toJson().dump()).size() + 1000;
+    QSignalSpy settingsChanged(&model, &AppModel::settingsChanged);
+    QSignalSpy noticeChanged(&model, &AppModel::storageNoticeChanged);
+
+    AppSettings withTimetable = model.settings();
+    withTimetable.mosqueTimetable = timetableOf(400);
+    withTimetable.useMosqueTimetable = true;
+    EXPECT_FALSE(model.setSettings(withTimetable));
+    EXPECT_EQ(model.settings(), settingsAt(london())) << "not taken";
+    EXPECT_EQ(settingsChanged.count(), 1) << "the views show again what is kept";
+    EXPECT_EQ(model.storageNotice(), (StorageNotice{.keptAside = false, .notSaved = true, .details = {}}));
+    EXPECT_EQ(noticeChanged.count(), 1);
+
+    AppSettings later = model.settings();
+    later.openOnHover = false;
+    EXPECT_TRUE(model.setSettings(later));
+    model.dismissStorageNotice();
+    EXPECT_EQ(model.storageNotice(), std::nullopt);
+
+    // The next start has the later change, and nothing of the refused one.
+    harness.model.reset();
+    EXPECT_EQ(harness.make().settings(), later);
+}
+
+TEST(AppModelTest, WhatTheStoreKeptAsideOrCouldNotSaveIsToldToTheUser)
+{
+    {
+        SCOPED_TRACE("a tracker that is a JSON value, not the store's bytes");
+        ModelHarness harness(utc(2026, 5, 4, 10, 0));
+        harness.storeSettings(settingsAt(london()));
+        harness.defaults.set(Json{{"value", Json::object()}}, SettingsStore::prayerLogKey);
+        EXPECT_EQ(harness.make().storageNotice(), (StorageNotice{.keptAside = true, .notSaved = false, .details = {}}));
+    }
+    {
+        SCOPED_TRACE("a settings file read in part, and saved no more");
+        ModelHarness harness(utc(2026, 5, 4, 10, 0));
+        harness.defaults.openedWith = {.keptAsideAt = "/home/u/defaults.json.unreadable-1", .notSaving = "read-only"};
+        AppModel& model = harness.make();
+        EXPECT_EQ(model.storageNotice(),
+            (StorageNotice{.keptAside = true, .notSaved = true, .details = "/home/u/defaults.json.unreadable-1\nread-only"}));
+        model.dismissStorageNotice();
+        // Every change is held in memory only, as the user was told: no notice for each.
+        harness.defaults.failures.emplace(std::string(SettingsStore::prayerLogKey), StoreOutcome::notWritten);
+        model.setMark(PrayerAnswer::prayed, PrayerName::fajr, LocalDay(2026, 5, 4));
+        EXPECT_EQ(model.storageNotice(), std::nullopt);
+    }
+    {
+        SCOPED_TRACE("a mark that could not be written");
+        ModelHarness harness(utc(2026, 5, 4, 10, 0));
+        harness.storeSettings(settingsAt(london()));
+        AppModel& model = harness.make();
+        EXPECT_EQ(model.storageNotice(), std::nullopt);
+        harness.defaults.failures.emplace(std::string(SettingsStore::prayerLogKey), StoreOutcome::notWritten);
+        model.setMark(PrayerAnswer::prayed, PrayerName::fajr, LocalDay(2026, 5, 4));
+        EXPECT_EQ(model.prayerLog().answer(PrayerName::fajr, LocalDay(2026, 5, 4)), PrayerAnswer::prayed)
+            << "kept for the next save";
+        EXPECT_EQ(model.storageNotice(), (StorageNotice{.keptAside = false, .notSaved = true, .details = {}}));
+    }
 }

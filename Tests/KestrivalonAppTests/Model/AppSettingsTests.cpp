@@ -143,6 +143,17 @@ TEST(AppSettingsTest, EachFieldIsReadOnItsOwnAndABadOneKeepsItsDefault)
             }},
         {R"({"location":{"name":"Mecca","latitude":21.4}})", [](AppSettings&) {}},
         {R"({"location":null,"onboardingCompleted":true})", [](AppSettings& s) { s.onboardingCompleted = true; }},
+        // A place off the globe is no place, so the program asks for one; an unknown zone is kept.
+        {R"({"location":{"name":"X","latitude":400,"longitude":0,"timeZoneIdentifier":"UTC"}})", [](AppSettings&) {}},
+        {R"({"location":{"name":"X","latitude":0,"longitude":500,"timeZoneIdentifier":"UTC"}})", [](AppSettings&) {}},
+        {R"({"location":{"name":"X","latitude":-90.5,"longitude":-180,"timeZoneIdentifier":"UTC"},)"
+         R"("onboardingCompleted":true})",
+            [](AppSettings& s) { s.onboardingCompleted = true; }},
+        {R"({"location":{"name":"X","latitude":90,"longitude":-180,"timeZoneIdentifier":"Nowhere/Else"}})",
+            [](AppSettings& s) {
+                s.location = Location("X", 90, -180, "Nowhere/Else");
+                s.onboardingCompleted = true;
+            }},
         // The two integers are clamped, and only integers are read.
         {R"({"hijriDayOffset":5,"prayersToMakeUp":-3})", [](AppSettings& s) { s.hijriDayOffset = 2; }},
         {R"({"hijriDayOffset":-7,"prayersToMakeUp":250000})",

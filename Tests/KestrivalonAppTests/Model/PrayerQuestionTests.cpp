@@ -79,6 +79,25 @@ TEST(PrayerQuestionTest, AsksOnceAboutTheEndedPrayerAndMarksPrayersThatEndedUnan
     EXPECT_FALSE(restarted.prayerLog().answer(PrayerName::asr, day.day));
 }
 
+TEST(PrayerQuestionTest, TheTrackerCheckIsStoredWhenAPrayerEndedSoAnIdleHourWritesNothing)
+{
+    const AppSettings settings = withoutReminders();
+    const DaySchedule day = scheduleOn(settings, utc(2026, 5, 4, 12));
+    ModelHarness harness(day.dhuhr + 60);
+    harness.defaults.set(Json(day.dhuhr.timeIntervalSinceReferenceDate()), AppModel::trackerEndCheckKey);
+    startModel(harness, settings);
+    const int writes = harness.defaults.writes;
+    harness.runFor(3600);
+    EXPECT_EQ(harness.defaults.writes, writes) << "no prayer ended in the hour";
+
+    // Dhuhr's end (Asr's beginning) is past the stored check: marked, and the check moves past it.
+    harness.runUntil(day.asr + 120);
+    EXPECT_EQ(harness.model->prayerLog().answer(PrayerName::dhuhr, day.day), PrayerAnswer::notPrayed);
+    const auto stored = harness.defaults.object(AppModel::trackerEndCheckKey);
+    ASSERT_TRUE(stored);
+    EXPECT_GE(std::get<Json>(*stored).get<double>(), day.asr.timeIntervalSinceReferenceDate());
+}
+
 TEST(PrayerQuestionTest, AfterGoingToPrayTheQuestionWaitsForTheUserToBeBack)
 {
     const AppSettings settings = withoutReminders();

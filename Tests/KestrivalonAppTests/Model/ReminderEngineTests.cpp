@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <map>
+
 #include "TestSupport/ModelScenario.h"
 #include "TestSupport/QtPrinters.h"
 #include "CorePrinters.h"
@@ -571,4 +576,80 @@ TEST(ReminderEngineTest, TheSoundKeepsItsVolumeFadesInLongTonesAndPausesMediaFor
     model.stopAlert();
     harness.runFor(5);
     EXPECT_EQ(player.volumes.size(), 1U);
+}
+
+namespace {
+
+// The prayer-time alerts the settings plan after `after` and through `through`, in time order.
+std::vector<std::string> alertsBetween(const AppSettings& settings, Date after, Date through)
+{
+    const PrayerClock clock = clockFor(settings);
+    std::map<Date, std::string> alerts;
+    for (Date at = after - 86'400; at < through + 86'400; at = at + 43'200) {
+        const DaySchedule day = clock.status(at)->today;
+        for (const PrayerName prayer : prayers) {
+            if (day.time(prayer) > after && !(day.time(prayer) > through)) {
+                alerts.emplace(day.time(prayer), alertOf(day, prayer));
+            }
+        }
+    }
+    std::vector<std::string> result;
+    for (auto& entry : alerts) {
+        result.push_back(std::move(entry.second));
+    }
+    return result;
+}
+
+} // namespace
+
+TEST(ReminderEngineTest, AChangeOfPlaceOrMethodFiresEveryAlertOfTheNewSettings)
+{
+    const Location newYork("New York", 40.7128, -74.0060, "America/New_York", "US");
+    const Location tokyo("Tokyo", 35.6762, 139.6503, "Asia/Tokyo", "JP");
+    const Location losAngeles("Los Angeles", 34.0522, -118.2437, "America/Los_Angeles", "US");
+    struct Case {
+        const char* what;
+        Location before;
+        Date start;
+        Date change;
+        std::function<void(AppSettings&)> apply;
+        Date end;
+    };
+    const Case cases[] = {
+        {"London, then New York at 19:00 UTC", london(), utc(2026, 5, 4, 12), utc(2026, 5, 4, 19),
+            [&](AppSettings& s) { s.location = newYork; }, utc(2026, 5, 5, 4)},
+        {"Tokyo, then Los Angeles at 12:00 UTC", tokyo, utc(2026, 5, 4, 0), utc(2026, 5, 4, 12),
+            [&](AppSettings& s) { s.location = losAngeles; }, utc(2026, 5, 5, 7)},
+        {"London, then the later Asr of the Hanafi school half an hour after the first", london(),
+            utc(2026, 5, 4, 12), scheduleOn(settingsAt(london()), utc(2026, 5, 4, 12)).asr + 1800,
+            [](AppSettings& s) { s.prayer.asrMethod = AsrMethod::hanafi; }, utc(2026, 5, 4, 23, 59)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        AppSettings settings = alertsAndNotes();
+        settings.location = test.before;
+        settings.reminders.setPreReminderMinutes(0);
+        ModelHarness harness(test.start);
+        AppModel& model = startModel(harness, settings);
+        ModelRecorder recorder(model);
+        harness.runUntil(test.change);
+        std::vector<std::string> before;
+        std::ranges::copy_if(recorder.states, std::back_inserter(before),
+            [](const std::string& state) { return state.starts_with("alert "); });
+
+        AppSettings changed = model.settings();
+        test.apply(changed);
+        model.setSettings(changed);
+        recorder.states.clear();
+        harness.runUntil(test.end);
+        std::vector<std::string> after;
+        std::ranges::copy_if(recorder.states, std::back_inserter(after),
+            [](const std::string& state) { return state.starts_with("alert "); });
+
+        const std::vector<std::string> expected = alertsBetween(changed, test.change, test.end);
+        EXPECT_EQ(after, expected);
+        // The case is worth its name only when an alert to come shares an id with one that fired.
+        EXPECT_TRUE(std::ranges::any_of(
+            expected, [&](const std::string& alert) { return std::ranges::find(before, alert) != before.end(); }));
+    }
 }

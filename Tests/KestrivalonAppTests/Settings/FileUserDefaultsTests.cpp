@@ -109,12 +109,23 @@ TEST_F(FileUserDefaultsTest, WritesOnlyWhenSomethingChangesAndKeepsRemovals)
     defaults.removeObject("a");
     EXPECT_FALSE(QFile::exists(configFolder())) << "nothing changed, so nothing is written";
 
-    defaults.set(Json(1), "a");
+    EXPECT_EQ(defaults.set(Json(1), "a"), StoreOutcome::saved);
     defaults.set(QByteArray("b"), "b");
     defaults.set(Json(2), "a");
-    defaults.removeObject("b");
+    EXPECT_EQ(defaults.removeObject("b"), StoreOutcome::saved);
     EXPECT_EQ(FileUserDefaults(path()).object("a"), UserDefaultsValue(Json(2)));
     EXPECT_FALSE(FileUserDefaults(path()).object("b"));
+
+    // The same value again leaves the file as it is: a save replaces the file, and so its inode.
+    const auto inode = [this] {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path()).constData(), &status) == 0 ? status.st_ino : 0;
+    };
+    const auto before = inode();
+    EXPECT_EQ(defaults.set(Json(2), "a"), StoreOutcome::saved);
+    EXPECT_EQ(inode(), before);
+    defaults.set(Json(3), "a");
+    EXPECT_NE(inode(), before);
 }
 
 TEST_F(FileUserDefaultsTest, AnUnreadableFileIsMovedAsideUntouchedAndTheStoreStartsEmpty)
@@ -124,14 +135,8 @@ TEST_F(FileUserDefaultsTest, AnUnreadableFileIsMovedAsideUntouchedAndTheStoreSta
         "{\"version\": 1, \"values\": {",
         "\xff\xfe garbage",
         "[]",
-        R"({"values": {}})",
-        R"({"version": 2, "values": {}})",
+        R"({"version": 1})",
         R"({"version": 1, "values": []})",
-        R"({"version": 1, "values": {"a": 1}})",
-        R"({"version": 1, "values": {"a": {"data": "not base64!"}}})",
-        R"({"version": 1, "values": {"a": {"data": 5}}})",
-        R"({"version": 1, "values": {"a": {"value": 1, "data": "AA=="}}})",
-        R"({"version": 1, "values": {"a": {}}})",
     };
     for (const auto& bytes : unreadable) {
         QTemporaryDir caseFolder;
@@ -153,10 +158,53 @@ TEST_F(FileUserDefaultsTest, AnUnreadableFileIsMovedAsideUntouchedAndTheStoreSta
         const QString asidePath = caseFolder.filePath(aside[0]);
         EXPECT_EQ(contents(asidePath), bytes);
         EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(defaults.opening().keptAsideAt, asidePath);
+        EXPECT_TRUE(defaults.opening().notSaving.isEmpty());
 
         defaults.set(Json(true), "a");
         EXPECT_EQ(FileUserDefaults(file).object("a"), UserDefaultsValue(Json(true)));
         EXPECT_EQ(contents(asidePath), bytes) << "a later write leaves the copy alone";
+    }
+}
+
+TEST_F(FileUserDefaultsTest, APartlyReadableFileIsCopiedAsideWholeAndTheRestIsRead)
+{
+    const QByteArray good = R"("good": {"value": 1})";
+    const std::pair<const char*, QByteArray> partly[] = {
+        {"another version", R"({"version": 2, "values": {)" + good + "}}"},
+        {"no version", R"({"values": {)" + good + "}}"},
+        {"a bare number", R"({"version": 1, "values": {"a": 1, )" + good + "}}"},
+        {"data that is not base64", R"({"version": 1, "values": {"a": {"data": "not base64!"}, )" + good + "}}"},
+        {"data that is no text", R"({"version": 1, "values": {)" + good + R"(, "a": {"data": 5}}})"},
+        {"both forms", R"({"version": 1, "values": {"a": {"value": 1, "data": "AA=="}, )" + good + "}}"},
+        {"neither form", R"({"version": 1, "values": {"a": {}, )" + good + "}}"},
+    };
+    for (const auto& [what, bytes] : partly) {
+        SCOPED_TRACE(what);
+        QTemporaryDir caseFolder;
+        const QString file = caseFolder.filePath(QStringLiteral("defaults.json"));
+        writeFile(file, bytes);
+
+        LogCapture log;
+        const FileUserDefaults defaults(file);
+        EXPECT_EQ(defaults.object("good"), UserDefaultsValue(Json(1)));
+        EXPECT_FALSE(defaults.object("a"));
+        ASSERT_EQ(log.lines().size(), 1);
+        EXPECT_TRUE(log.lines()[0].startsWith(
+            QStringLiteral("kestrivalon.defaults: Kestrivalon: could not read all of the saved defaults (")))
+            << log.lines()[0];
+        const QStringList aside = movedAside(caseFolder.path());
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(contents(caseFolder.filePath(aside[0])), bytes) << "the copy is the whole file as it was";
+        EXPECT_EQ(defaults.opening().keptAsideAt, caseFolder.filePath(aside[0]));
+
+        // Written anew in this version's form at once: the next start finds nothing to keep aside.
+        LogCapture again;
+        const FileUserDefaults reopened(file);
+        EXPECT_EQ(reopened.object("good"), UserDefaultsValue(Json(1)));
+        EXPECT_TRUE(again.lines().isEmpty()) << again.lines();
+        EXPECT_TRUE(reopened.opening().keptAsideAt.isEmpty());
+        EXPECT_EQ(movedAside(caseFolder.path()).size(), 1);
     }
 }
 
@@ -189,7 +237,7 @@ TEST_F(FileUserDefaultsTest, RefusesValuesTheFileCouldNotHoldAndKeepsTheOldOne)
     };
     for (const auto& [name, value] : refused) {
         LogCapture log;
-        defaults.set(value, "a");
+        EXPECT_EQ(defaults.set(value, "a"), StoreOutcome::refused) << name;
         ASSERT_EQ(log.lines().size(), 1) << name;
         EXPECT_TRUE(log.lines()[0].startsWith(
             QStringLiteral("kestrivalon.defaults: Kestrivalon: could not store the value for a (")))
@@ -210,7 +258,7 @@ TEST_F(FileUserDefaultsTest, AFailedWriteIsLoggedAndTheProcessKeepsItsValue)
     FileUserDefaults defaults(path());
 
     LogCapture log;
-    defaults.set(Json("kept"), "a");
+    EXPECT_EQ(defaults.set(Json("kept"), "a"), StoreOutcome::notWritten);
     ASSERT_EQ(log.lines().size(), 1);
     EXPECT_TRUE(log.lines()[0].startsWith(
         QStringLiteral("kestrivalon.defaults: Kestrivalon: could not save the defaults to ") + path() + " ("))
@@ -325,7 +373,8 @@ TEST_F(FileUserDefaultsTest, OddFilesAreLeftUntouchedWithoutBlocking)
                         ? QStringLiteral("larger than 33554432 bytes")
                         : QStringLiteral("not a regular file")));
 
-        defaults->set(Json("in memory"), "a");
+        EXPECT_FALSE(defaults->opening().notSaving.isEmpty());
+        EXPECT_EQ(defaults->set(Json("in memory"), "a"), StoreOutcome::notWritten);
         EXPECT_EQ(defaults->string("a"), "in memory");
         const QFileInfo after(file);
         EXPECT_EQ(after.isSymLink(), before.isSymLink());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include <QTemporaryDir>
@@ -110,7 +111,10 @@ TEST_F(SettingsStoreTest, SettingsAreReadFieldByFieldAndOnlyAWrongShapeFallsBack
         {"whole record", bytes(whole.toJson()), whole, nullptr},
         {"older record with fewer fields", bytes(olderRecord), older, nullptr},
         {"unreadable fields", bytes(R"({"hijriDayOffset":"one","reminders":[],"excusedDays":true})"), damaged, nullptr},
-        {"not bytes", Json{{"excusedDays", true}}, {}, nullptr},
+        // A JSON value put there in place of the store's bytes is unreadable too, and kept.
+        {"not bytes", Json{{"excusedDays", true}}, {},
+            "kestrivalon.settings: Kestrivalon: could not read saved settings (<root>: The record is a JSON value, "
+            "not the encoded data.). Using defaults."},
         {"not an object", bytes("[1, 2]"),
             {},
             "kestrivalon.settings: Kestrivalon: could not read saved settings (<root>: Expected to decode object but "
@@ -259,6 +263,45 @@ TEST_F(SettingsStoreTest, UnreadableSettingsAreKeptAsideWithoutOverwritingAnEarl
     store.save(AppSettings());
     EXPECT_EQ(defaults.data(settingsKey), bytes(AppSettings().toJson()));
     EXPECT_EQ(defaults.data(settingsBackupKey), bytes("[1]"));
+}
+
+TEST_F(SettingsStoreTest, ARecordStoredAsAJsonValueIsKeptAsideLikeUnreadableBytes)
+{
+    PrayerLog marks = logWith(PrayerAnswer::prayed, PrayerName::asr);
+    AppSettings settings;
+    settings.openOnHover = false;
+    const Json storedLog{{"value", marks.toJson()}};
+    const Json storedSettings = settings.toJson();
+    defaults.set(storedLog, logKey);
+    defaults.set(storedSettings, settingsKey);
+    EXPECT_FALSE(store.hasKeptAside());
+
+    EXPECT_EQ(store.loadPrayerLog(), PrayerLog());
+    EXPECT_EQ(store.load(), AppSettings());
+    EXPECT_TRUE(store.hasKeptAside());
+    EXPECT_EQ(defaults.object(backupKey), UserDefaultsValue(storedLog));
+    EXPECT_EQ(defaults.object(settingsBackupKey), UserDefaultsValue(storedSettings));
+    EXPECT_EQ(log.lines(),
+        QStringList({"kestrivalon.settings: Kestrivalon: could not read the saved prayer marks (<root>: The record is a "
+                     "JSON value, not the encoded data.). Kept a backup.",
+            "kestrivalon.settings: Kestrivalon: could not read saved settings (<root>: The record is a JSON value, "
+            "not the encoded data.). Using defaults."}));
+
+    // Saving the empty tracker back, as the model does, loses nothing: the copy stays.
+    store.savePrayerLog(PrayerLog());
+    EXPECT_EQ(defaults.object(backupKey), UserDefaultsValue(storedLog));
+}
+
+TEST_F(SettingsStoreTest, EachSaveTellsWhatBecameOfIt)
+{
+    EXPECT_EQ(store.save(AppSettings()), StoreOutcome::saved);
+    defaults.failures.emplace(std::string(settingsKey), StoreOutcome::notWritten);
+    EXPECT_EQ(store.save(AppSettings()), StoreOutcome::notWritten);
+    defaults.largestBytes = 10;
+    EXPECT_EQ(store.savePrayerLog(logWith(PrayerAnswer::late, PrayerName::asr)), StoreOutcome::refused);
+    AppSettings unencodable;
+    unencodable.location = Location("Nowhere", std::nan(""), 0, "UTC");
+    EXPECT_EQ(store.save(unencodable), StoreOutcome::refused) << "a failed encoding";
 }
 
 TEST_F(SettingsStoreTest, APrayerLogWithoutDaysRemovesItsKey)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "Settings/UserDefaults.h"
@@ -20,21 +21,40 @@ public:
         return found->second;
     }
 
-    void set(UserDefaultsValue value, std::string_view key) override
+    StoreOutcome set(UserDefaultsValue value, std::string_view key) override
     {
         ++writes;
+        if (const auto* bytes = std::get_if<QByteArray>(&value); largestBytes && bytes && bytes->size() > *largestBytes) {
+            return StoreOutcome::refused;
+        }
+        if (const auto failing = failures.find(key); failing != failures.end()) {
+            if (failing->second == StoreOutcome::refused) {
+                return StoreOutcome::refused;
+            }
+            values.insert_or_assign(std::string(key), std::move(value));
+            return failing->second;
+        }
         values.insert_or_assign(std::string(key), std::move(value));
+        return StoreOutcome::saved;
     }
 
-    void removeObject(std::string_view key) override
+    StoreOutcome removeObject(std::string_view key) override
     {
         ++writes;
         if (const auto found = values.find(key); found != values.end()) {
             values.erase(found);
         }
+        return StoreOutcome::saved;
     }
 
+    UserDefaultsOpening opening() const override { return openedWith; }
+
     std::map<std::string, UserDefaultsValue, std::less<>> values;
+    // Bytes longer than this are refused, as the file refuses what would make it too large.
+    std::optional<qsizetype> largestBytes;
+    // Keys whose writes fail, and how.
+    std::map<std::string, StoreOutcome, std::less<>> failures;
+    UserDefaultsOpening openedWith;
     int writes = 0;
     // How often each key was read.
     mutable std::map<std::string, int, std::less<>> reads;

@@ -56,8 +56,9 @@ TEST(PrayerAnswerTest, RawValuesAndWhatCountsAsPrayed)
 TEST(PrayerLogTest, RecordingReplacesAndClearingRemovesTheDay)
 {
     PrayerLog log;
-    log.record(PrayerAnswer::notPrayed, event(PrayerName::asr));
-    log.record(PrayerAnswer::prayed, event(PrayerName::asr));
+    EXPECT_TRUE(log.record(PrayerAnswer::notPrayed, event(PrayerName::asr)));
+    EXPECT_TRUE(log.record(PrayerAnswer::prayed, event(PrayerName::asr)));
+    EXPECT_FALSE(log.record(PrayerAnswer::prayed, event(PrayerName::asr))) << "the same answer changes nothing";
     EXPECT_EQ(log.answer(event(PrayerName::asr)), PrayerAnswer::prayed);
     EXPECT_TRUE(log.isPrayed(event(PrayerName::asr)));
 
@@ -70,13 +71,14 @@ TEST(PrayerLogTest, RecordingReplacesAndClearingRemovesTheDay)
     EXPECT_TRUE(log.prayers(day.adding(1), PrayerAnswer::madeUp).empty());
 
     const PrayerLog before = log;
-    log.set(std::nullopt, PrayerName::fajr, day);
-    log.set(std::nullopt, PrayerName::fajr, day.adding(1));
+    EXPECT_FALSE(log.set(std::nullopt, PrayerName::fajr, day));
+    EXPECT_FALSE(log.set(std::nullopt, PrayerName::fajr, day.adding(1)));
     EXPECT_EQ(log, before);
 
-    log.set(std::nullopt, PrayerName::asr, day);
+    EXPECT_TRUE(log.set(std::nullopt, PrayerName::asr, day));
     log.set(std::nullopt, PrayerName::isha, day);
     EXPECT_TRUE(log.days().empty());
+    EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(log, PrayerLog{});
     EXPECT_EQ(log.toJson().dump(), R"({"days":[]})");
 }
