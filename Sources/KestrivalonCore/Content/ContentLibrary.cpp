@@ -1,27 +1,19 @@
 #include "Content/ContentLibrary.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <limits>
 #include <system_error>
 
 #include "Content/ContentResources.h"
 #include "Content/LanguageCode.h"
 #include "Content/TranslationFile.h"
+#include "Support/RegularFile.h"
 
 namespace kestrivalon {
 
 namespace {
 
 using LoadError = ContentLibrary::LoadError;
-
-std::string errnoText(int error)
-{
-    return std::error_code(error, std::generic_category()).message();
-}
 
 bool isValidUTF8(std::string_view text)
 {
@@ -138,44 +130,11 @@ private:
     static std::expected<std::string, LoadError> readWhole(const std::string& name, const std::filesystem::path& path)
     {
         // Not blocking, so that a named pipe in the folder cannot stall the load.
-        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (descriptor < 0) {
-            return std::unexpected(LoadError::unreadable(name, errnoText(errno)));
+        auto text = readRegularFile(path.string(), std::numeric_limits<std::size_t>::max());
+        if (!text) {
+            return std::unexpected(LoadError::unreadable(name, text.error().description()));
         }
-        std::expected<std::string, LoadError> result;
-        struct stat status {};
-        if (::fstat(descriptor, &status) != 0) {
-            result = std::unexpected(LoadError::unreadable(name, errnoText(errno)));
-        } else if (S_ISDIR(status.st_mode)) {
-            result = std::unexpected(LoadError::unreadable(name, errnoText(EISDIR)));
-        } else if (!S_ISREG(status.st_mode)) {
-            result = std::unexpected(LoadError::unreadable(name, "not a regular file"));
-        } else {
-            std::string& text = *result;
-            text.resize(static_cast<std::size_t>(status.st_size));
-            std::size_t filled = 0;
-            while (true) {
-                if (filled == text.size()) {
-                    // The file may have grown since it was measured: read on until its end.
-                    text.resize(text.size() + 4096);
-                }
-                const ssize_t count = ::read(descriptor, text.data() + filled, text.size() - filled);
-                if (count < 0 && errno == EINTR) {
-                    continue;
-                }
-                if (count < 0) {
-                    result = std::unexpected(LoadError::unreadable(name, errnoText(errno)));
-                    break;
-                }
-                if (count == 0) {
-                    text.resize(filled);
-                    break;
-                }
-                filled += static_cast<std::size_t>(count);
-            }
-        }
-        ::close(descriptor);
-        return result;
+        return std::move(*text);
     }
 
     std::filesystem::path m_folder;
