@@ -157,6 +157,7 @@ std::expected<QString, QString> readFile(const QString& path)
             return std::unexpected(QCoreApplication::translate("MosqueSettingsPane", "This file can't be read: %1")
                                        .arg(QString::fromStdString(bytes.error().description())));
         }
+        return std::unexpected(notText);
     }
     std::optional<QString> text = decode(QByteArray::fromStdString(*bytes));
     if (!text) {

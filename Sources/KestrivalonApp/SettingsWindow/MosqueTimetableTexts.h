@@ -36,7 +36,7 @@ std::optional<QString> decode(const QByteArray& bytes);
 // Reads and decodes the file; the failure is the line the pane shows. Only a regular file is
 // opened for reading, and only when it is no larger than `maximumFileSize`.
 std::expected<QString, QString> readFile(const QString& path);
-// The line shown for a file or a pasted text larger than `maximumFileSize`.
+// The line shown for a file larger than `maximumFileSize`.
 QString tooLargeText();
 // The line shown for a timetable of more than `maximumDays` days.
 QString tooManyDaysText(std::size_t days);
