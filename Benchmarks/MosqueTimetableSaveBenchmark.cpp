@@ -85,7 +85,7 @@ void parseLargestAcceptedText(benchmark::State& state)
                        "Isha Iqamah,Jumuah\n";
     const auto limit = static_cast<std::size_t>(MosqueTimetableTexts::maximumFileSize);
     for (int day = 0; text.size() < limit - 100; ++day) {
-        char row[100];
+        char row[160];
         const int length = std::snprintf(row, sizeof row, "%02d/%02d/%04d,05:53,07:20,11:58,13:40,15:57,17:35,06:15,12:30,"
             "14:00,16:05,19:45,13:15\n", day % 28 + 1, day / 28 % 12 + 1, 2026 + day / 336);
         text.append(row, static_cast<std::size_t>(length));
