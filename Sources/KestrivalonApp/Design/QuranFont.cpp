@@ -50,7 +50,7 @@ void QuranFont::registerFont(const std::optional<std::filesystem::path>& content
     }
     // Read here rather than by the font database, which would open a named pipe put in the
     // font's place and wait on it for ever: opened without blocking, and only a regular file.
-    const auto bytes = files::readRegularFile(*contentFolder / fileInContentFolder, maximumFileSize);
+    const auto bytes = readRegularFile((*contentFolder / fileInContentFolder).string(), maximumFileSize);
     const bool registered = bytes
         && QFontDatabase::addApplicationFontFromData(
                QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())))
@@ -62,7 +62,7 @@ void QuranFont::registerFont(const std::optional<std::filesystem::path>& content
     }
     // Qt gives no reason of its own when it refuses a font file.
     const QString reason = bytes ? QStringLiteral("the font database refused %1").arg(file)
-                                 : QStringLiteral("%1: %2").arg(file, QString::fromStdString(bytes.error()));
+                                 : QStringLiteral("%1: %2").arg(file, QString::fromStdString(bytes.error().description()));
     qCWarning(lcQuranFont).noquote()
         << QStringLiteral("Kestrivalon: could not register the Quran font (%1).").arg(reason);
 }

@@ -50,19 +50,30 @@ QString errnoText(int error)
     return QString::fromStdString(std::error_code(error, std::generic_category()).message());
 }
 
-Json encodedEntry(const UserDefaultsValue& value)
-{
-    if (const auto* bytes = std::get_if<QByteArray>(&value)) {
-        return Json{{dataTag, bytes->toBase64().toStdString()}};
-    }
-    return Json{{valueTag, std::get<Json>(value)}};
-}
-
 // The entry's line: the key and its entry, written compactly. Throws when the key or a text
 // of the value is not UTF-8.
 std::string entryLine(std::string_view key, const Json& entry)
 {
     return Json(key).dump() + ": " + entry.dump();
+}
+
+std::string entryLine(std::string_view key, const UserDefaultsValue& value)
+{
+    const auto* bytes = std::get_if<QByteArray>(&value);
+    if (bytes == nullptr) {
+        return entryLine(key, Json{{valueTag, std::get<Json>(value)}});
+    }
+    // Base64 needs no escaping, so the line is written directly: the bytes are often a whole
+    // record (the settings with a mosque timetable), rewritten at every save.
+    const QByteArray base64 = bytes->toBase64();
+    std::string line = Json(key).dump();
+    line.reserve(line.size() + static_cast<std::size_t>(base64.size()) + 16);
+    line += ": {\"";
+    line += dataTag;
+    line += "\":\"";
+    line.append(base64.constData(), static_cast<std::size_t>(base64.size()));
+    line += "\"}";
+    return line;
 }
 
 std::size_t documentSize(std::size_t entryCount, std::size_t linesSize)
@@ -356,7 +367,7 @@ StoreOutcome FileUserDefaults::set(UserDefaultsValue value, std::string_view key
                 throw std::invalid_argument("a number is not finite");
             }
         }
-        line = entryLine(key, encodedEntry(value));
+        line = entryLine(key, value);
         if (fileSizeWith(key, line.size()) > maximumFileSize) {
             throw std::length_error("the file would be larger than " + std::to_string(maximumFileSize) + " bytes");
         }

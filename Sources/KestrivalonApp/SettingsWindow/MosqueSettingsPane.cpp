@@ -299,6 +299,12 @@ void MosqueSettingsPane::paste()
             true);
         return;
     }
+    if (text->size() > MosqueTimetableTexts::maximumFileSize) {
+        setMessage(QCoreApplication::translate("MosqueSettingsPane",
+                       "The copied text is too large for a timetable. Copy only the timetable, with its header row."),
+            true);
+        return;
+    }
     const auto& stored = m_context.model.settings().mosqueTimetable;
     load(*text,
         stored ? QString::fromStdString(stored->name)
@@ -322,6 +328,10 @@ void MosqueSettingsPane::load(const QString& text, const QString& name)
     }
     const MosqueTimetableParser::Result& result = *parsed;
     const std::size_t days = result.timetable.days.size();
+    if (days > MosqueTimetableTexts::maximumDays) {
+        setMessage(MosqueTimetableTexts::tooManyDaysText(days), true);
+        return;
+    }
     changeSettings(model, [&](AppSettings& settings) { settings.mosqueTimetable = result.timetable; });
     changeSettings(model, [](AppSettings& settings) { settings.useMosqueTimetable = true; });
     m_nameText = QString::fromStdString(result.timetable.name);

@@ -1,6 +1,8 @@
 #include "SettingsWindow/MosqueTimetableTexts.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <memory>
 
 #include <QCoreApplication>
@@ -8,6 +10,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringDecoder>
+#include <QSysInfo>
+#include <QtEndian>
 
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
@@ -15,6 +19,7 @@
 #include <unicode/unistr.h>
 
 #include "Localization/DisplayTexts.h"
+#include "Support/RegularFile.h"
 
 namespace kestrivalon::MosqueTimetableTexts {
 
@@ -40,6 +45,38 @@ std::optional<QString> decodeWindows1252(const QByteArray& bytes)
         } else {
             text.append(QChar(value));
         }
+    }
+    return text;
+}
+
+// Strict: a byte sequence cut off at the end is an error too, not a character left pending
+// (a Windows-1252 file ending in an accented letter would otherwise lose that letter).
+std::optional<QString> decodeUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+// The units after a byte-order mark; nothing for an odd number of bytes or a broken surrogate
+// pair, which no UTF-16 writer makes.
+std::optional<QString> decodeUtf16(QByteArrayView bytes, QSysInfo::Endian order)
+{
+    if (bytes.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    auto* units = reinterpret_cast<char16_t*>(text.data());
+    if (order == QSysInfo::LittleEndian) {
+        qFromLittleEndian<char16_t>(bytes.data(), text.size(), units);
+    } else {
+        qFromBigEndian<char16_t>(bytes.data(), text.size(), units);
+    }
+    if (!QStringView(text).isValidUtf16()) {
+        return std::nullopt;
     }
     return text;
 }
@@ -85,19 +122,20 @@ QString dayText(LocalDay day)
 
 std::optional<QString> decode(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) {
-        std::optional<QString> latin = decodeWindows1252(bytes);
-        if (!latin) {
-            return std::nullopt;
+    std::optional<QString> text;
+    if (bytes.startsWith("\xFF\xFE")) {
+        text = decodeUtf16(bytes.sliced(2), QSysInfo::LittleEndian);
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        text = decodeUtf16(bytes.sliced(2), QSysInfo::BigEndian);
+    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
+        text = decodeUtf8(bytes.sliced(3));
+    } else {
+        text = decodeUtf8(bytes);
+        if (!text) {
+            text = decodeWindows1252(bytes);
         }
-        text = std::move(*latin);
     }
-    if (text.startsWith(QChar(0xFEFF))) {
-        text.remove(0, 1);
-    }
-    if (!looksLikeText(text)) {
+    if (!text || !looksLikeText(*text)) {
         return std::nullopt;
     }
     return text;
@@ -107,31 +145,40 @@ std::expected<QString, QString> readFile(const QString& path)
 {
     const QString notText = QCoreApplication::translate(
         "MosqueSettingsPane", "This file can't be read as text. Export it from your spreadsheet as CSV.");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::unexpected(
-            QCoreApplication::translate("MosqueSettingsPane", "This file can't be read: %1").arg(file.errorString()));
-    }
-    if (!QFileInfo(path).isFile()) {
+    const std::expected<std::string, RegularFileError> bytes
+        = readRegularFile(QFile::encodeName(path).toStdString(), static_cast<std::size_t>(maximumFileSize));
+    if (!bytes) {
+        switch (bytes.error().kind) {
+        case RegularFileError::Kind::notRegular:
+            return std::unexpected(notText);
+        case RegularFileError::Kind::tooLarge:
+            return std::unexpected(tooLargeText());
+        case RegularFileError::Kind::system:
+            return std::unexpected(QCoreApplication::translate("MosqueSettingsPane", "This file can't be read: %1")
+                                       .arg(QString::fromStdString(bytes.error().description())));
+        }
         return std::unexpected(notText);
     }
-    if (file.size() > maximumFileSize) {
-        return std::unexpected(QCoreApplication::translate("MosqueSettingsPane",
-            "This file is too large for a timetable. Export only the timetable from your "
-            "spreadsheet as CSV."));
-    }
-    // At most one byte past the limit, in case the file grew since its size was read.
-    const QByteArray bytes = file.read(maximumFileSize + 1);
-    if (bytes.size() > maximumFileSize) {
-        return std::unexpected(QCoreApplication::translate("MosqueSettingsPane",
-            "This file is too large for a timetable. Export only the timetable from your "
-            "spreadsheet as CSV."));
-    }
-    std::optional<QString> text = decode(bytes);
+    std::optional<QString> text = decode(QByteArray::fromStdString(*bytes));
     if (!text) {
         return std::unexpected(notText);
     }
     return *text;
+}
+
+QString tooLargeText()
+{
+    return QCoreApplication::translate("MosqueSettingsPane",
+        "This file is too large for a timetable. Export only the timetable from your spreadsheet as CSV.");
+}
+
+QString tooManyDaysText(std::size_t days)
+{
+    const int count = static_cast<int>(std::min<std::size_t>(days, INT_MAX));
+    return QCoreApplication::translate("MosqueSettingsPane",
+        "This timetable has %n days, more than the %1 that can be kept. Import a part of it, such as one year.",
+        "%1: the most days a timetable may hold", count)
+        .arg(static_cast<qulonglong>(maximumDays));
 }
 
 QString nameOfFile(const QString& path)

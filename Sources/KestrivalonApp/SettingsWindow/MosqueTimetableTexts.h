@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <optional>
@@ -20,14 +21,25 @@ namespace kestrivalon {
 namespace MosqueTimetableTexts {
 
 // A file larger than this is no timetable: a year of days with iqamah columns is some 60 KiB.
+// Pasted text is held to the same bound, in characters, before it is parsed, so that parsing
+// stays short on the main thread.
 inline constexpr qint64 maximumFileSize = 4 * 1024 * 1024;
+// The most days a timetable may hold: ten years of 366 days. Mosques publish a year, or a few,
+// at a time, and the whole timetable is encoded and written again with every settings save.
+inline constexpr std::size_t maximumDays = 3660;
 
-// The file's bytes as text: UTF-8 (a byte-order mark dropped), else Windows-1252; nothing for
-// bytes that are neither, or for text with control characters other than tab, line feed,
-// carriage return and form feed (a binary file).
+// The file's bytes as text. A byte-order mark names the encoding (UTF-16 little or big endian,
+// or UTF-8); without one the bytes are UTF-8, else Windows-1252. Nothing for bytes that are
+// none of these (an incomplete character at the end included), or for text with control
+// characters other than tab, line feed, carriage return and form feed (a binary file).
 std::optional<QString> decode(const QByteArray& bytes);
-// Reads and decodes the file; the failure is the line the pane shows.
+// Reads and decodes the file; the failure is the line the pane shows. Only a regular file is
+// opened for reading, and only when it is no larger than `maximumFileSize`.
 std::expected<QString, QString> readFile(const QString& path);
+// The line shown for a file larger than `maximumFileSize`.
+QString tooLargeText();
+// The line shown for a timetable of more than `maximumDays` days.
+QString tooManyDaysText(std::size_t days);
 // The name a file gives its timetable: the file name without its last extension.
 QString nameOfFile(const QString& path);
 

@@ -2002,6 +2002,22 @@
         <source>Choose your mosque&apos;s timetable (a CSV file)</source>
         <translation>اختر جدول مسجدك (ملف CSV)</translation>
     </message>
+    <message>
+        <source>The copied text is too large for a timetable. Copy only the timetable, with its header row.</source>
+        <translation>النص المنسوخ أكبر من أن يكون جدولًا. انسخ الجدول وحده، مع صف العناوين.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This timetable has %n days, more than the %1 that can be kept. Import a part of it, such as one year.</source>
+        <comment>%1: the most days a timetable may hold</comment>
+        <translation>
+            <numerusform>عدد أيام هذا الجدول %Ln، وهو أكثر من %L1 يومًا يمكن الاحتفاظ بها. استورد جزءًا منه، كسنة واحدة مثلًا.</numerusform>
+            <numerusform>عدد أيام هذا الجدول %Ln، وهو أكثر من %L1 يومًا يمكن الاحتفاظ بها. استورد جزءًا منه، كسنة واحدة مثلًا.</numerusform>
+            <numerusform>عدد أيام هذا الجدول %Ln، وهو أكثر من %L1 يومًا يمكن الاحتفاظ بها. استورد جزءًا منه، كسنة واحدة مثلًا.</numerusform>
+            <numerusform>عدد أيام هذا الجدول %Ln، وهو أكثر من %L1 يومًا يمكن الاحتفاظ بها. استورد جزءًا منه، كسنة واحدة مثلًا.</numerusform>
+            <numerusform>عدد أيام هذا الجدول %Ln، وهو أكثر من %L1 يومًا يمكن الاحتفاظ بها. استورد جزءًا منه، كسنة واحدة مثلًا.</numerusform>
+            <numerusform>عدد أيام هذا الجدول %Ln، وهو أكثر من %L1 يومًا يمكن الاحتفاظ بها. استورد جزءًا منه، كسنة واحدة مثلًا.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

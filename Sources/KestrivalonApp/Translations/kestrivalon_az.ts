@@ -1978,6 +1978,18 @@
         <source>Choose your mosque&apos;s timetable (a CSV file)</source>
         <translation>Məscidinizin vaxt cədvəlini seçin (CSV faylı)</translation>
     </message>
+    <message>
+        <source>The copied text is too large for a timetable. Copy only the timetable, with its header row.</source>
+        <translation>Kopyalanan mətn vaxt cədvəli üçün çox böyükdür. Yalnız vaxt cədvəlini başlıq sətri ilə birlikdə kopyalayın.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This timetable has %n days, more than the %1 that can be kept. Import a part of it, such as one year.</source>
+        <comment>%1: the most days a timetable may hold</comment>
+        <translation>
+            <numerusform>Bu vaxt cədvəlində %n gün var, saxlanıla bilən %1 gündən çoxdur. Onun bir hissəsini, məsələn, bir ili idxal edin.</numerusform>
+            <numerusform>Bu vaxt cədvəlində %n gün var, saxlanıla bilən %1 gündən çoxdur. Onun bir hissəsini, məsələn, bir ili idxal edin.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

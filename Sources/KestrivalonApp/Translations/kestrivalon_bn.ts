@@ -1978,6 +1978,18 @@
         <source>Choose your mosque&apos;s timetable (a CSV file)</source>
         <translation>আপনার মসজিদের সময়সূচি বেছে নিন (একটি CSV ফাইল)</translation>
     </message>
+    <message>
+        <source>The copied text is too large for a timetable. Copy only the timetable, with its header row.</source>
+        <translation>কপি করা লেখাটি সময়সূচির জন্য খুব বড়। শুধু সময়সূচিটি হেডার সারিসহ কপি করুন।</translation>
+    </message>
+    <message numerus="yes">
+        <source>This timetable has %n days, more than the %1 that can be kept. Import a part of it, such as one year.</source>
+        <comment>%1: the most days a timetable may hold</comment>
+        <translation>
+            <numerusform>এই সময়সূচিতে %Ln দিন আছে, যা রাখা যায় এমন %L1 দিনের চেয়ে বেশি। এর একটি অংশ, যেমন এক বছর, ইমপোর্ট করুন।</numerusform>
+            <numerusform>এই সময়সূচিতে %Ln দিন আছে, যা রাখা যায় এমন %L1 দিনের চেয়ে বেশি। এর একটি অংশ, যেমন এক বছর, ইমপোর্ট করুন।</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

@@ -1984,6 +1984,19 @@
         <source>Choose your mosque&apos;s timetable (a CSV file)</source>
         <translation>Odaberite vaktiju svoje džamije (CSV datoteku)</translation>
     </message>
+    <message>
+        <source>The copied text is too large for a timetable. Copy only the timetable, with its header row.</source>
+        <translation>Kopirani tekst je prevelik za vaktiju. Kopirajte samo vaktiju, zajedno s redom zaglavlja.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This timetable has %n days, more than the %1 that can be kept. Import a part of it, such as one year.</source>
+        <comment>%1: the most days a timetable may hold</comment>
+        <translation>
+            <numerusform>Ova vaktija ima %n dan, više od %1 koliko se može sačuvati. Uvezite jedan njen dio, na primjer jednu godinu.</numerusform>
+            <numerusform>Ova vaktija ima %n dana, više od %1 koliko se može sačuvati. Uvezite jedan njen dio, na primjer jednu godinu.</numerusform>
+            <numerusform>Ova vaktija ima %n dana, više od %1 koliko se može sačuvati. Uvezite jedan njen dio, na primjer jednu godinu.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

@@ -1978,6 +1978,18 @@
         <source>Choose your mosque&apos;s timetable (a CSV file)</source>
         <translation>Wählen Sie den Gebetsplan Ihrer Moschee (eine CSV-Datei)</translation>
     </message>
+    <message>
+        <source>The copied text is too large for a timetable. Copy only the timetable, with its header row.</source>
+        <translation>Der kopierte Text ist für einen Gebetsplan zu groß. Kopieren Sie nur den Gebetsplan, mit der Kopfzeile.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This timetable has %n days, more than the %1 that can be kept. Import a part of it, such as one year.</source>
+        <comment>%1: the most days a timetable may hold</comment>
+        <translation>
+            <numerusform>Dieser Gebetsplan hat %n Tag, mehr als die %1, die gespeichert werden können. Importieren Sie einen Teil davon, etwa ein Jahr.</numerusform>
+            <numerusform>Dieser Gebetsplan hat %n Tage, mehr als die %1, die gespeichert werden können. Importieren Sie einen Teil davon, etwa ein Jahr.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

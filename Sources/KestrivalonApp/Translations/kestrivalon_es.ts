@@ -1978,6 +1978,18 @@
         <source>Choose your mosque&apos;s timetable (a CSV file)</source>
         <translation>Elija el horario de su mezquita (un archivo CSV)</translation>
     </message>
+    <message>
+        <source>The copied text is too large for a timetable. Copy only the timetable, with its header row.</source>
+        <translation>El texto copiado es demasiado grande para un horario. Copie solo el horario, con su fila de encabezado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This timetable has %n days, more than the %1 that can be kept. Import a part of it, such as one year.</source>
+        <comment>%1: the most days a timetable may hold</comment>
+        <translation>
+            <numerusform>Este horario tiene %n día, más de los %1 que se pueden guardar. Importe una parte, por ejemplo un año.</numerusform>
+            <numerusform>Este horario tiene %n días, más de los %1 que se pueden guardar. Importe una parte, por ejemplo un año.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

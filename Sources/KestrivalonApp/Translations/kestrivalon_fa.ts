@@ -1972,6 +1972,17 @@
         <source>Choose your mosque&apos;s timetable (a CSV file)</source>
         <translation>جدول اوقات مسجد خود را برگزینید (پروندهٔ CSV)</translation>
     </message>
+    <message>
+        <source>The copied text is too large for a timetable. Copy only the timetable, with its header row.</source>
+        <translation>متن کپی‌شده برای یک جدول اوقات بیش از حد بزرگ است. فقط جدول را همراه با سطر سرستون‌ها کپی کنید.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This timetable has %n days, more than the %1 that can be kept. Import a part of it, such as one year.</source>
+        <comment>%1: the most days a timetable may hold</comment>
+        <translation>
+            <numerusform>این جدول اوقات %Ln روز دارد، بیش از %L1 روزی که می‌توان نگه داشت. بخشی از آن را، مثلاً یک سال، وارد کنید.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

@@ -1978,6 +1978,18 @@
         <source>Choose your mosque&apos;s timetable (a CSV file)</source>
         <translation>Choisissez les horaires de votre mosquée (un fichier CSV)</translation>
     </message>
+    <message>
+        <source>The copied text is too large for a timetable. Copy only the timetable, with its header row.</source>
+        <translation>Le texte copié est trop volumineux pour des horaires. Copiez uniquement les horaires, avec leur ligne d’en-tête.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This timetable has %n days, more than the %1 that can be kept. Import a part of it, such as one year.</source>
+        <comment>%1: the most days a timetable may hold</comment>
+        <translation>
+            <numerusform>Ces horaires comptent %n jour, plus que les %1 qui peuvent être conservés. Importez-en une partie, par exemple une année.</numerusform>
+            <numerusform>Ces horaires comptent %n jours, plus que les %1 qui peuvent être conservés. Importez-en une partie, par exemple une année.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

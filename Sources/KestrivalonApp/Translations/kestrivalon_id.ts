@@ -1972,6 +1972,17 @@
         <source>Choose your mosque&apos;s timetable (a CSV file)</source>
         <translation>Pilih jadwal masjid Anda (file CSV)</translation>
     </message>
+    <message>
+        <source>The copied text is too large for a timetable. Copy only the timetable, with its header row.</source>
+        <translation>Teks yang disalin terlalu besar untuk sebuah jadwal. Salin hanya jadwalnya, beserta baris judulnya.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This timetable has %n days, more than the %1 that can be kept. Import a part of it, such as one year.</source>
+        <comment>%1: the most days a timetable may hold</comment>
+        <translation>
+            <numerusform>Jadwal ini berisi %n hari, lebih dari %1 hari yang dapat disimpan. Impor sebagian saja, misalnya satu tahun.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

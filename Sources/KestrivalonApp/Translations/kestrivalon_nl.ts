@@ -1978,6 +1978,18 @@
         <source>Choose your mosque&apos;s timetable (a CSV file)</source>
         <translation>Kies het rooster van uw moskee (een CSV-bestand)</translation>
     </message>
+    <message>
+        <source>The copied text is too large for a timetable. Copy only the timetable, with its header row.</source>
+        <translation>De gekopieerde tekst is te groot voor een rooster. Kopieer alleen het rooster, met de koprij.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This timetable has %n days, more than the %1 that can be kept. Import a part of it, such as one year.</source>
+        <comment>%1: the most days a timetable may hold</comment>
+        <translation>
+            <numerusform>Dit rooster heeft %n dag, meer dan de %1 die bewaard kunnen worden. Importeer een deel ervan, bijvoorbeeld één jaar.</numerusform>
+            <numerusform>Dit rooster heeft %n dagen, meer dan de %1 die bewaard kunnen worden. Importeer een deel ervan, bijvoorbeeld één jaar.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

@@ -1978,6 +1978,18 @@
         <source>Choose your mosque&apos;s timetable (a CSV file)</source>
         <translation>Zgjidhni takvimin e xhamisë suaj (një skedar CSV)</translation>
     </message>
+    <message>
+        <source>The copied text is too large for a timetable. Copy only the timetable, with its header row.</source>
+        <translation>Teksti i kopjuar është shumë i madh për një takvim. Kopjoni vetëm takvimin, me rreshtin e titujve.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This timetable has %n days, more than the %1 that can be kept. Import a part of it, such as one year.</source>
+        <comment>%1: the most days a timetable may hold</comment>
+        <translation>
+            <numerusform>Ky takvim ka %n ditë, më shumë se %1 që mund të ruhen. Importoni një pjesë të tij, për shembull një vit.</numerusform>
+            <numerusform>Ky takvim ka %n ditë, më shumë se %1 që mund të ruhen. Importoni një pjesë të tij, për shembull një vit.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

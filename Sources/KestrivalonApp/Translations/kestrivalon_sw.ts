@@ -1978,6 +1978,18 @@
         <source>Choose your mosque&apos;s timetable (a CSV file)</source>
         <translation>Chagua ratiba ya msikiti wako (faili ya CSV)</translation>
     </message>
+    <message>
+        <source>The copied text is too large for a timetable. Copy only the timetable, with its header row.</source>
+        <translation>Maandishi yaliyonakiliwa ni makubwa mno kwa ratiba. Nakili ratiba pekee, pamoja na mstari wake wa vichwa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This timetable has %n days, more than the %1 that can be kept. Import a part of it, such as one year.</source>
+        <comment>%1: the most days a timetable may hold</comment>
+        <translation>
+            <numerusform>Ratiba hii ina siku %n, zaidi ya %1 zinazoweza kuhifadhiwa. Ingiza sehemu yake, kama mwaka mmoja.</numerusform>
+            <numerusform>Ratiba hii ina siku %n, zaidi ya %1 zinazoweza kuhifadhiwa. Ingiza sehemu yake, kama mwaka mmoja.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

@@ -1978,6 +1978,18 @@
         <source>Choose your mosque&apos;s timetable (a CSV file)</source>
         <translation>Ҷадвали масҷиди худро интихоб кунед (файли CSV)</translation>
     </message>
+    <message>
+        <source>The copied text is too large for a timetable. Copy only the timetable, with its header row.</source>
+        <translation>Матни нусхабардошта барои ҷадвал хеле калон аст. Танҳо ҷадвалро бо сатри сарлавҳааш нусха бардоред.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This timetable has %n days, more than the %1 that can be kept. Import a part of it, such as one year.</source>
+        <comment>%1: the most days a timetable may hold</comment>
+        <translation>
+            <numerusform>Ин ҷадвал %n рӯз дорад, ки аз %1 рӯзи нигоҳдошташаванда зиёд аст. Қисме аз онро, масалан як солро, ворид кунед.</numerusform>
+            <numerusform>Ин ҷадвал %n рӯз дорад, ки аз %1 рӯзи нигоҳдошташаванда зиёд аст. Қисме аз онро, масалан як солро, ворид кунед.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

@@ -1972,6 +1972,17 @@
         <source>Choose your mosque&apos;s timetable (a CSV file)</source>
         <translation>Caminizin vakit çizelgesini seçin (CSV dosyası)</translation>
     </message>
+    <message>
+        <source>The copied text is too large for a timetable. Copy only the timetable, with its header row.</source>
+        <translation>Kopyalanan metin bir vakit çizelgesi için çok büyük. Yalnızca çizelgeyi başlık satırıyla birlikte kopyalayın.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This timetable has %n days, more than the %1 that can be kept. Import a part of it, such as one year.</source>
+        <comment>%1: the most days a timetable may hold</comment>
+        <translation>
+            <numerusform>Bu çizelgede %n gün var; saklanabilecek %1 günden fazla. Bir bölümünü, örneğin bir yılı içe aktarın.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

@@ -1978,6 +1978,18 @@
         <source>Choose your mosque&apos;s timetable (a CSV file)</source>
         <translation>اپنی مسجد کا نظام الاوقات منتخب کریں (CSV فائل)</translation>
     </message>
+    <message>
+        <source>The copied text is too large for a timetable. Copy only the timetable, with its header row.</source>
+        <translation>کاپی کیا گیا متن نظام الاوقات کے لیے بہت بڑا ہے۔ صرف نظام الاوقات اس کی ہیڈر قطار سمیت کاپی کریں۔</translation>
+    </message>
+    <message numerus="yes">
+        <source>This timetable has %n days, more than the %1 that can be kept. Import a part of it, such as one year.</source>
+        <comment>%1: the most days a timetable may hold</comment>
+        <translation>
+            <numerusform>اس نظام الاوقات میں %Ln دن ہیں، جو محفوظ کیے جا سکنے والے %L1 دنوں سے زیادہ ہیں۔ اس کا ایک حصہ، مثلاً ایک سال، امپورٹ کریں۔</numerusform>
+            <numerusform>اس نظام الاوقات میں %Ln دن ہیں، جو محفوظ کیے جا سکنے والے %L1 دنوں سے زیادہ ہیں۔ اس کا ایک حصہ، مثلاً ایک سال، امپورٹ کریں۔</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

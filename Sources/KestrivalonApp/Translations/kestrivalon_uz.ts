@@ -1978,6 +1978,18 @@
         <source>Choose your mosque&apos;s timetable (a CSV file)</source>
         <translation>Masjidingiz jadvalini tanlang (CSV fayl)</translation>
     </message>
+    <message>
+        <source>The copied text is too large for a timetable. Copy only the timetable, with its header row.</source>
+        <translation>Nusxalangan matn jadval uchun juda katta. Faqat jadvalni sarlavha qatori bilan birga nusxalang.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This timetable has %n days, more than the %1 that can be kept. Import a part of it, such as one year.</source>
+        <comment>%1: the most days a timetable may hold</comment>
+        <translation>
+            <numerusform>Bu jadvalda %n kun bor, bu saqlash mumkin boʻlgan %1 kundan koʻp. Uning bir qismini, masalan, bir yilni import qiling.</numerusform>
+            <numerusform>Bu jadvalda %n kun bor, bu saqlash mumkin boʻlgan %1 kundan koʻp. Uning bir qismini, masalan, bir yilni import qiling.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

@@ -1,6 +1,7 @@
 #include "Content/ContentLibrary.h"
 
 #include <algorithm>
+#include <limits>
 #include <system_error>
 
 #include "Content/ContentResources.h"
@@ -129,11 +130,11 @@ private:
     static std::expected<std::string, LoadError> readWhole(const std::string& name, const std::filesystem::path& path)
     {
         // Not blocking, so that a named pipe in the folder cannot stall the load.
-        auto bytes = files::readRegularFile(path);
-        if (!bytes) {
-            return std::unexpected(LoadError::unreadable(name, bytes.error()));
+        auto text = readRegularFile(path.string(), std::numeric_limits<std::size_t>::max());
+        if (!text) {
+            return std::unexpected(LoadError::unreadable(name, text.error().description()));
         }
-        return std::move(*bytes);
+        return std::move(*text);
     }
 
     std::filesystem::path m_folder;

@@ -95,6 +95,8 @@ std::optional<DaySchedule> MosqueDay::schedule(
 Json MosqueDay::toJson() const
 {
     Json object = Json::object();
+    // Six begin times and five iqamah times at most: one allocation for the members.
+    object.get_ref<Json::object_t&>().reserve(11);
     for (PrayerName name : allCases<PrayerName>()) {
         if (const auto time = begins(name)) {
             object[std::string(rawValue(name))] = time->toJson();

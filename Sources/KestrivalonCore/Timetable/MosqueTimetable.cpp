@@ -62,10 +62,17 @@ bool MosqueTimetable::covers(LocalDay day) const
 
 Json MosqueTimetable::toJson() const
 {
-    // The table is ordered by day, so the entries come out in ascending day order.
+    // The table is ordered by day, so the entries come out in ascending day order. Every
+    // settings save encodes the whole timetable, so each entry is built in place, without the
+    // temporary arrays of an initializer list or the moves of a growing array.
     Json entries = Json::array();
+    auto& entryList = entries.get_ref<Json::array_t&>();
+    entryList.reserve(days.size());
     for (const auto& [day, row] : days) {
-        entries.push_back(Json{{"day", day.toJson()}, {"times", row.toJson()}});
+        Json& entry = entryList.emplace_back(Json::object());
+        auto& members = entry.get_ref<Json::object_t&>();
+        members.emplace("day", day.toJson());
+        members.emplace("times", row.toJson());
     }
     Json times = Json::array();
     for (ClockTime time : jumuah) {

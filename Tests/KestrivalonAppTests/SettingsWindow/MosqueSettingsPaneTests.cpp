@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <sys/stat.h>
+
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -121,14 +124,117 @@ TEST(MosqueSettingsPaneTest, EachFailureShowsItsLineInRedAndChangesNothing)
     EXPECT_EQ(clipboard.pane->message(), QStringLiteral("The file is empty.")) << "blanks are text for the parser";
 }
 
-TEST(MosqueSettingsPaneTest, AWindowsFileIsReadAfterUtf8Fails)
+TEST(MosqueSettingsPaneTest, AByteOrderMarkNamesTheEncodingElseUtf8ThenWindows1252)
 {
-    const QByteArray bytes("Date,Fajr,Dhuhr,Asr,Maghrib,Isha\n2026-11-19,05:53,11:58,13:40,15:57,17:35\n");
-    EXPECT_EQ(
-        MosqueTimetableTexts::decode(bytes + "Caf\xE9\n"), QString::fromUtf8(bytes) + QStringLiteral("Caf\u00E9\n"));
-    EXPECT_EQ(MosqueTimetableTexts::decode("\xEF\xBB\xBF" "Date\n"), QStringLiteral("Date\n"))
-        << "byte-order mark dropped";
-    EXPECT_EQ(MosqueTimetableTexts::decode("\x80 5"), QStringLiteral("\u20AC 5"));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        std::optional<QString> text;
+    };
+    const QByteArray table("Date,Fajr,Dhuhr,Asr,Maghrib,Isha\n2026-11-19,05:53,11:58,13:40,15:57,17:35\n");
+    const Case cases[] = {
+        {"Windows-1252 after UTF-8 fails", table + "Caf\xE9\n", QString::fromUtf8(table) + QStringLiteral("Caf\u00E9\n")},
+        {"Windows-1252 ending in an accented letter", "Caf\xE9", QStringLiteral("Caf\u00E9")},
+        {"Windows-1252 ending in a lead byte of UTF-8", "Date \xC3", QStringLiteral("Date \u00C3")},
+        {"Windows-1252 euro sign", "\x80 5", QStringLiteral("\u20AC 5")},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" "Date\n", QStringLiteral("Date\n")},
+        {"UTF-8 byte-order mark before bytes that are no UTF-8", "\xEF\xBB\xBF" "Caf\xE9", std::nullopt},
+        {"UTF-16 little endian", QByteArray("\xFF\xFE" "D\0a\0\t\0\x39\x06", 10), QStringLiteral("Da\t\u0639")},
+        {"UTF-16 big endian", QByteArray("\xFE\xFF" "\0D\0a\x06\x39", 8), QStringLiteral("Da\u0639")},
+        {"UTF-16 surrogate pair", QByteArray("\xFF\xFE" "\x3D\xD8\x4C\xDD", 6), QStringLiteral("\U0001F54C")},
+        {"UTF-16 cut in a unit", QByteArray("\xFF\xFE" "D\0a", 5), std::nullopt},
+        {"UTF-16 lone surrogate", QByteArray("\xFF\xFE" "\x3D\xD8" "a\0", 6), std::nullopt},
+        {"UTF-16 holding a binary file", QByteArray("\xFF\xFE" "\x01\0", 4), std::nullopt},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        EXPECT_EQ(MosqueTimetableTexts::decode(testCase.bytes), testCase.text);
+    }
+}
+
+TEST(MosqueSettingsPaneTest, RealExportsImportWithEveryLetterRead)
+{
+    const QString folder = QStringLiteral(KESTRIVALON_TEST_FIXTURES "/Timetables/");
+
+    // A spreadsheet's "Unicode text": UTF-16 with a byte-order mark, tab-separated, CRLF.
+    Pane unicode;
+    unicode.importFile(folder + QStringLiteral("unicode-text-export.txt"));
+    EXPECT_EQ(unicode.pane->message(), QStringLiteral("Imported 3 days."));
+    EXPECT_FALSE(unicode.pane->messageIsError());
+    ASSERT_TRUE(unicode.harness.settings().mosqueTimetable);
+    EXPECT_EQ(unicode.harness.settings().mosqueTimetable->name, "unicode-text-export");
+
+    // An older spreadsheet's CSV whose last byte is an accented letter, with no final line break.
+    const auto text = MosqueTimetableTexts::readFile(folder + QStringLiteral("windows-1252-no-final-newline.csv"));
+    ASSERT_TRUE(text.has_value()) << text.error().toStdString();
+    EXPECT_TRUE(text->endsWith(QStringLiteral(";Th\u00E9"))) << text->right(8).toStdString();
+}
+
+TEST(MosqueSettingsPaneTest, OnlyRegularFilesAreReadSoAPipeCannotHangTheWindow)
+{
+    Pane pane;
+    const QString pipe = pane.folder.filePath(QStringLiteral("table.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QElapsedTimer timer;
+    timer.start();
+    pane.importFile(pipe);
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(pane.pane->message(), QStringLiteral("This file can't be read as text. Export it from your spreadsheet as CSV."));
+    EXPECT_TRUE(pane.pane->messageIsError());
+
+    pane.importFile(pane.folder.path());
+    EXPECT_EQ(pane.pane->message(), QStringLiteral("This file can't be read: Is a directory"));
+    EXPECT_EQ(pane.harness.writes, 0);
+}
+
+namespace {
+
+// A timetable of `days` consecutive days from 1 January 2026, with a header row.
+QString timetableOfDays(std::size_t days)
+{
+    QString text = QStringLiteral("Date,Fajr,Dhuhr,Asr,Maghrib,Isha,Fajr Iqamah\n");
+    const TimeZone utc = TimeZone::utc();
+    const Date first = utc.instantOf(2026, 1, 1, 12);
+    for (std::size_t day = 0; day < days; ++day) {
+        const WallClockFields fields = utc.wallClockFields(first.addingTimeInterval(86'400.0 * static_cast<double>(day)));
+        text += QString::asprintf("%04d-%02d-%02d,05:53,11:58,13:40,15:57,17:35,06:15\n", fields.year, fields.month,
+            fields.day);
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(MosqueSettingsPaneTest, ATimetableBeyondWhatCanBeKeptIsRefusedAndNothingChanges)
+{
+    Pane pane;
+    pane.pane->load(timetableOfDays(MosqueTimetableTexts::maximumDays + 1), QStringLiteral("Decades"));
+    EXPECT_EQ(pane.pane->message(),
+        QStringLiteral("This timetable has 3661 days, more than the 3660 that can be kept. Import a part of it, such "
+                       "as one year."));
+    EXPECT_TRUE(pane.pane->messageIsError());
+    EXPECT_EQ(pane.harness.writes, 0);
+    EXPECT_FALSE(pane.harness.settings().mosqueTimetable);
+
+    pane.pane->load(timetableOfDays(MosqueTimetableTexts::maximumDays), QStringLiteral("Ten years"));
+    EXPECT_EQ(pane.pane->message(), QStringLiteral("Imported 3660 days."));
+    ASSERT_TRUE(pane.harness.settings().mosqueTimetable);
+    EXPECT_EQ(pane.harness.settings().mosqueTimetable->days.size(), MosqueTimetableTexts::maximumDays);
+}
+
+TEST(MosqueSettingsPaneTest, AMillionPastedRowsAreRefusedBeforeParsing)
+{
+    Pane pane;
+    pane.harness.desktop.clipboard = QStringLiteral("Date,Fajr,Dhuhr,Asr,Maghrib,Isha\n")
+        + QStringLiteral("2026-11-19,05:53,11:58,13:40,15:57,17:35\n").repeated(1'000'000);
+    QElapsedTimer timer;
+    timer.start();
+    pane.pane->paste();
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(pane.pane->message(),
+        QStringLiteral("The copied text is too large for a timetable. Copy only the timetable, with its header row."));
+    EXPECT_TRUE(pane.pane->messageIsError());
+    EXPECT_EQ(pane.harness.writes, 0);
 }
 
 TEST(MosqueSettingsPaneTest, PasteNamesRenameTrimsAndRemovalSwitchesOffFirst)
