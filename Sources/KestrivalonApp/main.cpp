@@ -6,11 +6,13 @@
 #include <QLoggingCategory>
 
 #include "App/AppDelegate.h"
+#include "App/BuildVersion.h"
 #include "App/SingleInstance.h"
 #include "App/SystemPlatform.h"
 #include "Localization/Localization.h"
 #include "Localization/ProcessStarter.h"
 #include "Settings/FileUserDefaults.h"
+#include "SettingsWindow/AboutSettingsPane.h"
 
 namespace {
 
@@ -74,8 +76,11 @@ int main(int argc, char* argv[])
     // The names choose the configuration folder, so they come before the user defaults.
     QApplication::setApplicationName(QStringLiteral("Kestrivalon"));
     QApplication::setOrganizationName(QStringLiteral("Kestrivalon"));
+    QApplication::setApplicationVersion(BuildVersion::shortVersion());
     QApplication application(argc, argv);
 
+    // The version as the About pane writes it, for whoever checks an installed build.
+    qCDebug(lcStartup).noquote() << "Version" << AboutSettingsPane::currentVersion();
     FirstPaintReport firstPaint(sinceMain);
     if (lcStartup().isDebugEnabled()) {
         application.installEventFilter(&firstPaint);
