@@ -286,6 +286,7 @@ TEST(ReminderCheckSectionTest, APaneBuiltAgainShowsTheLastResultAtOnce)
 {
     SettingsHarness harness;
     harness.launchAtLogin.enabled = false;
+    harness.model.audioOutput.state = speakers();
     harness.make(modelFixtures::settingsAt(std::nullopt));
     std::vector<ShownRow> first;
     {
