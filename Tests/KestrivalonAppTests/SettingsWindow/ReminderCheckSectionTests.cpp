@@ -244,7 +244,7 @@ TEST(ReminderCheckSectionTest, RunsOnEveryTriggerOnlyWhileShownAndEachOneFinishe
     ASSERT_TRUE(pane.waitForRuns(before));
     EXPECT_EQ(section.rows()[1]->check().level, Level::warning);
     before = pane.runs.count();
-    changeSettings(model, [](AppSettings& settings) { settings.reminders.setSoftStart(true); });
+    changeSettings(model, [](AppSettings& settings) { settings.reminders.setSoftStart(!settings.reminders.softStart()); });
     ASSERT_TRUE(pane.waitForRuns(before));
 
     // An equal value written back changes nothing and runs nothing.
