@@ -25,14 +25,14 @@ QImage windowPicture(const QString& window)
     return QImage::fromData(import.readAllStandardOutput(), "PNG");
 }
 
-// How many separate coloured marks stand one under the other in a column of the picture: the
-// level icons of the health check's rows, the only coloured things at the leading edge of the
-// pane's rows.
-int colouredMarksInColumn(const QImage& image, int left, int right)
+// How many separate coloured marks stand one under the other in a column of the picture, above
+// `bottom`: the level icons of the health check's rows (the prayers' coloured dots of the next
+// section stand lower in the same column).
+int colouredMarksInColumn(const QImage& image, int left, int right, int bottom)
 {
     int marks = 0;
     bool inMark = false;
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = 0; y < bottom && y < image.height(); ++y) {
         bool coloured = false;
         for (int x = left; x < right && x < image.width(); ++x) {
             const QColor colour = image.pixelColor(x, y);
@@ -74,7 +74,7 @@ TEST(ReminderCheckProgramTest, SettingsRemindersShowsTheHealthCheckWithItsFourRo
             QTest::qWait(300);
             picture = windowPicture(window);
             // Left of the pane's rows, past the list (210 points) and the form's margins.
-            marks = colouredMarksInColumn(picture, 236, 262);
+            marks = colouredMarksInColumn(picture, 236, 262, 400);
             return marks == 4;
         },
         10s);
