@@ -90,7 +90,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "keeps a prayer tracker, adhkar, Quran passages for a feeling and a tasbih\n"
     "counter.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+# The version the About pane shows, in Debian's spelling (cmake/KestrivalonVersion.cmake).
+set(CPACK_PACKAGE_VERSION "${KESTRIVALON_PACKAGE_VERSION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

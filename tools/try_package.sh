@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Tries the Debian package on this machine (a Debian 12 machine or container, as root or with sudo):
 # installs it with its dependencies, starts the installed program under Xvfb in Arabic, checks that it
-# loaded its content folder and Qt's Arabic translations, quits it, removes the package and checks that
+# loaded its content folder and Qt's Arabic translations and that it says the package's version as
+# the About pane shows it, quits it, removes the package and checks that
 # nothing of it is left. Never run by CI: it changes the system.
 #
-#   tools/try_package.sh build/package/kestrivalon_0.1.0_amd64.deb
+#   tools/try_package.sh build/package/kestrivalon_0.1.0+412_amd64.deb
 #
 # Make the package first with `cpack --config build/CPackConfig.cmake -B build/package`.
 set -euo pipefail
@@ -59,6 +60,16 @@ if grep -q "Content failed to load" "$home/run.log"; then
 fi
 if ! grep -qE '"/usr/share/qt6/translations/qt(base)?_ar\.qm"' "$home/openat.log"; then
     echo "FAIL: the program did not load Qt's Arabic translations"
+    failed=1
+fi
+# The About pane's version (logged at start as the pane writes it) is the package's: 0.1.0+42 reads 0.1.0 (42).
+package_version=$(dpkg-query -W -f='${Version}' kestrivalon)
+about_version=$package_version
+[[ $package_version == *+* ]] && about_version="${package_version%%+*} (${package_version#*+})"
+if grep -qF "Version $about_version" "$home/run.log"; then
+    echo "== About shows version $about_version, the package is $package_version"
+else
+    echo "FAIL: the program does not say the package's version $package_version as \"$about_version\""
     failed=1
 fi
 

@@ -7,11 +7,13 @@
 #include <QLoggingCategory>
 
 #include "App/AppDelegate.h"
+#include "App/BuildVersion.h"
 #include "App/SingleInstance.h"
 #include "App/SystemPlatform.h"
 #include "Localization/Localization.h"
 #include "Localization/ProcessStarter.h"
 #include "Settings/FileUserDefaults.h"
+#include "SettingsWindow/AboutSettingsPane.h"
 #include "System/DisplaySession.h"
 
 namespace {
@@ -76,6 +78,7 @@ int main(int argc, char* argv[])
     // The names choose the configuration folder, so they come before the user defaults.
     QApplication::setApplicationName(QStringLiteral("Kestrivalon"));
     QApplication::setOrganizationName(QStringLiteral("Kestrivalon"));
+    QApplication::setApplicationVersion(BuildVersion::shortVersion());
     // Under a Wayland session the program asks for X11 (XWayland), unless the user chose a
     // platform: the arguments Qt reads are rebuilt with it, so no variable leaks to the
     // programs this one starts.
@@ -96,6 +99,8 @@ int main(int argc, char* argv[])
     int argumentCount = static_cast<int>(arguments.size());
     QApplication application(argumentCount, argumentPointers.data());
 
+    // The version as the About pane writes it, for whoever checks an installed build.
+    qCDebug(lcStartup).noquote() << "Version" << AboutSettingsPane::currentVersion();
     FirstPaintReport firstPaint(sinceMain);
     if (lcStartup().isDebugEnabled()) {
         application.installEventFilter(&firstPaint);

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "App/BuildVersion.h"
 #include "Content/ContentLibrary.h"
 #include "Content/ContentStore.h"
 #include "Design/Appearance.h"
@@ -72,6 +73,11 @@ QString AboutSettingsPane::version(const QString& shortVersion, const QString& b
     return shortVersion + QStringLiteral(" (") + buildNumber + QLatin1Char(')');
 }
 
+QString AboutSettingsPane::currentVersion()
+{
+    return version(QCoreApplication::applicationVersion(), BuildVersion::buildNumber());
+}
+
 std::vector<ContentSourceFile> AboutSettingsPane::listedSources(const ContentLibrary& library)
 {
     std::vector<ContentSourceFile> listed;
@@ -123,7 +129,7 @@ AboutSettingsPane::AboutSettingsPane(SettingsContext& context, QWidget* parent)
     name->setFont(UiFont::font(17, QFont::DemiBold));
     name->setAccessibleDescription(QCoreApplication::translate("AboutSettingsPane", "Heading"));
     auto* versionLine = new ToneLabel(QCoreApplication::translate("AboutSettingsPane", "Version") + QLatin1Char(' ')
-            + version(QCoreApplication::applicationVersion(), QString()),
+            + currentVersion(),
         Tone::secondary, identity);
     names->addStretch(1);
     names->addWidget(name);

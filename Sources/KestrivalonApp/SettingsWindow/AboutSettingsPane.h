@@ -25,6 +25,8 @@ public:
 
     // "1.4 (27)", "1.4", or "Development build" without a version.
     static QString version(const QString& shortVersion, const QString& buildNumber);
+    // The running program's: the application's version and this build's number.
+    static QString currentVersion();
     // The sources to list: every one but the transliteration and the translations not in use.
     static std::vector<ContentSourceFile> listedSources(const ContentLibrary& library);
     // A source's row title: its name, with " · v" and the version for the translation site.

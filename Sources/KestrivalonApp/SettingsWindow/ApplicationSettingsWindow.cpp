@@ -1,6 +1,7 @@
 #include "SettingsWindow/ApplicationSettingsWindow.h"
 
 #include "Model/AppServices.h"
+#include "System/ReduceMotion.h"
 
 namespace kestrivalon {
 
@@ -16,6 +17,10 @@ ApplicationSettingsWindow::ApplicationSettingsWindow(
           .audioOutput = services.audioOutput,
           .desktop = m_desktop,
           .actions = m_actions,
+          .clock = services.clock,
+          .systemEvents = services.systemEvents,
+          .backgroundReads = m_backgroundReads,
+          .reduceMotion = &desktopReducesMotion,
       })
 {
 }

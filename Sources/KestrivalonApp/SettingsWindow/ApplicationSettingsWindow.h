@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QThreadPool>
+
 #include "Settings/XdgLaunchAtLogin.h"
 #include "SettingsWindow/PaneActions.h"
 #include "SettingsWindow/SettingsDesktop.h"
@@ -25,6 +27,8 @@ private:
     XdgLaunchAtLogin m_launchAtLogin;
     ModelPaneActions m_actions;
     SettingsWindowController m_controller;
+    // Last, so that it goes first and waits for a read of the services above still in flight.
+    QThreadPool m_backgroundReads;
 };
 
 } // namespace kestrivalon

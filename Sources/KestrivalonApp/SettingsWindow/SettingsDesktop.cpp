@@ -46,21 +46,42 @@ bool LinuxSettingsDesktop::openWebAddress(const QUrl& address)
     return isWebAddress(address) && QDesktopServices::openUrl(address);
 }
 
-bool LinuxSettingsDesktop::openSoundSettings()
+namespace {
+
+struct SoundSettingsProgram {
+    QString path;
+    QStringList arguments;
+};
+
+// The first sound settings program on the PATH: GNOME's, KDE's, then PulseAudio's volume control.
+std::optional<SoundSettingsProgram> soundSettingsProgram()
 {
-    // Each with its own argument vector: no shell, no text built from a path.
     const std::pair<const char*, QStringList> programs[] = {
         {"gnome-control-center", {QStringLiteral("sound")}},
         {"systemsettings", {QStringLiteral("kcm_pulseaudio")}},
         {"pavucontrol", {}},
     };
     for (const auto& [name, arguments] : programs) {
-        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!path.isEmpty() && QProcess::startDetached(path, arguments)) {
-            return true;
+        QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!path.isEmpty()) {
+            return SoundSettingsProgram{std::move(path), arguments};
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool LinuxSettingsDesktop::openSoundSettings()
+{
+    // Its own argument vector: no shell, no text built from a path.
+    const auto program = soundSettingsProgram();
+    return program && QProcess::startDetached(program->path, program->arguments);
+}
+
+bool LinuxSettingsDesktop::hasSoundSettings() const
+{
+    return soundSettingsProgram().has_value();
 }
 
 } // namespace kestrivalon

@@ -24,6 +24,8 @@ public:
     virtual bool openWebAddress(const QUrl& address) = 0;
     // Opens the desktop's sound settings; false when none of the known settings programs exists.
     virtual bool openSoundSettings() = 0;
+    // Whether one of those programs exists; any thread.
+    virtual bool hasSoundSettings() const = 0;
 
 protected:
     SettingsDesktop() = default;
@@ -42,6 +44,7 @@ public:
     std::optional<QString> clipboardText() override;
     bool openWebAddress(const QUrl& address) override;
     bool openSoundSettings() override;
+    bool hasSoundSettings() const override;
 };
 
 } // namespace kestrivalon

@@ -159,9 +159,15 @@ SettingsForm::SettingsForm(QWidget* parent)
 FormSection* SettingsForm::addSection(const QString& header, const QString& footer)
 {
     auto* section = new FormSection(header, footer, m_content);
+    insertSection(section);
+    return section;
+}
+
+void SettingsForm::insertSection(FormSection* section)
+{
+    section->setParent(m_content);
     // Before the closing stretch.
     m_sections->insertWidget(m_sections->count() - 1, section);
-    return section;
 }
 
 QList<FormSection*> SettingsForm::sections() const

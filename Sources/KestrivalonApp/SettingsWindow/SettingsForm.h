@@ -84,10 +84,19 @@ public:
     explicit SettingsForm(QWidget* parent = nullptr);
 
     FormSection* addSection(const QString& header = {}, const QString& footer = {});
+    // Adds a section of the caller's own kind, which the form takes.
+    template <class Section>
+    Section* addSection(Section* section)
+    {
+        insertSection(section);
+        return section;
+    }
     // The sections in order.
     QList<FormSection*> sections() const;
 
 private:
+    void insertSection(FormSection* section);
+
     QWidget* m_content;
     QVBoxLayout* m_sections;
 };

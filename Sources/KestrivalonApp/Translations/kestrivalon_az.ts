@@ -555,6 +555,34 @@
     </message>
 </context>
 <context>
+    <name>CheckRow</name>
+    <message>
+        <source>OK</source>
+        <comment>Accessibility value of a reminder check that passed</comment>
+        <translation>Qaydasındadır</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <comment>Accessibility value of a reminder check that only informs</comment>
+        <translation>Qeyd</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <comment>Accessibility value of a reminder check that warns</comment>
+        <translation>Diqqət tələb edir</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <comment>Button: open the app at login</comment>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Sound Settings…</source>
+        <comment>Button: open the desktop&apos;s sound settings</comment>
+        <translation>Səs ayarları…</translation>
+    </message>
+</context>
+<context>
     <name>CollapsedView</name>
     <message>
         <source>Suhoor</source>

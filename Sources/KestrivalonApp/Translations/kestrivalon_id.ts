@@ -555,6 +555,34 @@
     </message>
 </context>
 <context>
+    <name>CheckRow</name>
+    <message>
+        <source>OK</source>
+        <comment>Accessibility value of a reminder check that passed</comment>
+        <translation>Baik</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <comment>Accessibility value of a reminder check that only informs</comment>
+        <translation>Catatan</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <comment>Accessibility value of a reminder check that warns</comment>
+        <translation>Perlu perhatian</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <comment>Button: open the app at login</comment>
+        <translation>Nyalakan</translation>
+    </message>
+    <message>
+        <source>Sound Settings…</source>
+        <comment>Button: open the desktop&apos;s sound settings</comment>
+        <translation>Pengaturan Suara…</translation>
+    </message>
+</context>
+<context>
     <name>CollapsedView</name>
     <message>
         <source>Suhoor</source>

@@ -555,6 +555,34 @@
     </message>
 </context>
 <context>
+    <name>CheckRow</name>
+    <message>
+        <source>OK</source>
+        <comment>Accessibility value of a reminder check that passed</comment>
+        <translation>Joyida</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <comment>Accessibility value of a reminder check that only informs</comment>
+        <translation>Izoh</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <comment>Accessibility value of a reminder check that warns</comment>
+        <translation>Eʼtibor talab qiladi</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <comment>Button: open the app at login</comment>
+        <translation>Yoqish</translation>
+    </message>
+    <message>
+        <source>Sound Settings…</source>
+        <comment>Button: open the desktop&apos;s sound settings</comment>
+        <translation>Ovoz sozlamalari…</translation>
+    </message>
+</context>
+<context>
     <name>CollapsedView</name>
     <message>
         <source>Suhoor</source>

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include "App/BuildVersion.h"
 #include "SettingsWindow/AboutSettingsPane.h"
 #include "SettingsWindow/CalculationMethodPicker.h"
 #include "SettingsWindow/CalculationSettingsPane.h"
@@ -36,6 +40,21 @@ TEST(PaneTextsTest, SignedAndWordedValues)
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(text, expected);
     }
+}
+
+TEST(PaneTextsTest, TheAboutPaneShowsTheBuildsVersionOnceTheProgramHasOne)
+{
+    // The tests' application has no version, as a program nobody gave one.
+    ASSERT_TRUE(QCoreApplication::applicationVersion().isEmpty());
+    EXPECT_EQ(AboutSettingsPane::currentVersion(), QStringLiteral("Development build"));
+
+    const QString build = BuildVersion::buildNumber();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]*$")).match(build).hasMatch()) << build.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]+\\.[0-9]+$")).match(BuildVersion::shortVersion()).hasMatch());
+    QCoreApplication::setApplicationVersion(BuildVersion::shortVersion());
+    EXPECT_EQ(AboutSettingsPane::currentVersion(),
+        build.isEmpty() ? BuildVersion::shortVersion() : BuildVersion::shortVersion() + QStringLiteral(" (") + build + ')');
+    QCoreApplication::setApplicationVersion(QString());
 }
 
 TEST(PaneTextsTest, NotchNotesFollowTheStoredValues)

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPalette>
+#include <QThreadPool>
 #include <QWidget>
 
 #include "Location/Gazetteer.h"
@@ -41,14 +42,16 @@ public:
     bool openSoundSettings() override
     {
         ++soundSettingsOpened;
-        return true;
+        return soundSettingsAvailable;
     }
+    bool hasSoundSettings() const override { return soundSettingsAvailable; }
 
     std::optional<QString> chosenFile;
     std::optional<QString> clipboard;
     std::vector<QUrl> opened;
     int fileDialogs = 0;
     int soundSettingsOpened = 0;
+    bool soundSettingsAvailable = true;
 };
 
 // Records the panes' model operations; setting a place and the recommendation still reach the
@@ -118,6 +121,10 @@ public:
             .audioOutput = model.audioOutput,
             .desktop = desktop,
             .actions = *actions,
+            .clock = model.clock,
+            .systemEvents = model.events,
+            .backgroundReads = backgroundReads,
+            .reduceMotion = [this] { return reduceMotion; },
         };
     }
 
@@ -132,6 +139,9 @@ public:
     FakeSettingsDesktop desktop;
     std::unique_ptr<RecordingPaneActions> actions;
     int writes = 0;
+    bool reduceMotion = false;
+    // Last, so that it goes first and waits for a health check's read of the fakes above.
+    QThreadPool backgroundReads;
 };
 
 // The palette of a dark desktop, for renders.
