@@ -10,7 +10,6 @@
 #include "Model/AppModel.h"
 #include "Notch/DesktopChangeWatcher.h"
 #include "Notch/NotchLayout.h"
-#include "Notch/NotchModelCalls.h"
 #include "Notch/NotchPanel.h"
 #include "Notch/NotchPolicy.h"
 #include "Notch/NotchRootView.h"
@@ -218,7 +217,7 @@ void NotchWindowController::updateLayout(const NotchState& wanted, bool animated
         m_model.setTuckedInFullScreen(hidden);
         m_root->setNextTransition(std::nullopt);
         if (hidden) {
-            NotchModelCalls::notchWasHidden(m_model);
+            m_model.notchWasHidden();
         }
     }
 

@@ -76,6 +76,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void resetSession();
     void refresh();
     void layoutChildren();
     void paintCounting(QPainter& painter, const TasbihSession& session);
