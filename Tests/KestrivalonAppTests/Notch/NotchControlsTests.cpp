@@ -26,7 +26,7 @@ using fixtures::utc;
 namespace {
 
 // The notch as the program has it: the window controller, its panel, root view and cards over a
-// started model in London, on the fake clock and platform layers. The pointer is moved and
+// started model in London (at 10:00 UTC no reminder is near), on the fake clock and platform layers. The pointer is moved and
 // clicked on the root view as the window system would; the model's own question about where the
 // pointer is gets the same answer.
 class NotchControlsTest : public testing::Test {
@@ -76,7 +76,7 @@ protected:
 
 TEST_F(NotchControlsTest, HoverPeeksAClickExpandsAndEscapeCloses)
 {
-    start(utc(2026, 5, 4, 12, 0));
+    start(utc(2026, 5, 4, 10, 0));
     const int restingHeight = notch->panel()->height();
 
     pointerIn();
@@ -142,7 +142,7 @@ TEST_F(NotchControlsTest, TheAlertCardsStopEndsTheAlertAndItsSound)
 
 TEST_F(NotchControlsTest, TheCounterCountsClicksClosesFromItsButtonAndStaysWhileHovered)
 {
-    start(utc(2026, 5, 4, 12, 0));
+    start(utc(2026, 5, 4, 10, 0));
     pointerIn();
     click();
     auto* expanded = qobject_cast<PeekView*>(root().content());
