@@ -26,9 +26,9 @@ using fixtures::utc;
 namespace {
 
 // The notch as the program has it: the window controller, its panel, root view and cards over a
-// started model in London (at 10:00 UTC no reminder is near), on the fake clock and platform layers. The pointer is moved and
-// clicked on the root view as the window system would; the model's own question about where the
-// pointer is gets the same answer.
+// started model in London (at 10:00 UTC no reminder is near), on the fake clock and platform
+// layers. The pointer is moved and clicked on the root view as the window system would; the
+// model's own question about where the pointer is gets the same answer.
 class NotchControlsTest : public testing::Test {
 protected:
     NotchControlsTest() { Localization::install(); }
