@@ -217,7 +217,13 @@ void NotchWindowController::updateLayout(const NotchState& wanted, bool animated
         m_model.setTuckedInFullScreen(hidden);
         m_root->setNextTransition(std::nullopt);
         if (hidden) {
+            const NotchState before = m_model.notchState();
             m_model.notchWasHidden();
+            // An open card closed with the tuck, and that change laid the notch out anew: this
+            // pass, for the state before it, would put the stale frame back.
+            if (m_model.notchState() != before) {
+                return;
+            }
         }
     }
 

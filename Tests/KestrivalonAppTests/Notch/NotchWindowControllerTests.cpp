@@ -190,6 +190,7 @@ TEST_F(NotchWindowControllerTest, TucksAwayOverAFullScreenWindowButNeverAnAlert)
     NotchWindowController& notch = make();
     AppModel& model = *harness.model;
     model.recompute(harness.clock.current);
+    reduceMotion = true;
     // The expanded panel the user left open folds away with the tuck.
     model.handleClick();
     ASSERT_EQ(model.notchState(), NotchState::expanded());
