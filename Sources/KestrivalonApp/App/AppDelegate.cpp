@@ -43,13 +43,17 @@ void AppDelegate::applicationDidFinishLaunching()
     m_settingsStore = std::make_unique<SettingsStore>(m_platform.services.defaults);
     // 5. Loads the settings, the tasbih session and the tracker.
     m_model = std::make_unique<AppModel>(*m_settingsStore, m_platform.services);
+    if (m_platform.mouseButtonDown) {
+        m_model->setMouseButtonDownQuery(m_platform.mouseButtonDown);
+    }
     // 6.
     m_locationService = m_platform.makeLocationService();
 
     // 7.–11. The window controllers, without a window yet: the notch (which installs the model's
-    //    layout requests and its two questions), the settings window and the pause screen. The app
-    //    window's opener stays a stand-in until it is built.
+    //    layout requests and its two questions), the app window, the settings window, the pause
+    //    screen and the onboarding. Every window takes the window commands' keys when it shows.
     m_platform.windows.onboardingFinished = [this](bool openAppNext) { onboardingFinished(openAppNext); };
+    m_platform.windows.windowShown = [this](QWidget* window) { m_mainMenu->installOn(window); };
     if (m_platform.makeWindows) {
         m_windows = m_platform.makeWindows(*m_model, *m_locationService, m_platform.windows);
     }

@@ -41,6 +41,9 @@ struct AppPlatform {
     WindowOpeners windows;
     // Makes the windows' controllers once the model exists, filling `windows`; empty in tests.
     AppWindowsFactory makeWindows;
+    // Whether a pointer button is held down anywhere on the display, also over other
+    // applications' windows; empty leaves the model to Qt's own idea of the pressed buttons.
+    std::function<bool()> mouseButtonDown{};
 };
 
 // Where the running application begins, and the owner of everything long-lived: the settings

@@ -5,6 +5,7 @@
 #include "Model/AppServices.h"
 #include "Notch/NotchWindowController.h"
 #include "Onboarding/ApplicationOnboarding.h"
+#include "Onboarding/OnboardingWindowController.h"
 #include "PauseScreen/AppPauseScreen.h"
 #include "SettingsWindow/ApplicationSettingsWindow.h"
 #include "System/ReduceMotion.h"
@@ -45,9 +46,26 @@ ProgramWindows::ProgramWindows(AppModel& model, LocationService& locationService
     : m_parts(std::make_unique<Parts>(model, locationService, services, updater, openers))
 {
     Parts& parts = *m_parts;
-    openers.showApp = [&parts] { parts.app.show(); };
-    openers.showSettings = [&parts] { parts.settings.show(); };
-    openers.showOnboarding = [&parts] { parts.onboarding.show(); };
+    // The windows are built on their first show; giving a window the keys again changes nothing.
+    const auto shown = [&openers](QWidget* window) {
+        if (window && openers.windowShown) {
+            openers.windowShown(window);
+        }
+    };
+    openers.showApp = [&parts, shown] {
+        parts.app.show();
+        shown(parts.app.window());
+    };
+    openers.showSettings = [&parts, shown] {
+        parts.settings.show();
+        shown(parts.settings.controller().window());
+    };
+    openers.showOnboarding = [&parts, shown] {
+        parts.onboarding.show();
+        if (OnboardingWindowController* controller = parts.onboarding.controller()) {
+            shown(controller->window());
+        }
+    };
     openers.showPauseScreen = [&parts](const Reminder& reminder, bool isPreview) {
         parts.pauseScreen.show(reminder, isPreview);
     };

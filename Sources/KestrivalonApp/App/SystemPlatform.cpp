@@ -1,5 +1,7 @@
 #include "App/SystemPlatform.h"
 
+#include <QGuiApplication>
+
 #include "App/ProgramWindows.h"
 #include "Content/ContentLibrary.h"
 #include "Design/QuranFont.h"
@@ -24,6 +26,7 @@
 #include "System/X11FullScreenDetector.h"
 #include "System/X11HotKeys.h"
 #include "System/X11IdleTimeProbe.h"
+#include "System/X11PointerButtons.h"
 #include "Timers/Clock.h"
 #include "Timers/Scheduler.h"
 
@@ -68,6 +71,7 @@ struct SystemPlatform::Layers {
     X11HotKeys hotKeys;
     X11FullScreenDetector fullScreenDetector;
     X11IdleTimeProbe idleTimeProbe;
+    X11PointerButtons pointerButtons;
     NoHapticFeedback haptics;
     // Read on first use only: a place search or a position to name.
     Gazetteer gazetteer;
@@ -119,13 +123,20 @@ AppPlatform SystemPlatform::appPlatform()
         .makeLocationService =
             [&layers] { return std::make_unique<LocationService>(new GeocluePositionSource, layers.gazetteer); },
         .updater = [&layers]() -> Updater& { return layers.sharedUpdater(); },
-        .windows = WindowOpeners::standIns(),
+        .windows = {},
         .makeWindows =
             [&layers, services](
                 AppModel& model, LocationService& locationService, WindowOpeners& openers) {
                 return std::make_unique<ProgramWindows>(
                     model, locationService, openers, services, layers.sharedUpdater());
             },
+        // Asked of the X server, which also sees a press that began over another application.
+        .mouseButtonDown = layers.pointerButtons.isAvailable()
+            ? std::function<bool()>([&layers] {
+                  return layers.pointerButtons.anyButtonDown().value_or(
+                      QGuiApplication::mouseButtons() != Qt::NoButton);
+              })
+            : std::function<bool()>(),
     };
 }
 

@@ -17,7 +17,6 @@
 #include "Localization/PartSeparator.h"
 #include "Model/AppModel.h"
 #include "Notch/NotchButton.h"
-#include "Notch/NotchModelCalls.h"
 #include "Notch/NotchTheme.h"
 #include "Support/Calendar.h"
 
@@ -120,8 +119,8 @@ AlertView::AlertView(AppModel& model, Reminder reminder, bool isPreReminder, QWi
         m_stop = new NotchButton(tr("Stop"), true, prayerColor(m_reminder.prayer), this);
         m_snooze->setMinimumScale(0.8);
         m_stop->setMinimumScale(0.8);
-        connect(m_snooze, &QAbstractButton::clicked, this, [this] { NotchModelCalls::snooze(m_model); });
-        connect(m_stop, &QAbstractButton::clicked, this, [this] { NotchModelCalls::stopAlert(m_model); });
+        connect(m_snooze, &QAbstractButton::clicked, this, [this] { m_model.snooze(); });
+        connect(m_stop, &QAbstractButton::clicked, this, [this] { m_model.stopAlert(); });
         if (m_iftar) {
             m_link = new IftarLink(tr("Iftar dua"), prayerColor(m_reminder.prayer), this);
             connect(m_link, &QAbstractButton::clicked, this, &AlertView::openIftarDua);
@@ -307,7 +306,7 @@ void AlertView::placeControls()
 
 void AlertView::openIftarDua()
 {
-    NotchModelCalls::stopAlert(m_model);
+    m_model.stopAlert();
     if (m_model.requestedSection() != AppSection::adhkar) {
         m_model.setRequestedSection(AppSection::adhkar);
     }

@@ -11,7 +11,6 @@
 #include "Localization/Countdown.h"
 #include "Localization/DisplayTexts.h"
 #include "Model/AppModel.h"
-#include "Notch/NotchCardActions.h"
 #include "Notch/NotchIconButton.h"
 #include "Notch/NotchTheme.h"
 #include "Notch/PeekCard.h"
@@ -79,13 +78,16 @@ ExpandedPanel::ExpandedPanel(AppModel& model, QWidget* parent)
     };
     tab("clock", QCoreApplication::translate("ExpandedPanel", "Today"))->setSelected(true);
     connect(tab("circle.dotted", QCoreApplication::translate("ExpandedPanel", "Tasbih")), &QAbstractButton::clicked,
-        this, [this] { actions().openTasbih(); });
+        this, [this] { this->model().openTasbih(); });
     connect(tab("book.closed", QCoreApplication::translate("ExpandedPanel", "Adhkar")), &QAbstractButton::clicked, this,
-        [this] { actions().openApp(AppSection::adhkar); });
+        [this] {
+            this->model().setRequestedSection(AppSection::adhkar);
+            this->model().openApp();
+        });
     connect(tab("macwindow", QCoreApplication::translate("ExpandedPanel", "Open app")), &QAbstractButton::clicked, this,
-        [this] { actions().openApp(std::nullopt); });
+        [this] { this->model().openApp(); });
     connect(tab("gearshape", QCoreApplication::translate("ExpandedPanel", "Settings")), &QAbstractButton::clicked, this,
-        [this] { actions().openSettings(); });
+        [this] { this->model().openSettings(); });
     for (const auto signal : {&AppModel::statusChanged, &AppModel::prayerDayChanged, &AppModel::prayerLogChanged,
              &AppModel::calendarOverlapChanged, &AppModel::hijriChanged, &AppModel::settingsChanged}) {
         connect(&model, signal, this, &ExpandedPanel::refresh);
@@ -106,7 +108,7 @@ std::optional<ExpandedPanel::Note> ExpandedPanel::currentNote() const
     if (model.hijri()) {
         hijri = localizedDescription(*model.hijri());
     }
-    return note(warning, actions().pastPrayerDayTitle(), hijri);
+    return note(warning, model.pastPrayerDayTitle(), hijri);
 }
 
 QSize ExpandedPanel::sizeHint() const

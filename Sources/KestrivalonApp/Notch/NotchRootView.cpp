@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -11,7 +12,6 @@
 #include "Model/AppModel.h"
 #include "Notch/CollapsedView.h"
 #include "Notch/NotchContent.h"
-#include "Notch/NotchModelCalls.h"
 #include "Notch/NotchShape.h"
 #include "Notch/NotchTheme.h"
 
@@ -234,16 +234,18 @@ void NotchRootView::replaceContent()
 {
     const bool visible = isVisible();
     m_plainFade = m_reduceMotion || m_model.settings().notchAnimation == NotchAnimation::none;
-    if (m_content) {
+    if (QWidget* going = std::exchange(m_content, nullptr)) {
         // The card going fades out as a picture, so its widgets are gone at once.
-        if (visible && m_content->isVisible()) {
-            m_outgoing = m_content->grab();
-            m_outgoingRect = QRectF(m_content->geometry());
+        if (visible && going->isVisible()) {
+            m_outgoing = going->grab();
+            m_outgoingRect = QRectF(going->geometry());
             m_removal->run(0, m_plainFade ? plainFadeDuration : removalDuration, linear,
                 m_plainFade ? plainFadeDuration : removalDuration);
         }
-        delete m_content;
-        m_content = nullptr;
+        // Deleted later, not now: the change may come from a click on one of the card's own
+        // buttons (Stop, an answer, Close), whose handler is still running.
+        going->hide();
+        going->deleteLater();
     }
     m_incoming = QPixmap();
     m_reveal->stop();
@@ -394,7 +396,7 @@ void NotchRootView::setHovering(bool hovering)
 {
     if (hovering != m_hovering) {
         m_hovering = hovering;
-        NotchModelCalls::hoverChanged(m_model, hovering);
+        m_model.hoverChanged(hovering);
     }
 }
 
@@ -416,7 +418,7 @@ void NotchRootView::mouseReleaseEvent(QMouseEvent* event)
         && outlinePath().contains(event->position());
     m_pressedInside = false;
     if (click) {
-        NotchModelCalls::handleClick(m_model);
+        m_model.handleClick();
     }
 }
 

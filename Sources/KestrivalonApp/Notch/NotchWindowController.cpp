@@ -10,7 +10,6 @@
 #include "Model/AppModel.h"
 #include "Notch/DesktopChangeWatcher.h"
 #include "Notch/NotchLayout.h"
-#include "Notch/NotchModelCalls.h"
 #include "Notch/NotchPanel.h"
 #include "Notch/NotchPolicy.h"
 #include "Notch/NotchRootView.h"
@@ -221,7 +220,13 @@ void NotchWindowController::updateLayout(const NotchState& wanted, bool animated
         m_model.setTuckedInFullScreen(hidden);
         m_root->setNextTransition(std::nullopt);
         if (hidden) {
-            NotchModelCalls::notchWasHidden(m_model);
+            const NotchState before = m_model.notchState();
+            m_model.notchWasHidden();
+            // An open card closed with the tuck, and that change laid the notch out anew: this
+            // pass, for the state before it, would put the stale frame back.
+            if (m_model.notchState() != before) {
+                return;
+            }
         }
     }
 

@@ -16,7 +16,6 @@
 #include "Localization/DisplayTexts.h"
 #include "Model/AppModel.h"
 #include "Notch/NotchButton.h"
-#include "Notch/NotchCardActions.h"
 #include "Notch/NotchTheme.h"
 
 namespace kestrivalon {
@@ -222,7 +221,7 @@ void PeekCard::prayedClicked()
     }
     const PrayerEvent& event = *span->event;
     // The platform has no haptic device to answer the mark with.
-    actions().setMark(isPrayed(event) ? std::nullopt : std::optional(PrayerAnswer::prayed), event.prayer, event.day);
+    model().setMark(isPrayed(event) ? std::nullopt : std::optional(PrayerAnswer::prayed), event.prayer, event.day);
 }
 
 void PeekCard::resizeEvent(QResizeEvent* event)

@@ -10,7 +10,6 @@
 #include "Localization/DisplayTexts.h"
 #include "Model/AppModel.h"
 #include "Notch/NotchButton.h"
-#include "Notch/NotchCardActions.h"
 #include "Notch/NotchTheme.h"
 
 namespace kestrivalon {
@@ -114,19 +113,19 @@ void PrayerQuestionView::refresh()
 void PrayerQuestionView::firstClicked()
 {
     if (m_face.isOffer) {
-        actions().acceptTasbihOffer();
+        model().acceptTasbihOffer();
     } else {
-        actions().answerQuestion(PrayerAnswer::prayed);
+        model().answerQuestion(PrayerAnswer::prayed);
     }
 }
 
 void PrayerQuestionView::secondClicked()
 {
     if (m_face.isOffer) {
-        actions().skipTasbihOffer();
+        model().skipTasbihOffer();
     } else {
         // "Not yet" sends the same answer; the model records nothing in the early follow-up.
-        actions().answerQuestion(PrayerAnswer::notPrayed);
+        model().answerQuestion(PrayerAnswer::notPrayed);
     }
 }
 

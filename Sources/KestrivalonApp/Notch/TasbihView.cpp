@@ -15,7 +15,6 @@
 #include "Design/UiFont.h"
 #include "Model/AppModel.h"
 #include "Notch/NotchButton.h"
-#include "Notch/NotchCardActions.h"
 #include "Notch/NotchIconButton.h"
 #include "Notch/NotchTheme.h"
 #include "SettingsWindow/GeneralSettingsPane.h"
@@ -183,12 +182,12 @@ TasbihView::TasbihView(AppModel& model, QWidget* parent)
     , m_lineGrowth(new CurveAnimation(this))
     , m_finishFade(new CurveAnimation(this))
 {
-    connect(m_prayerTimes, &QAbstractButton::clicked, this, [this] { actions().showPrayerTimes(); });
-    connect(m_reset, &QAbstractButton::clicked, this, [this] { actions().resetTasbih(); });
-    connect(m_again, &QAbstractButton::clicked, this, [this] { actions().resetTasbih(); });
+    connect(m_prayerTimes, &QAbstractButton::clicked, this, [this] { this->model().showPrayerTimes(); });
+    connect(m_reset, &QAbstractButton::clicked, this, &TasbihView::resetSession);
+    connect(m_again, &QAbstractButton::clicked, this, &TasbihView::resetSession);
     for (QAbstractButton* button :
         std::initializer_list<QAbstractButton*>{m_close, m_finishedCloseGlyph, m_finishedClose}) {
-        connect(button, &QAbstractButton::clicked, this, [this] { actions().closeTasbih(); });
+        connect(button, &QAbstractButton::clicked, this, [this] { this->model().closeTasbih(); });
     }
     m_bump->setStartValue(0.0);
     m_bump->setEndValue(bumpSeconds);
@@ -216,6 +215,15 @@ QSize TasbihView::sizeHint() const
 double TasbihView::animationValue(const QVariantAnimation* animation, double idle) const
 {
     return animation->state() == QAbstractAnimation::Running ? animation->currentValue().toDouble() : idle;
+}
+
+void TasbihView::resetSession()
+{
+    // Back to the first bead of the first phrase; the phrases stay.
+    if (std::optional<TasbihSession> session = model().tasbih()) {
+        session->reset();
+        model().setTasbih(std::move(session));
+    }
 }
 
 void TasbihView::refresh()

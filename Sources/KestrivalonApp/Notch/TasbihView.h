@@ -82,6 +82,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void resetSession();
     void refresh();
     void layoutChildren();
     void paintCounting(QPainter& painter, const TasbihSession& session);

@@ -11,10 +11,9 @@
 #include "Localization/Localization.h"
 #include "Notch/AlertView.h"
 #include "Notch/NotchButton.h"
-#include "Notch/NotchModelCalls.h"
 #include "PrayerFixtures.h"
 #include "TestSupport/LocalizationScope.h"
-#include "TestSupport/ModelHarness.h"
+#include "TestSupport/ModelScenario.h"
 
 using namespace kestrivalon;
 using fixtures::utc;
@@ -40,15 +39,27 @@ AlertView::Context contextAt(Date now, bool ramadan = false, bool discreet = fal
     };
 }
 
-// Records the model operations the views ask for.
-struct CallLog {
-    CallLog()
+// A started model in London whose alert for the prayer has just come with its sound; the
+// prayers before it are marked, so no question waits.
+struct AlertingModel {
+    AlertingModel(AppSettings settings, Date onDay, PrayerName prayer)
     {
-        NotchModelCalls::setListener([this](std::string_view operation, bool) { calls.emplace_back(operation); });
+        const DaySchedule day = scheduleOn(settings, onDay);
+        at = day.time(prayer);
+        harness = std::make_unique<ModelHarness>(at - 30);
+        startModel(*harness, settings);
+        for (const PrayerName before : {PrayerName::fajr, PrayerName::dhuhr, PrayerName::asr}) {
+            if (day.time(before) < at) {
+                model().setMark(PrayerAnswer::prayed, before, day.day);
+            }
+        }
+        harness->runUntil(at + 1);
     }
-    ~CallLog() { NotchModelCalls::setListener({}); }
+    AppModel& model() const { return *harness->model; }
+    const Reminder& alert() const { return *model().notchState().reminder(); }
 
-    std::vector<std::string> calls;
+    Date at;
+    std::unique_ptr<ModelHarness> harness;
 };
 
 class AlertViewTest : public testing::Test {
@@ -168,49 +179,64 @@ TEST_F(AlertViewTest, LayoutKeepsEverythingInsideTheCardAndMirrorsRightToLeft)
     EXPECT_TRUE(QRectF(QPointF(0, 0), note).contains(row.detail));
 }
 
-TEST_F(AlertViewTest, ButtonsAndTheIftarLinkCallTheModel)
+TEST_F(AlertViewTest, LaterSnoozesForTheSetMinutesAndStopEndsTheAlertAndItsSound)
 {
-    ModelHarness harness(prayerTime);
     AppSettings settings = modelFixtures::settingsAt(modelFixtures::london());
     settings.reminders.setSnoozeMinutes(7);
-    harness.storeSettings(settings);
-    AppModel& model = harness.make();
-    model.recompute(harness.clock.current);
-    CallLog log;
+    const AlertingModel alerting(settings, utc(2026, 5, 4, 12), PrayerName::dhuhr);
+    AppModel& model = alerting.model();
+    FakeSoundPlayer& sound = alerting.harness->soundPlayer;
+    ASSERT_EQ(model.notchState().kind(), NotchState::Case::alert);
+    ASSERT_TRUE(sound.playing);
 
-    AlertView alert(model, reminder(ReminderKind::prayerTime, PrayerName::asr), false);
-    alert.resize(372, 118);
-    ASSERT_NE(alert.snoozeButton(), nullptr);
-    EXPECT_EQ(alert.snoozeButton()->text(), QStringLiteral("Later · 7 min"));
-    EXPECT_EQ(alert.iftarLink(), nullptr);
-    alert.snoozeButton()->click();
-    alert.stopButton()->click();
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"snooze", "stopAlert"}));
-    EXPECT_FALSE(alert.stopButton()->focusPolicy() & Qt::TabFocus);
+    {
+        AlertView alert(model, alerting.alert(), false);
+        alert.resize(372, 118);
+        ASSERT_NE(alert.snoozeButton(), nullptr);
+        EXPECT_EQ(alert.snoozeButton()->text(), QStringLiteral("Later · 7 min"));
+        EXPECT_EQ(alert.iftarLink(), nullptr);
+        EXPECT_FALSE(alert.stopButton()->focusPolicy() & Qt::TabFocus);
+        alert.snoozeButton()->click();
+    }
+    EXPECT_EQ(model.notchState(), NotchState::collapsed());
+    EXPECT_FALSE(sound.playing);
+    alerting.harness->runFor(7 * 60 - 1);
+    EXPECT_EQ(model.notchState(), NotchState::collapsed()) << "not back a second early";
+    alerting.harness->runFor(1);
+    ASSERT_EQ(model.notchState().kind(), NotchState::Case::alert) << "back after the set minutes";
+    EXPECT_TRUE(sound.playing);
+
+    AlertView again(model, alerting.alert(), false);
+    again.stopButton()->click();
+    EXPECT_EQ(model.notchState(), NotchState::collapsed());
+    EXPECT_FALSE(sound.playing);
+    alerting.harness->runFor(15 * 60);
+    EXPECT_EQ(model.notchState(), NotchState::collapsed()) << "a stopped alert does not come back";
 
     AlertView note(model, reminder(ReminderKind::preReminder, PrayerName::asr), true);
     EXPECT_EQ(note.snoozeButton(), nullptr);
     EXPECT_EQ(note.iftarLink(), nullptr);
 }
 
-TEST_F(AlertViewTest, IftarDuaStopsTheAlertAndOpensTheAdhkarOnce)
+TEST_F(AlertViewTest, IftarDuaStopsTheAlertAndItsSoundAndOpensTheAdhkar)
 {
     // 4 March 2026 falls in Ramadan; the model counts toward iftar in London.
-    ModelHarness harness(prayerTime);
-    harness.storeSettings(modelFixtures::settingsAt(modelFixtures::london()));
-    AppModel& model = harness.make();
-    model.recompute(harness.clock.current);
+    const AlertingModel alerting(
+        modelFixtures::settingsAt(modelFixtures::london()), utc(2026, 3, 4, 12), PrayerName::maghrib);
+    AppModel& model = alerting.model();
     ASSERT_TRUE(model.ramadan());
-    CallLog log;
+    ASSERT_EQ(model.notchState().kind(), NotchState::Case::alert);
+    ASSERT_TRUE(alerting.harness->soundPlayer.playing);
     QSignalSpy sections(&model, &AppModel::requestedSectionChanged);
     QSignalSpy opens(&model, &AppModel::openAppRequested);
 
-    AlertView iftar(model, reminder(ReminderKind::prayerTime, PrayerName::maghrib), false);
+    AlertView iftar(model, alerting.alert(), false);
     iftar.resize(372, 118);
     ASSERT_TRUE(iftar.showsIftarLink());
     EXPECT_TRUE(iftar.detail().startsWith(QStringLiteral("Iftar · ")));
     iftar.iftarLink()->click();
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"stopAlert"}));
+    EXPECT_EQ(model.notchState(), NotchState::collapsed());
+    EXPECT_FALSE(alerting.harness->soundPlayer.playing);
     EXPECT_EQ(model.requestedSection(), AppSection::adhkar);
     EXPECT_EQ(sections.count(), 1);
     EXPECT_EQ(opens.count(), 1);

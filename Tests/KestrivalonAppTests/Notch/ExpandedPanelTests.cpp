@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include "Notch/ExpandedPanel.h"
 #include "Notch/NotchIconButton.h"
 #include "Notch/PeekCard.h"
 #include "PrayerFixtures.h"
-#include "TestSupport/FakeCardActions.h"
 #include "TestSupport/ModelHarness.h"
 #include "TestSupport/NotchFixtures.h"
 
@@ -77,37 +77,52 @@ TEST(ExpandedPanelTest, TabsNavigateAndTodayStaysPut)
     harness.storeSettings(modelFixtures::settingsAt(modelFixtures::london()));
     AppModel& model = harness.make();
     model.recompute(harness.clock.current);
-    FakeCardActions actions;
+    QSignalSpy apps(&model, &AppModel::openAppRequested);
+    QSignalSpy settingsWindows(&model, &AppModel::openSettingsRequested);
     ExpandedPanel panel(model);
-    panel.setActions(&actions);
     panel.resize(440, 142);
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     const auto& tabs = panel.tabs();
     ASSERT_EQ(tabs.size(), 5U);
     EXPECT_TRUE(tabs[0]->isSelected());
-    for (NotchIconButton* tab : tabs) {
-        tab->click();
-    }
-    EXPECT_EQ(actions.calls, (std::vector<std::string>{"openTasbih", "openApp adhkar", "openApp", "openSettings"}));
+    tabs[0]->click();
+    EXPECT_EQ(model.notchState(), NotchState::collapsed()) << "Today is where the panel is";
+    tabs[1]->click();
+    EXPECT_EQ(model.notchState(), NotchState::tasbih());
+    ASSERT_TRUE(model.tasbih());
+    EXPECT_EQ(model.tasbih()->totalCount(), 0);
+    tabs[2]->click();
+    EXPECT_EQ(model.requestedSection(), AppSection::adhkar);
+    EXPECT_EQ(apps.count(), 1);
+    model.setRequestedSection(std::nullopt);
+    tabs[3]->click();
+    EXPECT_EQ(model.requestedSection(), std::nullopt);
+    EXPECT_EQ(apps.count(), 2);
+    tabs[4]->click();
+    EXPECT_EQ(settingsWindows.count(), 1);
     // Three tabs lead, two trail.
     EXPECT_EQ(tabs[0]->geometry().left(), 18);
     EXPECT_EQ(tabs[4]->geometry().right() + 1, 440 - 18);
     EXPECT_EQ(tabs[3]->geometry().right() + 1 + 4, tabs[4]->geometry().left());
 }
 
-TEST(ExpandedPanelTest, PastDayTitleIsTheNoteUnlessAWarningTakesIt)
+TEST(ExpandedPanelTest, PastDayTitleIsTheModelsOwnAfterMidnightOnly)
 {
-    ModelHarness harness(fixtures::utc(2026, 5, 4, 12, 0));
+    // 01:30 in London on Monday 4 May 2026: the prayer day shown is still Sunday's.
+    ModelHarness harness(fixtures::utc(2026, 5, 4, 0, 30));
     harness.storeSettings(modelFixtures::settingsAt(modelFixtures::london()));
     AppModel& model = harness.make();
-    FakeCardActions actions;
-    actions.pastDayTitle = QStringLiteral("Sunday's prayers");
+    model.recompute(harness.clock.current);
     ExpandedPanel panel(model);
-    panel.setActions(&actions);
+    ASSERT_TRUE(model.pastPrayerDayTitle());
     ASSERT_TRUE(panel.currentNote());
-    EXPECT_EQ(panel.currentNote()->text, QStringLiteral("Sunday's prayers"));
-    actions.pastDayTitle.reset();
+    EXPECT_EQ(panel.currentNote()->kind, ExpandedPanel::Note::Kind::pastDay);
+    EXPECT_EQ(panel.currentNote()->text, *model.pastPrayerDayTitle());
+
+    // Past Fajr the day is today's again and the note goes back to the Hijri date.
+    model.recompute(fixtures::utc(2026, 5, 4, 12, 0));
+    EXPECT_FALSE(model.pastPrayerDayTitle());
     EXPECT_NE(panel.currentNote().value_or(ExpandedPanel::Note{}).kind, ExpandedPanel::Note::Kind::pastDay);
 }
 

@@ -22,7 +22,6 @@
 #include "Notch/PrayerQuestionView.h"
 #include "Notch/TasbihView.h"
 #include "PrayerFixtures.h"
-#include "TestSupport/FakeCardActions.h"
 #include "TestSupport/LocalizationScope.h"
 #include "TestSupport/ModelHarness.h"
 #include "TestSupport/NotchFixtures.h"
@@ -201,10 +200,8 @@ TEST(NotchCardRenderTest, ExpandedPanel)
         }
         {
             LocatedModel located(fixtures::utc(2026, 5, 4, 0, 30));
-            FakeCardActions actions;
-            actions.pastDayTitle = QStringLiteral("Sunday's prayers");
+            // Before Fajr the panel names the day before, as the model words it.
             ExpandedPanel panel(located.model());
-            panel.setActions(&actions);
             renderCard(panel, {440, 142}, "expanded-after-midnight", language);
         }
         {

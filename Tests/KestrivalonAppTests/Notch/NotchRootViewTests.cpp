@@ -12,9 +12,9 @@
 #include "Notch/ExpandedPanel.h"
 #include "Notch/FridayView.h"
 #include "Notch/NotchContent.h"
+#include "Notch/NotchPolicy.h"
 #include "Notch/PrayerQuestionView.h"
 #include "Notch/TasbihView.h"
-#include "Notch/NotchModelCalls.h"
 #include "Notch/NotchRootView.h"
 #include "Notch/NotchTheme.h"
 #include "PrayerFixtures.h"
@@ -31,18 +31,6 @@ using Outline = NotchRootView::Outline;
 const NotchGeometry housing{true, 200, 33, 76};
 const Reminder asrAlert{"2026-05-04.asr.prayerTime", ReminderKind::prayerTime, PrayerName::asr,
     utc(2026, 5, 4, 16, 50), utc(2026, 5, 4, 16, 50), LocalDay(2026, 5, 4)};
-
-struct CallLog {
-    CallLog()
-    {
-        NotchModelCalls::setListener([this](std::string_view operation, bool flag) {
-            calls.push_back(std::string(operation) + (operation == "hoverChanged" ? (flag ? "(true)" : "(false)") : ""));
-        });
-    }
-    ~CallLog() { NotchModelCalls::setListener({}); }
-
-    std::vector<std::string> calls;
-};
 
 class NotchRootViewTest : public testing::Test {
 protected:
@@ -133,7 +121,10 @@ TEST_F(NotchRootViewTest, ShowsTheCardBelowTheEarsAndHangsFromTheTopCentre)
 
 TEST_F(NotchRootViewTest, ClicksAndHoverOnTheOutlineReachTheModelAlsoWhenTucked)
 {
+    harness.storeSettings(modelFixtures::settingsAt(modelFixtures::london()));
     AppModel& model = harness.make();
+    model.recompute(harness.clock.current);
+    model.setMouseButtonDownQuery([] { return false; });
     model.setGeometry(housing);
     model.setTuckedInFullScreen(true);
     NotchRootView root(model);
@@ -143,13 +134,18 @@ TEST_F(NotchRootViewTest, ClicksAndHoverOnTheOutlineReachTheModelAlsoWhenTucked)
     EXPECT_EQ(root.outlineRect(), QRectF(150, 0, 200, 33));
     EXPECT_FALSE(root.ears()->isVisible());
 
-    CallLog log;
+    // On the housing: the hover opens the peek card after its delay.
     QTest::mouseMove(&root, QPoint(250, 10));
+    harness.runFor(NotchPolicy::hoverOpenDelay);
+    EXPECT_EQ(model.notchState(), NotchState::peek());
     QTest::mouseClick(&root, Qt::LeftButton, {}, QPoint(250, 10));
-    // Beside the housing: outside the outline.
+    EXPECT_EQ(model.notchState(), NotchState::expanded());
+    // Beside the housing: outside the outline, so a leave and no click.
     QTest::mouseMove(&root, QPoint(100, 10));
     QTest::mouseClick(&root, Qt::LeftButton, {}, QPoint(100, 10));
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"hoverChanged(true)", "handleClick", "hoverChanged(false)"}));
+    EXPECT_EQ(model.notchState(), NotchState::expanded());
+    harness.runFor(NotchPolicy::expandedCloseDelay);
+    EXPECT_EQ(model.notchState(), NotchState::collapsed());
 }
 
 TEST_F(NotchRootViewTest, AnimatesTheOutlineOnlyInsideATransition)

@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include "Localization/Localization.h"
-#include "Notch/NotchModelCalls.h"
 #include "Notch/NotchPanel.h"
 #include "Notch/NotchRootView.h"
 #include "Notch/NotchTheme.h"
@@ -35,12 +34,7 @@ QRect qRect(const Rect& rect)
 
 class NotchWindowControllerTest : public testing::Test {
 protected:
-    NotchWindowControllerTest()
-    {
-        Localization::install();
-        NotchModelCalls::setListener([this](std::string_view operation, bool) { calls.emplace_back(operation); });
-    }
-    ~NotchWindowControllerTest() override { NotchModelCalls::setListener({}); }
+    NotchWindowControllerTest() { Localization::install(); }
 
     // The offscreen platform's one screen, with no top bar.
     QScreen& screen() const { return *QGuiApplication::primaryScreen(); }
@@ -58,7 +52,6 @@ protected:
     LocalizationScope scope{storedLanguage("en")};
     ModelHarness harness{utc(2026, 5, 4, 12, 0)};
     std::unique_ptr<NotchWindowController> controller;
-    std::vector<std::string> calls;
     bool reduceMotion = false;
 };
 
@@ -193,12 +186,18 @@ TEST_F(NotchWindowControllerTest, ReducedMotionOrNoAnimationChangesAtOnce)
 
 TEST_F(NotchWindowControllerTest, TucksAwayOverAFullScreenWindowButNeverAnAlert)
 {
+    harness.storeSettings(modelFixtures::settingsAt(modelFixtures::london()));
     NotchWindowController& notch = make();
     AppModel& model = *harness.model;
+    model.recompute(harness.clock.current);
+    reduceMotion = true;
+    // The expanded panel the user left open folds away with the tuck.
+    model.handleClick();
+    ASSERT_EQ(model.notchState(), NotchState::expanded());
     harness.fullScreenDetector.unlisted = true;
     notch.updateLayout(false);
     EXPECT_TRUE(model.isTuckedInFullScreen());
-    EXPECT_EQ(calls, std::vector<std::string>{"notchWasHidden"});
+    EXPECT_EQ(model.notchState(), NotchState::collapsed());
     // The frame stays the resting one; the root view draws the housing alone.
     EXPECT_EQ(notch.panel()->width(), 332);
     EXPECT_EQ(notch.rootView()->outlineRect().width(), 180);

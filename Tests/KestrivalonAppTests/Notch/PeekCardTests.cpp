@@ -4,7 +4,6 @@
 #include "Notch/NotchButton.h"
 #include "Notch/PeekCard.h"
 #include "PrayerFixtures.h"
-#include "TestSupport/FakeCardActions.h"
 #include "TestSupport/ModelHarness.h"
 #include "TestSupport/NotchFixtures.h"
 
@@ -129,17 +128,19 @@ TEST(PeekCardTest, PrayedButtonMarksAndUndoes)
     model.recompute(harness.clock.current);
     ASSERT_TRUE(model.status() && model.status()->current);
     const PrayerEvent current = *model.status()->current;
-    FakeCardActions actions;
     PeekCard card(model);
-    card.setActions(&actions);
     card.resize(360, 158);
     ASSERT_EQ(card.slot(), PeekCard::Slot::prayedButton);
     EXPECT_EQ(card.prayedButton()->text(), QStringLiteral("Prayed"));
     EXPECT_EQ(card.prayedButton()->toolTip(),
         QStringLiteral("Mark ") + localizedName(current.prayer) + QStringLiteral(" as prayed"));
     card.prayedButton()->click();
-    ASSERT_EQ(actions.calls.size(), 1U);
-    EXPECT_EQ(actions.calls[0], "setMark prayed " + std::string(rawValue(current.prayer)) + " 4");
+    EXPECT_EQ(model.prayerLog().answer(current.prayer, current.day), PrayerAnswer::prayed);
+    // The card follows the mark: the same button now takes it back.
+    EXPECT_EQ(card.prayedButton()->toolTip(), QStringLiteral("Undo"));
+    card.prayedButton()->click();
+    EXPECT_FALSE(model.prayerLog().answer(current.prayer, current.day));
+    EXPECT_EQ(card.prayedButton()->text(), QStringLiteral("Prayed"));
 }
 
 TEST(PeekCardTest, MarkedRunningPrayerOffersItsUndo)
@@ -154,14 +155,11 @@ TEST(PeekCardTest, MarkedRunningPrayerOffersItsUndo)
     harness.store.savePrayerLog(log);
     AppModel& model = harness.make();
     model.recompute(harness.clock.current);
-    FakeCardActions actions;
     PeekCard card(model);
-    card.setActions(&actions);
     card.resize(360, 158);
     ASSERT_EQ(card.slot(), PeekCard::Slot::prayedButton);
     EXPECT_EQ(card.prayedButton()->text(), localizedName(current.prayer));
     EXPECT_EQ(card.prayedButton()->toolTip(), QStringLiteral("Undo"));
     card.prayedButton()->click();
-    EXPECT_EQ(
-        actions.calls, (std::vector<std::string>{"setMark none " + std::string(rawValue(current.prayer)) + " 4"}));
+    EXPECT_FALSE(model.prayerLog().answer(current.prayer, current.day));
 }

@@ -7,7 +7,6 @@
 #include "Notch/NotchIconButton.h"
 #include "Notch/TasbihView.h"
 #include "PrayerFixtures.h"
-#include "TestSupport/FakeCardActions.h"
 #include "TestSupport/ModelHarness.h"
 
 using namespace kestrivalon;
@@ -133,40 +132,45 @@ TEST(TasbihViewTest, CountBumpsDownAndSpringsBackUnlessMotionIsReduced)
     }
 }
 
-TEST(TasbihViewTest, ButtonsCallTheModelAndTheClockNeedsAStatus)
+TEST(TasbihViewTest, ButtonsWorkTheModelsCounterAndTheClockNeedsAStatus)
 {
     ModelHarness harness(fixtures::utc(2026, 5, 4, 12, 0));
     AppModel& model = harness.make();
+    model.openTasbih();
     model.setTasbih(counted(TasbihSession::afterSalah(), 5));
-    FakeCardActions actions;
     TasbihView view(model);
-    view.setActions(&actions);
     view.resize(340, 132);
     // No location: no status, so no way to the prayer times.
     EXPECT_FALSE(view.prayerTimesButton()->isVisibleTo(&view));
     view.resetButton()->click();
+    ASSERT_TRUE(model.tasbih());
+    EXPECT_EQ(model.tasbih()->totalCount(), 0);
+    // Closed before the first bead, the session goes with the counter.
     view.closeButton()->click();
-    EXPECT_EQ(actions.calls, (std::vector<std::string>{"resetTasbih", "closeTasbih"}));
+    EXPECT_EQ(model.notchState(), NotchState::collapsed());
+    EXPECT_FALSE(model.tasbih());
 
     ModelHarness locatedHarness(fixtures::utc(2026, 5, 4, 12, 0));
     locatedHarness.storeSettings(modelFixtures::settingsAt(modelFixtures::london()));
     AppModel& located = locatedHarness.make();
     located.recompute(locatedHarness.clock.current);
+    located.openTasbih();
     located.setTasbih(counted(TasbihSession::afterSalah(), 100));
     TasbihView finished(located);
-    finished.setActions(&actions);
-    actions.calls.clear();
     EXPECT_FALSE(finished.resetButton()->isVisibleTo(&finished));
     ASSERT_TRUE(finished.againButton()->isVisibleTo(&finished));
-    finished.againButton()->click();
     finished.finishedCloseButton()->click();
-    EXPECT_EQ(actions.calls, (std::vector<std::string>{"resetTasbih", "closeTasbih"}));
+    EXPECT_EQ(located.notchState(), NotchState::collapsed());
+    EXPECT_FALSE(located.tasbih()) << "a finished session is closed for good";
 
-    located.setTasbih(TasbihSession::afterSalah());
+    // A counted session stays behind the prayer times.
+    located.openTasbih();
+    located.setTasbih(counted(TasbihSession::afterSalah(), 3));
     EXPECT_TRUE(finished.prayerTimesButton()->isVisibleTo(&finished));
-    actions.calls.clear();
     finished.prayerTimesButton()->click();
-    EXPECT_EQ(actions.calls, (std::vector<std::string>{"showPrayerTimes"}));
+    EXPECT_EQ(located.notchState(), NotchState::expanded());
+    ASSERT_TRUE(located.tasbih());
+    EXPECT_EQ(located.tasbih()->totalCount(), 3);
 }
 
 TEST(TasbihViewTest, ResetThroughTheModelStartsTheSessionAgain)

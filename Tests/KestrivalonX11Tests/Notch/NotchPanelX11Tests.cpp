@@ -1,22 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include <QApplication>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
 #include <xcb/shape.h>
 
-#include "Notch/NotchModelCalls.h"
 #include "Notch/NotchPanel.h"
 #include "Notch/NotchPolicy.h"
 #include "Notch/NotchWindowController.h"
@@ -117,14 +110,7 @@ bool click(QPoint point)
 
 class NotchPanelX11Test : public ::testing::Test {
 protected:
-    NotchPanelX11Test()
-    {
-        NotchModelCalls::setListener([this](std::string_view operation, bool flag) {
-            calls.push_back(std::string(operation) + (operation == "hoverChanged" ? (flag ? "+" : "-") : ""));
-        });
-        moveMouse({5, 1000});
-    }
-    ~NotchPanelX11Test() override { NotchModelCalls::setListener({}); }
+    NotchPanelX11Test() { moveMouse({5, 1000}); }
 
     NotchWindowController& make(DisplayPreference display, FullScreenDetector* detector = nullptr)
     {
@@ -145,7 +131,6 @@ protected:
 
     ModelHarness harness{utc(2026, 5, 4, 12, 0)};
     std::unique_ptr<NotchWindowController> controller;
-    std::vector<std::string> calls;
 };
 
 } // namespace
@@ -169,29 +154,27 @@ TEST_F(NotchPanelX11Test, SitsCentredAtTheTopOfTheChosenScreen)
     EXPECT_TRUE(waitShown(notch, QRect(1920 + 960 - 166, 0, 332, 24))) << serverFrame(*notch.panel()).x();
 }
 
-TEST_F(NotchPanelX11Test, OpensOnHoverAfterTheDelay)
+TEST_F(NotchPanelX11Test, TheHoverOfTheRealWindowOpensThePeekCard)
 {
     NotchWindowController& notch = make(DisplayPreference::main);
     notch.updateLayout(false);
     ASSERT_TRUE(waitShown(notch, QRect(794, 0, 332, 24)));
-    // The model opens a resting notch the pointer rests on after the policy's delay; the test
-    // plays that part and measures that the hover came through the real window.
-    QElapsedTimer sinceHover;
-    QTimer open;
-    open.setSingleShot(true);
-    QObject::connect(&open, &QTimer::timeout, [&] { notch.updateLayout(NotchState::peek(), true); });
-    NotchModelCalls::setListener([&](std::string_view operation, bool flag) {
-        if (operation == "hoverChanged" && flag && !sinceHover.isValid()) {
-            sinceHover.start();
-            open.start(static_cast<int>(NotchPolicy::hoverOpenDelay * 1000));
-        }
-    });
     ASSERT_TRUE(moveMouse({960, 10}));
-    ASSERT_TRUE(waitFor([&] { return sinceHover.isValid(); }));
-    const QRect peek = QRect(960 - 186, 0, 372, 182);
-    ASSERT_TRUE(waitFor([&] { return serverFrame(*notch.panel()).height() > 24; }));
-    EXPECT_GE(sinceHover.elapsed(), 290);
-    EXPECT_TRUE(waitShown(notch, peek)) << serverFrame(*notch.panel()).height();
+    // The model's hover delay runs on the test's clock: each look moves it on by the delay, so
+    // the peek comes at the second look after the hover reached the model.
+    ASSERT_TRUE(waitFor([&] {
+        harness.runFor(NotchPolicy::hoverOpenDelay);
+        return harness.model->notchState() == NotchState::peek();
+    }));
+    EXPECT_TRUE(waitShown(notch, QRect(960 - 186, 0, 372, 182))) << serverFrame(*notch.panel()).height();
+
+    // The pointer leaving closes it after the exit delay.
+    ASSERT_TRUE(moveMouse({960, 700}));
+    EXPECT_TRUE(waitFor([&] {
+        harness.runFor(NotchPolicy::peekCloseDelay);
+        return harness.model->notchState() == NotchState::collapsed();
+    }));
+    EXPECT_TRUE(waitShown(notch, QRect(794, 0, 332, 24)));
 }
 
 TEST_F(NotchPanelX11Test, AClickBesideTheOutlineReachesTheWindowBelow)
@@ -209,11 +192,11 @@ TEST_F(NotchPanelX11Test, AClickBesideTheOutlineReachesTheWindowBelow)
     // In the panel's rectangle, but outside its rounded bottom-left corner.
     ASSERT_TRUE(click(frame.bottomLeft() + QPoint(2, -2)));
     EXPECT_TRUE(waitFor([&] { return below.presses == 1; }));
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "handleClick"), 0);
+    EXPECT_EQ(harness.model->notchState(), NotchState::collapsed());
 
-    // On the outline (the ears' strip): the notch takes it.
+    // On the outline (the ears' strip): the notch takes it, and the model opens the panel.
     ASSERT_TRUE(click({960, 10}));
-    EXPECT_TRUE(waitFor([&] { return std::count(calls.begin(), calls.end(), "handleClick") == 1; }));
+    EXPECT_TRUE(waitFor([&] { return harness.model->notchState() == NotchState::expanded(); }));
     EXPECT_EQ(below.presses, 1);
 }
 
@@ -227,7 +210,7 @@ TEST_F(NotchPanelX11Test, NeverTakesTheFocus)
     ASSERT_TRUE(waitShown(notch, QRect(794, 0, 332, 24)));
     notch.updateLayout(NotchState::alert(asrAlert), true);
     ASSERT_TRUE(click({960, 10}));
-    ASSERT_TRUE(waitFor([&] { return std::count(calls.begin(), calls.end(), "handleClick") == 1; }));
+    ASSERT_TRUE(waitFor([&] { return harness.model->notchState() == NotchState::expanded(); }));
     QTest::qWait(200);
     EXPECT_TRUE(editor.isActiveWindow());
     EXPECT_FALSE(notch.panel()->isActiveWindow());

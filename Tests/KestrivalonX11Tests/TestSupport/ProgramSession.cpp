@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QTest>
 
+#include "Model/AppSettings.h"
+#include "Settings/FileUserDefaults.h"
+#include "Settings/SettingsStore.h"
 #include "WaitFor.h"
 #include "X11TestClient.h"
 
@@ -86,26 +89,50 @@ bool ProgramSession::finishOnboarding() const
         && defaults.write(R"({"version":1,"values":{"appSettings.v1":{"data":")" + record + R"("}}})") > 0;
 }
 
+void ProgramSession::storeSettings(const AppSettings& settings) const
+{
+    // Where the program keeps its settings: the configuration folder, then its organisation and name.
+    const QString folder = configFolder() + QStringLiteral("/Kestrivalon/Kestrivalon");
+    QDir().mkpath(folder);
+    FileUserDefaults defaults(folder + QStringLiteral("/defaults.json"));
+    SettingsStore(defaults).save(settings);
+}
+
+void ProgramSession::useSoundServer(const QString& address)
+{
+    m_environment.insert(QStringLiteral("PULSE_SERVER"), address);
+}
+
+QRect ProgramSession::frame(const QString& window)
+{
+    QProcess geometry;
+    geometry.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    if (!geometry.waitForFinished(5000)) {
+        return {};
+    }
+    QRect frame;
+    for (const QString& line : QString::fromLatin1(geometry.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const int value = line.section(QLatin1Char('='), 1).toInt();
+        if (line.startsWith(QLatin1String("X="))) {
+            frame.moveLeft(value);
+        } else if (line.startsWith(QLatin1String("Y="))) {
+            frame.moveTop(value);
+        } else if (line.startsWith(QLatin1String("WIDTH="))) {
+            frame.setWidth(value);
+        } else if (line.startsWith(QLatin1String("HEIGHT="))) {
+            frame.setHeight(value);
+        }
+    }
+    return frame;
+}
+
 QStringList ProgramSession::statusIcons(const QProcess& process)
 {
     constexpr int largestIcon = 64;
     QStringList icons;
     for (const QString& window : visibleWindows(process)) {
-        QProcess geometry;
-        geometry.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
-        if (!geometry.waitForFinished(5000)) {
-            continue;
-        }
-        int width = 0;
-        int height = 0;
-        for (const QString& line : QString::fromLatin1(geometry.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1String("WIDTH="))) {
-                width = line.mid(6).toInt();
-            } else if (line.startsWith(QLatin1String("HEIGHT="))) {
-                height = line.mid(7).toInt();
-            }
-        }
-        if (width > 0 && height > 0 && width <= largestIcon && height <= largestIcon) {
+        const QRect box = frame(window);
+        if (!box.isEmpty() && box.width() <= largestIcon && box.height() <= largestIcon) {
             icons.append(window);
         }
     }

@@ -4,11 +4,16 @@
 #include <vector>
 
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include "TestSupport/ChildProcess.h"
 #include "TestSupport/PrivateBus.h"
+
+namespace kestrivalon {
+struct AppSettings;
+}
 
 namespace kestrivalon::testing {
 
@@ -33,6 +38,10 @@ public:
     QProcessEnvironment& environment() { return m_environment; }
     // Stores settings whose onboarding is done, so the programs start straight into the tray and notch.
     bool finishOnboarding() const;
+    // Stores the settings as the program saves them, for the programs started after it.
+    void storeSettings(const AppSettings& settings) const;
+    // The sound server the programs started after it use (by default none answers).
+    void useSoundServer(const QString& address);
 
     // Starts the program with the arguments; the process is kept by the session.
     QProcess& start(const QStringList& arguments = {});
@@ -45,6 +54,8 @@ public:
     static QStringList visibleWindows(const QProcess& process, const QString& title = {});
     // The visible windows small enough to be the status icon in the tray (the notch panel is wider).
     static QStringList statusIcons(const QProcess& process);
+    // Where a window is on the screen, as the window manager placed it; empty when unknown.
+    static QRect frame(const QString& window);
     // Opens the status menu by a click on the icon and chooses its last row, Quit.
     static bool quitFromStatusMenu(const QProcess& process);
 

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include "Model/AppSettings.h"
+#include "Notch/AlertView.h"
+#include "Notch/NotchTheme.h"
+#include "Notch/NotchWindowController.h"
+#include "TestSupport/ModelHarness.h"
+#include "TestSupport/ProgramSession.h"
+#include "TestSupport/PulseAudioDaemon.h"
+#include "TestSupport/X11TestClient.h"
+#include "Timers/Clock.h"
+#include "WaitFor.h"
+
+using namespace kestrivalon;
+using namespace kestrivalon::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Generous: the program may run under the sanitizers.
+constexpr auto startLimit = 20s;
+
+// A place on the equator whose Dhuhr comes between 45 and 100 seconds from now, in the zone of
+// its own longitude, so that the prayer falls on the place's today. Only alerts at prayer times,
+// and no pause screen: the notch's alert card is the one thing the prayer brings.
+struct PrayerSoon {
+    AppSettings settings;
+    Date dhuhr;
+};
+
+std::optional<PrayerSoon> placeWithDhuhrSoon(Date now)
+{
+    AppSettings settings = modelFixtures::settingsAt(std::nullopt);
+    settings.reminders.setPreReminderMinutes(0);
+    settings.reminders.setAdhkarReminders(false);
+    settings.reminders.setEndOfTimeMinutes(0);
+    settings.reminders.setIqamahReminderMinutes(0);
+    settings.pauseScreen = false;
+    const Date target = now + 65;
+    // Dhuhr follows the sun: four minutes earlier for each degree east.
+    double longitude = std::remainder(15.0 * (12.0 - std::fmod(target.unixSeconds() / 3600.0, 24.0)), 360.0);
+    for (int step = 0; step < 6; ++step) {
+        const int hours = static_cast<int>(std::lround(longitude / 15.0));
+        // The Etc zones count the other way round.
+        const std::string zone = hours == 0 ? std::string("Etc/UTC")
+                                            : "Etc/GMT" + std::string(hours > 0 ? "-" : "+") + std::to_string(std::abs(hours));
+        settings.location = Location("Soon", 0, longitude, zone, std::nullopt);
+        const Date dhuhr = modelFixtures::clockFor(settings).status(now)->today.dhuhr;
+        const double early = dhuhr - now;
+        if (early >= 45 && early <= 100) {
+            return PrayerSoon{settings, dhuhr};
+        }
+        longitude += (early - 65) / 240.0;
+    }
+    return std::nullopt;
+}
+
+// The program's notch panel: its one window centred at the top of the main screen.
+std::optional<QRect> notchFrame(const QProcess& program)
+{
+    for (const QString& window : ProgramSession::visibleWindows(program)) {
+        const QRect frame = ProgramSession::frame(window);
+        if (frame.top() == 0 && std::abs(frame.center().x() - 960) <= 1 && frame.width() > 64) {
+            return frame;
+        }
+    }
+    return std::nullopt;
+}
+
+bool notchShows(const QProcess& program, const QRect& expected, std::chrono::milliseconds limit = 5s)
+{
+    return waitFor([&] { return notchFrame(program) == expected; }, limit);
+}
+
+QRect qRect(const Rect& rect)
+{
+    return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+        static_cast<int>(rect.height)};
+}
+
+bool soundPlays(const PulseAudioDaemon& sound)
+{
+    QByteArray streams;
+    return sound.pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")}, &streams)
+        && !streams.trimmed().isEmpty();
+}
+
+} // namespace
+
+TEST(NotchProgramTest, ThePointerOpensTheNotchAndTheAlertsStopEndsItAndItsSound)
+{
+    if (!PulseAudioDaemon::isInstalled()) {
+        GTEST_SKIP() << "pulseaudio and pactl are not installed";
+    }
+    PulseAudioDaemon sound;
+    ASSERT_TRUE(sound.start()) << sound.failure().toStdString();
+    const std::optional<PrayerSoon> soon = placeWithDhuhrSoon(SystemClock().now());
+    ASSERT_TRUE(soon);
+
+    ProgramSession session;
+    ASSERT_TRUE(session.isReady());
+    session.storeSettings(soon->settings);
+    session.useSoundServer(sound.server());
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("700")}));
+    QProcess& program = session.start();
+
+    // The frames the program's notch takes on the main screen, as its window controller lays them out.
+    const ScreenMetrics screen = NotchWindowController::metrics(*QGuiApplication::primaryScreen()).withVirtualNotch();
+    const double ears = Theme::earWidth(soon->settings.earStyle);
+    const auto frameOf = [&](const NotchState& state) {
+        return qRect(NotchWindowController::targetFrame(state, screen, ears));
+    };
+    const QRect resting = frameOf(NotchState::collapsed());
+    ASSERT_TRUE(notchShows(program, resting, startLimit)) << program.readAllStandardError().toStdString();
+
+    // Hover: the peek card after the hover delay.
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("10")}));
+    EXPECT_TRUE(notchShows(program, frameOf(NotchState::peek())));
+    // Click: the expanded panel; Escape closes it.
+    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    EXPECT_TRUE(notchShows(program, frameOf(NotchState::expanded())));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    EXPECT_TRUE(notchShows(program, resting));
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("700")}));
+
+    // At the prayer: the alert card, with its sound (a tone of a second or so).
+    const Reminder reminder{"dhuhr", ReminderKind::prayerTime, PrayerName::dhuhr, soon->dhuhr, soon->dhuhr, LocalDay(2026, 1, 1)};
+    const QRect alert = frameOf(NotchState::alert(reminder));
+    bool heard = false;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            heard = heard || soundPlays(sound);
+            return notchFrame(program) == alert;
+        },
+        120s));
+    heard = heard || soundPlays(sound);
+    EXPECT_TRUE(heard) << "the alert's tone reached the sound server";
+
+    // Stop, where the card places it under the ears.
+    const AlertView::Layout card =
+        AlertView::layout(QSizeF(alert.width(), alert.height() - resting.height()), false, false, 0, Qt::LeftToRight);
+    const QPoint stop = alert.topLeft() + QPoint(0, resting.height()) + card.stopButton.center().toPoint();
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(stop.x()), QString::number(stop.y()),
+        QStringLiteral("click"), QStringLiteral("1")}));
+    EXPECT_TRUE(notchShows(program, resting));
+    EXPECT_TRUE(waitFor([&] { return !soundPlays(sound); })) << "the sound stream ended";
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
