@@ -119,7 +119,7 @@ double trailingWidth(const CollapsedEars& ears, const std::optional<TextLine>& l
 }
 
 void paintTrailing(QPainter& painter, const CollapsedEars& ears, const std::optional<TextLine>& line,
-    const QRectF& rect, Qt::LayoutDirection direction, const TasbihBadge::Roll& roll)
+    const QRectF& rect, Qt::LayoutDirection direction, const BadgeRoll& roll)
 {
     if (!line) {
         TasbihBadge::paint(painter, rect, *ears.tasbih, direction, roll);
@@ -296,7 +296,7 @@ void CollapsedView::paint(QPainter& painter, const QRectF& bounds) const
             paintEars(painter, bounds, *m_previousEars, m_notchWidth, direction, trailing);
         }
         painter.setOpacity(opacity * (1 - hud) * fade);
-        const TasbihBadge::Roll roll{.from = m_badgeFrom,
+        const BadgeRoll roll{.from = m_badgeFrom,
             .progress = value(m_badgeRoll, 1.0),
             .distance = TasbihBadge::rollDistance(m_reduceMotion),
             .direction = m_badgeDirection};
@@ -312,7 +312,7 @@ void CollapsedView::paint(QPainter& painter, const QRectF& bounds) const
 
 void CollapsedView::paintEars(QPainter& painter, const QRectF& bounds, const CollapsedEars& ears,
     std::optional<double> notchWidth, Qt::LayoutDirection direction, double trailingOpacity,
-    const TasbihBadge::Roll& roll)
+    const BadgeRoll& roll)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -45,7 +45,7 @@ public:
     // The ears alone, without animation state.
     static void paintEars(QPainter& painter, const QRectF& bounds, const CollapsedEars& ears,
         std::optional<double> notchWidth, Qt::LayoutDirection direction, double trailingOpacity = 1,
-        const TasbihBadge::Roll& roll = {});
+        const BadgeRoll& roll = {});
 
     QSize sizeHint() const override;
 

@@ -47,7 +47,7 @@ double TasbihBadge::width(const TasbihSession& session, double available)
 }
 
 void TasbihBadge::paint(QPainter& painter, const QRectF& rect, const TasbihSession& session,
-    Qt::LayoutDirection direction, const Roll& roll)
+    Qt::LayoutDirection direction, const BadgeRoll& roll)
 {
     const TextLine count = countLine(session, rect.width());
     const double total = ringSide + spacing + count.width();

@@ -10,6 +10,15 @@ class QPainter;
 
 namespace kestrivalon {
 
+// A change of the tasbih badge's count: the count before it and how far the new one has rolled
+// in (1 when there is none); `distance` is 0 under reduce motion, where the two only cross-fade.
+struct BadgeRoll {
+    QString from;
+    double progress = 1;
+    double distance = 0;
+    double direction = 1;
+};
+
 // The trailing ear while a tasbih is counted: a small ring of the current phrase's progress and
 // the count against the phrase's target ("12/33").
 class TasbihBadge {
@@ -22,14 +31,6 @@ public:
     static constexpr double textSize = 11;
     static constexpr double minimumScale = 0.7;
 
-    // A change of the count: the count before it and how far the new one has rolled in (1 when
-    // there is none); `distance` is 0 under reduce motion, where the two only cross-fade.
-    struct Roll {
-        QString from;
-        double progress = 1;
-        double distance = 0;
-        double direction = 1;
-    };
     // How a change of the count moves: a spring, or a short ease-out under reduce motion.
     static Movement rollMovement(bool reduceMotion);
     static double rollDistance(bool reduceMotion) { return reduceMotion ? 0 : 8; }
@@ -41,7 +42,7 @@ public:
     static double width(const TasbihSession& session, double available);
     // Paints the badge centred in the rectangle, the ring on the leading side.
     static void paint(QPainter& painter, const QRectF& rect, const TasbihSession& session,
-        Qt::LayoutDirection direction, const Roll& roll = {});
+        Qt::LayoutDirection direction, const BadgeRoll& roll = {});
 };
 
 } // namespace kestrivalon
