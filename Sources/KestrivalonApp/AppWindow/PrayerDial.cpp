@@ -127,7 +127,7 @@ PrayerDial::PrayerDial(AppModel& model, PrayerStatus status, bool reduceMotion, 
         m_time = value.toDouble();
         update();
     });
-    connect(&m_model, &AppModel::prayerLogChanged, this, [this] { followMarks(true); });
+    connect(&m_model, &AppModel::prayerLogChanged, this, [this] { followMarks(m_drawn && isVisible()); });
 }
 
 void PrayerDial::setStatus(const PrayerStatus& status)
