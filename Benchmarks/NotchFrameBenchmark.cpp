@@ -1,6 +1,7 @@
 // The notch's drawing cost: one frame of the opening animation (the outline growing and the alert
 // card coming in, blurred and scaled) painted at a device pixel ratio of 2, which must stay well
-// under the 16.7 ms of a 60-Hz frame (goal: a median of 2 ms); and how often the resting notch
+// under the 16.7 ms of a 60-Hz frame (goal: a median of 2 ms); one frame of the peek card while its
+// countdown rolls and its bar moves after the minute tick (same goal); and how often the resting notch
 // repaints in a minute when nothing but the clock moves.
 
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include "Notch/NotchRootView.h"
+#include "Notch/PeekCard.h"
 #include "Notch/NotchTheme.h"
 #include "PrayerFixtures.h"
 #include "TestSupport/ModelHarness.h"
@@ -80,6 +82,31 @@ void openingFrame(benchmark::State& state)
     }
 }
 
+void peekMinuteFrame(benchmark::State& state)
+{
+    ModelHarness harness(asrTime);
+    harness.storeSettings(modelFixtures::settingsAt(modelFixtures::london()));
+    AppModel& model = harness.make();
+    model.recompute(asrTime);
+    PeekCard card(model);
+    card.resize(360, 158);
+    card.show();
+    model.recompute(asrTime + 60);
+    for (MovingValue* value : card.movements()) {
+        if (value->isMoving()) {
+            value->animation()->pause();
+            value->animation()->setCurrentTime(value->animation()->duration() / 3);
+        }
+    }
+    QImage frame(QSize(360, 158) * 2, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(2);
+    for (auto _ : state) {
+        frame.fill(Qt::black);
+        card.render(&frame, QPoint(), QRegion(), QWidget::DrawChildren);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
 void idleRepaintsPerMinute(benchmark::State& state)
 {
     Notch notch(fixtures::utc(2026, 5, 4, 12, 0, 5));
@@ -104,4 +131,5 @@ void idleRepaintsPerMinute(benchmark::State& state)
 } // namespace
 
 BENCHMARK(openingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(peekMinuteFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(idleRepaintsPerMinute)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -17,23 +17,27 @@ struct ProgramWindows::Parts {
     Parts(AppModel& model, LocationService& locationService, const AppServices& services, Updater& updater,
         WindowOpeners& openers)
         : settings(model, locationService, updater, services)
-        , app(model, services.defaults)
+        , app(model, services.defaults, reduceMotion.query())
         , notch(model, services.fullScreenDetector)
         , pauseScreen(model,
               {.clock = services.clock,
                   .scheduler = services.scheduler,
                   .fullScreen = services.fullScreenDetector,
                   .hotKeys = &services.hotKeys,
-                  .reduceMotion = {}})
-        , onboarding(model, locationService, services.calendarCheck, &desktopReducesMotion,
+                  .reduceMotion = reduceMotion.query()})
+        , onboarding(model, locationService, services.calendarCheck, reduceMotion.query(),
               [&openers](bool openAppNext) {
                   if (openers.onboardingFinished) {
                       openers.onboardingFinished(openAppNext);
                   }
               })
     {
+        notch.setReduceMotionQuery(reduceMotion.query());
     }
 
+    // The desktop's reduce-motion setting, followed while the program runs: the one answer
+    // every window below asks.
+    ReduceMotion reduceMotion;
     ApplicationSettingsWindow settings;
     AppWindowController app;
     NotchWindowController notch;

@@ -389,7 +389,13 @@ QuranAdhkarCard::QuranAdhkarCard(const AdhkarEntry& entry, const ContentLibrary&
     };
     showFavourite();
     connect(&store, &ContentStore::favouritesChanged, this, showFavourite);
-    connect(m_favourite, &QAbstractButton::clicked, this, [this] { m_store.toggleFavourite(m_entry.item->id); });
+    connect(m_favourite, &QAbstractButton::clicked, this, [this, reduceMotion = options.reduceMotion] {
+        m_store.toggleFavourite(m_entry.item->id);
+        // The new star says enough where motion is kept down.
+        if (!reduceMotion) {
+            m_favourite->bounce();
+        }
+    });
 }
 
 QAbstractButton* QuranAdhkarCard::favouriteButton() const

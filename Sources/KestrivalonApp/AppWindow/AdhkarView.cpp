@@ -79,7 +79,15 @@ void AdhkarView::select(const std::string& id)
     }
     m_selection = id;
     if (const ContentLibrary* library = m_model.content().state().library()) {
-        rebuildChips(*library);
+        // The chips stay, so that the selection eases from one to the other.
+        if (m_chips) {
+            for (FilterChip* chip : m_chips->findChildren<FilterChip*>()) {
+                const bool selected = chip->objectName().toStdString() == m_selection;
+                chip->setSelected(selected);
+                chip->setAccessibleDescription(
+                    selected ? QCoreApplication::translate("AdhkarView", "Selected") : QString());
+            }
+        }
         rebuildList(*library);
     }
 }

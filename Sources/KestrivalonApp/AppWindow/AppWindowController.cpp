@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "AppWindow/AppSectionInfo.h"
 #include "AppWindow/AppTheme.h"
 #include "AppWindow/AppWindowView.h"
 #include "Settings/UserDefaults.h"
@@ -40,10 +41,12 @@ QPalette lightPalette()
 
 } // namespace
 
-AppWindowController::AppWindowController(AppModel& model, UserDefaults& defaults, QObject* parent)
+AppWindowController::AppWindowController(
+    AppModel& model, UserDefaults& defaults, std::function<bool()> reduceMotion, QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_defaults(defaults)
+    , m_reduceMotion(std::move(reduceMotion))
 {
 }
 
@@ -68,14 +71,16 @@ void AppWindowController::show()
 QWidget* AppWindowController::makeWindow()
 {
     auto* window = new QWidget(nullptr, Qt::Window);
-    window->setWindowTitle(QStringLiteral("Kestrivalon"));
     window->setPalette(lightPalette());
     window->setMinimumSize(minimumWidth, minimumHeight);
     // Closing only hides the window; the controller keeps it.
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->setAttribute(Qt::WA_QuitOnClose, false);
 
-    m_view = new AppWindowView(m_model);
+    m_view = new AppWindowView(m_model, m_reduceMotion);
+    window->setWindowTitle(windowTitle(m_view->selection()));
+    connect(m_view, &AppWindowView::selectionChanged, window,
+        [window](AppSection section) { window->setWindowTitle(windowTitle(section)); });
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
@@ -89,6 +94,11 @@ QWidget* AppWindowController::makeWindow()
     restoreFrame();
     window->installEventFilter(this);
     return window;
+}
+
+QString AppWindowController::windowTitle(AppSection section)
+{
+    return sectionTitle(section) + QStringLiteral(" \u2014 Kestrivalon");
 }
 
 void AppWindowController::restoreFrame()
@@ -117,7 +127,7 @@ void AppWindowController::saveFrame()
 
 bool AppWindowController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window) {
+    if (m_window && watched == m_window) {
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:

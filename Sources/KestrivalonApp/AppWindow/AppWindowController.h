@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+
+#include "Model/AppSection.h"
 
 class QTimer;
 class QWidget;
@@ -28,11 +32,17 @@ public:
     static constexpr int defaultWidth = 1220;
     static constexpr int defaultHeight = 760;
 
-    AppWindowController(AppModel& model, UserDefaults& defaults, QObject* parent = nullptr);
+    // `reduceMotion` is the desktop's reduce-motion answer, handed to the window's pages.
+    AppWindowController(AppModel& model, UserDefaults& defaults, std::function<bool()> reduceMotion = {},
+        QObject* parent = nullptr);
     ~AppWindowController() override;
 
     // Builds the window the first time, then brings it to the front and makes it active.
     void show();
+
+    // The window's title for a section: the section's title, then the program's name, so that
+    // the window list and the title bar still say which program it is.
+    static QString windowTitle(AppSection section);
 
     // None until the first `show()`.
     QWidget* window() const { return m_window; }
@@ -48,6 +58,7 @@ private:
 
     AppModel& m_model;
     UserDefaults& m_defaults;
+    std::function<bool()> m_reduceMotion;
     QPointer<QWidget> m_window;
     AppWindowView* m_view = nullptr;
     QTimer* m_saveTimer = nullptr;

@@ -12,10 +12,10 @@
 
 namespace kestrivalon {
 
-AppWindowView::AppWindowView(AppModel& model, bool reduceMotion, QWidget* parent)
+AppWindowView::AppWindowView(AppModel& model, std::function<bool()> reduceMotion, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
-    , m_reduceMotion(reduceMotion)
+    , m_reduceMotion(std::move(reduceMotion))
     , m_sidebar(new AppSidebar(AppSection::today))
     , m_detail(new QWidget)
     , m_detailLayout(new QVBoxLayout(m_detail))
@@ -59,8 +59,10 @@ void AppWindowView::setSelection(AppSection section)
         auto* effect = new QGraphicsOpacityEffect(m_page);
         effect->setOpacity(0);
         m_page->setGraphicsEffect(effect);
-        m_fade->run(0, 1, m_reduceMotion ? Motion::easeOut : Motion::easeInOut, switchDuration(m_reduceMotion));
+        const bool reduce = reducesMotion();
+        m_fade->run(0, 1, reduce ? Motion::easeOut : Motion::easeInOut, switchDuration(reduce));
     }
+    Q_EMIT selectionChanged(section);
 }
 
 void AppWindowView::buildPage()
@@ -74,7 +76,7 @@ void AppWindowView::buildPage()
     const PageContext context{
         .model = m_model,
         .select = [this](AppSection section) { setSelection(section); },
-        .reduceMotion = m_reduceMotion,
+        .reduceMotion = reducesMotion(),
     };
     m_page = makeSectionPage(m_selection, context);
     m_detailLayout->addWidget(m_page);

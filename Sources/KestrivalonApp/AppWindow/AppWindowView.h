@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QPointer>
 #include <QWidget>
 
@@ -23,7 +25,9 @@ class AppWindowView : public QWidget {
 public:
     static constexpr double sidebarWidth = 210;
 
-    explicit AppWindowView(AppModel& model, bool reduceMotion = false, QWidget* parent = nullptr);
+    // `reduceMotion` answers whether the desktop asks for less motion; it is asked at every
+    // switch, so a page built after the desktop's setting changed follows it. None: never.
+    explicit AppWindowView(AppModel& model, std::function<bool()> reduceMotion = {}, QWidget* parent = nullptr);
 
     AppSection selection() const { return m_selection; }
     // Shows the section; the page is built anew and fades in. The section already shown
@@ -35,6 +39,9 @@ public:
     // How long a switch fades, and along which curve.
     static double switchDuration(bool reduceMotion) { return reduceMotion ? 0.15 : 0.22; }
 
+Q_SIGNALS:
+    void selectionChanged(AppSection section);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -43,7 +50,9 @@ private:
     void buildPage();
 
     AppModel& m_model;
-    bool m_reduceMotion;
+    bool reducesMotion() const { return m_reduceMotion && m_reduceMotion(); }
+
+    std::function<bool()> m_reduceMotion;
     AppSection m_selection = AppSection::today;
     AppSidebar* m_sidebar;
     QWidget* m_detail;

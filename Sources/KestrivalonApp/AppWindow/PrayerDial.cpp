@@ -35,9 +35,70 @@ constexpr TimingCurve markerCurve{0.77, 0, 0.175, 1};
 constexpr TimingCurve linear{0, 0, 1, 1};
 // One arc for each of the day's six events.
 constexpr std::size_t periodCount = 6;
+// The arcs of prayers other than the current one (and sunrise) are dimmed to this.
+constexpr double dimmedArc = 0.42;
 
+// The glow's colour for a current prayer: none for no prayer and for sunrise.
+QColor glowColor(std::optional<PrayerName> current, Appearance appearance)
+{
+    if (!current || *current == PrayerName::sunrise) {
+        return Qt::transparent;
+    }
+    QColor glow = Ink::prayerColor(*current).color(appearance);
+    glow.setAlphaF(glow.alphaF() * 0.07);
+    return glow;
+}
+
+QColor mixed(const QColor& from, const QColor& to, double fraction)
+{
+    // A transparent end keeps the other end's hue, so only the opacity fades.
+    const QColor a = from.alpha() == 0 ? QColor(to.red(), to.green(), to.blue(), 0) : from;
+    const QColor b = to.alpha() == 0 ? QColor(from.red(), from.green(), from.blue(), 0) : to;
+    const auto mix = [fraction](double x, double y) { return x + (y - x) * fraction; };
+    return QColor::fromRgbF(static_cast<float>(mix(a.redF(), b.redF())), static_cast<float>(mix(a.greenF(), b.greenF())),
+        static_cast<float>(mix(a.blueF(), b.blueF())), static_cast<float>(mix(a.alphaF(), b.alphaF())));
+}
+
+double arcOpacityFor(PrayerName prayer, std::optional<PrayerName> current)
+{
+    return prayer == current.value_or(PrayerName::sunrise) || prayer == PrayerName::sunrise ? 1.0 : dimmedArc;
+}
 
 } // namespace
+
+namespace PrayerDialMotion {
+
+Movement glow(bool)
+{
+    return Movement::along(Motion::easeInOut, 0.6);
+}
+
+Movement arcOpacity(bool)
+{
+    return Movement::along(Motion::easeInOut, 0.3);
+}
+
+Movement check(bool reduceMotion)
+{
+    return reduceMotion ? Motion::reducedChange : Movement::along(Motion::entrance, 0.22);
+}
+
+double checkScale(double shown, bool reduceMotion)
+{
+    return reduceMotion ? 1.0 : 0.85 + 0.15 * shown;
+}
+
+Movement countdown(bool reduceMotion)
+{
+    return reduceMotion ? Movement::along(Motion::easeOut, 0.16) : Movement::along(Motion::entrance, 0.26);
+}
+
+double rollDistance(bool reduceMotion)
+{
+    return reduceMotion ? 0.0 : 22.0;
+}
+
+} // namespace PrayerDialMotion
 
 PrayerDial::PrayerDial(AppModel& model, PrayerStatus status, bool reduceMotion, QWidget* parent)
     : QWidget(parent)
@@ -45,7 +106,17 @@ PrayerDial::PrayerDial(AppModel& model, PrayerStatus status, bool reduceMotion, 
     , m_status(std::move(status))
     , m_reduceMotion(reduceMotion)
     , m_drawIn(new CurveAnimation(this))
+    , m_previousCurrent(m_status.current ? std::optional(m_status.current->prayer) : std::nullopt)
+    , m_glow(new MovingValue(1, [this] { update(); }, this))
+    , m_arcs(new MovingValue(1, [this] { update(); }, this))
+    , m_shownLeft(G::hoursAndMinutes(m_status.next.date - m_status.now))
+    , m_previousLeft(m_shownLeft)
+    , m_roll(new MovingValue(1, [this] { update(); }, this))
 {
+    for (MovingValue*& check : m_checks) {
+        check = new MovingValue(0, [this] { update(); }, this);
+    }
+    followMarks(false);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -56,7 +127,7 @@ PrayerDial::PrayerDial(AppModel& model, PrayerStatus status, bool reduceMotion, 
         m_time = value.toDouble();
         update();
     });
-    connect(&m_model, &AppModel::prayerLogChanged, this, qOverload<>(&QWidget::update));
+    connect(&m_model, &AppModel::prayerLogChanged, this, [this] { followMarks(m_drawn && isVisible()); });
 }
 
 void PrayerDial::setStatus(const PrayerStatus& status)
@@ -64,9 +135,71 @@ void PrayerDial::setStatus(const PrayerStatus& status)
     if (status == m_status) {
         return;
     }
+    const auto currentOf = [](const PrayerStatus& s) { return s.current ? std::optional(s.current->prayer) : std::nullopt; };
+    const bool animate = m_drawn && isVisible();
+    if (currentOf(status) != currentOf(m_status)) {
+        // The glow and the arcs start from what they show now, even mid-way through a change.
+        m_previousCurrent = currentOf(m_status);
+        m_glow->jumpTo(0);
+        m_arcs->jumpTo(0);
+        if (animate) {
+            m_glow->moveTo(1, PrayerDialMotion::glow(m_reduceMotion));
+            m_arcs->moveTo(1, PrayerDialMotion::arcOpacity(m_reduceMotion));
+        } else {
+            m_glow->jumpTo(1);
+            m_arcs->jumpTo(1);
+        }
+    }
+    const G::HoursAndMinutes left = G::hoursAndMinutes(status.next.date - status.now);
+    if (left != m_shownLeft) {
+        m_previousLeft = m_shownLeft;
+        m_shownLeft = left;
+        m_previousRowWidth = m_rowWidth;
+        m_roll->jumpTo(animate ? 0 : 1);
+        if (animate) {
+            m_roll->moveTo(1, PrayerDialMotion::countdown(m_reduceMotion));
+        }
+    }
     m_status = status;
+    followMarks(animate);
     setAccessibleName(G::accessibilityText(m_status, [this](Date date) { return m_model.timeText(date); }));
     update();
+}
+
+void PrayerDial::followMarks(bool animate)
+{
+    const std::array<PrayerEvent, periodCount> events = m_status.today.events();
+    const PrayerLog& log = m_model.prayerLog();
+    for (std::size_t index = 0; index < events.size(); ++index) {
+        const double shown = G::isMarked(events[index], m_status.now, log) ? 1.0 : 0.0;
+        if (animate && m_checkDates[index] == events[index].date) {
+            m_checks[index]->moveTo(shown, PrayerDialMotion::check(m_reduceMotion));
+        } else if (m_checks[index]->target() != shown || m_checkDates[index] != events[index].date) {
+            m_checks[index]->jumpTo(shown);
+        }
+        m_checkDates[index] = events[index].date;
+    }
+    update();
+}
+
+bool PrayerDial::isMoving() const
+{
+    const auto movements = this->movements();
+    return std::ranges::any_of(movements, [](const MovingValue* value) { return value->isMoving(); });
+}
+
+std::vector<MovingValue*> PrayerDial::movements() const
+{
+    std::vector<MovingValue*> values{m_glow, m_arcs, m_roll};
+    values.insert(values.end(), m_checks.begin(), m_checks.end());
+    return values;
+}
+
+double PrayerDial::arcOpacity(PrayerName prayer) const
+{
+    const std::optional<PrayerName> current = m_status.current ? std::optional(m_status.current->prayer) : std::nullopt;
+    const double from = arcOpacityFor(prayer, m_previousCurrent);
+    return from + (arcOpacityFor(prayer, current) - from) * m_arcs->value();
 }
 
 void PrayerDial::finishDrawIn()
@@ -144,7 +277,8 @@ void PrayerDial::paintEvent(QPaintEvent*)
     const QRectF still(
         QPointF(std::floor((G::centre.x() - reach) * factor), std::floor((G::centre.y() - reach) * factor)),
         QPointF(std::ceil((G::centre.x() + reach) * factor), std::ceil((G::centre.y() + reach) * factor)));
-    const bool kept = arcsAreGrown()
+    // While the current prayer changes, the glow and the arcs are drawn anew on every frame.
+    const bool kept = arcsAreGrown() && !m_glow->isMoving() && !m_arcs->isMoving()
         && m_backdrop.paint(painter, still, key, [&](QPainter& layer) {
                layer.translate(-still.topLeft());
                layer.scale(factor, factor);
@@ -162,8 +296,6 @@ void PrayerDial::paintEvent(QPaintEvent*)
 void PrayerDial::paintBackdrop(QPainter& painter, const BackdropKey& key) const
 {
     const Appearance appearance = key.appearance;
-    const std::optional<PrayerName>& current = key.current;
-    const PrayerName accentPrayer = current.value_or(PrayerName::sunrise);
     const QRectF ring(G::centre.x() - G::ringRadius, G::centre.y() - G::ringRadius, 2 * G::ringRadius,
         2 * G::ringRadius);
 
@@ -172,10 +304,10 @@ void PrayerDial::paintBackdrop(QPainter& painter, const BackdropKey& key) const
     painter.setPen(QPen(SystemColors::quinaryFill.color(appearance), G::ringWidth, Qt::SolidLine, Qt::FlatCap));
     painter.drawEllipse(ring);
 
-    // Glow of the current prayer.
-    if (current && *current != PrayerName::sunrise) {
-        QColor glow = Ink::prayerColor(*current).color(appearance);
-        glow.setAlphaF(glow.alphaF() * 0.07);
+    // Glow of the current prayer, on its way from the previous one's while the prayer changes.
+    const QColor glow
+        = mixed(glowColor(m_previousCurrent, appearance), glowColor(key.current, appearance), m_glow->value());
+    if (glow.alpha() > 0) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(glow);
         painter.drawEllipse(G::centre, G::glowDiameter / 2, G::glowDiameter / 2);
@@ -190,9 +322,7 @@ void PrayerDial::paintBackdrop(QPainter& painter, const BackdropKey& key) const
             continue;
         }
         QColor colour = G::color(period.prayer).color(appearance);
-        if (period.prayer != accentPrayer && period.prayer != PrayerName::sunrise) {
-            colour.setAlphaF(colour.alphaF() * 0.42);
-        }
+        colour.setAlphaF(static_cast<float>(colour.alphaF() * arcOpacity(period.prayer)));
         painter.setPen(QPen(colour, G::ringWidth, Qt::SolidLine, Qt::FlatCap));
         // Qt counts angles counter-clockwise in sixteenths of a degree.
         painter.drawArc(ring, static_cast<int>(std::lround(-period.startAngle * 16)),
@@ -246,7 +376,6 @@ void PrayerDial::paintLabels(QPainter& painter, const TimeZone& zone)
     const PrayerName accentPrayer = m_status.current ? m_status.current->prayer : PrayerName::sunrise;
     const QFont nameFont = UiFont::font(13, QFont::Medium);
     const QFont timeFont = UiFont::font(13);
-    const PrayerLog& log = m_model.prayerLog();
     constexpr double checkSize = 13;
     constexpr double checkSpacing = 4;
 
@@ -255,10 +384,12 @@ void PrayerDial::paintLabels(QPainter& painter, const TimeZone& zone)
         const PrayerEvent& event = events[index];
         const double degrees = G::angle(G::minutesOf(event.date, zone));
         const QPointF anchor = G::point(G::labelRadius, degrees);
-        const bool marked = G::isMarked(event, m_status.now, log);
+        // The check and the room it takes come and go together.
+        const double shown = m_checks[index]->value();
+        const bool marked = shown > 0;
         const TextLine& name = m_labelNames[index].line(localizedName(event.prayer), nameFont);
         const TextLine& time = m_labelTimes[index].line(m_model.timeText(event.date), timeFont, true);
-        const double firstWidth = name.width() + (marked ? checkSize + checkSpacing : 0);
+        const double firstWidth = name.width() + (checkSize + checkSpacing) * std::max(shown, 0.0);
         const double width = std::max(firstWidth, time.width());
         const double firstHeight = std::max(name.height(), marked ? checkSize : 0.0);
         const double height = firstHeight + time.height();
@@ -287,10 +418,15 @@ void PrayerDial::paintLabels(QPainter& painter, const TimeZone& zone)
         const QRectF checkRect(rightToLeft ? x + name.width() + checkSpacing : x, firstMiddle - checkSize / 2,
             checkSize, checkSize);
         if (marked) {
+            const double scale = PrayerDialMotion::checkScale(std::min(shown, 1.0), m_reduceMotion);
+            const double checkSide = checkSize * scale;
+            painter.save();
+            painter.setOpacity(std::clamp(shown, 0.0, 1.0));
             SymbolImage::paint(painter, QStringLiteral("checkmark.circle.fill"), AppTheme::done.color(appearance),
-                checkRect);
+                QRectF(checkRect.center() - QPointF(checkSide / 2, checkSide / 2), QSizeF(checkSide, checkSide)));
+            painter.restore();
             if (!rightToLeft) {
-                x += checkSize + checkSpacing;
+                x += (checkSize + checkSpacing) * shown;
             }
         }
         painter.setPen((event.prayer == accentPrayer ? AppTheme::text : AppTheme::secondaryText).color(appearance));
@@ -326,21 +462,38 @@ void PrayerDial::paintCentre(QPainter& painter)
     QFont numberFont = UiFont::font(52, QFont::DemiBold);
     numberFont.setLetterSpacing(QFont::AbsoluteSpacing, -1.8);
     const QFont unitFont = UiFont::font(20, QFont::DemiBold);
+    // While the countdown changes, a number that changed rolls: the old one leaves and the new
+    // one comes in, downwards when the number fell (as the minutes always do), upwards when it
+    // rose; under reduce motion they only cross-fade.
+    const double roll = m_roll->value();
+    const bool rolling = roll < 1;
     struct Piece {
         const TextLine& text;
         double before;
         bool unit;
+        const TextLine* outgoing = nullptr;
+        // Up (1) for a number that rose, down (−1) for one that fell.
+        double direction = 1;
+    };
+    const auto rolled = [&](int number, int previous, std::size_t slot) -> std::pair<const TextLine*, double> {
+        if (!rolling || number == previous) {
+            return {nullptr, 1};
+        }
+        return {&m_rollingOut[slot].line(G::number(previous, QLocale()), numberFont, true), number < previous ? -1 : 1};
     };
     std::vector<Piece> pieces;
     if (left.hours >= 1) {
-        pieces.push_back({m_countdown[0].line(G::number(left.hours, QLocale()), numberFont, true), 0, false});
+        const auto [outgoing, direction] = rolled(left.hours, m_previousLeft.hours, 0);
+        pieces.push_back(
+            {m_countdown[0].line(G::number(left.hours, QLocale()), numberFont, true), 0, false, outgoing, direction});
         const QString hours
             = QCoreApplication::translate("PrayerDial", "h", "Hours, after the number in the Today dial countdown");
         pieces.push_back({m_countdown[1].line(hours, unitFont), 4, true});
     }
     if (showMinutes) {
-        pieces.push_back(
-            {m_countdown[2].line(G::number(left.minutes, QLocale()), numberFont, true), pieces.empty() ? 0.0 : 8.0, false});
+        const auto [outgoing, direction] = rolled(left.minutes, m_previousLeft.minutes, 1);
+        pieces.push_back({m_countdown[2].line(G::number(left.minutes, QLocale()), numberFont, true),
+            pieces.empty() ? 0.0 : 8.0, false, outgoing, direction});
         const QString minutes
             = QCoreApplication::translate("PrayerDial", "m", "Minutes, after the number in the Today dial countdown");
         pieces.push_back({m_countdown[3].line(minutes, unitFont), 2, true});
@@ -353,6 +506,11 @@ void PrayerDial::paintCentre(QPainter& painter)
         rowAscent = std::max(rowAscent, piece.text.ascent());
         rowDescent = std::max(rowDescent, piece.text.descent());
     }
+    m_rowWidth = rowWidth;
+    // The row is centred on a width that settles from the old one to the new, so it slides
+    // into place rather than jumping.
+    const double shownWidth = rolling && m_previousRowWidth > 0 ? m_previousRowWidth + (rowWidth - m_previousRowWidth) * roll
+                                                                : rowWidth;
     // The number's line box is taller than its digits; the block is laid out on the boxes.
     const double spacing = 2;
     const double total = heading.height() + spacing + rowAscent + rowDescent + spacing + now.height();
@@ -363,15 +521,29 @@ void PrayerDial::paintCentre(QPainter& painter)
     y += heading.height() + spacing;
 
     const double baseline = y + rowAscent;
-    double x = G::centre.x() + (rightToLeft ? rowWidth / 2 : -rowWidth / 2);
-    for (const Piece& piece : pieces) {
+    const double distance = PrayerDialMotion::rollDistance(m_reduceMotion);
+    double x = G::centre.x() + (rightToLeft ? shownWidth / 2 : -shownWidth / 2);
+    const auto drawPiece = [&](const Piece& piece, double at) {
         painter.setPen((piece.unit ? AppTheme::secondaryText : AppTheme::text).color(appearance));
+        if (!piece.outgoing) {
+            piece.text.draw(painter, QPointF(at, baseline));
+            return;
+        }
+        const RollFrame frame = RollFrame::at(roll, distance, piece.direction);
+        const double opacity = painter.opacity();
+        painter.setOpacity(opacity * frame.outgoingOpacity);
+        piece.outgoing->draw(painter, QPointF(at, baseline + frame.outgoingY));
+        painter.setOpacity(opacity * frame.incomingOpacity);
+        piece.text.draw(painter, QPointF(at, baseline + frame.incomingY));
+        painter.setOpacity(opacity);
+    };
+    for (const Piece& piece : pieces) {
         if (rightToLeft) {
             x -= piece.before + piece.text.width();
-            piece.text.draw(painter, QPointF(x, baseline));
+            drawPiece(piece, x);
         } else {
             x += piece.before;
-            piece.text.draw(painter, QPointF(x, baseline));
+            drawPiece(piece, x);
             x += piece.text.width();
         }
     }

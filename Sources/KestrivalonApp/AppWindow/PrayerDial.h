@@ -11,6 +11,7 @@
 #include "Design/Appearance.h"
 #include "Design/KeptImage.h"
 #include "Design/KeptTextLine.h"
+#include "Design/Motion.h"
 #include "Prayer/PrayerStatus.h"
 #include "Support/TimeZone.h"
 
@@ -19,7 +20,22 @@ class QPainter;
 namespace kestrivalon {
 
 class AppModel;
-class CurveAnimation;
+
+// How the dial's changes move, and their plainer forms under reduce motion.
+namespace PrayerDialMotion {
+// The glow's colour when the current prayer changes (a fade, so reduce motion keeps it).
+Movement glow(bool reduceMotion);
+// The arcs' opacities when the current prayer changes (likewise kept).
+Movement arcOpacity(bool reduceMotion);
+// A label's check appearing or going.
+Movement check(bool reduceMotion);
+// The check's scale at `shown` (0 gone, 1 there): it grows from 0.85, or only fades.
+double checkScale(double shown, bool reduceMotion);
+// The countdown's numbers rolling and its row settling when a number changes.
+Movement countdown(bool reduceMotion);
+// How far, in points, a rolling number travels; none under reduce motion (a cross-fade).
+double rollDistance(bool reduceMotion);
+} // namespace PrayerDialMotion
 
 // One day of prayer times as a 24-hour clock face: six coloured arcs on a grey ring, a marker at
 // the present moment, each event's name and time outside the ring, and in the middle the time
@@ -38,6 +54,10 @@ public:
     bool isDrawn() const { return m_drawn; }
     // Skips the draw-in: everything in place at once.
     void finishDrawIn();
+    // Whether a change is moving (the glow, the arcs, a check, the countdown); for tests and the
+    // benchmark, which step the movements through `movements()`.
+    bool isMoving() const;
+    std::vector<MovingValue*> movements() const;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -66,6 +86,10 @@ private:
     void paintLabels(QPainter& painter, const TimeZone& zone);
     void paintCentre(QPainter& painter);
     void paintMarker(QPainter& painter, const TimeZone& zone) const;
+    // Follows the marks of the day's events: a check that comes or goes moves; a new day jumps.
+    void followMarks(bool animate);
+    // The opacity of the arc of `prayer` while the current prayer changes.
+    double arcOpacity(PrayerName prayer) const;
 
     AppModel& m_model;
     PrayerStatus m_status;
@@ -75,6 +99,21 @@ private:
     double m_time = 0;
     CurveAnimation* m_drawIn;
 
+    // A change of the current prayer: the prayer before it, and how far the glow and the arcs
+    // have gone from it (1 when settled).
+    std::optional<PrayerName> m_previousCurrent;
+    MovingValue* m_glow;
+    MovingValue* m_arcs;
+    // How far each event's check is shown, and the events (by date) they belong to.
+    std::array<MovingValue*, 6> m_checks{};
+    std::array<Date, 6> m_checkDates{};
+    // The countdown before its last change, and how far the roll to the present one has gone.
+    PrayerDialGeometry::HoursAndMinutes m_shownLeft;
+    PrayerDialGeometry::HoursAndMinutes m_previousLeft;
+    MovingValue* m_roll;
+    double m_rowWidth = 0;
+    double m_previousRowWidth = 0;
+
     // Kept between paints: a minute's repaint draws the still layer as one image and lays out
     // only the texts that changed.
     KeptImage<BackdropKey> m_backdrop;
@@ -83,6 +122,7 @@ private:
     KeptTextLine m_heading;
     KeptTextLine m_nowLine;
     std::array<KeptTextLine, 4> m_countdown;
+    std::array<KeptTextLine, 2> m_rollingOut;
 };
 
 } // namespace kestrivalon

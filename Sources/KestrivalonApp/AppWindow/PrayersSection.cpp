@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
@@ -14,7 +15,9 @@
 #include "AppWindow/AppTheme.h"
 #include "AppWindow/SymbolLabel.h"
 #include "AppWindow/TrackerMarks.h"
+#include "Onboarding/RollingLabel.h"
 #include "Design/SymbolImage.h"
+#include "Design/WidgetFade.h"
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
 #include "Localization/DisplayTexts.h"
@@ -24,7 +27,6 @@
 namespace kestrivalon {
 
 namespace {
-
 
 QString joinedNames(const std::set<PrayerName>& prayers)
 {
@@ -48,15 +50,25 @@ HighLatitudeOption optionOf(prayertimes::HighLatitudeRule rule)
     return HighLatitudeOption::middleOfTheNight;
 }
 
+} // namespace
+
 // One row of the list: the node on the timeline, the name and the time, the mark's control.
+// A row is built once for its event and then follows the status and the log in place, so that
+// a change of answer moves: the node gives way to the mark's glyph, the halo goes, the
+// "Prayed" button and the menu cross-fade and the after-salah link fades in or out.
 class PrayerRow final : public QWidget {
 public:
-    PrayerRow(AppModel& model, const PrayerEvent& event, const PrayerStatus& status, std::optional<QString> ruleNote,
-        bool isFirst, bool isLast)
-        : m_event(event)
-        , m_state(PrayerList::row(event, status, model.prayerLog()))
-        , m_isFirst(isFirst)
-        , m_isLast(isLast)
+    PrayerRow(AppModel& model, const PrayerEvent& event, bool reduceMotion)
+        : m_model(model)
+        , m_event(event)
+        , m_reduceMotion(reduceMotion)
+        , m_name(new ThemedLabel(localizedName(event.prayer), UiFont::font(14, QFont::Medium), AppTheme::secondaryText))
+        , m_moon(new SymbolLabel(QStringLiteral("moon.haze"), 11, AppTheme::tertiaryText))
+        , m_time(new ThemedLabel(QString(), UiFont::font(13), AppTheme::secondaryText))
+        , m_link(new QWidget)
+        , m_prayed(new QPushButton(QCoreApplication::translate("PrayersSection", "Prayed")))
+        , m_menu(new MarkPopUp(event.prayer, std::nullopt))
+        , m_change(new MovingValue(1, [this] { update(); }, this))
     {
         setMinimumHeight(56);
         auto* row = new QHBoxLayout(this);
@@ -68,40 +80,26 @@ public:
         lines->setSpacing(1);
         auto* nameLine = new QHBoxLayout;
         nameLine->setSpacing(5);
-        const bool strong = m_state.hasCome || m_state.isNext;
-        auto* name = new ThemedLabel(localizedName(event.prayer),
-            UiFont::font(14, m_state.isCurrent ? QFont::DemiBold : QFont::Medium),
-            strong ? AppTheme::text : AppTheme::secondaryText);
-        nameLine->addWidget(name);
-        if (ruleNote) {
-            auto* moon = new SymbolLabel(QStringLiteral("moon.haze"), 11, AppTheme::tertiaryText);
-            moon->setToolTip(QCoreApplication::translate("PrayersSection", "Set by the high-latitude rule: %1").arg(*ruleNote));
-            moon->setAccessibleName(
-                QCoreApplication::translate("PrayersSection", "Set by the high-latitude rule, %1").arg(*ruleNote));
-            nameLine->addWidget(moon);
-        }
+        nameLine->addWidget(m_name);
+        nameLine->addWidget(m_moon);
         nameLine->addStretch(1);
         lines->addLayout(nameLine);
 
         auto* timeRow = new QHBoxLayout;
         timeRow->setSpacing(0);
-        const auto& location = model.settings().location;
-        const TimeZone zone = location ? location->timeZone() : TimeZone::current();
-        auto* time = new ThemedLabel(PrayerList::timeLine(event, status,
-                                         PrayerList::iqamah(event, model.mosqueToday(), zone),
-                                         [&model](Date date) { return model.timeText(date); }),
-            UiFont::font(13), m_state.isCurrent ? AppTheme::emphasis : AppTheme::secondaryText);
-        timeRow->addWidget(time);
-        if (m_state.showsTasbihLink()) {
-            timeRow->addWidget(new ThemedLabel(QStringLiteral(" · "), UiFont::font(13), AppTheme::secondaryText));
-            auto* link = new LinkButton(QCoreApplication::translate("PrayersSection", "After-salah tasbih"));
-            QObject::connect(link, &QAbstractButton::clicked, &model, [&model] {
-                model.startTasbih("afterSalah", false);
-                model.setRequestedSection(AppSection::tasbih);
-                model.openApp();
-            });
-            timeRow->addWidget(link);
-        }
+        timeRow->addWidget(m_time);
+        auto* linkRow = new QHBoxLayout(m_link);
+        linkRow->setContentsMargins(0, 0, 0, 0);
+        linkRow->setSpacing(0);
+        linkRow->addWidget(new ThemedLabel(QStringLiteral(" · "), UiFont::font(13), AppTheme::secondaryText));
+        auto* link = new LinkButton(QCoreApplication::translate("PrayersSection", "After-salah tasbih"));
+        QObject::connect(link, &QAbstractButton::clicked, &model, [&model] {
+            model.startTasbih("afterSalah", false);
+            model.setRequestedSection(AppSection::tasbih);
+            model.openApp();
+        });
+        linkRow->addWidget(link);
+        timeRow->addWidget(m_link);
         timeRow->addStretch(1);
         lines->addLayout(timeRow);
         row->addLayout(lines, 1);
@@ -109,27 +107,79 @@ public:
 
         const PrayerName prayer = event.prayer;
         const LocalDay day = event.day;
-        if (m_state.asksForMark()) {
-            auto* prayed = new QPushButton(QCoreApplication::translate("PrayersSection", "Prayed"));
-            prayed->setIcon(QIcon(SymbolImage::pixmap(QStringLiteral("checkmark"), Qt::white, 12, 2)));
-            prayed->setFont(UiFont::font(13, QFont::Medium));
-            prayed->setAccessibleName(
-                QCoreApplication::translate("PrayersSection", "Mark %1 as prayed").arg(localizedName(prayer)));
-            prayed->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
-                                                 " border-radius: 6px; padding: 5px 12px; }"
-                                                 "QPushButton:pressed { background: %2; }")
-                                      .arg(AppTheme::accent.color(Appearance::light).name(),
-                                          AppTheme::accent.color(Appearance::light).darker(115).name()));
-            QObject::connect(prayed, &QPushButton::clicked, &model,
-                [&model, prayer, day] { model.setMark(PrayerAnswer::prayed, prayer, day); });
-            row->addWidget(prayed, 0, Qt::AlignVCenter);
-        } else if (m_state.showsMenu()) {
-            auto* menu = new MarkPopUp(prayer, m_state.answer);
-            QObject::connect(menu, &MarkPopUp::chosen, &model, [&model, prayer, day](std::optional<PrayerAnswer> answer) {
-                model.setMark(answer, prayer, day);
-            });
-            row->addWidget(menu, 0, Qt::AlignVCenter);
+        m_prayed->setIcon(QIcon(SymbolImage::pixmap(QStringLiteral("checkmark"), Qt::white, 12, 2)));
+        m_prayed->setFont(UiFont::font(13, QFont::Medium));
+        m_prayed->setAccessibleName(
+            QCoreApplication::translate("PrayersSection", "Mark %1 as prayed").arg(localizedName(prayer)));
+        m_prayed->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
+                                               " border-radius: 6px; padding: 5px 12px; }"
+                                               "QPushButton:pressed { background: %2; }")
+                                    .arg(AppTheme::accent.color(Appearance::light).name(),
+                                        AppTheme::accent.color(Appearance::light).darker(115).name()));
+        QObject::connect(m_prayed, &QPushButton::clicked, &model,
+            [&model, prayer, day] { model.setMark(PrayerAnswer::prayed, prayer, day); });
+        QObject::connect(m_menu, &MarkPopUp::chosen, &model, [&model, prayer, day](std::optional<PrayerAnswer> answer) {
+            model.setMark(answer, prayer, day);
+        });
+        // The button and the menu share the trailing place, so that they can cross-fade.
+        auto* trailing = new QGridLayout;
+        trailing->setContentsMargins(0, 0, 0, 0);
+        trailing->addWidget(m_prayed, 0, 0, Qt::AlignVCenter | Qt::AlignTrailing);
+        trailing->addWidget(m_menu, 0, 0, Qt::AlignVCenter | Qt::AlignTrailing);
+        row->addLayout(trailing);
+
+        m_prayedFade = new WidgetFade(m_prayed, false);
+        m_menuFade = new WidgetFade(m_menu, false);
+        m_linkFade = new WidgetFade(m_link, false);
+    }
+
+    const PrayerEvent& event() const { return m_event; }
+
+    // Takes the row's state from the status and the log; `animate` moves what changed.
+    void follow(const PrayerStatus& status, const std::optional<QString>& ruleNote, bool isFirst, bool isLast,
+        bool animate)
+    {
+        const PrayerList::Row state = PrayerList::row(m_event, status, m_model.prayerLog());
+        m_isFirst = isFirst;
+        m_isLast = isLast;
+        const bool strong = state.hasCome || state.isNext;
+        m_name->setFont(UiFont::font(14, state.isCurrent ? QFont::DemiBold : QFont::Medium));
+        m_name->setRole(strong ? AppTheme::text : AppTheme::secondaryText);
+        m_moon->setVisible(ruleNote.has_value());
+        if (ruleNote) {
+            m_moon->setToolTip(QCoreApplication::translate("PrayersSection", "Set by the high-latitude rule: %1").arg(*ruleNote));
+            m_moon->setAccessibleName(
+                QCoreApplication::translate("PrayersSection", "Set by the high-latitude rule, %1").arg(*ruleNote));
         }
+        const auto& location = m_model.settings().location;
+        const TimeZone zone = location ? location->timeZone() : TimeZone::current();
+        m_time->setTextIfChanged(PrayerList::timeLine(m_event, status,
+            PrayerList::iqamah(m_event, m_model.mosqueToday(), zone),
+            [this](Date date) { return m_model.timeText(date); }));
+        m_time->setRole(state.isCurrent ? AppTheme::emphasis : AppTheme::secondaryText);
+
+        const Movement movement = PrayerList::markChange(m_reduceMotion);
+        if (m_menu->current() != state.answer) {
+            m_menu->setCurrent(state.answer);
+        }
+        m_prayedFade->setShown(state.asksForMark(), movement, animate);
+        m_menuFade->setShown(state.showsMenu(), movement, animate);
+        m_linkFade->setShown(state.showsTasbihLink(), movement, animate);
+        if (state != m_state) {
+            // The node cross-fades from what it showed.
+            m_previous = m_change->value() >= 0.5 ? m_state : m_previous;
+            m_state = state;
+            m_change->jumpTo(animate ? 0 : 1);
+            if (animate) {
+                m_change->moveTo(1, movement);
+            }
+        }
+        update();
+    }
+
+    std::vector<MovingValue*> movements() const
+    {
+        return {m_change, m_prayedFade->opacity(), m_menuFade->opacity(), m_linkFade->opacity()};
     }
 
     static constexpr int nodeColumn = 24;
@@ -157,9 +207,21 @@ protected:
         }
 
         const QRectF node(middleX - nodeSize / 2, middleY - nodeSize / 2, nodeSize, nodeSize);
+        const double change = std::clamp(m_change->value(), 0.0, 1.0);
+        if (change < 1) {
+            painter.setOpacity(1 - change);
+            paintNode(painter, node, m_previous, appearance);
+        }
+        painter.setOpacity(change);
+        paintNode(painter, node, m_state, appearance);
+    }
+
+private:
+    void paintNode(QPainter& painter, const QRectF& node, const PrayerList::Row& state, Appearance appearance) const
+    {
         const QColor prayerColour = Ink::prayerColor(m_event.prayer).color(appearance);
         painter.setPen(Qt::NoPen);
-        if (m_state.showsHalo()) {
+        if (state.showsHalo()) {
             QColor halo = prayerColour;
             halo.setAlphaF(halo.alphaF() * 0.18);
             painter.setBrush(halo);
@@ -179,11 +241,11 @@ protected:
             const double inset = lineWidth / 2;
             painter.drawEllipse(node.adjusted(inset, inset, -inset, -inset));
         };
-        if (m_state.answer) {
-            MarkGlyph::paint(painter, node, *m_state.answer, appearance);
-        } else if (m_state.isCurrent) {
+        if (state.answer) {
+            MarkGlyph::paint(painter, node, *state.answer, appearance);
+        } else if (state.isCurrent) {
             ring(prayerColour, 2.5, false);
-        } else if (!m_state.hasCome) {
+        } else if (!state.hasCome) {
             ring(AppTheme::dim.color(appearance), 1.5, true);
         } else {
             ring(AppTheme::dim.color(appearance), 1.5, false);
@@ -193,14 +255,24 @@ protected:
         }
     }
 
-private:
+    AppModel& m_model;
     PrayerEvent m_event;
+    bool m_reduceMotion;
     PrayerList::Row m_state;
-    bool m_isFirst;
-    bool m_isLast;
+    PrayerList::Row m_previous;
+    bool m_isFirst = false;
+    bool m_isLast = false;
+    ThemedLabel* m_name;
+    SymbolLabel* m_moon;
+    ThemedLabel* m_time;
+    QWidget* m_link;
+    QPushButton* m_prayed;
+    MarkPopUp* m_menu;
+    MovingValue* m_change;
+    WidgetFade* m_prayedFade = nullptr;
+    WidgetFade* m_menuFade = nullptr;
+    WidgetFade* m_linkFade = nullptr;
 };
-
-} // namespace
 
 PrayerList::Tally PrayerList::tally(const std::vector<PrayerEvent>& prayerDay, const PrayerLog& log, Date now)
 {
@@ -263,6 +335,11 @@ QString PrayerList::ruleExplanation(const std::set<PrayerName>& ruled, const QSt
         "You can change the rule in Settings → Calculation.",
         "Two prayers, e.g. Fajr and Isha; the rule name in brackets")
         .arg(names, ruleName);
+}
+
+Movement PrayerList::markChange(bool reduceMotion)
+{
+    return reduceMotion ? Motion::reducedChange : Movement::by(Spring{0.3, 1.0, 0});
 }
 
 bool PrayerList::Row::asksForMark() const
@@ -374,11 +451,12 @@ PrayersSection::PrayersSection(AppModel& model, PrayerStatus status, bool reduce
     , m_status(std::move(status))
     , m_reduceMotion(reduceMotion)
     , m_title(new SectionTitle(QString()))
-    , m_tally(new ThemedLabel(QString(), UiFont::font(13), AppTheme::secondaryText))
+    , m_tally(new RollingLabel(QString(), Tone::secondary))
     , m_rows(new QVBoxLayout)
     , m_ruleNote(new QWidget)
     , m_ruleText(new ThemedLabel(QString(), UiFont::font(13), AppTheme::secondaryText))
 {
+    m_tally->setFont(UiFont::font(13));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
@@ -441,6 +519,21 @@ QString PrayersSection::tallyText() const
     return m_tally->text();
 }
 
+std::vector<MovingValue*> PrayersSection::movements() const
+{
+    std::vector<MovingValue*> values;
+    for (const PrayerRow* row : m_rowWidgets) {
+        const std::vector<MovingValue*> parts = row->movements();
+        values.insert(values.end(), parts.begin(), parts.end());
+    }
+    return values;
+}
+
+std::vector<QWidget*> PrayersSection::rows() const
+{
+    return {m_rowWidgets.begin(), m_rowWidgets.end()};
+}
+
 void PrayersSection::rebuild()
 {
     const std::vector<PrayerEvent>& prayerDay = m_model.prayerDay();
@@ -449,21 +542,30 @@ void PrayersSection::rebuild()
 
     m_title->setTextIfChanged(
         m_model.pastPrayerDayTitle().value_or(QCoreApplication::translate("PrayersSection", "Prayers")));
-    m_tally->setTextIfChanged(PrayerList::tallyText(PrayerList::tally(prayerDay, m_model.prayerLog(), m_status.now)));
+    m_tally->setRollingText(
+        PrayerList::tallyText(PrayerList::tally(prayerDay, m_model.prayerLog(), m_status.now)), m_reduceMotion);
 
-    // A row may be rebuilt from its own button's signal (a mark it just set): it goes later.
-    while (QLayoutItem* item = m_rows->takeAt(0)) {
-        if (QWidget* row = item->widget()) {
+    // The rows of the same events follow in place (and move); another day's rows are new.
+    const bool sameEvents = std::ranges::equal(prayerDay, m_rowWidgets, {}, {}, &PrayerRow::event);
+    if (!sameEvents) {
+        // A row may be rebuilt from its own button's signal (a mark it just set): it goes later.
+        for (PrayerRow* row : m_rowWidgets) {
+            m_rows->removeWidget(row);
             row->hide();
             row->deleteLater();
         }
-        delete item;
+        m_rowWidgets.clear();
+        for (const PrayerEvent& event : prayerDay) {
+            auto* row = new PrayerRow(m_model, event, m_reduceMotion);
+            m_rows->addWidget(row);
+            m_rowWidgets.push_back(row);
+        }
     }
-    for (std::size_t index = 0; index < prayerDay.size(); ++index) {
-        const PrayerEvent& event = prayerDay[index];
-        m_rows->addWidget(new PrayerRow(m_model, event, m_status,
-            ruleTimes.contains(event.prayer) ? std::optional(ruleName) : std::nullopt, index == 0,
-            index + 1 == prayerDay.size()));
+    const bool animate = sameEvents && isVisible();
+    for (std::size_t index = 0; index < m_rowWidgets.size(); ++index) {
+        PrayerRow* row = m_rowWidgets[index];
+        row->follow(m_status, ruleTimes.contains(row->event().prayer) ? std::optional(ruleName) : std::nullopt,
+            index == 0, index + 1 == m_rowWidgets.size(), animate);
     }
 
     m_ruleNote->setVisible(!ruleTimes.empty());

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "Design/KeptTextLine.h"
+#include "Design/Motion.h"
 #include "Model/AppSettings.h"
 #include "Prayer/PrayerStatus.h"
 #include "Timetable/MosqueDay.h"
@@ -20,6 +21,8 @@ class QVBoxLayout;
 namespace kestrivalon {
 
 class AppModel;
+class PrayerRow;
+class RollingLabel;
 class ThemedLabel;
 
 // What the prayer list shows, worked out from the model's values.
@@ -45,6 +48,9 @@ QString ruleName(const AppSettings& settings);
 // The note under the list: one prayer "is set by", several "are set by" the rule.
 QString ruleExplanation(const std::set<PrayerName>& prayers, const QString& ruleName);
 
+// How a row moves when its answer changes: a spring, or a short ease-out under reduce motion.
+Movement markChange(bool reduceMotion);
+
 // The state of one row.
 struct Row {
     bool isCurrent = false;
@@ -61,6 +67,8 @@ struct Row {
     bool showsTasbihLink() const;
     // The halo behind the node: the current prayer without an answer.
     bool showsHalo() const;
+
+    friend bool operator==(const Row&, const Row&) = default;
 };
 Row row(const PrayerEvent& event, const PrayerStatus& status, const PrayerLog& log);
 
@@ -103,6 +111,9 @@ public:
 
     void setStatus(const PrayerStatus& status);
     QString tallyText() const;
+    // The rows, one per prayer of the day, kept while the day stays; and what moves in them.
+    std::vector<QWidget*> rows() const;
+    std::vector<MovingValue*> movements() const;
 
 private:
     void rebuild();
@@ -111,8 +122,9 @@ private:
     PrayerStatus m_status;
     bool m_reduceMotion;
     ThemedLabel* m_title;
-    ThemedLabel* m_tally;
+    RollingLabel* m_tally;
     QVBoxLayout* m_rows;
+    std::vector<PrayerRow*> m_rowWidgets;
     QWidget* m_ruleNote;
     ThemedLabel* m_ruleText;
 };

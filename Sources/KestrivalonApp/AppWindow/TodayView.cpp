@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include <QCoreApplication>
-#include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,6 +17,7 @@
 #include "AppWindow/SplitColumns.h"
 #include "AppWindow/SymbolLabel.h"
 #include "AppWindow/WeekRings.h"
+#include "Design/ButtonMotion.h"
 #include "Design/SymbolImage.h"
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
@@ -122,12 +122,12 @@ TodayText::EmptyState TodayText::emptyState(bool hasLocation)
 ChipButton::ChipButton(QString symbol, const QString& title, QWidget* parent)
     : QAbstractButton(parent)
     , m_symbol(std::move(symbol))
+    , m_motion(new ButtonMotion(this))
 {
     setText(title);
     setFont(UiFont::font(13));
     setFixedHeight(30);
     setCursor(Qt::ArrowCursor);
-    setAttribute(Qt::WA_Hover);
 }
 
 void ChipButton::setTitle(const QString& title)
@@ -145,34 +145,21 @@ QSize ChipButton::sizeHint() const
     return {static_cast<int>(std::ceil(8 + 12 + 6 + title.width() + 10)), 30};
 }
 
-void ChipButton::enterEvent(QEnterEvent* event)
-{
-    QAbstractButton::enterEvent(event);
-    m_hovering = true;
-    update();
-}
-
-void ChipButton::leaveEvent(QEvent* event)
-{
-    QAbstractButton::leaveEvent(event);
-    m_hovering = false;
-    update();
-}
-
 void ChipButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const Appearance appearance = appearanceOf(*this);
     const QRectF bounds = rect();
-    if (isDown()) {
+    if (const double pressed = m_motion->press(); pressed > 0) {
+        const double scale = 1 - 0.03 * pressed;
         painter.translate(bounds.center());
-        painter.scale(0.97, 0.97);
+        painter.scale(scale, scale);
         painter.translate(-bounds.center());
     }
     QPainterPath shape;
     shape.addRoundedRect(bounds, 8, 8);
-    painter.fillPath(shape, AppTheme::primaryAt(m_hovering ? 0.08 : 0.05).color(appearance));
+    painter.fillPath(shape, AppTheme::primaryAt(0.05 + 0.03 * m_motion->hover()).color(appearance));
 
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     const TextLine& title = m_title.line(text(), font());
@@ -320,10 +307,31 @@ QWidget* TodayView::makeEmptyState()
     return empty;
 }
 
+std::vector<MovingValue*> TodayView::movements() const
+{
+    std::vector<MovingValue*> values;
+    const auto add = [&values](const std::vector<MovingValue*>& more) {
+        values.insert(values.end(), more.begin(), more.end());
+    };
+    if (m_dial) {
+        add(m_dial->movements());
+    }
+    if (m_prayers) {
+        add(m_prayers->movements());
+    }
+    for (const auto* week : findChildren<WeekSection*>()) {
+        add(week->movements());
+    }
+    return values;
+}
+
 void TodayView::finishAnimations()
 {
     if (m_dial) {
         m_dial->finishDrawIn();
+    }
+    for (MovingValue* value : movements()) {
+        value->finish();
     }
     for (auto* week : findChildren<WeekSection*>()) {
         week->finishAnimations();

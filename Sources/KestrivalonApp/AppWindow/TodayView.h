@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <functional>
 #include <optional>
 
@@ -16,6 +18,8 @@
 namespace kestrivalon {
 
 class AppModel;
+class ButtonMotion;
+class MovingValue;
 class PrayerDial;
 class PrayersSection;
 
@@ -54,15 +58,15 @@ public:
 
     void setTitle(const QString& title);
     QSize sizeHint() const override;
+    // Its eased hover and press.
+    ButtonMotion& motion() const { return *m_motion; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     QString m_symbol;
-    bool m_hovering = false;
+    ButtonMotion* m_motion;
     KeptTextLine m_title;
 };
 
@@ -77,8 +81,11 @@ public:
     explicit TodayView(AppModel& model, bool reduceMotion = false, QWidget* parent = nullptr);
 
     PrayerDial* dial() const;
-    // Skips every draw-in animation on the page (for pictures and measurements).
+    // Skips every draw-in animation on the page and ends every change under way (for pictures and
+    // measurements).
     void finishAnimations();
+    // Every change moving on the page now or able to: the dial's, the list's and the week's.
+    std::vector<MovingValue*> movements() const;
 
 private:
     void refreshHeader();

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,6 +20,8 @@
 #include "AppWindow/WeekGrid.h"
 #include "Content/ContentViews/FlowLayout.h"
 #include "Design/BrandMark.h"
+#include "Design/ButtonMotion.h"
+#include "Design/WidgetFade.h"
 #include "Design/Motion.h"
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
@@ -28,7 +31,6 @@
 namespace kestrivalon {
 
 namespace {
-
 
 constexpr double ringSize = 60;
 constexpr double ringInset = 3.25;
@@ -282,6 +284,73 @@ void WeekRings::paintRing(QPainter& painter, const QRectF& square, const std::ar
     }
 }
 
+namespace {
+
+// A ring for assistive technology: a button that says whether it is the open day.
+class DayRingAccessible final : public QAccessibleWidget {
+public:
+    explicit DayRingAccessible(DayRing* ring)
+        : QAccessibleWidget(ring, QAccessible::Button)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectable = true;
+        state.selected = static_cast<DayRing*>(widget())->isSelectedDay();
+        return state;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction()) {
+            static_cast<DayRing*>(widget())->click();
+        }
+    }
+};
+
+QAccessibleInterface* dayRingAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("kestrivalon::DayRing") && object && object->isWidgetType()) {
+        return new DayRingAccessible(static_cast<DayRing*>(object));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+namespace WeekRings {
+
+Movement marksChange(bool)
+{
+    return Movement::along(Motion::easeOut, 0.25);
+}
+
+double starScale(double shown, bool reduceMotion)
+{
+    return reduceMotion ? 1.0 : 0.3 + 0.7 * shown;
+}
+
+Movement selection(bool reduceMotion)
+{
+    return reduceMotion ? Motion::reducedChange : Movement::by(Spring{0.3, 1.0, 0});
+}
+
+Movement selectedBackground(bool)
+{
+    return Movement::along(Motion::easeOut, 0.15);
+}
+
+Movement summaryChange(bool reduceMotion)
+{
+    return reduceMotion ? Motion::reducedChange : Movement::along(Motion::easeOut, 0.2);
+}
+
+} // namespace WeekRings
+
 DayRing::DayRing(AppModel& model, LocalDay day, double entranceDelay, bool reduceMotion, QWidget* parent)
     : QAbstractButton(parent)
     , m_model(model)
@@ -289,26 +358,85 @@ DayRing::DayRing(AppModel& model, LocalDay day, double entranceDelay, bool reduc
     , m_entranceDelay(entranceDelay)
     , m_reduceMotion(reduceMotion)
     , m_drawIn(new CurveAnimation(this))
+    , m_marks(marks())
+    , m_previousMarks(m_marks)
+    , m_marksChange(new MovingValue(1, [this] { update(); }, this))
+    , m_star(new MovingValue(WeekRings::isFullyPrayed(m_marks) ? 1 : 0, [this] { update(); }, this))
+    , m_selected(new MovingValue(0, [this] { update(); }, this))
+    , m_buttonMotion(new ButtonMotion(this))
 {
-    setAttribute(Qt::WA_Hover);
+    static const bool accessible = [] {
+        QAccessible::installFactory(&dayRingAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setToolTip(DayFormat::longDate(day));
     connect(m_drawIn, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         m_growth = value.toDouble();
         update();
     });
+    // The ring follows the marks itself, so that it moves on every change of them.
+    for (const auto signal :
+        {&AppModel::prayerLogChanged, &AppModel::prayerDayChanged, &AppModel::statusChanged, &AppModel::nowChanged}) {
+        connect(&m_model, signal, this, [this] {
+            followMarks();
+            refreshAccessibility();
+        });
+    }
     refreshAccessibility();
 }
 
 void DayRing::setState(bool isToday, bool isSelected)
 {
     if (isToday != m_isToday || isSelected != m_isSelected) {
+        const bool selectionChanged = isSelected != m_isSelected;
         m_isToday = isToday;
         m_isSelected = isSelected;
+        if (selectionChanged) {
+            if (isVisible()) {
+                m_selected->moveTo(isSelected ? 1 : 0, WeekRings::selectedBackground(m_reduceMotion));
+            } else {
+                m_selected->jumpTo(isSelected ? 1 : 0);
+            }
+            QAccessible::State changed;
+            changed.selected = true;
+            QAccessibleStateChangeEvent event(this, changed);
+            QAccessible::updateAccessibility(&event);
+        }
         update();
     }
+    followMarks();
     refreshAccessibility();
 }
+
+void DayRing::followMarks()
+{
+    const std::array<RingMark, 5> now = marks();
+    if (now == m_marks) {
+        return;
+    }
+    // From what is on screen, even mid-way through a change.
+    if (m_marksChange->value() >= 0.5) {
+        m_previousMarks = m_marks;
+    }
+    m_marks = now;
+    const bool animate = isVisible() && m_growth >= 1;
+    m_marksChange->jumpTo(animate ? 0 : 1);
+    update();
+    if (animate) {
+        m_marksChange->moveTo(1, WeekRings::marksChange(m_reduceMotion));
+        m_star->moveTo(WeekRings::isFullyPrayed(now) ? 1 : 0, WeekRings::marksChange(m_reduceMotion));
+    } else {
+        m_star->jumpTo(WeekRings::isFullyPrayed(now) ? 1 : 0);
+    }
+}
+
+std::vector<MovingValue*> DayRing::movements() const
+{
+    return {m_marksChange, m_star, m_selected, m_buttonMotion->hovering(), m_buttonMotion->pressing()};
+}
+
 
 void DayRing::refreshAccessibility()
 {
@@ -355,32 +483,21 @@ void DayRing::showEvent(QShowEvent* event)
         [this] { m_drawIn->run(m_growth, 1, Motion::easeOut, drawInSeconds); });
 }
 
-void DayRing::enterEvent(QEnterEvent* event)
-{
-    QAbstractButton::enterEvent(event);
-    m_hovering = true;
-    update();
-}
-
-void DayRing::leaveEvent(QEvent* event)
-{
-    QAbstractButton::leaveEvent(event);
-    m_hovering = false;
-    update();
-}
-
 void DayRing::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const Appearance appearance = appearanceOf(*this);
     const QRectF cell = rect();
-    if (isDown()) {
+    if (const double pressed = m_buttonMotion->press(); pressed > 0) {
+        const double scale = 1 - 0.03 * pressed;
         painter.translate(cell.center());
-        painter.scale(0.97, 0.97);
+        painter.scale(scale, scale);
         painter.translate(-cell.center());
     }
-    const double background = m_isSelected ? 0.055 : (m_hovering ? 0.03 : 0);
+    // The selected fill, or the hover's fainter one, each eased in and out.
+    const double selected = m_selected->value();
+    const double background = selected * 0.055 + (1 - selected) * 0.03 * m_buttonMotion->hover();
     if (background > 0) {
         QPainterPath shape;
         shape.addRoundedRect(cell, 16, 16);
@@ -394,14 +511,25 @@ void DayRing::paintEvent(QPaintEvent*)
     weekday.draw(painter, QPointF(cell.center().x() - weekday.width() / 2, 9 + weekday.ascent()));
 
     const QRectF ring(cell.center().x() - ringSize / 2, 9 + 16 + 6, ringSize, ringSize);
-    const std::array<RingMark, 5> current = marks();
-    // A grown ring changes only with its marks or the appearance.
-    const bool kept = m_growth >= 1
-        && m_ring.paint(painter, ring, RingKey{current, appearance}, [&](QPainter& layer) {
-               WeekRings::paintRing(layer, QRectF(0, 0, ringSize, ringSize), current, 1, appearance);
-           });
-    if (!kept) {
+    const std::array<RingMark, 5>& current = m_marks;
+    // While its marks change, the ring cross-fades from the marks it showed; a grown ring at
+    // rest changes only with its marks or the appearance.
+    const double change = m_marksChange->value();
+    if (change < 1) {
+        painter.save();
+        painter.setOpacity(1 - change);
+        WeekRings::paintRing(painter, ring, m_previousMarks, m_growth, appearance);
+        painter.setOpacity(change);
         WeekRings::paintRing(painter, ring, current, m_growth, appearance);
+        painter.restore();
+    } else {
+        const bool kept = m_growth >= 1
+            && m_ring.paint(painter, ring, RingKey{current, appearance}, [&](QPainter& layer) {
+                   WeekRings::paintRing(layer, QRectF(0, 0, ringSize, ringSize), current, 1, appearance);
+               });
+        if (!kept) {
+            WeekRings::paintRing(painter, ring, current, m_growth, appearance);
+        }
     }
 
     QFont numberFont = UiFont::font(17, QFont::DemiBold);
@@ -410,10 +538,15 @@ void DayRing::paintEvent(QPaintEvent*)
     const double baseline = ring.center().y() + (number.ascent() - number.descent()) / 2;
     painter.setPen(AppTheme::text.color(appearance));
     number.draw(painter, QPointF(ring.center().x() - number.width() / 2, baseline));
-    if (WeekRings::isFullyPrayed(current)) {
-        // Under the number, inside the ring.
-        const QRectF star(ring.center().x() - 4, baseline + number.descent() - 8 + 11, 8, 8);
-        painter.fillPath(RubAlHizb::path(star), AppTheme::done.color(appearance));
+    if (const double star = m_star->value(); star > 0) {
+        // Under the number, inside the ring; it fades (and grows) in and out.
+        const double side = 8 * WeekRings::starScale(std::min(star, 1.0), m_reduceMotion);
+        const QPointF centre(ring.center().x(), baseline + number.descent() - 4 + 11);
+        painter.save();
+        painter.setOpacity(std::min(star, 1.0));
+        painter.fillPath(RubAlHizb::path(QRectF(centre - QPointF(side / 2, side / 2), QSizeF(side, side))),
+            AppTheme::done.color(appearance));
+        painter.restore();
     }
 }
 
@@ -426,6 +559,7 @@ WeekSection::WeekSection(AppModel& model, bool reduceMotion, QWidget* parent)
     , m_dayHolder(new QVBoxLayout)
     , m_excusedSubtitle(new ThemedLabel(QString(), UiFont::font(13), AppTheme::secondaryText))
     , m_excusedSwitch(new ToggleSwitch)
+    , m_summaryFade(new MovingValue(1, [this] { WidgetFade::setOpacity(m_summary, m_summaryFade->value()); }, this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -527,6 +661,22 @@ void WeekSection::finishAnimations()
     for (DayRing* ring : m_rings) {
         ring->finishDrawIn();
     }
+    for (MovingValue* value : movements()) {
+        value->finish();
+    }
+}
+
+std::vector<MovingValue*> WeekSection::movements() const
+{
+    std::vector<MovingValue*> values{m_summaryFade};
+    for (const DayRing* ring : m_rings) {
+        const std::vector<MovingValue*> parts = ring->movements();
+        values.insert(values.end(), parts.begin(), parts.end());
+    }
+    for (const WidgetFade* fade : findChildren<WidgetFade*>()) {
+        values.push_back(fade->opacity());
+    }
+    return values;
 }
 
 void WeekSection::refresh()
@@ -534,7 +684,14 @@ void WeekSection::refresh()
     const std::array<LocalDay, 7> days = WeekGrid::days(m_model);
     const LocalDay today = days.back();
     const std::optional<LocalDay> shown = WeekRings::shownSelection(m_selected, days, today);
-    m_summary->setTextIfChanged(WeekRings::summary(days, m_model.prayerLog()));
+    const QString summary = WeekRings::summary(days, m_model.prayerLog());
+    if (summary != m_summary->text()) {
+        m_summary->setText(summary);
+        if (isVisible()) {
+            m_summaryFade->jumpTo(0);
+            m_summaryFade->moveTo(1, WeekRings::summaryChange(m_reduceMotion));
+        }
+    }
 
     // Rings are kept by day: the days that stay in the week keep their drawn state, a day that
     // enters draws itself in.
@@ -566,12 +723,19 @@ void WeekSection::refresh()
     }
 
     if (shown != m_dayMarksDay) {
-        if (m_dayMarks) {
-            m_dayHolder->removeWidget(m_dayMarks->parentWidget());
-            m_dayMarks->parentWidget()->deleteLater();
-            m_dayMarks->parentWidget()->hide();
+        const bool animate = isVisible();
+        if (m_dayMarksHolder) {
+            // The day that closes fades out, then goes; a day that opens fades in.
+            QWidget* gone = m_dayMarksHolder;
+            auto* fade = gone->findChild<WidgetFade*>(QString(), Qt::FindDirectChildrenOnly);
+            fade->setGone([this, gone] {
+                m_dayHolder->removeWidget(gone);
+                gone->deleteLater();
+            });
+            fade->setShown(false, WeekRings::selection(m_reduceMotion), animate);
         }
         m_dayMarksDay = shown;
+        m_dayMarksHolder = nullptr;
         if (shown) {
             auto* holder = new QWidget;
             auto* layout = new QVBoxLayout(holder);
@@ -580,6 +744,8 @@ void WeekSection::refresh()
             layout->addWidget(m_dayMarks);
             Hairline::overlayTop(holder, 6);
             m_dayHolder->addWidget(holder);
+            m_dayMarksHolder = holder;
+            (new WidgetFade(holder, false))->setShown(true, WeekRings::selection(m_reduceMotion), animate);
         }
     }
     refreshExcused();

@@ -11,6 +11,7 @@
 #include "Design/AdaptiveColor.h"
 #include "Design/KeptImage.h"
 #include "Design/KeptTextLine.h"
+#include "Design/Motion.h"
 #include "Prayer/PrayerStatus.h"
 #include "Tracker/PrayerLog.h"
 
@@ -20,7 +21,7 @@ class QVBoxLayout;
 namespace kestrivalon {
 
 class AppModel;
-class CurveAnimation;
+class ButtonMotion;
 class DayMarks;
 class ThemedLabel;
 
@@ -86,6 +87,18 @@ std::optional<LocalDay> selectionAfterClick(std::optional<LocalDay> shown, Local
 std::optional<LocalDay> shownSelection(
     std::optional<LocalDay> selected, const std::array<LocalDay, 7>& days, LocalDay today);
 
+// How the section's changes move, and their plainer forms under reduce motion.
+// A ring's marks changing (its arcs recolour, the star comes or goes).
+Movement marksChange(bool reduceMotion);
+// The star's scale at `shown` (0 gone, 1 there): from 0.3, or none under reduce motion.
+double starScale(double shown, bool reduceMotion);
+// Opening and closing a day (its marks fading in and out under the rings).
+Movement selection(bool reduceMotion);
+// A ring's selected background.
+Movement selectedBackground(bool reduceMotion);
+// The summary line's new text fading in.
+Movement summaryChange(bool reduceMotion);
+
 // Paints the ring of five arcs in a 60-point square, each grown to `growth` (0 to 1) of its length.
 void paintRing(QPainter& painter, const QRectF& square, const std::array<RingMark, 5>& marks, double growth,
     Appearance appearance);
@@ -102,8 +115,12 @@ public:
 
     LocalDay day() const { return m_day; }
     void setState(bool isToday, bool isSelected);
+    // The open day of the section; assistive technology hears it as selected.
+    bool isSelectedDay() const { return m_isSelected; }
     std::array<RingMark, 5> marks() const;
     void finishDrawIn();
+    // The ring's moving parts (marks, star, selection, hover, press), for tests stepping them.
+    std::vector<MovingValue*> movements() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -111,8 +128,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     // What the kept picture of the ring shows.
@@ -123,6 +138,8 @@ private:
     };
 
     void refreshAccessibility();
+    // Takes the model's marks: a change cross-fades the ring from the marks it showed.
+    void followMarks();
 
     AppModel& m_model;
     LocalDay m_day;
@@ -130,10 +147,15 @@ private:
     bool m_reduceMotion;
     bool m_isToday = false;
     bool m_isSelected = false;
-    bool m_hovering = false;
     bool m_drawn = false;
     double m_growth = 0;
     CurveAnimation* m_drawIn;
+    std::array<RingMark, 5> m_marks;
+    std::array<RingMark, 5> m_previousMarks;
+    MovingValue* m_marksChange;
+    MovingValue* m_star;
+    MovingValue* m_selected;
+    ButtonMotion* m_buttonMotion;
     // Kept between paints: the grown ring's arcs as an image, the weekday and the number laid out.
     KeptImage<RingKey> m_ring;
     KeptTextLine m_weekday;
@@ -154,6 +176,10 @@ public:
     QString summaryText() const;
     const std::vector<DayRing*>& rings() const { return m_rings; }
     void finishAnimations();
+    // The open day's marks (with the hairline above them), which fade in and out.
+    QWidget* dayMarksHolder() const { return m_dayMarksHolder; }
+    // What moves now: the rings' parts, the open day's fade and the summary line's.
+    std::vector<MovingValue*> movements() const;
 
 private:
     void refresh();
@@ -167,9 +193,11 @@ private:
     std::vector<DayRing*> m_rings;
     QVBoxLayout* m_dayHolder;
     QPointer<DayMarks> m_dayMarks;
+    QPointer<QWidget> m_dayMarksHolder;
     std::optional<LocalDay> m_dayMarksDay;
     ThemedLabel* m_excusedSubtitle;
     QAbstractButton* m_excusedSwitch;
+    MovingValue* m_summaryFade;
 };
 
 } // namespace kestrivalon

@@ -115,6 +115,18 @@ Easing TimingCurve::easing() const
     return [curve = *this](double fraction) { return curve.value(fraction); };
 }
 
+RollFrame RollFrame::at(double progress, double distance, double direction)
+{
+    // A spring may carry the progress past its end; the texts do not fade past theirs.
+    const double opacity = std::clamp(progress, 0.0, 1.0);
+    return {
+        .outgoingY = -direction * distance * progress,
+        .incomingY = direction * distance * (1 - progress),
+        .outgoingOpacity = 1 - opacity,
+        .incomingOpacity = opacity,
+    };
+}
+
 CurveAnimation::CurveAnimation(QObject* parent)
     : QVariantAnimation(parent)
 {
@@ -150,9 +162,82 @@ void CurveAnimation::run(double from, double to, const Spring& spring)
     start();
 }
 
+void CurveAnimation::run(double from, double to, const Movement& movement)
+{
+    if (movement.spring) {
+        run(from, to, *movement.spring);
+    } else if (movement.seconds > 0) {
+        run(from, to, movement.curve, movement.seconds);
+    } else {
+        stop();
+        setStartValue(from);
+        setEndValue(to);
+        Q_EMIT valueChanged(to);
+    }
+}
+
 QVariant CurveAnimation::interpolated(const QVariant& from, const QVariant& to, qreal progress) const
 {
     return QVariantAnimation::interpolated(from, to, m_easing ? m_easing(progress) : progress);
+}
+
+MovingValue::MovingValue(double value, std::function<void()> changed, QObject* parent)
+    : QObject(parent)
+    , m_value(value)
+    , m_target(value)
+    , m_changed(std::move(changed))
+    , m_animation(new CurveAnimation(this))
+{
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& frame) {
+        // Setting up a run makes the animation report values of no frame; only frames count.
+        if (!m_settingUp) {
+            set(frame.toDouble());
+        }
+    });
+}
+
+bool MovingValue::isMoving() const
+{
+    return m_animation->state() == QAbstractAnimation::Running;
+}
+
+void MovingValue::moveTo(double target, const Movement& movement)
+{
+    if (target == m_target) {
+        return;
+    }
+    if (movement.duration() <= 0) {
+        jumpTo(target);
+        return;
+    }
+    m_target = target;
+    m_settingUp = true;
+    m_animation->run(m_value, target, movement);
+    m_settingUp = false;
+}
+
+void MovingValue::jumpTo(double value)
+{
+    m_target = value;
+    m_settingUp = true;
+    m_animation->stop();
+    m_settingUp = false;
+    set(value);
+}
+
+void MovingValue::finish()
+{
+    if (isMoving()) {
+        jumpTo(m_target);
+    }
+}
+
+void MovingValue::set(double value)
+{
+    m_value = value;
+    if (m_changed) {
+        m_changed();
+    }
 }
 
 } // namespace kestrivalon

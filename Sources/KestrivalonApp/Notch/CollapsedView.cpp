@@ -119,10 +119,10 @@ double trailingWidth(const CollapsedEars& ears, const std::optional<TextLine>& l
 }
 
 void paintTrailing(QPainter& painter, const CollapsedEars& ears, const std::optional<TextLine>& line,
-    const QRectF& rect, Qt::LayoutDirection direction)
+    const QRectF& rect, Qt::LayoutDirection direction, const BadgeRoll& roll)
 {
     if (!line) {
-        TasbihBadge::paint(painter, rect, *ears.tasbih, direction);
+        TasbihBadge::paint(painter, rect, *ears.tasbih, direction, roll);
         return;
     }
     painter.setPen(QColor(ears.trailingColor));
@@ -140,10 +140,11 @@ CollapsedView::CollapsedView(AppModel& model, std::optional<double> notchWidth, 
     , m_hudFade(new CurveAnimation(this))
     , m_barLevel(new CurveAnimation(this))
     , m_trailingFade(new CurveAnimation(this))
+    , m_badgeRoll(new CurveAnimation(this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    for (CurveAnimation* animation : {m_crossFade, m_hudFade, m_barLevel, m_trailingFade}) {
+    for (CurveAnimation* animation : {m_crossFade, m_hudFade, m_barLevel, m_trailingFade, m_badgeRoll}) {
         connect(animation, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
         connect(animation, &QAbstractAnimation::finished, this, qOverload<>(&QWidget::update));
     }
@@ -200,6 +201,12 @@ CollapsedEars::Input CollapsedView::input() const
 void CollapsedView::refresh()
 {
     CollapsedEars ears = CollapsedEars::choose(input());
+    if (ears.tasbih && m_ears.tasbih && ears.tasbih->current() != m_ears.tasbih->current() && isVisible()) {
+        // The badge's count rolls: up as it counts, down after a reset.
+        m_badgeFrom = TasbihBadge::countText(*m_ears.tasbih);
+        m_badgeDirection = ears.tasbih->current() > m_ears.tasbih->current() ? 1 : -1;
+        m_badgeRoll->run(0, 1, TasbihBadge::rollMovement(m_reduceMotion));
+    }
     if (ears.drawsAlike(m_ears)) {
         m_ears = std::move(ears);
     } else {
@@ -289,7 +296,11 @@ void CollapsedView::paint(QPainter& painter, const QRectF& bounds) const
             paintEars(painter, bounds, *m_previousEars, m_notchWidth, direction, trailing);
         }
         painter.setOpacity(opacity * (1 - hud) * fade);
-        paintEars(painter, bounds, m_ears, m_notchWidth, direction, trailing);
+        const BadgeRoll roll{.from = m_badgeFrom,
+            .progress = value(m_badgeRoll, 1.0),
+            .distance = TasbihBadge::rollDistance(m_reduceMotion),
+            .direction = m_badgeDirection};
+        paintEars(painter, bounds, m_ears, m_notchWidth, direction, trailing, roll);
     }
     if (hud > 0 && m_hud) {
         painter.setOpacity(opacity * hud);
@@ -300,7 +311,8 @@ void CollapsedView::paint(QPainter& painter, const QRectF& bounds) const
 }
 
 void CollapsedView::paintEars(QPainter& painter, const QRectF& bounds, const CollapsedEars& ears,
-    std::optional<double> notchWidth, Qt::LayoutDirection direction, double trailingOpacity)
+    std::optional<double> notchWidth, Qt::LayoutDirection direction, double trailingOpacity,
+    const BadgeRoll& roll)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -319,7 +331,7 @@ void CollapsedView::paintEars(QPainter& painter, const QRectF& bounds, const Col
         if (trailingOpacity > 0) {
             const double opacity = painter.opacity();
             painter.setOpacity(opacity * trailingOpacity);
-            paintTrailing(painter, ears, trailingLine(ears, trailingRect.width()), trailingRect, direction);
+            paintTrailing(painter, ears, trailingLine(ears, trailingRect.width()), trailingRect, direction, roll);
             painter.setOpacity(opacity);
         }
     } else {
@@ -347,7 +359,7 @@ void CollapsedView::paintEars(QPainter& painter, const QRectF& bounds, const Col
             place(pillSpacing);
         }
         const double at = place(trailing);
-        paintTrailing(painter, ears, line, QRectF(at, bounds.top(), trailing, bounds.height()), direction);
+        paintTrailing(painter, ears, line, QRectF(at, bounds.top(), trailing, bounds.height()), direction, roll);
     }
     painter.restore();
 }

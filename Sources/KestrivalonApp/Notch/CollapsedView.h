@@ -6,6 +6,7 @@
 
 #include "Model/LevelHUD.h"
 #include "Notch/CollapsedEars.h"
+#include "Notch/TasbihBadge.h"
 
 namespace kestrivalon {
 
@@ -31,6 +32,8 @@ public:
 
     // What the ears show now.
     const CollapsedEars& ears() const { return m_ears; }
+    // The tasbih badge's count rolling after a bead or a reset.
+    CurveAnimation* badgeRoll() const { return m_badgeRoll; }
     // The level display shown now (or fading out), if any.
     const std::optional<LevelHUD>& shownHUD() const { return m_hud; }
     // The model's values the ears are chosen from.
@@ -41,7 +44,8 @@ public:
     void paint(QPainter& painter, const QRectF& bounds) const;
     // The ears alone, without animation state.
     static void paintEars(QPainter& painter, const QRectF& bounds, const CollapsedEars& ears,
-        std::optional<double> notchWidth, Qt::LayoutDirection direction, double trailingOpacity = 1);
+        std::optional<double> notchWidth, Qt::LayoutDirection direction, double trailingOpacity = 1,
+        const BadgeRoll& roll = {});
 
     QSize sizeHint() const override;
 
@@ -66,6 +70,10 @@ private:
     CurveAnimation* m_hudFade;
     CurveAnimation* m_barLevel;
     CurveAnimation* m_trailingFade;
+    // The tasbih badge's count rolling from the one before.
+    QString m_badgeFrom;
+    double m_badgeDirection = 1;
+    CurveAnimation* m_badgeRoll;
 };
 
 } // namespace kestrivalon

@@ -6,12 +6,15 @@
 #include "Notch/AlertView.h"
 #include "Notch/ExpandedPanel.h"
 #include "Notch/FridayView.h"
+#include "Notch/NotchCard.h"
 #include "Notch/PrayerQuestionView.h"
 #include "Notch/TasbihView.h"
 
 namespace kestrivalon {
 
-QWidget* makeNotchContent(const NotchState& state, AppModel& model, QWidget* parent)
+namespace {
+
+QWidget* makeCard(const NotchState& state, AppModel& model, QWidget* parent)
 {
     switch (state.phase()) {
     case NotchPhase::collapsed: return nullptr;
@@ -24,6 +27,23 @@ QWidget* makeNotchContent(const NotchState& state, AppModel& model, QWidget* par
     case NotchPhase::friday: return new FridayView(model, *state.reminder(), parent);
     }
     return nullptr;
+}
+
+} // namespace
+
+QWidget* makeNotchContent(const NotchState& state, AppModel& model, bool reduceMotion, QWidget* parent)
+{
+    QWidget* content = makeCard(state, model, parent);
+    if (!content) {
+        return nullptr;
+    }
+    if (auto* card = qobject_cast<NotchCard*>(content)) {
+        card->setReduceMotion(reduceMotion);
+    }
+    for (NotchCard* card : content->findChildren<NotchCard*>()) {
+        card->setReduceMotion(reduceMotion);
+    }
+    return content;
 }
 
 } // namespace kestrivalon

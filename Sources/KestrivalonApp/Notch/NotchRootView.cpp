@@ -249,7 +249,7 @@ void NotchRootView::replaceContent()
     }
     m_incoming = QPixmap();
     m_reveal->stop();
-    m_content = makeNotchContent(m_shown, m_model, this);
+    m_content = makeNotchContent(m_shown, m_model, m_reduceMotion, this);
     if (!m_content) {
         return;
     }

@@ -15,7 +15,6 @@
 #include "Notch/NotchRootView.h"
 #include "Notch/NotchTheme.h"
 #include "System/FullScreenDetector.h"
-#include "System/ReduceMotion.h"
 
 namespace kestrivalon {
 
@@ -112,7 +111,7 @@ void NotchWindowController::installModelCallbacks()
 
 bool NotchWindowController::reducesMotion() const
 {
-    return m_reduceMotion ? m_reduceMotion() : desktopReducesMotion();
+    return m_reduceMotion && m_reduceMotion();
 }
 
 QPoint NotchWindowController::pointer() const

@@ -71,7 +71,8 @@ public:
     NotchRootView* rootView() const { return m_root; }
     int layoutGeneration() const { return m_layoutGeneration; }
     const std::optional<Rect>& pendingAnimationTarget() const { return m_pendingAnimationTarget; }
-    // For tests: the desktop's reduce-motion answer and the pointer's position.
+    // The desktop's reduce-motion answer (none: motion is never reduced) and, for tests, the
+    // pointer's position.
     void setReduceMotionQuery(std::function<bool()> query) { m_reduceMotion = std::move(query); }
     void setPointerQuery(std::function<QPoint()> query) { m_pointer = std::move(query); }
 

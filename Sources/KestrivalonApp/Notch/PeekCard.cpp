@@ -12,6 +12,7 @@
 #include "Design/SymbolImage.h"
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
+#include "Design/WidgetFade.h"
 #include "Localization/Countdown.h"
 #include "Localization/DisplayTexts.h"
 #include "Model/AppModel.h"
@@ -152,9 +153,36 @@ PeekCard::Slot PeekCard::trailingSlot(const std::optional<PrayerEvent>& event, b
     return event ? Slot::prayedButton : Slot::none;
 }
 
+namespace PeekMotion {
+
+Movement countdown(bool reduceMotion)
+{
+    return reduceMotion ? Motion::reducedChange : Movement::by(Spring{0.3, 0.85, 0});
+}
+
+double rollDistance(bool reduceMotion)
+{
+    return reduceMotion ? 0.0 : 18.0;
+}
+
+Movement bar(bool)
+{
+    return Movement::along(Motion::easeInOut, 0.4);
+}
+
+Movement button(bool)
+{
+    return Movement::along(Motion::easeOut, 0.2);
+}
+
+} // namespace PeekMotion
+
 PeekCard::PeekCard(AppModel& model, QWidget* parent)
     : NotchCard(model, parent)
     , m_prayed(new NotchButton(QString(), false, std::nullopt, this))
+    , m_roll(new MovingValue(1, [this] { update(); }, this))
+    , m_bar(new MovingValue(0, [this] { update(); }, this))
+    , m_buttonChange(new MovingValue(1, [this] { WidgetFade::setOpacity(m_prayed, m_buttonChange->value()); }, this))
 {
     m_prayed->setSymbol(QStringLiteral("checkmark"));
     connect(m_prayed, &QAbstractButton::clicked, this, &PeekCard::prayedClicked);
@@ -191,6 +219,23 @@ QSize PeekCard::sizeHint() const
 void PeekCard::refresh()
 {
     const std::optional<Span> span = this->span();
+    // Changes move only on screen; a card being built takes its state at once.
+    const bool animate = isVisible();
+    const QString countdown = span ? span->countdown() : QString();
+    if (countdown != m_countdown) {
+        m_previousCountdown = m_countdown;
+        m_countdown = countdown;
+        m_roll->jumpTo(animate && !m_previousCountdown.isEmpty() ? 0 : 1);
+        m_roll->moveTo(1, PeekMotion::countdown(reduceMotion()));
+    }
+    const double progress = span ? span->progress() : 0;
+    if (animate) {
+        m_bar->moveTo(progress, PeekMotion::bar(reduceMotion()));
+    } else {
+        m_bar->jumpTo(progress);
+    }
+    const bool wasMarked = m_eventMarked;
+    const Slot previousSlot = m_slot;
     m_slot = Slot::none;
     m_eventMarked = false;
     if (span) {
@@ -209,6 +254,11 @@ void PeekCard::refresh()
                 : QCoreApplication::translate("PeekCard", "Mark %1 as prayed").arg(name(prayer)));
     }
     m_prayed->setVisible(m_slot == Slot::prayedButton);
+    if (animate && m_slot == Slot::prayedButton && previousSlot == Slot::prayedButton && wasMarked != m_eventMarked) {
+        // The new label fades in.
+        m_buttonChange->jumpTo(0);
+        m_buttonChange->moveTo(1, PeekMotion::button(reduceMotion()));
+    }
     layoutChildren();
     update();
 }
@@ -269,7 +319,6 @@ void PeekCard::paintEvent(QPaintEvent*)
         return;
     }
     const AppModel& model = this->model();
-    const bool discreet = model.settings().discreetNames;
 
     // The trailing slot's width, kept free of the title block.
     double slotWidth = 0;
@@ -306,9 +355,28 @@ void PeekCard::paintEvent(QPaintEvent*)
             Ink::attention.color(Theme::appearance), placed(badge));
     }
 
-    // The big countdown: digits large, the rest small, shrunk to fit down to 0.6.
+    // The big countdown: digits large, the rest small, shrunk to fit down to 0.6. A new one rolls
+    // in from above as the old one leaves downwards (it counts down), or they only cross-fade.
     const double baseline = countdownBaseline();
-    const std::vector<BigCountdown::Run> runs = BigCountdown::runs(span->countdown());
+    const double roll = m_roll->value();
+    const double distance = PeekMotion::rollDistance(reduceMotion());
+    const RollFrame frame = RollFrame::at(roll, distance, -1);
+    if (roll < 1 && !m_previousCountdown.isEmpty()) {
+        painter.save();
+        painter.setOpacity(frame.outgoingOpacity);
+        paintCountdown(painter, m_previousCountdown, baseline + frame.outgoingY, titleRoom);
+        painter.restore();
+    }
+    painter.save();
+    painter.setOpacity(frame.incomingOpacity);
+    paintCountdown(painter, span->countdown(), baseline + frame.incomingY, titleRoom);
+    painter.restore();
+    paintRest(painter, *span, baseline, inner, slotWidth, ramadanLabel, ramadanValue);
+}
+
+void PeekCard::paintCountdown(QPainter& painter, const QString& countdown, double baseline, double titleRoom) const
+{
+    const std::vector<BigCountdown::Run> runs = BigCountdown::runs(countdown);
     const auto lineFor = [](const BigCountdown::Run& run, double scale) {
         return run.isNumeric
             ? TextLine(run.text, UiFont::font(BigCountdown::numericSize * scale, QFont::DemiBold), true)
@@ -338,7 +406,13 @@ void PeekCard::paintEvent(QPaintEvent*)
         x += rightToLeft ? -w : w;
     }
     painter.restore();
+}
 
+void PeekCard::paintRest(QPainter& painter, const Span& span, double baseline, double inner, double slotWidth,
+    const QString& ramadanLabel, const QString& ramadanValue) const
+{
+    const AppModel& model = this->model();
+    const bool discreet = model.settings().discreetNames;
     // The Ramadan side, on the same baseline.
     if (m_slot == Slot::ramadan) {
         const TextLine value = TextLine::fitted(ramadanValue, UiFont::font(17, QFont::DemiBold), slotWidth, 0.75, true);
@@ -355,7 +429,7 @@ void PeekCard::paintEvent(QPaintEvent*)
     // The span bar: track, the run part and the knob on a black ring that cuts the track.
     const double barTop
         = baseline + TextLine(QStringLiteral("m"), UiFont::font(BigCountdown::otherSize)).descent() + rowSpacing;
-    const double progress = span->progress();
+    const double progress = std::clamp(m_bar->value(), 0.0, 1.0);
     const double knobX = (inner - knobSide) * progress;
     const double trackTop = barTop + (barHeight - trackHeight) / 2;
     fillCapsule(painter, placed(QRectF(sideInset, trackTop, inner, trackHeight)), Theme::stepLine);
@@ -385,8 +459,8 @@ void PeekCard::paintEvent(QPaintEvent*)
         timeLine.draw(painter, placed(QRectF(left + nameLine.width() + 5, labelsTop, timeLine.width(), lineHeight)),
             Qt::AlignLeft);
     };
-    paintLabel(span->startPrayer, span->start, false);
-    paintLabel(span->endPrayer, span->end, true);
+    paintLabel(span.startPrayer, span.start, false);
+    paintLabel(span.endPrayer, span.end, true);
 }
 
 } // namespace kestrivalon

@@ -6,7 +6,10 @@
 
 #include <QString>
 
+class QPainter;
+
 #include "Calendar/PrayerOverlap.h"
+#include "Design/Motion.h"
 #include "Notch/NotchCard.h"
 #include "Prayer/PrayerEvent.h"
 #include "Prayer/PrayerStatus.h"
@@ -14,6 +17,17 @@
 namespace kestrivalon {
 
 class NotchButton;
+
+// How the peek card's changes move, and their plainer forms under reduce motion.
+namespace PeekMotion {
+// A new countdown: it rolls in (counting down) with the card's spring, or only fades in.
+Movement countdown(bool reduceMotion);
+double rollDistance(bool reduceMotion);
+// The bar's progress.
+Movement bar(bool reduceMotion);
+// The button's marked state.
+Movement button(bool reduceMotion);
+} // namespace PeekMotion
 
 // The stretch of time the peek card shows: the running prayer's time while it is unmarked, else
 // the wait for the next prayer from the last bound (the running prayer's start, or sunrise).
@@ -79,6 +93,10 @@ public:
     std::optional<Span> span() const;
     Slot slot() const { return m_slot; }
     NotchButton* prayedButton() const { return m_prayed; }
+    // What moves: the countdown's roll, the bar and the button's change.
+    std::vector<MovingValue*> movements() const { return {m_roll, m_bar, m_buttonChange}; }
+    // The bar's progress as drawn now.
+    double shownProgress() const { return m_bar->value(); }
 
     QSize sizeHint() const override;
 
@@ -89,6 +107,9 @@ protected:
 private:
     void refresh();
     void layoutChildren();
+    void paintCountdown(QPainter& painter, const QString& countdown, double baseline, double titleRoom) const;
+    void paintRest(QPainter& painter, const Span& span, double baseline, double inner, double slotWidth,
+        const QString& ramadanLabel, const QString& ramadanValue) const;
     void prayedClicked();
     bool isPrayed(const PrayerEvent& event) const;
     QString name(PrayerName prayer) const;
@@ -96,6 +117,12 @@ private:
     Slot m_slot = Slot::none;
     bool m_eventMarked = false;
     NotchButton* m_prayed;
+    // The countdown before its last change and how far the new one has come in.
+    QString m_countdown;
+    QString m_previousCountdown;
+    MovingValue* m_roll;
+    MovingValue* m_bar;
+    MovingValue* m_buttonChange;
 };
 
 } // namespace kestrivalon

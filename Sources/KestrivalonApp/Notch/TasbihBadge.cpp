@@ -12,6 +12,11 @@
 
 namespace kestrivalon {
 
+Movement TasbihBadge::rollMovement(bool reduceMotion)
+{
+    return reduceMotion ? Motion::reducedChange : Movement::by(Spring{0.25, 0.85, 0});
+}
+
 QString TasbihBadge::countText(const TasbihSession& session)
 {
     return QCoreApplication::translate("TasbihBadge", "%1/%2",
@@ -42,7 +47,7 @@ double TasbihBadge::width(const TasbihSession& session, double available)
 }
 
 void TasbihBadge::paint(QPainter& painter, const QRectF& rect, const TasbihSession& session,
-    Qt::LayoutDirection direction)
+    Qt::LayoutDirection direction, const BadgeRoll& roll)
 {
     const TextLine count = countLine(session, rect.width());
     const double total = ringSide + spacing + count.width();
@@ -55,7 +60,23 @@ void TasbihBadge::paint(QPainter& painter, const QRectF& rect, const TasbihSessi
     ProgressRing::paint(painter, ring, session.phraseProgress(), ringColor, ringLineWidth,
         Ink::track.color(Theme::appearance));
     painter.setPen(Theme::secondaryText);
-    count.draw(painter, QPointF(textX, rect.center().y() + (count.ascent() - count.descent()) / 2));
+    const double baseline = rect.center().y() + (count.ascent() - count.descent()) / 2;
+    if (roll.progress >= 1 || roll.from.isEmpty()) {
+        count.draw(painter, QPointF(textX, baseline));
+        return;
+    }
+    // The old count leaves as the new one comes in, both within the ear.
+    const RollFrame frame = RollFrame::at(roll.progress, roll.distance, roll.direction);
+    const TextLine outgoing = TextLine::fitted(roll.from, UiFont::font(textSize, QFont::Medium),
+        std::max(0.0, rect.width() - ringSide - spacing), minimumScale, true);
+    const double opacity = painter.opacity();
+    painter.save();
+    painter.setClipRect(rect);
+    painter.setOpacity(opacity * frame.outgoingOpacity);
+    outgoing.draw(painter, QPointF(rightToLeft ? left + count.width() - outgoing.width() : textX, baseline + frame.outgoingY));
+    painter.setOpacity(opacity * frame.incomingOpacity);
+    count.draw(painter, QPointF(textX, baseline + frame.incomingY));
+    painter.restore();
 }
 
 } // namespace kestrivalon

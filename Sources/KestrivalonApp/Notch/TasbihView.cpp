@@ -181,6 +181,7 @@ TasbihView::TasbihView(AppModel& model, QWidget* parent)
     , m_phraseSlide(new CurveAnimation(this))
     , m_lineGrowth(new CurveAnimation(this))
     , m_finishFade(new CurveAnimation(this))
+    , m_countRoll(new CurveAnimation(this))
 {
     connect(m_prayerTimes, &QAbstractButton::clicked, this, [this] { this->model().showPrayerTimes(); });
     connect(m_reset, &QAbstractButton::clicked, this, &TasbihView::resetSession);
@@ -193,7 +194,7 @@ TasbihView::TasbihView(AppModel& model, QWidget* parent)
     m_bump->setEndValue(bumpSeconds);
     m_bump->setDuration(static_cast<int>(bumpSeconds * 1000));
     for (QVariantAnimation* animation :
-        std::initializer_list<QVariantAnimation*>{m_bump, m_phraseSlide, m_lineGrowth, m_finishFade}) {
+        std::initializer_list<QVariantAnimation*>{m_bump, m_phraseSlide, m_lineGrowth, m_finishFade, m_countRoll}) {
         connect(animation, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
     }
     connect(m_phraseSlide, &QAbstractAnimation::finished, this, [this] {
@@ -210,6 +211,11 @@ TasbihView::TasbihView(AppModel& model, QWidget* parent)
 QSize TasbihView::sizeHint() const
 {
     return {340, 132};
+}
+
+Movement TasbihView::countRoll(bool reduceMotion)
+{
+    return reduceMotion ? Motion::reducedChange : Movement::by(Spring{0.2, 0.85, 0});
 }
 
 double TasbihView::animationValue(const QVariantAnimation* animation, double idle) const
@@ -242,6 +248,10 @@ void TasbihView::refresh()
             } else {
                 m_lineGrowth->run(0, 1, Spring{0.3, 1, 0});
             }
+        }
+        if (next->current() != m_session->current()) {
+            m_previousCount = m_session->current();
+            m_countRoll->run(0, 1, countRoll(reduceMotion()));
         }
         if (next->phraseIndex() != m_session->phraseIndex() && !next->isFinished()) {
             m_previousPhraseIndex = m_session->phraseIndex();
@@ -340,6 +350,9 @@ void TasbihView::paintCounting(QPainter& painter, const TasbihSession& session)
 
     // The count and its target, bottom-trailing under the buttons.
     const TextLine count(countText(session.current()), countFont(), true);
+    const double roll = animationValue(m_countRoll, 1);
+    const std::optional<TextLine> outgoing
+        = roll < 1 ? std::optional(TextLine(countText(m_previousCount), countFont(), true)) : std::nullopt;
     const TextLine target(targetText(session.currentPhrase().target(), layoutDirection()), targetFont(), true);
     const double countTop = topInset + glyphSide;
     const double countHeight = countCapHeight();
@@ -397,7 +410,21 @@ void TasbihView::paintCounting(QPainter& painter, const TasbihSession& session)
     const double baseline = countTop + countHeight;
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     painter.setPen(QColor(Theme::primaryText));
-    count.draw(painter, QPointF(rightToLeft ? counts.right() - count.width() : counts.left(), baseline));
+    // A new count rolls in (up as it counts, down after a reset), or only fades in.
+    const RollFrame frame
+        = RollFrame::at(roll, reduceMotion() ? 0 : countHeight * 0.8, session.current() >= m_previousCount ? 1 : -1);
+    const double countX = rightToLeft ? counts.right() - count.width() : counts.left();
+    if (outgoing) {
+        painter.save();
+        painter.setOpacity(painter.opacity() * frame.outgoingOpacity);
+        outgoing->draw(painter, QPointF(rightToLeft ? counts.right() - outgoing->width() : counts.left(),
+                                    baseline + frame.outgoingY));
+        painter.restore();
+    }
+    painter.save();
+    painter.setOpacity(painter.opacity() * frame.incomingOpacity);
+    count.draw(painter, QPointF(countX, baseline + frame.incomingY));
+    painter.restore();
     painter.setPen(QColor(Theme::tertiaryText));
     target.draw(painter, QPointF(rightToLeft ? counts.left() : counts.right() - target.width(), baseline));
     painter.restore();

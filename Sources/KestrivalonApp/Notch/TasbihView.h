@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "Design/Motion.h"
 #include "Notch/NotchCard.h"
 #include "System/TasbihShortcut.h"
 #include "Tasbih/TasbihSession.h"
@@ -64,6 +65,9 @@ public:
     // The count's scale `seconds` into its bump: down to 0.94 in 0.06 s, then a spring back to 1
     // (always 1 with reduce motion).
     static double bumpScale(double seconds, bool reduceMotion);
+    // The count's roll: a spring (the number rolls), or a short ease-out in which it only fades.
+    static Movement countRoll(bool reduceMotion);
+    CurveAnimation* countRollAnimation() const { return m_countRoll; }
     static constexpr double bumpSeconds = 0.41;
 
     explicit TasbihView(AppModel& model, QWidget* parent = nullptr);
@@ -104,6 +108,9 @@ private:
     CurveAnimation* m_phraseSlide;
     CurveAnimation* m_lineGrowth;
     CurveAnimation* m_finishFade;
+    // The count before its last change, rolling out as the new one rolls in.
+    std::int64_t m_previousCount = 0;
+    CurveAnimation* m_countRoll;
 };
 
 } // namespace kestrivalon

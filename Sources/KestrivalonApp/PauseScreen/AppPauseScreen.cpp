@@ -1,8 +1,5 @@
 #include "PauseScreen/AppPauseScreen.h"
 
-#include <QPointer>
-
-#include "Model/AppServices.h"
 #include "PauseScreen/AppPauseScreenModel.h"
 
 namespace kestrivalon {
@@ -19,20 +16,6 @@ AppPauseScreen::~AppPauseScreen() = default;
 void AppPauseScreen::show(const Reminder& reminder, bool isPreview)
 {
     m_controller->show(reminder, isPreview);
-}
-
-std::function<void(const Reminder&, bool)> AppPauseScreen::opener(
-    AppModel& model, const AppServices& services, QObject* owner)
-{
-    const QPointer<AppPauseScreen> screen = new AppPauseScreen(model,
-        {.clock = services.clock, .scheduler = services.scheduler, .fullScreen = services.fullScreenDetector,
-            .hotKeys = &services.hotKeys, .reduceMotion = {}},
-        owner);
-    return [screen](const Reminder& reminder, bool isPreview) {
-        if (screen) {
-            screen->show(reminder, isPreview);
-        }
-    };
 }
 
 } // namespace kestrivalon

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include <QObject>
@@ -11,10 +10,9 @@ namespace kestrivalon {
 
 class AppModel;
 class AppPauseScreenModel;
-struct AppServices;
 
-// The application's pause screen: the controller on the application model. The start-up makes
-// one (`opener` does it in one step) and sends the model's `pauseScreenRequested` to `show`.
+// The application's pause screen: the controller on the application model. The program's
+// windows make one and send the model's `pauseScreenRequested` to `show`.
 class AppPauseScreen : public QObject {
     Q_OBJECT
 
@@ -24,10 +22,6 @@ public:
 
     void show(const Reminder& reminder, bool isPreview);
 
-    // Makes the pause screen on the model and the platform's services, owned by `owner`, and
-    // gives the call that shows it (nothing once the owner is gone).
-    static std::function<void(const Reminder&, bool)> opener(
-        AppModel& model, const AppServices& services, QObject* owner);
     PauseScreenController& controller() const { return *m_controller; }
 
 private:

@@ -4,25 +4,64 @@
 
 namespace kestrivalon {
 
-bool desktopReducesMotion()
+namespace {
+
+constexpr const char* schemaId = "org.gnome.desktop.interface";
+constexpr const char* animationsKey = "enable-animations";
+
+// The desktop's interface settings when they have the key; nothing otherwise. g_settings_new
+// aborts on a schema that is not installed, so it is looked up first.
+GSettings* interfaceSettings()
 {
-    // g_settings_new aborts on a schema that is not installed, so look it up first.
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
     if (!source) {
-        return false;
+        return nullptr;
     }
-    GSettingsSchema* schema = g_settings_schema_source_lookup(source, "org.gnome.desktop.interface", TRUE);
+    GSettingsSchema* schema = g_settings_schema_source_lookup(source, schemaId, TRUE);
     if (!schema) {
-        return false;
+        return nullptr;
     }
-    bool reduce = false;
-    if (g_settings_schema_has_key(schema, "enable-animations")) {
-        GSettings* settings = g_settings_new_full(schema, nullptr, nullptr);
-        reduce = !g_settings_get_boolean(settings, "enable-animations");
-        g_object_unref(settings);
+    GSettings* settings = nullptr;
+    if (g_settings_schema_has_key(schema, animationsKey)) {
+        settings = g_settings_new_full(schema, nullptr, nullptr);
     }
     g_settings_schema_unref(schema);
-    return reduce;
+    return settings;
+}
+
+} // namespace
+
+ReduceMotion::ReduceMotion(QObject* parent)
+    : QObject(parent)
+    , m_settings(interfaceSettings())
+{
+    if (!m_settings) {
+        return;
+    }
+    m_reduces = !g_settings_get_boolean(m_settings, animationsKey);
+    // The notification comes through GLib's main context, which Qt's event loop runs on Linux.
+    m_handler = g_signal_connect(
+        m_settings, "changed::enable-animations", G_CALLBACK(&ReduceMotion::settingChanged), this);
+}
+
+ReduceMotion::~ReduceMotion()
+{
+    if (m_settings) {
+        g_signal_handler_disconnect(m_settings, m_handler);
+        g_object_unref(m_settings);
+    }
+}
+
+std::function<bool()> ReduceMotion::query() const
+{
+    // The program makes the source before its windows and ends it after them.
+    return [this] { return m_reduces; };
+}
+
+void ReduceMotion::settingChanged(GSettings* settings, const char* key, void* self)
+{
+    auto* source = static_cast<ReduceMotion*>(self);
+    source->m_reduces = !g_settings_get_boolean(settings, key);
 }
 
 } // namespace kestrivalon

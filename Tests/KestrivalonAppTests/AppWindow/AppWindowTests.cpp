@@ -67,7 +67,7 @@ TEST(AppWindowTest, ShowBuildsOneWindowThatClosingOnlyHides)
     QWidget* window = controller.window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Kestrivalon"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Today — Kestrivalon"));
     EXPECT_EQ(window->minimumSize(), QSize(1000, 600));
     controller.view()->setSelection(AppSection::feelings);
 

@@ -368,3 +368,42 @@ TEST(DevotionalPagesRenderTest, DrawsEachPageInLightAndDarkInEnglishAndArabic)
         }
     }
 }
+
+TEST(AdhkarCardTest, TheFavouriteStarBouncesOnAPressUnlessMotionIsReduced)
+{
+    // Up by a fifth a third of the way in, back to its size at the end.
+    EXPECT_DOUBLE_EQ(SymbolButton::bounceScale(0), 1);
+    EXPECT_NEAR(SymbolButton::bounceScale(1.0 / 3), 1.2, 1e-9);
+    EXPECT_NEAR(SymbolButton::bounceScale(1), 1, 1e-9);
+    const auto library = shippedLibrary();
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce);
+        DevotionalModel setup(library);
+        const AdhkarCategory& category = library->adhkar().front();
+        QuranAdhkarCard card({&category.items.front(), &category}, *library, setup.model().content(),
+            {.accent = AppTheme::accent, .showsCategory = false, .reduceMotion = reduce, .startTasbih = {}});
+        auto* star = qobject_cast<SymbolButton*>(card.favouriteButton());
+        ASSERT_NE(star, nullptr);
+        star->click();
+        EXPECT_EQ(star->symbol(), QStringLiteral("star.fill"));
+        EXPECT_EQ(star->bouncing()->isMoving(), !reduce);
+        star->bouncing()->finish();
+        EXPECT_EQ(star->bouncing()->value(), 1);
+    }
+}
+
+TEST(FilterChipTest, TheSelectionEasesOnScreenAndIsSetAtOnceOffIt)
+{
+    FilterChip hidden(QStringLiteral("Morning"), false, AppTheme::accent, false);
+    hidden.setSelected(true);
+    EXPECT_FALSE(hidden.selection()->isMoving());
+    EXPECT_EQ(hidden.selection()->value(), 1);
+
+    FilterChip chip(QStringLiteral("Evening"), false, AppTheme::accent, false);
+    chip.show();
+    chip.setSelected(true);
+    EXPECT_TRUE(chip.selection()->isMoving());
+    EXPECT_EQ(chip.selection()->animation()->duration(), 180);
+    chip.selection()->finish();
+    EXPECT_EQ(chip.selection()->value(), 1);
+}

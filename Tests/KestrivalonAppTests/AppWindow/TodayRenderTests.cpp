@@ -86,6 +86,8 @@ TEST(TodayRenderTest, PicturesOfTheWindowWithAnOpenDay)
         for (auto* week : today->findChildren<WeekSection*>()) {
             week->select(week->rings().at(3)->day());
         }
+        // The open day fades in; the picture shows it in place.
+        today->finishAnimations();
         QApplication::processEvents();
         QImage image(QSize(1220, 760) * 2, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(2);

@@ -164,6 +164,66 @@ TEST(MotionTest, CurveAnimationInterpolatesThroughItsEasing)
     EXPECT_EQ(animation.duration(), std::lround(Motion::open.duration() * 1000));
 }
 
+TEST(MotionTest, AMovingValueMovesOnlyWhileItHasSomewhereToGo)
+{
+    int steps = 0;
+    MovingValue value(0, [&steps] { ++steps; }, nullptr);
+    EXPECT_FALSE(value.isMoving());
+
+    value.moveTo(1, Movement::along(Motion::easeOut, 0.2));
+    EXPECT_TRUE(value.isMoving());
+    EXPECT_EQ(value.animation()->duration(), 200);
+    value.animation()->setCurrentTime(100);
+    EXPECT_NEAR(value.value(), Motion::easeOut.value(0.5), 1e-9);
+    // A new target starts from where the value stands.
+    value.moveTo(0, Movement::by(Spring{0.3, 1, 0}));
+    EXPECT_NEAR(value.animation()->startValue().toDouble(), Motion::easeOut.value(0.5), 1e-9);
+    value.animation()->setCurrentTime(value.animation()->duration());
+    EXPECT_EQ(value.value(), 0);
+    EXPECT_FALSE(value.isMoving());
+
+    // The same target, a jump and no movement leave no timer running.
+    value.moveTo(0, Movement::along(Motion::easeOut, 0.2));
+    EXPECT_FALSE(value.isMoving());
+    const int before = steps;
+    value.moveTo(0.5, Movement::none());
+    EXPECT_FALSE(value.isMoving());
+    EXPECT_EQ(value.value(), 0.5);
+    EXPECT_EQ(steps, before + 1);
+    value.moveTo(1, Movement::along(Motion::easeOut, 0.2));
+    value.finish();
+    EXPECT_EQ(value.value(), 1);
+    EXPECT_FALSE(value.isMoving());
+}
+
+TEST(MotionTest, RollFramesCountUpAndDownAndOnlyFadeWithoutADistance)
+{
+    const struct {
+        double progress;
+        double distance;
+        double direction;
+        RollFrame frame;
+    } cases[] = {
+        {0, 20, 1, {0, 20, 1, 0}},
+        {0.5, 20, 1, {-10, 10, 0.5, 0.5}},
+        {1, 20, 1, {-20, 0, 0, 1}},
+        // Counting down: the old number leaves downwards, the new one comes from above.
+        {0.25, 20, -1, {5, -15, 0.75, 0.25}},
+        // Reduce motion: a cross-fade in place.
+        {0.25, 0, -1, {0, 0, 0.75, 0.25}},
+        // A spring's overshoot moves the texts but never fades past the end.
+        {1.1, 20, 1, {-22, -2, 0, 1}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.progress);
+        const RollFrame frame = RollFrame::at(test.progress, test.distance, test.direction);
+        EXPECT_NEAR(frame.outgoingY, test.frame.outgoingY, 1e-9);
+        EXPECT_NEAR(frame.incomingY, test.frame.incomingY, 1e-9);
+        EXPECT_NEAR(frame.outgoingOpacity, test.frame.outgoingOpacity, 1e-9);
+        EXPECT_NEAR(frame.incomingOpacity, test.frame.incomingOpacity, 1e-9);
+    }
+}
+
 TEST(UiFontTest, NotoSansAtDesignSizes)
 {
     const QFont font = UiFont::font(13, QFont::DemiBold);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -195,4 +196,37 @@ TEST_F(CollapsedViewTest, RightToLeftPutsTheLeadingEarOnTheRight)
     EXPECT_LT(leftToRight.back(), 2 * 76);
     EXPECT_GE(rightToLeft.front(), 2 * (76 + 180));
     EXPECT_NEAR(rightToLeft.front(), 2 * 332 - 1 - leftToRight.back(), 2);
+}
+
+TEST_F(CollapsedViewTest, TheTasbihBadgesCountRollsOnABeadOrOnlyFadesUnderReduceMotion)
+{
+    EXPECT_EQ(TasbihBadge::rollMovement(false), Movement::by(Spring{0.25, 0.85, 0}));
+    EXPECT_EQ(TasbihBadge::rollMovement(true), Movement::along(Motion::easeOut, 0.15));
+    EXPECT_EQ(TasbihBadge::rollDistance(true), 0);
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce);
+        ModelHarness harness(utc(2026, 5, 4, 12, 0));
+        AppModel& model = harness.make();
+        model.recompute(harness.clock.current);
+        TasbihSession session = TasbihSession::afterSalah();
+        session.increment();
+        model.setTasbih(session);
+        CollapsedView view(model, 180);
+        view.setReduceMotion(reduce);
+        view.resize(view.sizeHint());
+        view.show();
+        EXPECT_NE(view.badgeRoll()->state(), QAbstractAnimation::Running);
+        session.increment();
+        model.setTasbih(session);
+        EXPECT_EQ(view.badgeRoll()->state(), QAbstractAnimation::Running);
+        EXPECT_EQ(view.badgeRoll()->duration(),
+            std::lround(TasbihBadge::rollMovement(reduce).duration() * 1000));
+        // Mid-roll the ears still paint.
+        view.badgeRoll()->setCurrentTime(view.badgeRoll()->duration() / 2);
+        QImage image(view.size() * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::black);
+        view.render(&image);
+        EXPECT_FALSE(image.isNull());
+    }
 }

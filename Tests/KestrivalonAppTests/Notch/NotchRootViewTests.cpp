@@ -69,29 +69,33 @@ TEST_F(NotchRootViewTest, OutlineOfEachStateOnAHousingAndWithoutOne)
     }
 }
 
-TEST_F(NotchRootViewTest, EachStateGetsItsCard)
+TEST_F(NotchRootViewTest, EachStateGetsItsCardWithTheReduceMotionAnswer)
 {
     AppModel& model = harness.make();
     QWidget parent;
-    EXPECT_EQ(makeNotchContent(NotchState::collapsed(), model, &parent), nullptr);
-    auto* alert = qobject_cast<AlertView*>(makeNotchContent(NotchState::alert(asrAlert), model, &parent));
+    EXPECT_EQ(makeNotchContent(NotchState::collapsed(), model, true, &parent), nullptr);
+    auto* alert = qobject_cast<AlertView*>(makeNotchContent(NotchState::alert(asrAlert), model, true, &parent));
     ASSERT_NE(alert, nullptr);
     EXPECT_FALSE(alert->isPreReminder());
-    auto* note = qobject_cast<AlertView*>(makeNotchContent(NotchState::preReminder(asrAlert), model, &parent));
+    auto* note = qobject_cast<AlertView*>(makeNotchContent(NotchState::preReminder(asrAlert), model, true, &parent));
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isPreReminder());
-    auto* peek = qobject_cast<PeekView*>(makeNotchContent(NotchState::peek(), model, &parent));
+    auto* peek = qobject_cast<PeekView*>(makeNotchContent(NotchState::peek(), model, true, &parent));
     ASSERT_NE(peek, nullptr);
     EXPECT_FALSE(peek->isExpanded());
-    auto* expanded = qobject_cast<PeekView*>(makeNotchContent(NotchState::expanded(), model, &parent));
+    EXPECT_TRUE(peek->card().reduceMotion());
+    auto* expanded = qobject_cast<PeekView*>(makeNotchContent(NotchState::expanded(), model, false, &parent));
     ASSERT_NE(expanded, nullptr);
     EXPECT_TRUE(expanded->isExpanded());
-    EXPECT_NE(qobject_cast<TasbihView*>(makeNotchContent(NotchState::tasbih(), model, &parent)), nullptr);
-    auto* friday = qobject_cast<FridayView*>(makeNotchContent(NotchState::friday(asrAlert), model, &parent));
+    EXPECT_FALSE(expanded->card().reduceMotion());
+    auto* tasbih = qobject_cast<TasbihView*>(makeNotchContent(NotchState::tasbih(), model, true, &parent));
+    ASSERT_NE(tasbih, nullptr);
+    EXPECT_TRUE(tasbih->reduceMotion());
+    auto* friday = qobject_cast<FridayView*>(makeNotchContent(NotchState::friday(asrAlert), model, true, &parent));
     ASSERT_NE(friday, nullptr);
     EXPECT_EQ(friday->reminder(), asrAlert);
     auto* question = qobject_cast<PrayerQuestionView*>(
-        makeNotchContent(NotchState::prayerQuestion(asrAlert.event()), model, &parent));
+        makeNotchContent(NotchState::prayerQuestion(asrAlert.event()), model, true, &parent));
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->event(), asrAlert.event());
 }

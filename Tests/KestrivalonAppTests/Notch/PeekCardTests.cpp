@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Localization/DisplayTexts.h"
 #include "Notch/NotchButton.h"
 #include "Notch/PeekCard.h"
@@ -162,4 +164,52 @@ TEST(PeekCardTest, MarkedRunningPrayerOffersItsUndo)
     EXPECT_EQ(card.prayedButton()->toolTip(), QStringLiteral("Undo"));
     card.prayedButton()->click();
     EXPECT_FALSE(model.prayerLog().answer(current.prayer, current.day));
+}
+
+TEST(PeekCardTest, CountdownBarAndButtonMoveAndTheCountdownOnlyFadesUnderReduceMotion)
+{
+    const struct {
+        bool reduce;
+        Movement countdown;
+        double distance;
+    } cases[] = {
+        {false, Movement::by(Spring{0.3, 0.85, 0}), 18},
+        {true, Movement::along(Motion::easeOut, 0.15), 0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.reduce);
+        EXPECT_EQ(PeekMotion::countdown(test.reduce), test.countdown);
+        EXPECT_EQ(PeekMotion::rollDistance(test.reduce), test.distance);
+        EXPECT_EQ(PeekMotion::bar(test.reduce), Movement::along(Motion::easeInOut, 0.4));
+        EXPECT_EQ(PeekMotion::button(test.reduce), Movement::along(Motion::easeOut, 0.2));
+
+        ModelHarness harness(fixtures::utc(2026, 5, 4, 17, 0));
+        harness.storeSettings(modelFixtures::settingsAt(modelFixtures::london()));
+        AppModel& model = harness.make();
+        model.recompute(harness.clock.current);
+        PeekCard card(model);
+        card.setReduceMotion(test.reduce);
+        card.resize(360, 158);
+        card.show();
+        const std::vector<MovingValue*> values = card.movements();
+        const double before = card.shownProgress();
+
+        // A minute on: a new countdown rolls in and the bar eases forward.
+        model.recompute(harness.clock.current + 60);
+        EXPECT_TRUE(values[0]->isMoving());
+        EXPECT_EQ(values[0]->animation()->duration(), std::lround(test.countdown.duration() * 1000));
+        EXPECT_TRUE(values[1]->isMoving());
+        for (MovingValue* value : values) {
+            value->finish();
+        }
+        EXPECT_GT(card.shownProgress(), before);
+        EXPECT_DOUBLE_EQ(card.shownProgress(), card.span()->progress());
+
+        // Marking the prayer: the button's new label fades in.
+        model.setMark(PrayerAnswer::prayed, model.status()->current->prayer, model.status()->current->day);
+        EXPECT_TRUE(values[2]->isMoving());
+        EXPECT_NE(card.prayedButton()->graphicsEffect(), nullptr);
+        values[2]->finish();
+        EXPECT_EQ(card.prayedButton()->graphicsEffect(), nullptr);
+    }
 }

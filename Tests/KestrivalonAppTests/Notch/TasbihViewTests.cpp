@@ -185,3 +185,23 @@ TEST(TasbihViewTest, ResetThroughTheModelStartsTheSessionAgain)
     EXPECT_FALSE(model.tasbih()->isFinished());
     EXPECT_EQ(model.tasbih()->phrases().size(), 3U);
 }
+
+TEST(TasbihViewTest, TheCountRollsOnABeadOrOnlyFadesUnderReduceMotion)
+{
+    EXPECT_EQ(TasbihView::countRoll(false), Movement::by(Spring{0.2, 0.85, 0}));
+    EXPECT_EQ(TasbihView::countRoll(true), Movement::along(Motion::easeOut, 0.15));
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce);
+        ModelHarness harness(fixtures::utc(2026, 5, 4, 12, 0));
+        AppModel& model = harness.make();
+        model.setTasbih(counted(TasbihSession::afterSalah(), 3));
+        TasbihView view(model);
+        view.setReduceMotion(reduce);
+        view.resize(340, 132);
+        view.show();
+        EXPECT_NE(view.countRollAnimation()->state(), QAbstractAnimation::Running);
+        model.setTasbih(counted(TasbihSession::afterSalah(), 4));
+        EXPECT_EQ(view.countRollAnimation()->state(), QAbstractAnimation::Running);
+        EXPECT_EQ(view.countRollAnimation()->duration(), reduce ? 150 : std::lround(Spring{0.2, 0.85, 0}.duration() * 1000));
+    }
+}

@@ -1,6 +1,8 @@
 #include "Content/ContentViews/ReadingViews.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -104,6 +106,7 @@ SymbolButton::SymbolButton(const QString& symbol, double symbolSize, AdaptiveCol
     , m_symbolSize(symbolSize)
     , m_role(role)
     , m_frame(frame)
+    , m_bounce(new MovingValue(1, [this] { update(); }, this))
 {
     setFixedSize(frame);
     setCursor(Qt::PointingHandCursor);
@@ -119,6 +122,23 @@ void SymbolButton::setSymbol(const QString& symbol, AdaptiveColor role)
     }
 }
 
+void SymbolButton::bounce()
+{
+    m_bounce->jumpTo(0);
+    m_bounce->moveTo(1, Movement::along(TimingCurve{0, 0, 1, 1}, bounceSeconds));
+}
+
+double SymbolButton::bounceScale(double progress)
+{
+    // Up by a fifth in the first third, then back, settling with a small dip below full size.
+    const double t = std::clamp(progress, 0.0, 1.0);
+    if (t < 1.0 / 3) {
+        return 1 + 0.2 * Motion::easeOut.value(t * 3);
+    }
+    const double back = (t - 1.0 / 3) * 1.5;
+    return 1 + 0.2 * (1 - Motion::easeInOut.value(back)) - 0.04 * std::sin(back * std::numbers::pi);
+}
+
 void SymbolButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -126,7 +146,8 @@ void SymbolButton::paintEvent(QPaintEvent*)
     if (!isEnabled()) {
         painter.setOpacity(0.4);
     }
-    const QRectF square((width() - m_symbolSize) / 2, (height() - m_symbolSize) / 2, m_symbolSize, m_symbolSize);
+    const double size = m_symbolSize * bounceScale(m_bounce->value());
+    const QRectF square((width() - size) / 2, (height() - size) / 2, size, size);
     SymbolImage::paint(painter, m_symbol, AppTheme::color(m_role, *this), square);
 }
 
@@ -622,6 +643,7 @@ FilterChip::FilterChip(const QString& title, bool selected, AdaptiveColor accent
     , m_selected(selected)
     , m_accent(accent)
     , m_large(large)
+    , m_selection(new MovingValue(selected ? 1 : 0, [this] { update(); }, this))
 {
     setText(title);
     setFont(UiFont::font(large ? 13 : 12.5));
@@ -634,7 +656,11 @@ void FilterChip::setSelected(bool selected)
 {
     if (selected != m_selected) {
         m_selected = selected;
-        update();
+        if (isVisible()) {
+            m_selection->moveTo(selected ? 1 : 0, Movement::along(Motion::easeOut, 0.18));
+        } else {
+            m_selection->jumpTo(selected ? 1 : 0);
+        }
     }
 }
 
@@ -655,10 +681,17 @@ void FilterChip::paintEvent(QPaintEvent*)
     const double radius = shape.height() / 2;
     QPainterPath capsule;
     capsule.addRoundedRect(shape, radius, radius);
-    painter.fillPath(capsule, m_selected ? at(m_accent, appearance, 0.18) : at(AppTheme::card, appearance));
-    painter.setPen(QPen(m_selected ? at(m_accent, appearance, 0.5) : at(AppTheme::cardBorder, appearance), 1));
+    // The selected colours blend in and out with the selection's ease.
+    const double selected = std::clamp(m_selection->value(), 0.0, 1.0);
+    const auto blend = [selected](const QColor& off, const QColor& on) {
+        const auto mix = [selected](float a, float b) { return a + (b - a) * static_cast<float>(selected); };
+        return QColor::fromRgbF(mix(off.redF(), on.redF()), mix(off.greenF(), on.greenF()), mix(off.blueF(), on.blueF()),
+            mix(off.alphaF(), on.alphaF()));
+    };
+    painter.fillPath(capsule, blend(at(AppTheme::card, appearance), at(m_accent, appearance, 0.18)));
+    painter.setPen(QPen(blend(at(AppTheme::cardBorder, appearance), at(m_accent, appearance, 0.5)), 1));
     painter.drawPath(capsule);
-    painter.setPen(at(m_selected ? AppTheme::text : AppTheme::secondaryText, appearance));
+    painter.setPen(blend(at(AppTheme::secondaryText, appearance), at(AppTheme::text, appearance)));
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter, text());
 }

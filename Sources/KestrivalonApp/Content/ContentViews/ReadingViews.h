@@ -55,6 +55,13 @@ public:
     QString symbol() const { return m_symbol; }
     QSize sizeHint() const override { return m_frame; }
 
+    // Bounces the symbol once: it swells and settles back.
+    void bounce();
+    MovingValue* bouncing() const { return m_bounce; }
+    // The symbol's scale at a point of the bounce (0 to 1).
+    static double bounceScale(double progress);
+    static constexpr double bounceSeconds = 0.45;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -63,6 +70,7 @@ private:
     double m_symbolSize;
     AdaptiveColor m_role;
     QSize m_frame;
+    MovingValue* m_bounce;
 };
 
 // The Arabic of a run of verses in the Quran font, right to left: the first verse's basmala on a
@@ -239,8 +247,10 @@ public:
     FilterChip(const QString& title, bool selected, AdaptiveColor accent, bool large, QWidget* parent = nullptr);
 
     bool isSelected() const { return m_selected; }
+    // A change eases the chip's colours over 0.18 s while it is on screen.
     void setSelected(bool selected);
     QSize sizeHint() const override;
+    MovingValue* selection() const { return m_selection; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -249,6 +259,7 @@ private:
     bool m_selected;
     AdaptiveColor m_accent;
     bool m_large;
+    MovingValue* m_selection;
 };
 
 // A capsule button with a title and a symbol (before the title, or after it when `trailingIcon`):
