@@ -16,7 +16,7 @@ namespace kestrivalon {
 struct ProgramWindows::Parts {
     Parts(AppModel& model, LocationService& locationService, const AppServices& services, Updater& updater,
         WindowOpeners& openers)
-        : settings(model, locationService, updater, services)
+        : settings(model, locationService, updater, services, reduceMotion.query())
         , app(model, services.defaults, reduceMotion.query())
         , notch(model, services.fullScreenDetector)
         , pauseScreen(model,

@@ -52,13 +52,19 @@ void WidgetFade::setShown(bool shown, const Movement& movement, bool animate)
 void WidgetFade::apply()
 {
     const double opacity = m_opacity->value();
-    setOpacity(m_widget, opacity);
-    if (!m_shown && opacity <= 0 && !m_widget->isHidden()) {
-        m_widget->setVisible(false);
-        if (m_gone) {
-            m_gone();
+    if (!m_shown && opacity <= 0) {
+        // Gone at rest: hidden, and without an effect left behind (an opacity effect at rest
+        // keeps a widget from drawing in a grab and costs every paint an offscreen pass).
+        m_widget->setGraphicsEffect(nullptr);
+        if (!m_widget->isHidden()) {
+            m_widget->setVisible(false);
+            if (m_gone) {
+                m_gone();
+            }
         }
+        return;
     }
+    setOpacity(m_widget, opacity);
 }
 
 } // namespace kestrivalon

@@ -1,12 +1,13 @@
 #include "SettingsWindow/ApplicationSettingsWindow.h"
 
+#include <utility>
+
 #include "Model/AppServices.h"
-#include "System/ReduceMotion.h"
 
 namespace kestrivalon {
 
-ApplicationSettingsWindow::ApplicationSettingsWindow(
-    AppModel& model, LocationService& locationService, Updater& updater, const AppServices& services)
+ApplicationSettingsWindow::ApplicationSettingsWindow(AppModel& model, LocationService& locationService,
+    Updater& updater, const AppServices& services, std::function<bool()> reduceMotion)
     : m_actions(model, services.calendarCheck)
     , m_controller(SettingsContext{
           .model = model,
@@ -20,7 +21,7 @@ ApplicationSettingsWindow::ApplicationSettingsWindow(
           .clock = services.clock,
           .systemEvents = services.systemEvents,
           .backgroundReads = m_backgroundReads,
-          .reduceMotion = &desktopReducesMotion,
+          .reduceMotion = std::move(reduceMotion),
       })
 {
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QThreadPool>
 
 #include "Settings/XdgLaunchAtLogin.h"
@@ -16,8 +18,8 @@ struct AppServices;
 // that the delegate makes it in one step and puts `show` in its window openers.
 class ApplicationSettingsWindow {
 public:
-    ApplicationSettingsWindow(
-        AppModel& model, LocationService& locationService, Updater& updater, const AppServices& services);
+    ApplicationSettingsWindow(AppModel& model, LocationService& locationService, Updater& updater,
+        const AppServices& services, std::function<bool()> reduceMotion);
 
     void show() { m_controller.show(); }
     SettingsWindowController& controller() { return m_controller; }

@@ -75,7 +75,11 @@ CheckLabel::CheckLabel(QWidget* parent)
     m_title->setWordWrap(true);
     m_detail->setFont(FormFonts::subheadline());
     m_detail->setWordWrap(true);
-    m_detail->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    // Set after the word wrap, a plain policy would drop the label's height for width and leave a
+    // long detail one line tall, cut.
+    QSizePolicy detailPolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    detailPolicy.setHeightForWidth(true);
+    m_detail->setSizePolicy(detailPolicy);
     texts->addWidget(m_title);
     texts->addWidget(m_detail);
     // On the title's first line: the icon is as tall as the title's line box.

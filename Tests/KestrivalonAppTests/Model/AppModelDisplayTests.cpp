@@ -46,11 +46,12 @@ TEST_F(AppModelDisplayTest, TheMenuSummaryNamesTheNextPrayerAndTheTimeLeftOrGive
     EXPECT_EQ(model.menuSummary(), "Set your location in Settings");
 
     {
-        // No day is ever calculated there; its coordinates cannot even be saved.
+        // No day is ever calculated there; its coordinates cannot even be saved, so the settings
+        // are refused and the place stays unset.
         LogCapture log;
-        model.setSettings(settingsAt(fixtures::nowhere()));
+        EXPECT_FALSE(model.setSettings(settingsAt(fixtures::nowhere())));
     }
-    EXPECT_EQ(model.menuSummary(), "Prayer times unavailable");
+    EXPECT_EQ(model.menuSummary(), "Set your location in Settings");
 
     AppSettings settings = settingsAt(london());
     model.setSettings(settings);

@@ -214,6 +214,8 @@ TEST(ReminderCheckSectionTest, AFixIsCarriedOutAndTheChecksRunAgain)
     before = pane.runs.count();
     pane.section().rows()[2]->fixButton()->click();
     ASSERT_TRUE(pane.waitForRuns(before));
+    // Runs are neither cancelled nor merged: one started before the fix may finish first.
+    ASSERT_TRUE(waitUntil([&] { return pane.section().rows()[2]->check().level == Level::ok; }));
     EXPECT_TRUE(harness.launchAtLogin.enabled);
     EXPECT_EQ(pane.section().rows()[2], rows[2]) << "the row changes in place";
     EXPECT_EQ(shownRows(pane.section())[2], (ShownRow{Level::ok, QStringLiteral("Opens at login"), {}}));

@@ -98,6 +98,7 @@ TEST(WheelGuardTest, TheWheelScrollsPastEveryValueControlOfTheSettingsAndChanges
     combo->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(combo->hasFocus());
     const int index = combo->currentIndex();
-    turnWheel(combo, index == 0 ? -1 : 1);
+    // Towards the end of the list: its first rows may be headings, which the wheel skips.
+    turnWheel(combo, index + 1 < combo->count() ? -1 : 1);
     EXPECT_NE(combo->currentIndex(), index);
 }
