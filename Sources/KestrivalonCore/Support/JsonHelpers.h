@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <vector>
 
@@ -44,16 +45,28 @@ Json arrayJson(const std::vector<Value>& values)
     return result;
 }
 
-// Writes an optional member: an absent value leaves the key out rather than writing null.
+// A stored record: it writes itself.
 template <class Value>
+concept JsonRecord = requires(const Value& value) {
+    { value.toJson() } -> std::convertible_to<Json>;
+};
+
+// Writes an optional member: an absent value leaves the key out rather than writing null. A
+// record writes itself; a plain value (number, string, Boolean) is written as it is, and a type
+// that is neither fails to compile rather than being skipped.
+template <JsonRecord Value>
 void setOptional(Json& object, const char* key, const std::optional<Value>& value)
 {
-    if (!value) {
-        return;
-    }
-    if constexpr (requires { value->toJson(); }) {
+    if (value) {
         object[key] = value->toJson();
-    } else {
+    }
+}
+
+template <class Value>
+    requires(!JsonRecord<Value>)
+void setOptional(Json& object, const char* key, const std::optional<Value>& value)
+{
+    if (value) {
         object[key] = *value;
     }
 }
