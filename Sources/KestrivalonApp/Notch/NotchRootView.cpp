@@ -235,8 +235,9 @@ void NotchRootView::replaceContent()
     const bool visible = isVisible();
     m_plainFade = m_reduceMotion || m_model.settings().notchAnimation == NotchAnimation::none;
     if (QWidget* going = std::exchange(m_content, nullptr)) {
-        // The card going fades out as a picture, so its widgets are gone at once.
-        if (visible && going->isVisible()) {
+        // The card going fades out as a picture, so its widgets are gone at once. One still
+        // coming in is only a picture yet, and goes with it.
+        if (visible && going->isVisible() && !going->graphicsEffect()) {
             m_outgoing = going->grab();
             m_outgoingRect = QRectF(going->geometry());
             m_removal->run(0, m_plainFade ? plainFadeDuration : removalDuration, linear,
@@ -259,10 +260,15 @@ void NotchRootView::replaceContent()
         m_content->show();
         return;
     }
-    // The card comes in as a picture (faded, scaled and blurred as a whole) and becomes the live
-    // card once it is in.
+    // The card comes in as a picture (faded, scaled and blurred as a whole) and is drawn itself
+    // once it is in. The live card is there, undrawn, from the start: a click on a button the
+    // picture shows reaches that button.
     m_content->hide();
     m_incoming = m_content->grab();
+    auto* undrawn = new QGraphicsOpacityEffect(m_content);
+    undrawn->setOpacity(0);
+    m_content->setGraphicsEffect(undrawn);
+    m_content->show();
     const double total = m_plainFade ? plainFadeDuration : revealDelay + revealDuration;
     m_reveal->run(0, total, linear, total);
 }
@@ -271,6 +277,8 @@ void NotchRootView::revealFinished()
 {
     m_incoming = QPixmap();
     if (m_content) {
+        // A card at rest carries no effect: it would keep the card from drawing in a grab.
+        m_content->setGraphicsEffect(nullptr);
         m_content->show();
     }
     update();

@@ -134,7 +134,12 @@ TEST_F(NotchControlsTest, TheAlertCardsStopEndsTheAlertAndItsSound)
     click();
     EXPECT_EQ(model().notchState().kind(), NotchState::Case::alert);
 
-    QTest::mouseClick(alert->stopButton(), Qt::LeftButton);
+    // Stop, clicked where the window system would deliver it, while the card is still coming in
+    // as a picture: the click reaches the button under it.
+    root().holdAnimationsAt(0.05);
+    ASSERT_TRUE(root().isAnimating());
+    const QPoint stop = alert->stopButton()->mapTo(notch->panel(), alert->stopButton()->rect().center());
+    QTest::mouseClick(notch->panel()->windowHandle(), Qt::LeftButton, {}, stop);
     EXPECT_EQ(model().notchState(), NotchState::collapsed());
     EXPECT_EQ(root().content(), nullptr);
     EXPECT_FALSE(harness->soundPlayer.playing);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include <QGraphicsOpacityEffect>
 #include <QTest>
 
 #include "Localization/Localization.h"
@@ -171,9 +172,14 @@ TEST_F(NotchRootViewTest, AnimatesTheOutlineOnlyInsideATransition)
     EXPECT_LT(mid.width, 392);
     EXPECT_GT(mid.bottomRadius, 10);
     EXPECT_LT(mid.bottomRadius, 18);
-    // The card waits, then comes in as a picture; the live card shows once it is in.
-    EXPECT_FALSE(root.content()->isVisible());
+    // The card waits, then comes in as a picture; the live card is there but undrawn until it is
+    // in, and carries no effect after.
+    EXPECT_TRUE(root.content()->isVisible());
+    const auto* undrawn = qobject_cast<QGraphicsOpacityEffect*>(root.content()->graphicsEffect());
+    ASSERT_NE(undrawn, nullptr);
+    EXPECT_EQ(undrawn->opacity(), 0);
     root.holdAnimationsAt(10);
+    EXPECT_EQ(root.content()->graphicsEffect(), nullptr);
     EXPECT_EQ(root.currentOutline(), NotchRootView::outline(NotchState::alert(asrAlert), housing, false));
 
     // Without a transition the outline jumps.

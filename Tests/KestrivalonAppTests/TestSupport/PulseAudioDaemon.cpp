@@ -102,4 +102,12 @@ void PulseAudioDaemon::record(ChildProcess& recorder, const QString& source) con
     process.waitForStarted(5000);
 }
 
+void PulseAudioDaemon::watchEvents(ChildProcess& watcher) const
+{
+    QProcess& process = watcher.process();
+    process.setProcessEnvironment(privateEnvironment(m_folder.path()));
+    process.start(QStringLiteral("pactl"), {QStringLiteral("--server=") + server(), QStringLiteral("subscribe")});
+    process.waitForStarted(5000);
+}
+
 } // namespace kestrivalon

@@ -31,6 +31,10 @@ public:
     bool pactl(const QStringList& arguments, QByteArray* output = nullptr) const;
     // Starts a recording from the source, written nowhere; it runs until the process is stopped.
     void record(ChildProcess& recorder, const QString& source) const;
+    // Starts "pactl subscribe": the server's events, a line each ("Event 'new' on sink-input #3"),
+    // on the process's standard output until it is stopped. A stream too short to be seen by a
+    // later "list" still shows here.
+    void watchEvents(ChildProcess& watcher) const;
 
 private:
     QTemporaryDir m_folder;

@@ -12,6 +12,7 @@
 #include "Notch/AlertView.h"
 #include "Notch/NotchTheme.h"
 #include "Notch/NotchWindowController.h"
+#include "TestSupport/ChildProcess.h"
 #include "TestSupport/ModelHarness.h"
 #include "TestSupport/ProgramSession.h"
 #include "TestSupport/PulseAudioDaemon.h"
@@ -86,24 +87,38 @@ QRect qRect(const Rect& rect)
         static_cast<int>(rect.height)};
 }
 
-bool soundPlays(const PulseAudioDaemon& sound)
-{
-    QByteArray streams;
-    return sound.pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")}, &streams)
-        && !streams.trimmed().isEmpty();
-}
+// The sound server's events about playback streams seen so far by a "pactl subscribe".
+class StreamEvents {
+public:
+    explicit StreamEvents(const PulseAudioDaemon& sound) { sound.watchEvents(m_watcher); }
+
+    // How many streams were opened and closed so far.
+    int opened() { return count("'new' on sink-input"); }
+    int closed() { return count("'remove' on sink-input"); }
+
+private:
+    int count(const char* event)
+    {
+        m_events += m_watcher.process().readAllStandardOutput();
+        return static_cast<int>(m_events.count(event));
+    }
+
+    ChildProcess m_watcher;
+    QByteArray m_events;
+};
 
 } // namespace
 
-// Held back: under the sanitizers the short alert tone was not seen on the sound server and the
-// notch did not come back to rest after the click on Stop; to be run again and mended.
-TEST(NotchProgramTest, DISABLED_ThePointerOpensTheNotchAndTheAlertsStopEndsItAndItsSound)
+TEST(NotchProgramTest, ThePointerOpensTheNotchAndTheAlertsStopEndsItAndItsSound)
 {
     if (!PulseAudioDaemon::isInstalled()) {
         GTEST_SKIP() << "pulseaudio and pactl are not installed";
     }
     PulseAudioDaemon sound;
     ASSERT_TRUE(sound.start()) << sound.failure().toStdString();
+    // The tone lasts about a second: too short to be caught by asking for the streams now and
+    // then, so the server's events are followed instead.
+    StreamEvents streams(sound);
     const std::optional<PrayerSoon> soon = placeWithDhuhrSoon(SystemClock().now());
     ASSERT_TRUE(soon);
 
@@ -133,18 +148,11 @@ TEST(NotchProgramTest, DISABLED_ThePointerOpensTheNotchAndTheAlertsStopEndsItAnd
     EXPECT_TRUE(notchShows(program, resting));
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("700")}));
 
-    // At the prayer: the alert card, with its sound (a tone of a second or so).
+    // At the prayer: the alert card, with its sound.
     const Reminder reminder{"dhuhr", ReminderKind::prayerTime, PrayerName::dhuhr, soon->dhuhr, soon->dhuhr, LocalDay(2026, 1, 1)};
     const QRect alert = frameOf(NotchState::alert(reminder));
-    bool heard = false;
-    ASSERT_TRUE(waitFor(
-        [&] {
-            heard = heard || soundPlays(sound);
-            return notchFrame(program) == alert;
-        },
-        120s));
-    heard = heard || soundPlays(sound);
-    EXPECT_TRUE(heard) << "the alert's tone reached the sound server";
+    ASSERT_TRUE(notchShows(program, alert, 120s));
+    EXPECT_TRUE(waitFor([&] { return streams.opened() == 1; })) << "the alert's tone reached the sound server";
 
     // Stop, where the card places it under the ears.
     const AlertView::Layout card =
@@ -152,7 +160,10 @@ TEST(NotchProgramTest, DISABLED_ThePointerOpensTheNotchAndTheAlertsStopEndsItAnd
     const QPoint stop = alert.topLeft() + QPoint(0, resting.height()) + card.stopButton.center().toPoint();
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(stop.x()), QString::number(stop.y()),
         QStringLiteral("click"), QStringLiteral("1")}));
-    EXPECT_TRUE(notchShows(program, resting));
-    EXPECT_TRUE(waitFor([&] { return !soundPlays(sound); })) << "the sound stream ended";
+    // The alert ends, and the question about the prayer before it, which nobody marked, takes its
+    // place: the notch shows a question only once it is free.
+    const PrayerEvent fajr{PrayerName::fajr, soon->dhuhr, LocalDay(2026, 1, 1)};
+    EXPECT_TRUE(notchShows(program, frameOf(NotchState::prayerQuestion(fajr))));
+    EXPECT_TRUE(waitFor([&] { return streams.closed() == streams.opened(); })) << "the sound stream ended";
     EXPECT_EQ(program.state(), QProcess::Running);
 }
