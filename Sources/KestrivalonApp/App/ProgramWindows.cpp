@@ -25,7 +25,7 @@ struct ProgramWindows::Parts {
                   .fullScreen = services.fullScreenDetector,
                   .hotKeys = &services.hotKeys,
                   .reduceMotion = reduceMotion.query()})
-        , onboarding(model, locationService, services.calendarCheck, reduceMotion.query(),
+        , onboarding(model, locationService, reduceMotion.query(),
               [&openers](bool openAppNext) {
                   if (openers.onboardingFinished) {
                       openers.onboardingFinished(openAppNext);

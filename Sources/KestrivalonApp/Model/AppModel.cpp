@@ -233,6 +233,11 @@ void AppModel::openSettings()
     Q_EMIT openSettingsRequested();
 }
 
+void AppModel::runSetup()
+{
+    Q_EMIT runSetupRequested();
+}
+
 void AppModel::foldNotchBeforeWindow()
 {
     cancelHoverTask();

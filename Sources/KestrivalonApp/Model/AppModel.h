@@ -94,6 +94,8 @@ public:
     // pane, set `requestedSection` or `requestedSettingsPane` first.
     void openApp();
     void openSettings();
+    // The first-run setup again, from the settings.
+    void runSetup();
 
     // Observed values.
     const std::optional<PrayerStatus>& status() const { return m_status; }

@@ -5,11 +5,9 @@
 namespace kestrivalon {
 
 ApplicationOnboarding::ApplicationOnboarding(AppModel& model, LocationService& locationService,
-    CalendarCheck& calendarCheck, std::function<bool()> reduceMotion, std::function<void(bool openAppNext)> finished)
-    : m_actions(model, calendarCheck)
-    , m_context{.model = model,
+    std::function<bool()> reduceMotion, std::function<void(bool openAppNext)> finished)
+    : m_context{.model = model,
           .locationService = locationService,
-          .actions = m_actions,
           .reduceMotion = std::move(reduceMotion)}
     , m_finished(std::move(finished))
 {

@@ -4,11 +4,9 @@
 #include <memory>
 
 #include "Onboarding/OnboardingContext.h"
-#include "SettingsWindow/PaneActions.h"
 
 namespace kestrivalon {
 
-class CalendarCheck;
 class OnboardingWindowController;
 
 // The running application's onboarding: a controller made on the first request and kept while
@@ -16,8 +14,8 @@ class OnboardingWindowController;
 // after which `finished` hears of the end once. The next request starts anew at the first step.
 class ApplicationOnboarding {
 public:
-    ApplicationOnboarding(AppModel& model, LocationService& locationService, CalendarCheck& calendarCheck,
-        std::function<bool()> reduceMotion, std::function<void(bool openAppNext)> finished);
+    ApplicationOnboarding(AppModel& model, LocationService& locationService, std::function<bool()> reduceMotion,
+        std::function<void(bool openAppNext)> finished);
     ~ApplicationOnboarding();
 
     ApplicationOnboarding(const ApplicationOnboarding&) = delete;
@@ -30,7 +28,6 @@ public:
 private:
     void ended(bool openAppNext);
 
-    ModelPaneActions m_actions;
     OnboardingContext m_context;
     std::function<void(bool)> m_finished;
     std::unique_ptr<OnboardingWindowController> m_controller;

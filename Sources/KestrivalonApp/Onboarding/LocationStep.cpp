@@ -20,7 +20,6 @@
 #include "Onboarding/RollingLabel.h"
 #include "Prayer/PrayerStatus.h"
 #include "SettingsWindow/LocationFinder.h"
-#include "SettingsWindow/PaneActions.h"
 #include "SettingsWindow/ToneLabel.h"
 
 namespace kestrivalon {
@@ -178,11 +177,11 @@ LocationStep::LocationStep(OnboardingContext& context, std::function<void()> onC
     // outlives the step, so a current location that arrives after the window went is kept.
     m_finder = new LocationFinder(
         context.locationService, model,
-        [&model, &actions = context.actions](const Location& location) {
+        [&model](const Location& location) {
             const bool recommend = takesRecommendedSettings(model.settings().location, location);
-            actions.setLocation(location);
+            model.setLocation(location);
             if (recommend) {
-                actions.applyRecommendedSettings();
+                model.applyRecommendedSettings();
             }
         },
         nullptr, LocationFinder::Style::failuresOnly);

@@ -8,8 +8,7 @@ namespace kestrivalon {
 
 ApplicationSettingsWindow::ApplicationSettingsWindow(AppModel& model, LocationService& locationService,
     Updater& updater, const AppServices& services, std::function<bool()> reduceMotion)
-    : m_actions(model, services.calendarCheck)
-    , m_controller(SettingsContext{
+    : m_controller(SettingsContext{
           .model = model,
           .locationService = locationService,
           .launchAtLogin = m_launchAtLogin,
@@ -17,7 +16,6 @@ ApplicationSettingsWindow::ApplicationSettingsWindow(AppModel& model, LocationSe
           .calendarCheck = services.calendarCheck,
           .audioOutput = services.audioOutput,
           .desktop = m_desktop,
-          .actions = m_actions,
           .clock = services.clock,
           .systemEvents = services.systemEvents,
           .backgroundReads = m_backgroundReads,

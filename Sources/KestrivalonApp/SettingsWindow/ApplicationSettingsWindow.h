@@ -5,7 +5,6 @@
 #include <QThreadPool>
 
 #include "Settings/XdgLaunchAtLogin.h"
-#include "SettingsWindow/PaneActions.h"
 #include "SettingsWindow/SettingsDesktop.h"
 #include "SettingsWindow/SettingsWindowController.h"
 
@@ -14,7 +13,7 @@ namespace kestrivalon {
 struct AppServices;
 
 // The settings window of the running application with the platform pieces only it uses (the
-// desktop's file dialog and clipboard, the autostart entry, the model's pane operations), so
+// desktop's file dialog and clipboard, the autostart entry), so
 // that the delegate makes it in one step and puts `show` in its window openers.
 class ApplicationSettingsWindow {
 public:
@@ -27,7 +26,6 @@ public:
 private:
     LinuxSettingsDesktop m_desktop;
     XdgLaunchAtLogin m_launchAtLogin;
-    ModelPaneActions m_actions;
     SettingsWindowController m_controller;
     // Last, so that it goes first and waits for a read of the services above still in flight.
     QThreadPool m_backgroundReads;

@@ -15,7 +15,6 @@
 #include "Support/TimeZone.h"
 #include "SettingsWindow/CalculationMethodPicker.h"
 #include "SettingsWindow/FormIcon.h"
-#include "SettingsWindow/PaneActions.h"
 #include "SettingsWindow/SettingBinding.h"
 #include "SettingsWindow/ToneLabel.h"
 
@@ -150,7 +149,7 @@ CalculationSettingsPane::CalculationSettingsPane(SettingsContext& context, QWidg
     useLayout->addStretch(1);
     m_recommended->addRow(useRow);
     connect(m_useRecommended, &QPushButton::clicked, this,
-        [&actions = context.actions] { actions.applyRecommendedSettings(); });
+        [&model = context.model] { model.applyRecommendedSettings(); });
 
     FormSection* adjustments
         = addSection(QCoreApplication::translate("CalculationSettingsPane", "Adjustments", "Settings section header"),

@@ -12,7 +12,6 @@
 #include "Design/Ink.h"
 #include "Localization/DisplayTexts.h"
 #include "SettingsWindow/FormIcon.h"
-#include "SettingsWindow/PaneActions.h"
 #include "SettingsWindow/SettingBinding.h"
 #include "SettingsWindow/ToneLabel.h"
 
@@ -69,7 +68,7 @@ std::vector<PickerEntry<std::optional<ReminderSound>>> toneEntries()
     return entries;
 }
 
-FormSymbolButton* playButton(PaneActions& actions, std::function<ReminderSound()> sound, QWidget* parent,
+FormSymbolButton* playButton(AppModel& model, std::function<ReminderSound()> sound, QWidget* parent,
     std::optional<PrayerName> prayer)
 {
     auto* button = new FormSymbolButton(
@@ -78,7 +77,7 @@ FormSymbolButton* playButton(PaneActions& actions, std::function<ReminderSound()
         button->setAccessibleName(
             QCoreApplication::translate("EachPrayerSection", "Play the sound at %1").arg(localizedName(*prayer)));
     }
-    QObject::connect(button, &FormSymbolButton::clicked, button, [&actions, sound] { actions.playPreview(sound()); });
+    QObject::connect(button, &FormSymbolButton::clicked, button, [&model, sound] { model.playSound(sound(), true); });
     return button;
 }
 
@@ -87,10 +86,10 @@ void write(AppModel& model, const ReminderSettings& reminders)
     changeSettings(model, [&](AppSettings& settings) { settings.reminders = reminders; });
 }
 
-void preview(PaneActions& actions, const ReminderSound& sound)
+void preview(AppModel& model, const ReminderSound& sound)
 {
     if (!sound.isSilent()) {
-        actions.playPreview(sound);
+        model.playSound(sound, true);
     }
 }
 
@@ -175,7 +174,6 @@ ReminderSettings EachPrayerSection::withBeforeMinutes(
 FormSection* EachPrayerSection::add(SettingsForm& form, SettingsContext& context)
 {
     AppModel& model = context.model;
-    PaneActions& actions = context.actions;
     FormSection* section
         = form.addSection(QCoreApplication::translate("EachPrayerSection", "Each prayer", "Settings section header"),
             QCoreApplication::translate("EachPrayerSection", "A reminder before, a sound at the time"));
@@ -200,16 +198,16 @@ FormSection* EachPrayerSection::add(SettingsForm& form, SettingsContext& context
         [](const AppSettings& settings) {
             return std::optional<std::optional<ReminderSound>>(sharedSound(settings.reminders));
         },
-        [&model, &actions](const std::optional<ReminderSound>& sound) {
+        [&model](const std::optional<ReminderSound>& sound) {
             if (!sound) {
                 return;
             }
             write(model, withSoundForAll(model.settings().reminders, *sound));
-            preview(actions, *sound);
+            preview(model, *sound);
         });
     allRow->addControl(allPicker);
     FormSymbolButton* allPlay = playButton(
-        actions, [&model] { return sharedSound(model.settings().reminders).value_or(ReminderSound::silent()); }, allRow,
+        model, [&model] { return sharedSound(model.settings().reminders).value_or(ReminderSound::silent()); }, allRow,
         std::nullopt);
     allRow->addControl(allPlay);
     followSettings(model, allPlay, [allPlay](const AppSettings& settings) {
@@ -267,16 +265,16 @@ FormSection* EachPrayerSection::add(SettingsForm& form, SettingsContext& context
                 }
                 return std::optional<std::optional<ReminderSound>>(settings.reminders.sound(prayer));
             },
-            [&model, &actions, prayer](const std::optional<ReminderSound>& choice) {
+            [&model, prayer](const std::optional<ReminderSound>& choice) {
                 write(model, withSound(model.settings().reminders, prayer, choice));
                 if (choice) {
-                    preview(actions, *choice);
+                    preview(model, *choice);
                 }
             });
         row->addControl(sound);
 
         FormSymbolButton* play = playButton(
-            actions,
+            model,
             [&model, prayer] {
                 const ReminderSettings& reminders = model.settings().reminders;
                 return reminders.enabledPrayers().contains(prayer) ? reminders.options(prayer).sound()

@@ -11,7 +11,6 @@
 #include "Localization/Localization.h"
 #include "Settings/LaunchAtLogin.h"
 #include "SettingsWindow/FormIcon.h"
-#include "SettingsWindow/PaneActions.h"
 #include "SettingsWindow/SettingBinding.h"
 #include "SettingsWindow/SwitchControl.h"
 #include "SettingsWindow/ToneLabel.h"
@@ -238,7 +237,7 @@ GeneralSettingsPane::GeneralSettingsPane(SettingsContext& context, QWidget* pare
     m_runSetup = new QPushButton(QCoreApplication::translate("GeneralSettingsPane", "Run setup again…"), setupRow);
     setupLayout->addWidget(m_runSetup);
     setupLayout->addStretch(1);
-    connect(m_runSetup, &QPushButton::clicked, this, [&actions = context.actions] { actions.runSetup(); });
+    connect(m_runSetup, &QPushButton::clicked, this, [&model = context.model] { model.runSetup(); });
     app->addRow(setupRow);
 }
 

@@ -9,7 +9,6 @@
 #include "Location/LocationService.h"
 #include "Support/TimeZone.h"
 #include "SettingsWindow/LocationFinder.h"
-#include "SettingsWindow/PaneActions.h"
 #include "SettingsWindow/SettingBinding.h"
 #include "SettingsWindow/ToneLabel.h"
 
@@ -56,7 +55,7 @@ LocationSettingsPane::LocationSettingsPane(SettingsContext& context, QWidget* pa
             "Location permission is optional. City search and place names use a list of places on this computer; "
             "nothing is sent."));
     m_finder = new LocationFinder(context.locationService, model,
-        [&actions = context.actions](const Location& location) { actions.setLocation(location); });
+        [&model = context.model](const Location& location) { model.setLocation(location); });
     connect(m_finder, &LocationFinder::placeSet, this, [this] { loadFields(); });
     automatic->addRow(m_finder);
 
@@ -143,7 +142,7 @@ void LocationSettingsPane::saveManualLocation()
         m_finder->setMessage(location.error(), true);
         return;
     }
-    m_context.actions.setLocation(*location);
+    m_context.model.setLocation(*location);
     loadFields();
     m_finder->setMessage(QCoreApplication::translate("LocationSettingsPane", "Location saved."), false);
 }

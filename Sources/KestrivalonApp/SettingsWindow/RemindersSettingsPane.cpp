@@ -4,7 +4,6 @@
 
 #include "Localization/Countdown.h"
 #include "System/CalendarCheck.h"
-#include "SettingsWindow/PaneActions.h"
 #include "SettingsWindow/SettingBinding.h"
 #include "SettingsWindow/StepperControl.h"
 #include "SettingsWindow/SwitchControl.h"
@@ -168,10 +167,10 @@ RemindersSettingsPane::RemindersSettingsPane(SettingsContext& context, QWidget* 
     m_calendarSwitch->setEnabled(calendarAvailable);
     followSettings(model, m_calendarSwitch,
         [this](const AppSettings& settings) { m_calendarSwitch->setChecked(settings.calendarWarnings); });
-    connect(m_calendarSwitch, &SwitchControl::clicked, this, [this, &model, &actions = context.actions](bool on) {
+    connect(m_calendarSwitch, &SwitchControl::clicked, this, [this, &model](bool on) {
         if (on) {
             // The model asks for access and stores the answer; until then the switch shows off.
-            actions.enableCalendarWarnings();
+            model.enableCalendarWarnings();
         } else {
             changeSettings(model, [](AppSettings& settings) { settings.calendarWarnings = false; });
         }

@@ -12,7 +12,6 @@ class CalendarCheck;
 class Clock;
 class LaunchAtLogin;
 class LocationService;
-class PaneActions;
 class SettingsDesktop;
 class SystemEvents;
 class Updater;
@@ -28,7 +27,6 @@ struct SettingsContext {
     // Read by the reminder health check.
     AudioOutput& audioOutput;
     SettingsDesktop& desktop;
-    PaneActions& actions;
     // The model's clock and system events: the health check times its footer and runs after a wake.
     const Clock& clock;
     SystemEvents& systemEvents;

@@ -9,7 +9,6 @@
 #include <QSlider>
 
 #include "SettingsWindow/FormIcon.h"
-#include "SettingsWindow/PaneActions.h"
 #include "SettingsWindow/SettingBinding.h"
 #include "SettingsWindow/SwitchControl.h"
 #include "SettingsWindow/ToneLabel.h"
@@ -64,7 +63,7 @@ VolumeRow::VolumeRow(SettingsContext& context, QWidget* parent)
     });
     connect(m_slider, &QSlider::sliderReleased, this, &VolumeRow::store);
     connect(play, &FormSymbolButton::clicked, this, [this] {
-        m_context.actions.playPreview(ReminderSound::tone(m_context.model.settings().reminders.soundName()));
+        m_context.model.playSound(ReminderSound::tone(m_context.model.settings().reminders.soundName()), true);
     });
 }
 
@@ -87,7 +86,7 @@ void VolumeRow::store()
 {
     const double volume = static_cast<double>(m_slider->value()) / sliderSteps;
     changeSettings(m_context.model, [volume](AppSettings& settings) { settings.reminders.setSoundVolume(volume); });
-    m_context.actions.playPreview(ReminderSound::tone(m_context.model.settings().reminders.soundName()));
+    m_context.model.playSound(ReminderSound::tone(m_context.model.settings().reminders.soundName()), true);
 }
 
 FormSection* SoundSettingsSection::add(SettingsForm& form, SettingsContext& context)
@@ -121,7 +120,7 @@ FormSection* SoundSettingsSection::add(SettingsForm& form, SettingsContext& cont
         QCoreApplication::translate("SoundSettingsSection", "Preview", "Shows the pause screen as a preview"),
         pauseRow);
     QObject::connect(previewButton, &QPushButton::clicked, previewButton,
-        [&actions = context.actions] { actions.previewPauseScreen(); });
+        [&model = context.model] { model.previewPauseScreen(); });
     auto update = [&model, previewButton] { previewButton->setEnabled(model.status().has_value()); };
     update();
     QObject::connect(&model, &AppModel::statusChanged, previewButton, update);

@@ -40,9 +40,8 @@ namespace {
 // Only the onboarding among the windows, as the program makes it.
 class OnboardingWindows final : public AppWindows {
 public:
-    OnboardingWindows(AppModel& model, LocationService& locationService, WindowOpeners& openers,
-        CalendarCheck& calendarCheck)
-        : onboarding(model, locationService, calendarCheck, {}, [&openers](bool openAppNext) {
+    OnboardingWindows(AppModel& model, LocationService& locationService, WindowOpeners& openers)
+        : onboarding(model, locationService, {}, [&openers](bool openAppNext) {
             openers.onboardingFinished(openAppNext);
         })
     {
@@ -81,7 +80,7 @@ public:
                         inner(openAppNext);
                     };
                     auto made_ = std::make_unique<OnboardingWindows>(
-                        made, locationService, openers, model.calendarCheck);
+                        made, locationService, openers);
                     windows = made_.get();
                     return made_;
                 },
@@ -300,7 +299,7 @@ TEST(OnboardingFlowTest, TheCurrentLocationShowsOnlyFailuresAndItsIndicatorOnlyW
 {
     SettingsHarness harness;
     AppModel& model = harness.make();
-    OnboardingContext context{.model = model, .locationService = harness.locationService, .actions = *harness.actions};
+    OnboardingContext context{.model = model, .locationService = harness.locationService};
     LocationStep step(context, [] {});
     LocationFinder& finder = step.finder();
 

@@ -123,7 +123,7 @@ TEST(OnboardingViewTest, TheTitlesAreHeadingsForScreenReaders)
 {
     SettingsHarness harness(notchFixtures::at(14, 0), TimeZone::utc());
     AppModel& model = harness.make(modelFixtures::settingsAt(modelFixtures::london()));
-    OnboardingContext context{.model = model, .locationService = harness.locationService, .actions = *harness.actions};
+    OnboardingContext context{.model = model, .locationService = harness.locationService};
     OnboardingView view(context, [](bool) {});
     for (const int step : {0, 3}) {
         view.goTo(step);
@@ -192,7 +192,7 @@ TEST(OnboardingRenderTest, EveryStepInLightAndDarkEnglishAndArabic)
                                                       : modelFixtures::settingsAt(std::nullopt));
                 model.recompute(notchFixtures::at(14, 0));
                 OnboardingContext context{
-                    .model = model, .locationService = harness.locationService, .actions = *harness.actions};
+                    .model = model, .locationService = harness.locationService};
                 OnboardingView view(context, [](bool) {});
                 view.setPalette(palette);
                 view.setAutoFillBackground(true);
@@ -220,7 +220,7 @@ TEST(OnboardingViewTest, ThePlaceNameKeepsBesideItsPinInBothDirections)
         SettingsHarness harness(notchFixtures::at(14, 0), TimeZone::utc());
         AppModel& model = harness.make(modelFixtures::settingsAt(modelFixtures::london()));
         model.recompute(notchFixtures::at(14, 0));
-        OnboardingContext context{.model = model, .locationService = harness.locationService, .actions = *harness.actions};
+        OnboardingContext context{.model = model, .locationService = harness.locationService};
         LocationStep step(context, [] {});
         step.resize(560, 400);
         step.show();

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include "Localization/Localization.h"
 #include "SettingsWindow/GeneralSettingsPane.h"
@@ -118,8 +119,9 @@ TEST(GeneralPaneTest, ShortcutPickerWritesTheKeysAndTheSetupButtonAsksTheModel)
     EXPECT_EQ(harness.writes, 1);
     EXPECT_TRUE(pane.warningRow().isHidden()) << "the keys were not refused";
 
+    QSignalSpy setup(harness.model.model.get(), &AppModel::runSetupRequested);
     pane.runSetupButton().click();
-    EXPECT_EQ(harness.actions->setupRuns, 1);
+    EXPECT_EQ(setup.count(), 1);
 }
 
 TEST(GeneralPaneTest, EachReasonTheKeysFailGetsItsOwnWarning)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <QComboBox>
 #include <QSlider>
@@ -18,6 +20,7 @@
 #include "SettingsWindow/SwitchControl.h"
 #include "SettingsWindow/ToneLabel.h"
 #include "TestSupport/SettingsHarness.h"
+#include "TestSupport/WaitUntil.h"
 
 using namespace kestrivalon;
 
@@ -26,6 +29,16 @@ namespace {
 ReminderSound tone(const char* name)
 {
     return ReminderSound::tone(name);
+}
+
+// The tones the model's sound player was asked to play, in order.
+std::vector<std::string> played(const SettingsHarness& harness)
+{
+    std::vector<std::string> tones;
+    for (const FakeSoundPlayer::Play& play : harness.model.soundPlayer.plays) {
+        tones.push_back(play.tone);
+    }
+    return tones;
 }
 
 template <class Widget>
@@ -94,7 +107,7 @@ TEST(EachPrayerSectionTest, PickersWriteOnceAndPreviewATone)
     EXPECT_EQ(all->currentText(), QStringLiteral("Glass"));
     Q_EMIT all->activated(all->findText(QStringLiteral("Submarine")));
     EXPECT_EQ(harness.writes, 1);
-    EXPECT_EQ(harness.actions->previews, (std::vector<ReminderSound>{tone("Submarine")}));
+    EXPECT_EQ(played(harness), (std::vector<std::string>{"Submarine"}));
 
     QComboBox* asr = named<QComboBox>(page, QStringLiteral("Sound at Asr"));
     ASSERT_NE(asr, nullptr);
@@ -105,7 +118,7 @@ TEST(EachPrayerSectionTest, PickersWriteOnceAndPreviewATone)
     Q_EMIT asr->activated(asr->findText(QStringLiteral("Silent pulse")));
     EXPECT_TRUE(harness.settings().reminders.enabledPrayers().contains(PrayerName::asr));
     EXPECT_EQ(all->itemText(0), QStringLiteral("Different sounds"));
-    EXPECT_EQ(harness.actions->previews.size(), 1u) << "silence plays nothing";
+    EXPECT_EQ(played(harness).size(), 1u) << "silence plays nothing";
     EXPECT_EQ(harness.writes, 3);
 }
 
@@ -126,12 +139,12 @@ TEST(SoundSectionTest, ADragStoresOnceAtTheEndAndKeysStoreEachStep)
     slider.setSliderDown(false);
     EXPECT_EQ(harness.writes, 1);
     EXPECT_DOUBLE_EQ(harness.settings().reminders.soundVolume(), 0.4);
-    EXPECT_EQ(harness.actions->previews, (std::vector<ReminderSound>{tone("Glass")}));
+    EXPECT_EQ(played(harness), (std::vector<std::string>{"Glass"}));
 
     QTest::keyClick(&slider, Qt::Key_Right);
     EXPECT_EQ(harness.writes, 2);
     EXPECT_DOUBLE_EQ(harness.settings().reminders.soundVolume(), 0.41);
-    EXPECT_EQ(harness.actions->previews.size(), 2u);
+    EXPECT_EQ(played(harness).size(), 2u);
 
     EXPECT_EQ(VolumeRow::percent(0.125), 13);
     EXPECT_EQ(VolumeRow::percent(1.5), 100);
@@ -150,14 +163,12 @@ TEST(AlertsPaneTest, CalendarSwitchAsksForAccessAndGroupsFollowTheirSwitches)
     SwitchControl& calendar = pane.calendarSwitch();
     EXPECT_TRUE(calendar.isEnabled());
     calendar.click();
-    EXPECT_EQ(harness.actions->calendarRequests, 1);
+    EXPECT_EQ(harness.model.calendarCheck.accessRequests, 1);
     EXPECT_EQ(harness.writes, 0);
     EXPECT_FALSE(calendar.isChecked()) << "off until the model stores the answer";
-
-    AppSettings granted = harness.settings();
-    granted.calendarWarnings = true;
-    harness.model.model->setSettings(granted);
-    EXPECT_TRUE(calendar.isChecked());
+    // Access is granted in a later turn of the event loop; the model stores it and the switch follows.
+    ASSERT_TRUE(waitUntil([&] { return calendar.isChecked(); }));
+    EXPECT_TRUE(harness.settings().calendarWarnings);
     calendar.click();
     EXPECT_FALSE(harness.settings().calendarWarnings);
     EXPECT_TRUE(harness.settings().calendarShowsTitles) << "titles keep their value";

@@ -11,7 +11,6 @@
 
 #include "Location/Gazetteer.h"
 #include "Location/LocationService.h"
-#include "SettingsWindow/PaneActions.h"
 #include "SettingsWindow/SettingsContext.h"
 #include "SettingsWindow/SettingsDesktop.h"
 #include "TestSupport/FakeLaunchAtLogin.h"
@@ -54,41 +53,6 @@ public:
     bool soundSettingsAvailable = true;
 };
 
-// Records the panes' model operations; setting a place and the recommendation still reach the
-// model through the real actions, so the panes see their outcome.
-class RecordingPaneActions final : public PaneActions {
-public:
-    RecordingPaneActions(AppModel& model, CalendarCheck& calendarCheck)
-        : m_real(model, calendarCheck)
-    {
-    }
-
-    void playPreview(const ReminderSound& sound) override { previews.push_back(sound); }
-    void previewPauseScreen() override { ++pausePreviews; }
-    void setLocation(const Location& location) override
-    {
-        locations.push_back(location);
-        m_real.setLocation(location);
-    }
-    void applyRecommendedSettings() override
-    {
-        ++recommendations;
-        m_real.applyRecommendedSettings();
-    }
-    void enableCalendarWarnings() override { ++calendarRequests; }
-    void runSetup() override { ++setupRuns; }
-
-    std::vector<ReminderSound> previews;
-    std::vector<Location> locations;
-    int pausePreviews = 0;
-    int recommendations = 0;
-    int calendarRequests = 0;
-    int setupRuns = 0;
-
-private:
-    ModelPaneActions m_real;
-};
-
 // A model on fakes and every service the settings panes reach, with a count of the settings
 // writes that changed something.
 class SettingsHarness {
@@ -106,7 +70,6 @@ public:
         }
         AppModel& made = model.make();
         QObject::connect(&made, &AppModel::settingsChanged, [this] { ++writes; });
-        actions = std::make_unique<RecordingPaneActions>(made, model.calendarCheck);
         return made;
     }
 
@@ -120,7 +83,6 @@ public:
             .calendarCheck = model.calendarCheck,
             .audioOutput = model.audioOutput,
             .desktop = desktop,
-            .actions = *actions,
             .clock = model.clock,
             .systemEvents = model.events,
             .backgroundReads = backgroundReads,
@@ -137,7 +99,6 @@ public:
     FakeLaunchAtLogin launchAtLogin;
     FakeUpdater updater;
     FakeSettingsDesktop desktop;
-    std::unique_ptr<RecordingPaneActions> actions;
     int writes = 0;
     bool reduceMotion = false;
     // Last, so that it goes first and waits for a health check's read of the fakes above.
