@@ -190,6 +190,8 @@ public:
         friend bool operator==(const PauseScreenWindow&, const PauseScreenWindow&) = default;
     };
     PauseScreenWindow pauseScreenWindow(const Reminder& reminder) const;
+    // Whether the notch shows the alert of the reminder with this identifier.
+    bool notchShowsAlert(const std::string& reminderId) const;
     // Asks for the pause screen as a preview: of the prayer on today's schedule, or of the
     // current (else next) prayer when none or sunrise is given. Nothing without a status.
     void previewPauseScreen(std::optional<PrayerName> prayer = std::nullopt);

@@ -330,6 +330,12 @@ void AppModel::showPrayerTimes()
     setState(m_storedSettings.location ? NotchState::expanded() : NotchState::collapsed());
 }
 
+bool AppModel::notchShowsAlert(const std::string& reminderId) const
+{
+    return m_notchState.kind() == NotchState::Case::alert && m_notchState.reminder()
+        && m_notchState.reminder()->id == reminderId;
+}
+
 AppModel::PauseScreenWindow AppModel::pauseScreenWindow(const Reminder& reminder) const
 {
     PrayerEvent event = reminder.event();

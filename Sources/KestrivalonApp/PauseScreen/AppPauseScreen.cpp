@@ -1,13 +1,10 @@
 #include "PauseScreen/AppPauseScreen.h"
 
-#include "PauseScreen/AppPauseScreenModel.h"
-
 namespace kestrivalon {
 
 AppPauseScreen::AppPauseScreen(AppModel& model, PauseScreenController::Services services, QObject* parent)
     : QObject(parent)
-    , m_link(std::make_unique<AppPauseScreenModel>(model))
-    , m_controller(std::make_unique<PauseScreenController>(*m_link, std::move(services)))
+    , m_controller(std::make_unique<PauseScreenController>(model, std::move(services)))
 {
 }
 

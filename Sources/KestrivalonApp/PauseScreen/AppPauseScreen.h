@@ -9,7 +9,6 @@
 namespace kestrivalon {
 
 class AppModel;
-class AppPauseScreenModel;
 
 // The application's pause screen: the controller on the application model. The program's
 // windows make one and send the model's `pauseScreenRequested` to `show`.
@@ -25,7 +24,6 @@ public:
     PauseScreenController& controller() const { return *m_controller; }
 
 private:
-    std::unique_ptr<AppPauseScreenModel> m_link;
     std::unique_ptr<PauseScreenController> m_controller;
 };
 

@@ -12,7 +12,7 @@
 #include "PauseScreen/PauseColumn.h"
 #include "PauseScreen/PauseInk.h"
 #include "PauseScreen/PauseLabel.h"
-#include "PauseScreen/PauseScreenModel.h"
+#include "Model/AppModel.h"
 #include "PauseScreen/RiseIn.h"
 #include "PauseScreen/VerseBlock.h"
 #include "PauseScreen/WindowBar.h"
@@ -34,7 +34,7 @@ Date nextWholeMinute(Date date)
 
 } // namespace
 
-PauseAskView::PauseAskView(PauseScreenModel& model, PauseScreenState& state, PauseScreenActions actions,
+PauseAskView::PauseAskView(AppModel& model, PauseScreenState& state, PauseScreenActions actions,
     PauseScreenEnvironment environment, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
@@ -53,7 +53,7 @@ PauseAskView::PauseAskView(PauseScreenModel& model, PauseScreenState& state, Pau
         refresh(m_environment.clock.now());
         armMinuteTimer();
     });
-    connect(&m_model, &PauseScreenModel::settingsChanged, this, [this] { build(m_environment.clock.now()); });
+    connect(&m_model, &AppModel::settingsChanged, this, [this] { build(m_environment.clock.now()); });
     build(m_environment.clock.now());
     m_column->riseIn().start();
     armMinuteTimer();

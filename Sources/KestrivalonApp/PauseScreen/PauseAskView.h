@@ -12,7 +12,7 @@
 namespace kestrivalon {
 
 class PauseColumn;
-class PauseScreenModel;
+class AppModel;
 class WallClockTimer;
 
 // The question of a pause screen: the prayer's name, a line on the moment, the rak'ahs, the bar
@@ -27,7 +27,7 @@ public:
     enum Row { eyebrow, title, subtitle, summary, bar, verse, buttons, rowCount };
     static constexpr double modeChangeDuration = 0.4;
 
-    PauseAskView(PauseScreenModel& model, PauseScreenState& state, PauseScreenActions actions,
+    PauseAskView(AppModel& model, PauseScreenState& state, PauseScreenActions actions,
         PauseScreenEnvironment environment, QWidget* parent = nullptr);
 
     // The mode the question was last laid out in.
@@ -46,7 +46,7 @@ private:
     void armMinuteTimer();
     void fadeIn();
 
-    PauseScreenModel& m_model;
+    AppModel& m_model;
     PauseScreenState& m_state;
     PauseScreenActions m_actions;
     PauseScreenEnvironment m_environment;

@@ -10,7 +10,7 @@
 #include "Design/Motion.h"
 #include "Model/AppSettings.h"
 #include "PauseScreen/PauseContent.h"
-#include "PauseScreen/PauseScreenModel.h"
+#include "Model/AppModel.h"
 #include "PauseScreen/PauseScreenPanel.h"
 #include "PauseScreen/PauseScreenView.h"
 #include "System/FullScreenDetector.h"
@@ -39,7 +39,7 @@ void fade(PauseScreenPanel* panel, double from, double to, const TimingCurve& cu
 
 } // namespace
 
-PauseScreenController::PauseScreenController(PauseScreenModel& model, Services services, QObject* parent)
+PauseScreenController::PauseScreenController(AppModel& model, Services services, QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_services(std::move(services))
@@ -48,7 +48,7 @@ PauseScreenController::PauseScreenController(PauseScreenModel& model, Services s
     connect(m_closeTimer, &WallClockTimer::fired, this, &PauseScreenController::close);
     // The re-check of the alert runs after the change has been handled, so an answer that
     // changes the notch first and the phase right after is seen with its new phase.
-    connect(&m_model, &PauseScreenModel::notchStateChanged, this, [this] {
+    connect(&m_model, &AppModel::notchStateChanged, this, [this] {
         if (const auto generation = m_watching) {
             QMetaObject::invokeMethod(
                 this, [this, generation = *generation] { watchAlert(generation); }, Qt::QueuedConnection);
@@ -108,10 +108,10 @@ void PauseScreenController::show(
     removePanelsNow();
     m_closeTimer->cancel();
 
-    const PauseScreenModel::Window window = m_model.pauseScreenWindow(reminder);
+    const AppModel::PauseScreenWindow window = m_model.pauseScreenWindow(reminder);
     const Mode chosenMode = mode.value_or(PauseScreenState::startingMode(reminder, isPreview, m_services.clock.now()));
     const PauseVariant chosenVariant
-        = variant.value_or(PauseVariant::resolve(window.event, m_model.isRamadanCountdownRunning()));
+        = variant.value_or(PauseVariant::resolve(window.event, m_model.ramadan().has_value()));
     m_state = std::make_shared<PauseScreenState>(PauseScreenState::Values{
         .reminder = reminder,
         .isPreview = isPreview,

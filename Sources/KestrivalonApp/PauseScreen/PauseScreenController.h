@@ -23,7 +23,7 @@ namespace kestrivalon {
 class Clock;
 class FullScreenDetector;
 class HotKeys;
-class PauseScreenModel;
+class AppModel;
 class PauseScreenPanel;
 class Scheduler;
 class WallClockTimer;
@@ -58,7 +58,7 @@ public:
     static constexpr double fadeOutDuration = 0.3;
     static constexpr double reducedFadeDuration = 0.16;
 
-    PauseScreenController(PauseScreenModel& model, Services services, QObject* parent = nullptr);
+    PauseScreenController(AppModel& model, Services services, QObject* parent = nullptr);
     ~PauseScreenController() override;
 
     // Shows the pause screen for the reminder, unless it is off, already up for the same
@@ -105,7 +105,7 @@ private:
     bool reduceMotion() const;
     void setCovering(bool covering);
 
-    PauseScreenModel& m_model;
+    AppModel& m_model;
     Services m_services;
     std::shared_ptr<PauseScreenState> m_state;
     std::vector<QPointer<PauseScreenPanel>> m_panels;

@@ -16,7 +16,7 @@
 #include "PauseScreen/PauseInk.h"
 #include "PauseScreen/PauseLabel.h"
 #include "PauseScreen/PauseScenery.h"
-#include "PauseScreen/PauseScreenModel.h"
+#include "Model/AppModel.h"
 #include "PauseScreen/PauseTexts.h"
 #include "PauseScreen/PauseTopBar.h"
 #include "PauseScreen/PrayerTile.h"
@@ -34,7 +34,7 @@ PauseLabel* label(const QString& text, double size, QFont::Weight weight, Adapti
 
 } // namespace
 
-PauseScreenView::PauseScreenView(PauseScreenModel& model, PauseScreenState& state, PauseScreenActions actions,
+PauseScreenView::PauseScreenView(AppModel& model, PauseScreenState& state, PauseScreenActions actions,
     PauseScreenEnvironment environment, QWidget* parent)
     : QWidget(parent)
     , m_model(model)

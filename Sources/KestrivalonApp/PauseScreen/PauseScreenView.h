@@ -13,7 +13,7 @@
 namespace kestrivalon {
 
 class PauseScenery;
-class PauseScreenModel;
+class AppModel;
 class PauseTopBar;
 class RiseIn;
 
@@ -34,7 +34,7 @@ public:
     static constexpr double phaseChangeDuration = 0.24;
     static constexpr double reducedPhaseChangeDuration = 0.16;
 
-    PauseScreenView(PauseScreenModel& model, PauseScreenState& state, PauseScreenActions actions,
+    PauseScreenView(AppModel& model, PauseScreenState& state, PauseScreenActions actions,
         PauseScreenEnvironment environment, QWidget* parent = nullptr);
 
     // Dark whatever the desktop's appearance, or (none) following it.
@@ -62,7 +62,7 @@ private:
     QWidget* prayedView();
     void placeChildren();
 
-    PauseScreenModel& m_model;
+    AppModel& m_model;
     PauseScreenState& m_state;
     PauseScreenActions m_actions;
     PauseScreenEnvironment m_environment;

@@ -19,7 +19,6 @@
 #include "AppWindow/AppWindowController.h"
 #include "AppWindow/TodayView.h"
 #include "Design/QuranFont.h"
-#include "FakePauseScreenModel.h"
 #include "Localization/Localization.h"
 #include "Notch/AlertView.h"
 #include "Notch/ExpandedPanel.h"
@@ -117,9 +116,8 @@ void pauseScreen(const Look& look)
     // 2026-05-08, a Friday, 13:00 UTC.
     const Date prayerTime = Date::fromUnixSeconds(1'778'245'200.0);
     const LocalDay friday(2026, 5, 8);
-    FakeClock clock(prayerTime + 5);
-    FakeScheduler scheduler(clock);
-    FakePauseScreenModel model;
+    ModelHarness harness(prayerTime + 5);
+    AppModel& model = harness.make();
     const std::tuple<PauseVariant, PrayerName, Phase, const char*> showings[] = {
         {PauseVariant::prayer(PrayerName::fajr), PrayerName::fajr, Phase::ask(), "fajr-ask"},
         {PauseVariant::jumuah(), PrayerName::dhuhr, Phase::ask(), "jumuah-ask"},
@@ -142,7 +140,7 @@ void pauseScreen(const Look& look)
             .phase = Phase::ask(),
         });
         state.setPhase(phase);
-        PauseScreenView view(model, state, {}, {.clock = clock, .scheduler = scheduler, .reduceMotion = false});
+        PauseScreenView view(model, state, {}, {.clock = harness.clock, .scheduler = harness.scheduler, .reduceMotion = false});
         view.setForcedAppearance(Appearance::light);
         showLaidOut(view, {1440, 900});
         view.finishEntrance();

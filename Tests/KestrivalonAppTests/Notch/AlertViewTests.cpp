@@ -39,29 +39,6 @@ AlertView::Context contextAt(Date now, bool ramadan = false, bool discreet = fal
     };
 }
 
-// A started model in London whose alert for the prayer has just come with its sound; the
-// prayers before it are marked, so no question waits.
-struct AlertingModel {
-    AlertingModel(AppSettings settings, Date onDay, PrayerName prayer)
-    {
-        const DaySchedule day = scheduleOn(settings, onDay);
-        at = day.time(prayer);
-        harness = std::make_unique<ModelHarness>(at - 30);
-        startModel(*harness, settings);
-        for (const PrayerName before : {PrayerName::fajr, PrayerName::dhuhr, PrayerName::asr}) {
-            if (day.time(before) < at) {
-                model().setMark(PrayerAnswer::prayed, before, day.day);
-            }
-        }
-        harness->runUntil(at + 1);
-    }
-    AppModel& model() const { return *harness->model; }
-    const Reminder& alert() const { return *model().notchState().reminder(); }
-
-    Date at;
-    std::unique_ptr<ModelHarness> harness;
-};
-
 class AlertViewTest : public testing::Test {
 protected:
     AlertViewTest() { Localization::install(); }

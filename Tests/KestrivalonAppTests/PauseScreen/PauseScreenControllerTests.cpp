@@ -1,55 +1,92 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <QCoreApplication>
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
-#include "FakePauseScreenModel.h"
 #include "PauseScreen/PauseScreenController.h"
 #include "PauseScreen/PauseScreenPanel.h"
 #include "PauseScreen/PauseScreenView.h"
+#include "PrayerFixtures.h"
 #include "TestSupport/FakeFullScreenDetector.h"
 #include "TestSupport/FakeHotKeys.h"
-#include "TestSupport/FakeScheduler.h"
+#include "TestSupport/ModelScenario.h"
 
 using namespace kestrivalon;
+using fixtures::utc;
 using Mode = PauseScreenState::Mode;
 using Phase = PauseScreenState::Phase;
-using Calls = std::vector<std::string>;
 
 namespace {
 
-// 2026-05-06 (a Wednesday) 13:00 UTC: Dhuhr, its time ending three hours later.
-const Date dhuhrTime = Date::fromUnixSeconds(1'778'072'400.0);
-const LocalDay wednesday(2026, 5, 6);
+// 2026-05-06, a Wednesday in London.
+const Date wednesday = utc(2026, 5, 6, 12, 0);
 
-Reminder reminderFor(PrayerName prayer, ReminderKind kind = ReminderKind::prayerTime, Date prayerDate = dhuhrTime)
-{
-    return Reminder{Reminder::makeID(wednesday, prayer, kind), kind, prayer, prayerDate, prayerDate, wednesday};
-}
+// What the model shows and keeps after the pause screen answered it: the notch's state, whether
+// the reminder's sound plays, and the tracker's mark of the prayer.
+struct ModelAfter {
+    std::string notch;
+    bool sounding = false;
+    std::optional<PrayerAnswer> mark;
 
+    friend bool operator==(const ModelAfter&, const ModelAfter&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const ModelAfter& after)
+    {
+        return out << after.notch << (after.sounding ? ", sounding" : ", silent") << ", mark "
+                   << (after.mark ? std::string(rawValue(*after.mark)) : std::string("none"));
+    }
+};
+
+// The pause screen's controller over a started model in London whose notch shows a prayer's alert
+// with its sound, on the model's own fake clock and scheduler.
 class PauseScreenControllerTest : public ::testing::Test {
 protected:
-    PauseScreenControllerTest()
+    PauseScreenControllerTest() { begin(); }
+
+    // Starts anew: a model at the prayer's alert and a controller over it.
+    void begin(PrayerName prayer = PrayerName::dhuhr, AppSettings settings = londonSettings())
     {
-        model.endsAt = dhuhrTime + 3 * 3600;
-        controller = std::make_unique<PauseScreenController>(model,
-            PauseScreenController::Services{.clock = clock, .scheduler = scheduler, .fullScreen = fullScreen,
-                .hotKeys = &hotKeys, .reduceMotion = {}});
+        controller.reset();
+        alerting = std::make_unique<AlertingModel>(settings, wednesday, prayer);
+        ASSERT_EQ(model().notchState().kind(), NotchState::Case::alert);
+        alert = alerting->alert();
+        controller = std::make_unique<PauseScreenController>(model(),
+            PauseScreenController::Services{.clock = harness().clock, .scheduler = harness().scheduler,
+                .fullScreen = fullScreen, .hotKeys = &hotKeys, .reduceMotion = {}});
     }
 
-    // Shows a prayer-time reminder whose alert the notch shows.
-    Reminder showAlerted(PrayerName prayer = PrayerName::dhuhr, bool isPreview = false)
+    static AppSettings londonSettings() { return modelFixtures::settingsAt(modelFixtures::london()); }
+    static AppSettings inRamadan()
     {
-        const Reminder reminder = reminderFor(prayer);
-        model.notchAlertId = reminder.id;
-        controller->show(reminder, isPreview);
-        return reminder;
+        AppSettings settings = londonSettings();
+        settings.ramadan.setMode(RamadanSettings::Mode::on);
+        return settings;
     }
+
+    AppModel& model() const { return alerting->model(); }
+    ModelHarness& harness() const { return *alerting->harness; }
+
+    // Shows the reminder whose alert the notch shows.
+    Reminder showAlerted(bool isPreview = false)
+    {
+        controller->show(*alert, isPreview);
+        return *alert;
+    }
+
+    ModelAfter after() const
+    {
+        return {describe(model().notchState()), harness().soundPlayer.playing,
+            model().prayerLog().answer(alert->event())};
+    }
+    // The model as the alert left it: nothing answered.
+    ModelAfter untouched() const { return {describe(NotchState::alert(*alert)), true, std::nullopt}; }
+    // The alert gone without an answer recorded.
+    static ModelAfter stopped() { return {"collapsed", false, std::nullopt}; }
 
     std::vector<PauseScreenPanel*> livePanels() const
     {
@@ -62,13 +99,14 @@ protected:
         return panels;
     }
 
-    FakeClock clock{dhuhrTime + 5};
-    FakeScheduler scheduler{clock};
     FakeFullScreenDetector fullScreen;
     FakeHotKeys hotKeys;
-    FakePauseScreenModel model;
+    std::unique_ptr<AlertingModel> alerting;
+    std::optional<Reminder> alert;
     std::unique_ptr<PauseScreenController> controller;
 };
+
+} // namespace
 
 TEST_F(PauseScreenControllerTest, ShowsOnePanelPerScreenWithTheQuestionAndGrabsEscape)
 {
@@ -76,7 +114,8 @@ TEST_F(PauseScreenControllerTest, ShowsOnePanelPerScreenWithTheQuestionAndGrabsE
     ASSERT_NE(controller->state(), nullptr);
     EXPECT_EQ(controller->state()->phase(), Phase::ask());
     EXPECT_EQ(controller->state()->mode(), Mode::adhan);
-    EXPECT_EQ(controller->state()->endsAt(), model.endsAt);
+    ASSERT_TRUE(model().pauseScreenWindow(reminder).endsAt);
+    EXPECT_EQ(controller->state()->endsAt(), model().pauseScreenWindow(reminder).endsAt);
     EXPECT_EQ(livePanels().size(), static_cast<std::size_t>(QGuiApplication::screens().size()));
     for (PauseScreenPanel* panel : livePanels()) {
         EXPECT_TRUE(panel->isVisible());
@@ -88,24 +127,26 @@ TEST_F(PauseScreenControllerTest, ShowsOnePanelPerScreenWithTheQuestionAndGrabsE
     EXPECT_EQ(controller->state(), nullptr);
     EXPECT_TRUE(controller->panels().empty());
     EXPECT_FALSE(hotKeys.isRegistered(HotKeys::pauseScreenEscapeId));
-    EXPECT_TRUE(model.calls.empty());
+    EXPECT_EQ(after(), untouched());
 }
 
 TEST_F(PauseScreenControllerTest, WhatKeepsARealShowingAwayButNotAPreview)
 {
     // The setting off, a full-screen application in front, the same reminder already up.
-    model.appSettings.pauseScreen = false;
-    controller->show(reminderFor(PrayerName::dhuhr), false);
+    AppSettings off = londonSettings();
+    off.pauseScreen = false;
+    begin(PrayerName::dhuhr, off);
+    showAlerted();
     EXPECT_EQ(controller->state(), nullptr);
-    controller->show(reminderFor(PrayerName::dhuhr), true);
+    showAlerted(true);
     EXPECT_NE(controller->state(), nullptr);
     controller->close();
 
-    model.appSettings.pauseScreen = true;
+    begin();
     fullScreen.unlisted = true;
-    controller->show(reminderFor(PrayerName::dhuhr), false);
+    showAlerted();
     EXPECT_EQ(controller->state(), nullptr);
-    controller->show(reminderFor(PrayerName::dhuhr), true);
+    showAlerted(true);
     EXPECT_NE(controller->state(), nullptr);
     controller->close();
 
@@ -123,128 +164,144 @@ TEST_F(PauseScreenControllerTest, AReminderBackAfterItClosedShowsAgainAsAReminde
 {
     const Reminder reminder = showAlerted();
     controller->close();
-    clock.current = dhuhrTime + 600;
+    harness().clock.current = reminder.prayerDate + 600;
     controller->show(reminder, false);
     ASSERT_NE(controller->state(), nullptr);
     EXPECT_EQ(controller->state()->mode(), Mode::reminder);
 
-    // Another reminder replaces the showing at once; the old watch is gone with it.
-    const Reminder asr = reminderFor(PrayerName::asr);
-    model.notchAlertId = asr.id;
-    controller->show(asr, false);
+    // Another reminder replaces the showing at once, and the new showing watches its own alert.
+    begin(PrayerName::asr);
+    controller->show(reminder, false);
+    showAlerted();
     ASSERT_NE(controller->state(), nullptr);
-    EXPECT_EQ(controller->state()->reminder().id, asr.id);
-    model.setNotchAlert(std::nullopt);
+    EXPECT_EQ(controller->state()->reminder().id, alert->id);
+    model().stopAlert();
     QCoreApplication::processEvents();
-    EXPECT_EQ(controller->state(), nullptr) << "the new showing watches its own alert";
+    EXPECT_EQ(controller->state(), nullptr);
 }
 
 TEST_F(PauseScreenControllerTest, TheVariantAndEndOfTimeModeComeFromTheModel)
 {
-    model.ramadan = true;
-    const Reminder maghrib = reminderFor(PrayerName::maghrib);
-    model.notchAlertId = maghrib.id;
-    controller->show(maghrib, false);
+    begin(PrayerName::maghrib, inRamadan());
+    ASSERT_TRUE(model().ramadan());
+    showAlerted();
     ASSERT_NE(controller->state(), nullptr);
     EXPECT_EQ(controller->state()->variant(), PauseVariant::iftar());
 
-    const Reminder ending = reminderFor(PrayerName::asr, ReminderKind::endOfTime);
+    const Reminder ending{Reminder::makeID(alert->day, PrayerName::asr, ReminderKind::endOfTime),
+        ReminderKind::endOfTime, PrayerName::asr, alert->prayerDate, alert->prayerDate, alert->day};
     controller->show(ending, false);
     ASSERT_NE(controller->state(), nullptr);
     EXPECT_EQ(controller->state()->mode(), Mode::ending);
     // An end-of-time showing is not tied to a notch alert.
-    model.setNotchAlert(std::nullopt);
+    model().stopAlert();
     QCoreApplication::processEvents();
     EXPECT_NE(controller->state(), nullptr);
 }
 
-struct AnswerCase {
-    const char* name;
-    std::function<void(PauseScreenController&)> answer;
-    Phase::Kind phase;
-    double closesAfter;
-    Calls calls;
-};
-
-TEST_F(PauseScreenControllerTest, EachAnswerCallsTheModelShowsItsPhaseAndClosesLater)
+TEST_F(PauseScreenControllerTest, EachAnswerReachesTheModelShowsItsPhaseAndClosesLater)
 {
-    const std::vector<AnswerCase> cases{
-        {"going", &PauseScreenController::going, Phase::Kind::going, 3.2, {"goingToPray 2026-05-06.dhuhr.prayerTime"}},
-        {"prayed", &PauseScreenController::prayed, Phase::Kind::prayed, 20,
-            {"markPrayed 2026-05-06.dhuhr.prayerTime with event"}},
-        {"snooze", &PauseScreenController::snooze, Phase::Kind::snoozed, 2.4, {"snooze default"}},
+    struct Case {
+        const char* name;
+        void (PauseScreenController::*answer)();
+        Phase::Kind phase;
+        double closesAfter;
+        ModelAfter after;
     };
-    for (const AnswerCase& answer : cases) {
-        model.calls.clear();
+    const std::vector<Case> cases{
+        {"going", &PauseScreenController::going, Phase::Kind::going, 3.2, stopped()},
+        {"prayed", &PauseScreenController::prayed, Phase::Kind::prayed, 20, {"collapsed", false, PrayerAnswer::prayed}},
+        {"snooze", &PauseScreenController::snooze, Phase::Kind::snoozed, 2.4, stopped()},
+    };
+    for (const Case& answer : cases) {
+        begin();
         showAlerted();
-        answer.answer(*controller);
+        (controller.get()->*answer.answer)();
         ASSERT_NE(controller->state(), nullptr) << answer.name;
         EXPECT_EQ(controller->state()->phase().kind(), answer.phase) << answer.name;
-        EXPECT_EQ(model.calls, answer.calls) << answer.name;
+        EXPECT_EQ(after(), answer.after) << answer.name;
         ASSERT_TRUE(controller->closeDate()) << answer.name;
         // Dates are seconds since 2001 in a double: adding 3.2 to one of them keeps about seven decimals.
-        EXPECT_NEAR(*controller->closeDate() - clock.current, answer.closesAfter, 1e-6) << answer.name;
+        EXPECT_NEAR(*controller->closeDate() - harness().clock.now(), answer.closesAfter, 1e-6) << answer.name;
         // A second answer outside the question does nothing.
         controller->going();
         controller->prayed();
         controller->snooze();
-        EXPECT_EQ(model.calls, answer.calls) << answer.name;
-        scheduler.advance(answer.closesAfter);
+        EXPECT_EQ(after(), answer.after) << answer.name;
+        harness().runFor(answer.closesAfter);
         EXPECT_EQ(controller->state(), nullptr) << answer.name;
     }
+
+    // What comes of it later: going asks about the prayer after ten minutes, a snooze brings the
+    // alert back after the set minutes.
+    begin();
+    showAlerted();
+    controller->going();
+    harness().runFor(600);
+    EXPECT_EQ(describe(model().notchState()), "question dhuhr " + alert->day.description());
+
+    begin();
+    showAlerted();
+    controller->snooze();
+    harness().runFor(static_cast<double>(model().settings().reminders.snoozeMinutes()) * 60 + 1);
+    EXPECT_EQ(model().notchState().kind(), NotchState::Case::alert);
 }
 
 TEST_F(PauseScreenControllerTest, APreviewRecordsNothingYetMovesOnAndCloses)
 {
     for (const auto answer : {&PauseScreenController::going, &PauseScreenController::prayed,
              &PauseScreenController::snooze, &PauseScreenController::notNow}) {
-        model.notchAlertId.reset();
-        controller->show(reminderFor(PrayerName::dhuhr), true);
+        showAlerted(true);
         ASSERT_NE(controller->state(), nullptr);
         (controller.get()->*answer)();
-        scheduler.advance(30);
+        harness().runFor(30);
         EXPECT_EQ(controller->state(), nullptr);
+        EXPECT_EQ(after(), untouched());
     }
-    EXPECT_TRUE(model.calls.empty()) << model.calls.front();
 }
 
 TEST_F(PauseScreenControllerTest, GoingAtTheIftarSnoozesTheAlertForAQuarterHour)
 {
-    model.ramadan = true;
-    showAlerted(PrayerName::maghrib);
+    begin(PrayerName::maghrib, inRamadan());
+    showAlerted();
     controller->going();
-    EXPECT_EQ(model.calls, Calls{"snooze 15"});
+    EXPECT_EQ(after(), stopped());
     ASSERT_NE(controller->state(), nullptr);
-    EXPECT_EQ(controller->state()->phase(), Phase::going(clock.current + 900));
+    EXPECT_EQ(controller->state()->phase(), Phase::going(harness().clock.now() + 900));
+    harness().runFor(900 + 1);
+    EXPECT_EQ(model().notchState().kind(), NotchState::Case::alert) << "the alert comes back";
 
     // Without the alert in the notch the screen simply closes.
-    controller->close();
-    model.calls.clear();
-    showAlerted(PrayerName::maghrib);
-    model.notchAlertId = std::string("another");
+    begin(PrayerName::maghrib, inRamadan());
+    showAlerted();
+    model().stopAlert();
     controller->going();
     EXPECT_EQ(controller->state(), nullptr);
-    EXPECT_TRUE(model.calls.empty());
+    harness().runFor(900 + 1);
+    EXPECT_EQ(after(), stopped()) << "nothing was snoozed";
 }
 
 TEST_F(PauseScreenControllerTest, AfterThePrayersTimeGoingIsLateAndSnoozeDoesNothing)
 {
-    showAlerted();
-    clock.current = *model.endsAt;
+    const Reminder reminder = showAlerted();
+    // The prayer's time ends; no timer has run yet.
+    harness().clock.current = *model().pauseScreenWindow(reminder).endsAt;
     controller->snooze();
     EXPECT_EQ(controller->state()->phase(), Phase::ask());
+    EXPECT_EQ(after(), untouched());
     controller->going();
-    EXPECT_EQ(model.calls, Calls{"prayingLate dhuhr"});
     EXPECT_EQ(controller->state()->phase(), Phase::going());
+    EXPECT_EQ(after(), stopped());
 }
 
 TEST_F(PauseScreenControllerTest, SnoozeWithoutTheAlertClosesAndSnoozesNothing)
 {
     showAlerted();
-    model.notchAlertId.reset();
+    model().stopAlert();
     controller->snooze();
     EXPECT_EQ(controller->state(), nullptr);
-    EXPECT_TRUE(model.calls.empty());
+    harness().runFor(static_cast<double>(model().settings().reminders.snoozeMinutes()) * 60 + 1);
+    EXPECT_EQ(after(), stopped());
 }
 
 TEST_F(PauseScreenControllerTest, NotNowStopsTheAlertItShowsOrTheEndOfTime)
@@ -252,13 +309,16 @@ TEST_F(PauseScreenControllerTest, NotNowStopsTheAlertItShowsOrTheEndOfTime)
     showAlerted();
     controller->notNow();
     EXPECT_EQ(controller->state(), nullptr);
-    EXPECT_EQ(model.calls, Calls{"stopAlert"});
+    EXPECT_EQ(after(), stopped());
 
-    model.calls.clear();
-    model.notchAlertId.reset();
-    controller->show(reminderFor(PrayerName::asr, ReminderKind::endOfTime), false);
+    // An end-of-time showing stops the sound it came with.
+    model().playSound(ReminderSound::tone("Glass"), false);
+    ASSERT_TRUE(harness().soundPlayer.playing);
+    controller->show(Reminder{Reminder::makeID(alert->day, PrayerName::dhuhr, ReminderKind::endOfTime),
+                         ReminderKind::endOfTime, PrayerName::dhuhr, alert->prayerDate, alert->prayerDate, alert->day},
+        false);
     controller->notNow();
-    EXPECT_EQ(model.calls, Calls{"stopAlert"});
+    EXPECT_FALSE(harness().soundPlayer.playing);
 }
 
 TEST_F(PauseScreenControllerTest, EscapeIsNotNowDuringTheQuestionAndAPlainCloseAfter)
@@ -267,32 +327,32 @@ TEST_F(PauseScreenControllerTest, EscapeIsNotNowDuringTheQuestionAndAPlainCloseA
     // The grabbed key, as when the window manager keeps the focus elsewhere.
     hotKeys.press(HotKeys::pauseScreenEscapeId);
     EXPECT_EQ(controller->state(), nullptr);
-    EXPECT_EQ(model.calls, Calls{"stopAlert"});
+    EXPECT_EQ(after(), stopped());
 
-    model.calls.clear();
+    begin();
     showAlerted();
-    controller->going();
-    model.calls.clear();
+    controller->prayed();
+    const ModelAfter prayed = after();
     ASSERT_FALSE(livePanels().empty());
     // The focused panel's own key.
     ASSERT_TRUE(livePanels().front()->onEscape);
     livePanels().front()->onEscape();
     EXPECT_EQ(controller->state(), nullptr);
-    EXPECT_TRUE(model.calls.empty());
+    EXPECT_EQ(after(), prayed);
 }
 
 TEST_F(PauseScreenControllerTest, TheAlertGoingFromTheNotchClosesTheQuestionOnly)
 {
     showAlerted();
-    model.setNotchAlert(std::string("something else"));
+    model().stopAlert();
     EXPECT_NE(controller->state(), nullptr) << "the check waits for the change to be handled";
     QCoreApplication::processEvents();
     EXPECT_EQ(controller->state(), nullptr);
 
     // Once answered, the alert may go: the delayed close ends the showing.
+    begin();
     showAlerted();
     controller->going();
-    model.setNotchAlert(std::nullopt);
     QCoreApplication::processEvents();
     EXPECT_NE(controller->state(), nullptr);
 }
@@ -301,20 +361,21 @@ TEST_F(PauseScreenControllerTest, OpenTasbihClosesAndOpensTheNotchTasbih)
 {
     showAlerted();
     controller->prayed();
-    model.calls.clear();
     controller->openTasbih();
     EXPECT_EQ(controller->state(), nullptr);
-    EXPECT_EQ(model.calls, Calls{"openTasbih"});
+    EXPECT_EQ(model().notchState(), NotchState::tasbih());
 
-    model.calls.clear();
-    showAlerted(PrayerName::dhuhr, true);
+    begin();
+    showAlerted(true);
     controller->openTasbih();
-    EXPECT_TRUE(model.calls.empty());
+    EXPECT_EQ(after(), untouched());
 }
 
 TEST_F(PauseScreenControllerTest, AlwaysDarkPanelsAreDark)
 {
-    model.appSettings.pauseScreenAlwaysDark = true;
+    AppSettings dark = londonSettings();
+    dark.pauseScreenAlwaysDark = true;
+    begin(PrayerName::dhuhr, dark);
     showAlerted();
     ASSERT_FALSE(livePanels().empty());
     for (PauseScreenPanel* panel : livePanels()) {
@@ -324,7 +385,7 @@ TEST_F(PauseScreenControllerTest, AlwaysDarkPanelsAreDark)
     }
 }
 
-TEST_F(PauseScreenControllerTest, TheButtonsReachTheController)
+TEST_F(PauseScreenControllerTest, TheButtonsReachTheModel)
 {
     showAlerted();
     auto* view = livePanels().front()->view();
@@ -337,8 +398,6 @@ TEST_F(PauseScreenControllerTest, TheButtonsReachTheController)
     }
     ASSERT_NE(going, nullptr);
     going->click();
-    EXPECT_EQ(model.calls, Calls{"goingToPray 2026-05-06.dhuhr.prayerTime"});
+    EXPECT_EQ(after(), stopped());
     EXPECT_EQ(controller->state()->phase().kind(), Phase::Kind::going);
 }
-
-} // namespace

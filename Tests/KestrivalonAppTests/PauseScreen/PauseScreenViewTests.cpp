@@ -13,7 +13,6 @@
 #include <QImage>
 
 #include "Design/Ink.h"
-#include "FakePauseScreenModel.h"
 #include "Localization/Localization.h"
 #include "PauseScreen/PauseAskView.h"
 #include "PauseScreen/PauseLabel.h"
@@ -22,9 +21,9 @@
 #include "PauseScreen/PrayerTile.h"
 #include "PauseScreen/VerseBlock.h"
 #include "PauseScreen/WindowBar.h"
-#include "TestSupport/FakeScheduler.h"
 #include "TestSupport/FakeTranslator.h"
 #include "TestSupport/LocalizationScope.h"
+#include "TestSupport/ModelHarness.h"
 #include "TestSupport/NotchFixtures.h"
 
 using namespace kestrivalon;
@@ -100,11 +99,13 @@ QStringList buttonTexts(const QWidget& view)
 
 class PauseScreenViewTest : public ::testing::Test {
 protected:
-    PauseScreenEnvironment environment() { return {.clock = clock, .scheduler = scheduler, .reduceMotion = false}; }
+    PauseScreenEnvironment environment()
+    {
+        return {.clock = harness.clock, .scheduler = harness.scheduler, .reduceMotion = false};
+    }
 
-    FakeClock clock{prayerTime + 5};
-    FakeScheduler scheduler{clock};
-    FakePauseScreenModel model;
+    ModelHarness harness{prayerTime + 5};
+    AppModel& model = harness.make();
 };
 
 TEST_F(PauseScreenViewTest, TheQuestionTurnsToThePassedOneAtTheMinuteAfterTheEnd)
@@ -115,7 +116,7 @@ TEST_F(PauseScreenViewTest, TheQuestionTurnsToThePassedOneAtTheMinuteAfterTheEnd
     EXPECT_EQ(view.mode(), Mode::adhan);
     EXPECT_EQ(buttonTexts(view), (QStringList{"I’m going to pray", "Remind me in 10 min", "Not now"}));
 
-    scheduler.advance(60);
+    harness.scheduler.advance(60);
     QCoreApplication::processEvents();
     EXPECT_EQ(view.mode(), Mode::passed);
     EXPECT_TRUE(texts(view).contains(QStringLiteral("Its time has passed, but you can still pray it.")));
@@ -128,7 +129,9 @@ TEST_F(PauseScreenViewTest, TheQuestionTurnsToThePassedOneAtTheMinuteAfterTheEnd
 
 TEST_F(PauseScreenViewTest, DiscreetNamesLeaveOutTheReligiousRowsAndAPreviewBarStandsAtTheStart)
 {
-    model.appSettings.discreetNames = true;
+    AppSettings discreet = model.settings();
+    discreet.discreetNames = true;
+    model.setSettings(discreet);
     auto state = makeState(PauseVariant::jumuah(), Mode::adhan, true);
     PauseAskView view(model, *state, {}, environment());
     EXPECT_EQ(view.findChild<VerseBlock*>(), nullptr);

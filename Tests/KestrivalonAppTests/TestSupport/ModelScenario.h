@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +62,29 @@ inline AppModel& startModel(ModelHarness& harness, const AppSettings& settings)
     model.start();
     return model;
 }
+
+// A started model whose alert for the prayer has just come with its sound; the prayers before
+// it are marked, so no question waits.
+struct AlertingModel {
+    AlertingModel(AppSettings settings, Date onDay, PrayerName prayer)
+    {
+        const DaySchedule day = scheduleOn(settings, onDay);
+        at = day.time(prayer);
+        harness = std::make_unique<ModelHarness>(at - 30);
+        startModel(*harness, settings);
+        for (const PrayerName before : {PrayerName::fajr, PrayerName::dhuhr, PrayerName::asr}) {
+            if (day.time(before) < at) {
+                model().setMark(PrayerAnswer::prayed, before, day.day);
+            }
+        }
+        harness->runUntil(at + 1);
+    }
+    AppModel& model() const { return *harness->model; }
+    const Reminder& alert() const { return *model().notchState().reminder(); }
+
+    Date at;
+    std::unique_ptr<ModelHarness> harness;
+};
 
 // What one model did, in order: the notch states it entered and the pause screens it asked for
 // (a preview's id with "preview " before it). Must not outlive the model.

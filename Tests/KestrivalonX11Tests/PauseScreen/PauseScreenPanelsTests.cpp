@@ -6,19 +6,17 @@
 #include <QScreen>
 #include <QTest>
 
-#include "FakePauseScreenModel.h"
 #include "PauseScreen/PauseScreenController.h"
 #include "PauseScreen/PauseScreenPanel.h"
 #include "PauseScreen/PauseScreenView.h"
+#include "PrayerFixtures.h"
 #include "System/FullScreenDetector.h"
 #include "System/X11HotKeys.h"
+#include "TestSupport/ModelScenario.h"
 #include "TestSupport/X11TestClient.h"
-#include "Timers/Clock.h"
-#include "Timers/Scheduler.h"
 
 using namespace kestrivalon;
 using kestrivalon::testing::xdotool;
-using Calls = std::vector<std::string>;
 
 namespace {
 
@@ -26,18 +24,6 @@ class NoFullScreen final : public FullScreenDetector {
 public:
     std::optional<bool> fullScreenState(const QScreen& /*screen*/) const override { return false; }
 };
-
-// A prayer-time reminder of the present moment, whose alert the notch shows.
-Reminder dueNow(FakePauseScreenModel& model, const Clock& clock)
-{
-    const Date now = clock.now();
-    const LocalDay day(2026, 5, 6);
-    Reminder reminder{Reminder::makeID(day, PrayerName::dhuhr, ReminderKind::prayerTime), ReminderKind::prayerTime,
-        PrayerName::dhuhr, now, now, day};
-    model.endsAt = now + 3 * 3600;
-    model.notchAlertId = reminder.id;
-    return reminder;
-}
 
 class PauseScreenPanelsTest : public ::testing::Test {
 protected:
@@ -54,7 +40,7 @@ protected:
 
     void showAndWait()
     {
-        controller.show(dueNow(model, clock), false);
+        controller.show(alerting.alert(), false);
         for (PauseScreenPanel* panel : panels()) {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
         }
@@ -62,13 +48,15 @@ protected:
         QTest::qWait(800);
     }
 
-    SystemClock clock;
-    SystemScheduler scheduler;
+    // A started model in London whose notch shows Dhuhr's alert with its sound, on a fake clock:
+    // the panels' fades still run in real time.
+    AlertingModel alerting{
+        modelFixtures::settingsAt(modelFixtures::london()), fixtures::utc(2026, 5, 6, 12, 0), PrayerName::dhuhr};
+    AppModel& model = alerting.model();
     NoFullScreen fullScreen;
     X11HotKeys hotKeys;
-    FakePauseScreenModel model;
-    PauseScreenController controller{model,
-        {.clock = clock, .scheduler = scheduler, .fullScreen = fullScreen, .hotKeys = &hotKeys, .reduceMotion = {}}};
+    PauseScreenController controller{model, {.clock = alerting.harness->clock, .scheduler = alerting.harness->scheduler,
+                                                .fullScreen = fullScreen, .hotKeys = &hotKeys, .reduceMotion = {}}};
 };
 
 TEST_F(PauseScreenPanelsTest, APanelOnEachScreenAndEscapeClosesThemAll)
@@ -86,7 +74,9 @@ TEST_F(PauseScreenPanelsTest, APanelOnEachScreenAndEscapeClosesThemAll)
 
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return controller.state() == nullptr; }, 10000));
-    EXPECT_EQ(model.calls, Calls{"stopAlert"});
+    // Escape during the question is "Not now": the alert and its sound stop.
+    EXPECT_EQ(model.notchState(), NotchState::collapsed());
+    EXPECT_FALSE(alerting.harness->soundPlayer.playing);
     // Faded and gone from both screens.
     EXPECT_TRUE(QTest::qWaitFor([&] { return panels().empty(); }, 10000));
     QTest::qWait(500);
@@ -111,14 +101,15 @@ TEST_F(PauseScreenPanelsTest, AClickOnTheSecondScreensButtonReachesTheModel)
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y())}));
     QTest::qWait(200);
     ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !model.calls.empty(); }, 10000));
-    EXPECT_EQ(model.calls, Calls{"goingToPray 2026-05-06.dhuhr.prayerTime"});
+    // Going to pray stops the alert and leaves the prayer unmarked, to be asked about later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model.notchState() == NotchState::collapsed(); }, 10000));
+    EXPECT_FALSE(alerting.harness->soundPlayer.playing);
     ASSERT_NE(controller.state(), nullptr);
     EXPECT_EQ(controller.state()->phase().kind(), PauseScreenState::Phase::Kind::going);
-    // After an answer Escape closes at once, without another call.
+    // After an answer Escape closes at once and answers nothing more.
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return controller.state() == nullptr; }, 10000));
-    EXPECT_EQ(model.calls.size(), 1U);
+    EXPECT_FALSE(model.prayerLog().answer(PrayerName::dhuhr, LocalDay(2026, 5, 6)));
 }
 
 } // namespace
