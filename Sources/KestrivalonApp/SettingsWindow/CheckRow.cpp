@@ -74,12 +74,8 @@ CheckLabel::CheckLabel(QWidget* parent)
     texts->setSpacing(2);
     m_title->setWordWrap(true);
     m_detail->setFont(FormFonts::subheadline());
+    // Word wrap gives the labels their height for width, which the layouts up to the form honour.
     m_detail->setWordWrap(true);
-    // Set after the word wrap, a plain policy would drop the label's height for width and leave a
-    // long detail one line tall, cut.
-    QSizePolicy detailPolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    detailPolicy.setHeightForWidth(true);
-    m_detail->setSizePolicy(detailPolicy);
     texts->addWidget(m_title);
     texts->addWidget(m_detail);
     // On the title's first line: the icon is as tall as the title's line box.

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 
@@ -27,6 +29,7 @@
 #include "Notch/TasbihView.h"
 #include "PauseScreen/PauseScreenView.h"
 #include "PrayerFixtures.h"
+#include "SettingsWindow/ReminderCheckSection.h"
 #include "SettingsWindow/SettingsPaneInfo.h"
 #include "SettingsWindow/SettingsView.h"
 #include "TestSupport/FakeScheduler.h"
@@ -35,6 +38,7 @@
 #include "TestSupport/NotchFixtures.h"
 #include "TestSupport/SettingsHarness.h"
 #include "TestSupport/TodayFixtures.h"
+#include "TestSupport/WaitUntil.h"
 
 using namespace kestrivalon;
 
@@ -53,6 +57,15 @@ struct LocatedModel {
     AppModel& model() { return *harness.model; }
     ModelHarness harness;
 };
+
+// A changed text's new height goes up the widget tree one posted layout request per level of
+// nesting: sends them until they have reached the window.
+void settleLayouts()
+{
+    for (int level = 0; level < 32; ++level) {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+}
 
 void showLaidOut(QWidget& view, QSize size)
 {
@@ -158,8 +171,19 @@ void settingsPanes(const Look& look)
     for (const SettingsPane pane : allCases<SettingsPane>()) {
         std::unique_ptr<QWidget> detail(makeSettingsPane(pane, context));
         detail->setAutoFillBackground(true);
+        // The Reminders pane's health check runs when it comes on screen; its rows change with the
+        // result, and so does the height the pane needs.
+        auto* healthCheck = detail->findChild<ReminderCheckSection*>();
+        std::optional<QSignalSpy> runs;
+        if (healthCheck != nullptr) {
+            runs.emplace(healthCheck, &ReminderCheckSection::checked);
+        }
         int height = 620;
         showLaidOut(*detail, {599, height});
+        if (runs) {
+            EXPECT_TRUE(waitUntil([&] { return !runs->isEmpty(); })) << "the health check finishes its run";
+            settleLayouts();
+        }
         if (auto* form = qobject_cast<QScrollArea*>(detail.get())) {
             height = std::max(height, form->widget()->heightForWidth(form->viewport()->width()));
             height = std::max(height, form->widget()->sizeHint().height());
@@ -262,12 +286,7 @@ TEST(LocalizedViewsTest, NoTextIsCutInEnglishGermanOrArabicAndGermanFitsItsLabel
             const QStringList cut = log.lines().filter(QStringLiteral("kestrivalon.text"));
             EXPECT_TRUE(cut.isEmpty()) << language << " " << name << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
             if (std::string(language) == "de") {
-                QStringList overflowing = overflowingTexts(view);
-                // Known and still open: the health check's row detail keeps one line's height in
-                // the Reminders pane, so its German restart note is cut there.
-                overflowing.removeIf([&](const QString& line) {
-                    return name == "settings-reminders" && line.contains(QStringLiteral("Nach einem Neustart"));
-                });
+                const QStringList overflowing = overflowingTexts(view);
                 EXPECT_TRUE(overflowing.isEmpty()) << name << ":\n" << overflowing.join(QLatin1Char('\n')).toStdString();
             }
         });

@@ -338,6 +338,41 @@ TEST(ReminderCheckSectionTest, TheFooterSaysJustNowFor59SecondsThenHowLongAgoAtE
     QLocale::setDefault(previous);
 }
 
+TEST(ReminderCheckSectionTest, ADetailTakesTheHeightOfItsWrappedTextAtEveryWidth)
+{
+    SettingsHarness harness;
+    harness.launchAtLogin.enabled = false;
+    harness.model.audioOutput.state = std::nullopt;
+    harness.make(modelFixtures::settingsAt(modelFixtures::london()));
+    {
+        // The last result, in English, is what the German pane first shows: its run then puts
+        // longer texts into rows already laid out.
+        LocalizationScope scope(storedLanguage("en"));
+        Localization::install();
+        ShownPane english(harness);
+    }
+    LocalizationScope scope(storedLanguage("de"));
+    Localization::install();
+    ShownPane pane(harness);
+    const auto cutDetails = [&pane] {
+        QStringList cut;
+        for (const CheckRow* row : pane.section().rows()) {
+            const ToneLabel& detail = row->label().detail();
+            if (detail.heightForWidth(detail.width()) > detail.height()) {
+                cut << QStringLiteral("%1×%2 %3").arg(detail.width()).arg(detail.height()).arg(detail.text());
+            }
+        }
+        return cut;
+    };
+    for (const int width : {360, 460, 599, 800}) {
+        pane.page->resize(width, 700);
+        EXPECT_TRUE(waitUntil([&] { return cutDetails().isEmpty(); }, std::chrono::seconds(2)))
+            << width << ": " << cutDetails().join(QStringLiteral("; ")).toStdString();
+    }
+    EXPECT_EQ(pane.section().rows()[2]->label().detail().text(),
+        QStringLiteral("Nach einem Neustart warten die Erinnerungen, bis Sie Kestrivalon öffnen."));
+}
+
 TEST(ReminderCheckSectionTest, PicturesAllSetAndWithTwoWarningsLightAndDarkEnglishAndArabic)
 {
     for (const char* language : {"en", "ar"}) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -25,34 +29,49 @@ QImage windowPicture(const QString& window)
     return QImage::fromData(import.readAllStandardOutput(), "PNG");
 }
 
-// How many separate coloured marks stand one under the other in a column of the picture, above
-// `bottom`: the level icons of the health check's rows (the prayers' coloured dots of the next
-// section stand lower in the same column).
-int colouredMarksInColumn(const QImage& image, int left, int right, int bottom)
+// The coloured marks that stand one under the other in a column of the picture, above `bottom`,
+// from the top: each as the colour that is strongest in most of its pixels. These are the level
+// icons of the health check's rows (the prayers' coloured dots of the next section stand lower in
+// the same column). An icon's thin ring fades into the card at a few of its rows, so coloured rows
+// less than `gap` apart belong to one mark; the rows' icons stand some 70 pixels apart.
+enum class Hue { red, green, blue };
+
+std::vector<Hue> colouredMarksInColumn(const QImage& image, int left, int right, int bottom)
 {
-    int marks = 0;
-    bool inMark = false;
+    constexpr int gap = 6;
+    std::vector<Hue> marks;
+    std::array<int, 3> pixels{};
+    int lastColouredRow = -gap;
+    const auto closeMark = [&] {
+        if (pixels != std::array<int, 3>{}) {
+            marks.push_back(static_cast<Hue>(std::ranges::max_element(pixels) - pixels.begin()));
+            pixels = {};
+        }
+    };
     for (int y = 0; y < bottom && y < image.height(); ++y) {
         bool coloured = false;
         for (int x = left; x < right && x < image.width(); ++x) {
             const QColor colour = image.pixelColor(x, y);
-            const int high = std::max({colour.red(), colour.green(), colour.blue()});
-            const int low = std::min({colour.red(), colour.green(), colour.blue()});
-            coloured = coloured || high - low > 90;
+            const std::array<int, 3> channels{colour.red(), colour.green(), colour.blue()};
+            if (std::ranges::max(channels) - std::ranges::min(channels) > 90) {
+                if (y - lastColouredRow >= gap && !coloured) {
+                    closeMark();
+                }
+                coloured = true;
+                ++pixels[static_cast<std::size_t>(std::ranges::max_element(channels) - channels.begin())];
+            }
         }
-        if (coloured && !inMark) {
-            ++marks;
+        if (coloured) {
+            lastColouredRow = y;
         }
-        inMark = coloured;
     }
+    closeMark();
     return marks;
 }
 
 } // namespace
 
-// Held back: the coloured marks counted in the rows' column came to six, not the four level
-// icons (other coloured marks share the column); the count needs a tighter region.
-TEST(ReminderCheckProgramTest, DISABLED_SettingsRemindersShowsTheHealthCheckWithItsFourRows)
+TEST(ReminderCheckProgramTest, SettingsRemindersShowsTheHealthCheckWithItsFourRows)
 {
     ProgramSession session;
     ASSERT_TRUE(session.isReady());
@@ -60,7 +79,7 @@ TEST(ReminderCheckProgramTest, DISABLED_SettingsRemindersShowsTheHealthCheckWith
     ASSERT_TRUE(session.finishOnboarding());
     QProcess& program = session.start();
     const QString title = QStringLiteral("Kestrivalon Settings");
-    ASSERT_TRUE(waitFor([&] { return ProgramSession::visibleWindows(program, title).size() == 1; }, 20s))
+    ASSERT_TRUE(waitFor([&] { return ProgramSession::visibleWindows(program, title).size() == 1; }, 60s))
         << program.readAllStandardError().toStdString();
     const QString window = ProgramSession::visibleWindows(program, title).front();
 
@@ -69,21 +88,24 @@ TEST(ReminderCheckProgramTest, DISABLED_SettingsRemindersShowsTheHealthCheckWith
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("100"),
         QStringLiteral("82"), QStringLiteral("click"), QStringLiteral("1")}));
     // The run reads off the main thread, then the rows fade in.
+    // Reminders on, but no place, no sound server and not opening at login: one ok and three
+    // warnings, the green tick and three orange marks.
+    const std::vector<Hue> levels = {Hue::green, Hue::red, Hue::red, Hue::red};
     QImage picture;
-    int marks = 0;
+    std::vector<Hue> marks;
     waitFor(
         [&] {
             QTest::qWait(300);
             picture = windowPicture(window);
-            // Left of the pane's rows, past the list (210 points) and the form's margins.
+            // Where the rows' icons stand: past the list (210 points), the form's margin (20) and
+            // the rows' padding (12), 16 points wide.
             marks = colouredMarksInColumn(picture, 236, 262, 400);
-            return marks == 4;
+            return marks == levels;
         },
-        10s);
+        30s);
     if (const QString folder = qEnvironmentVariable("KESTRIVALON_RENDER_DIR"); !folder.isEmpty()) {
         picture.save(QDir(folder).filePath(QStringLiteral("program-settings-reminders.png")));
     }
-    // Reminders on (no place, no sound server, not opening at login: three warnings and one ok).
-    EXPECT_EQ(marks, 4) << "one level icon for each of the four checks";
+    EXPECT_EQ(marks, levels) << "one level icon for each of the four checks";
     EXPECT_EQ(program.state(), QProcess::Running);
 }
