@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -40,6 +41,40 @@ void readCities(benchmark::State& state)
     }
 }
 BENCHMARK(readCities)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The library's cities alone, without any catalogue of names.
+void readLibraryOnly(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto cities = GeonamesCitySource("en_US", "/nonexistent").readCities();
+        benchmark::DoNotOptimize(cities.data());
+    }
+}
+BENCHMARK(readLibraryOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Folding every spelling, as the index does, and how many of them are distinct or ASCII.
+void foldSpellings(benchmark::State& state)
+{
+    const auto cities = GeonamesCitySource("en_US").readCities();
+    std::vector<std::string> spellings;
+    for (const auto& city : cities) {
+        spellings.insert(spellings.end(), city.spellings.begin(), city.spellings.end());
+    }
+    for (auto _ : state) {
+        for (const auto& spelling : spellings) {
+            benchmark::DoNotOptimize(PlaceIndex::fold(spelling));
+        }
+    }
+    std::vector<std::string> distinct = spellings;
+    std::ranges::sort(distinct);
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    state.counters["spellings"] = static_cast<double>(spellings.size());
+    state.counters["distinct"] = static_cast<double>(distinct.size());
+    state.counters["ascii"] = static_cast<double>(std::ranges::count_if(distinct, [](const std::string& text) {
+        return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    }));
+}
+BENCHMARK(foldSpellings)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void buildIndex(benchmark::State& state)
 {

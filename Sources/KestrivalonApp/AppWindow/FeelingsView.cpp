@@ -355,8 +355,12 @@ QWidget* FeelingsView::readingCard(const Feeling& feeling, const ContentLibrary&
 
     auto* navigation = new QHBoxLayout;
     navigation->setSpacing(10);
-    m_previous = symbolPushButton(QCoreApplication::translate("FeelingsView", "Previous"), QStringLiteral("chevron.left"), false, false, card);
-    m_next = symbolPushButton(QCoreApplication::translate("FeelingsView", "Next verse"), QStringLiteral("chevron.right"), true, true, card);
+    // The arrows point back to the start of the reading direction and on to its end.
+    const Qt::LayoutDirection direction = card->layoutDirection();
+    m_previous = symbolPushButton(QCoreApplication::translate("FeelingsView", "Previous"),
+        SymbolImage::chevron(false, direction), false, false, card);
+    m_next = symbolPushButton(QCoreApplication::translate("FeelingsView", "Next verse"),
+        SymbolImage::chevron(true, direction), true, true, card);
     connect(m_previous, &QAbstractButton::clicked, this, [this] {
         if (const Feeling* chosen = chosenFeeling()) {
             go(FeelingsChoice::shownPosition(m_index, static_cast<int>(chosen->passages.size())) - 1);

@@ -1,6 +1,7 @@
 #include "AppWindow/PrayersSection.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include "AppWindow/AppTheme.h"
 #include "AppWindow/SymbolLabel.h"
 #include "AppWindow/TrackerMarks.h"
+#include "Content/ContentViews/FlowLayout.h"
 #include "Onboarding/RollingLabel.h"
 #include "Design/SymbolImage.h"
 #include "Design/WidgetFade.h"
@@ -64,8 +66,9 @@ public:
         , m_reduceMotion(reduceMotion)
         , m_name(new ThemedLabel(localizedName(event.prayer), UiFont::font(14, QFont::Medium), AppTheme::secondaryText))
         , m_moon(new SymbolLabel(QStringLiteral("moon.haze"), 11, AppTheme::tertiaryText))
-        , m_time(new ThemedLabel(QString(), UiFont::font(13), AppTheme::secondaryText))
-        , m_link(new QWidget)
+        , m_timeLine(new QWidget)
+        , m_link(new LinkButton(QCoreApplication::translate("PrayersSection", "After-salah tasbih")))
+        , m_linkJoiner(joiner())
         , m_prayed(new QPushButton(QCoreApplication::translate("PrayersSection", "Prayed")))
         , m_menu(new MarkPopUp(event.prayer, std::nullopt))
         , m_change(new MovingValue(1, [this] { update(); }, this))
@@ -85,23 +88,25 @@ public:
         nameLine->addStretch(1);
         lines->addLayout(nameLine);
 
-        auto* timeRow = new QHBoxLayout;
-        timeRow->setSpacing(0);
-        timeRow->addWidget(m_time);
-        auto* linkRow = new QHBoxLayout(m_link);
-        linkRow->setContentsMargins(0, 0, 0, 0);
-        linkRow->setSpacing(0);
-        linkRow->addWidget(new ThemedLabel(QStringLiteral(" · "), UiFont::font(13), AppTheme::secondaryText));
-        auto* link = new LinkButton(QCoreApplication::translate("PrayersSection", "After-salah tasbih"));
-        QObject::connect(link, &QAbstractButton::clicked, &model, [&model] {
+        // The time line's parts and the link share one line while it has room; where it has
+        // not, the line breaks between parts, never inside one, and drops the " · " there.
+        auto* timeLine = new FlowLayout(0, 1, m_timeLine);
+        for (std::size_t index = 0; index < m_timeParts.size(); ++index) {
+            if (index > 0) {
+                m_timeJoiners[index - 1] = joiner();
+                timeLine->addJoiner(m_timeJoiners[index - 1]);
+            }
+            m_timeParts[index] = new ThemedLabel(QString(), UiFont::font(13), AppTheme::secondaryText);
+            timeLine->addWidget(m_timeParts[index]);
+        }
+        timeLine->addJoiner(m_linkJoiner);
+        timeLine->addWidget(m_link);
+        QObject::connect(m_link, &QAbstractButton::clicked, &model, [&model] {
             model.startTasbih("afterSalah", false);
             model.setRequestedSection(AppSection::tasbih);
             model.openApp();
         });
-        linkRow->addWidget(link);
-        timeRow->addWidget(m_link);
-        timeRow->addStretch(1);
-        lines->addLayout(timeRow);
+        lines->addWidget(m_timeLine);
         row->addLayout(lines, 1);
         row->addSpacing(8);
 
@@ -131,6 +136,7 @@ public:
         m_prayedFade = new WidgetFade(m_prayed, false);
         m_menuFade = new WidgetFade(m_menu, false);
         m_linkFade = new WidgetFade(m_link, false);
+        m_linkJoinerFade = new WidgetFade(m_linkJoiner, false);
     }
 
     const PrayerEvent& event() const { return m_event; }
@@ -153,10 +159,19 @@ public:
         }
         const auto& location = m_model.settings().location;
         const TimeZone zone = location ? location->timeZone() : TimeZone::current();
-        m_time->setTextIfChanged(PrayerList::timeLine(m_event, status,
+        const QStringList parts = PrayerList::timeLineParts(m_event, status,
             PrayerList::iqamah(m_event, m_model.mosqueToday(), zone),
-            [this](Date date) { return m_model.timeText(date); }));
-        m_time->setRole(state.isCurrent ? AppTheme::emphasis : AppTheme::secondaryText);
+            [this](Date date) { return m_model.timeText(date); });
+        const AdaptiveColor timeRole = state.isCurrent ? AppTheme::emphasis : AppTheme::secondaryText;
+        for (std::size_t index = 0; index < m_timeParts.size(); ++index) {
+            const auto part = static_cast<qsizetype>(index);
+            m_timeParts[index]->setTextIfChanged(parts.value(part));
+            m_timeParts[index]->setVisible(part < parts.size());
+            m_timeParts[index]->setRole(timeRole);
+            if (index > 0) {
+                m_timeJoiners[index - 1]->setRole(timeRole);
+            }
+        }
 
         const Movement movement = PrayerList::markChange(m_reduceMotion);
         if (m_menu->current() != state.answer) {
@@ -165,6 +180,7 @@ public:
         m_prayedFade->setShown(state.asksForMark(), movement, animate);
         m_menuFade->setShown(state.showsMenu(), movement, animate);
         m_linkFade->setShown(state.showsTasbihLink(), movement, animate);
+        m_linkJoinerFade->setShown(state.showsTasbihLink(), movement, animate);
         if (state != m_state) {
             // The node cross-fades from what it showed.
             m_previous = m_change->value() >= 0.5 ? m_state : m_previous;
@@ -179,7 +195,8 @@ public:
 
     std::vector<MovingValue*> movements() const
     {
-        return {m_change, m_prayedFade->opacity(), m_menuFade->opacity(), m_linkFade->opacity()};
+        return {m_change, m_prayedFade->opacity(), m_menuFade->opacity(), m_linkFade->opacity(),
+            m_linkJoinerFade->opacity()};
     }
 
     static constexpr int nodeColumn = 24;
@@ -217,6 +234,12 @@ protected:
     }
 
 private:
+    // The " · " between two parts of the time line.
+    static ThemedLabel* joiner()
+    {
+        return new ThemedLabel(QStringLiteral(" · "), UiFont::font(13), AppTheme::secondaryText);
+    }
+
     void paintNode(QPainter& painter, const QRectF& node, const PrayerList::Row& state, Appearance appearance) const
     {
         const QColor prayerColour = Ink::prayerColor(m_event.prayer).color(appearance);
@@ -264,14 +287,19 @@ private:
     bool m_isLast = false;
     ThemedLabel* m_name;
     SymbolLabel* m_moon;
-    ThemedLabel* m_time;
-    QWidget* m_link;
+    QWidget* m_timeLine;
+    // The time (or start–end), "Next" and the iqamah, as many as the row has.
+    std::array<ThemedLabel*, 3> m_timeParts{};
+    std::array<ThemedLabel*, 2> m_timeJoiners{};
+    LinkButton* m_link;
+    ThemedLabel* m_linkJoiner;
     QPushButton* m_prayed;
     MarkPopUp* m_menu;
     MovingValue* m_change;
     WidgetFade* m_prayedFade = nullptr;
     WidgetFade* m_menuFade = nullptr;
     WidgetFade* m_linkFade = nullptr;
+    WidgetFade* m_linkJoinerFade = nullptr;
 };
 
 PrayerList::Tally PrayerList::tally(const std::vector<PrayerEvent>& prayerDay, const PrayerLog& log, Date now)
@@ -383,21 +411,26 @@ std::optional<Date> PrayerList::iqamah(
     return time ? time->date(event.day, zone) : std::nullopt;
 }
 
+QStringList PrayerList::timeLineParts(const PrayerEvent& event, const PrayerStatus& status,
+    std::optional<Date> iqamahTime, const std::function<QString(Date)>& timeText)
+{
+    QStringList parts{timeText(event.date)};
+    const bool isCurrent = status.current == event;
+    if (isCurrent && event.prayer != PrayerName::isha && status.currentEndsAt) {
+        parts.front() += QStringLiteral("–") + timeText(*status.currentEndsAt);
+    } else if (!isCurrent && status.next == event) {
+        parts << QCoreApplication::translate("PrayersSection", "Next", "The next prayer in the Today list");
+    }
+    if (iqamahTime) {
+        parts << QCoreApplication::translate("PrayersSection", "iqamah %1").arg(timeText(*iqamahTime));
+    }
+    return parts;
+}
+
 QString PrayerList::timeLine(const PrayerEvent& event, const PrayerStatus& status, std::optional<Date> iqamahTime,
     const std::function<QString(Date)>& timeText)
 {
-    QString line = timeText(event.date);
-    const bool isCurrent = status.current == event;
-    if (isCurrent && event.prayer != PrayerName::isha && status.currentEndsAt) {
-        line += QStringLiteral("–") + timeText(*status.currentEndsAt);
-    } else if (!isCurrent && status.next == event) {
-        line += QStringLiteral(" · ")
-            + QCoreApplication::translate("PrayersSection", "Next", "The next prayer in the Today list");
-    }
-    if (iqamahTime) {
-        line += QStringLiteral(" · ") + QCoreApplication::translate("PrayersSection", "iqamah %1").arg(timeText(*iqamahTime));
-    }
-    return line;
+    return timeLineParts(event, status, iqamahTime, timeText).join(QStringLiteral(" · "));
 }
 
 QString PrayerList::linkedText(const QString& markdown, const QColor& colour)
@@ -441,8 +474,8 @@ void LinkButton::paintEvent(QPaintEvent*)
     painter.setPen(accent);
     title.draw(painter, QPointF(textX, baseline));
     const double chevronX = rightToLeft ? 0 : title.width() + 2;
-    SymbolImage::paint(painter, rightToLeft ? QStringLiteral("chevron.left") : QStringLiteral("chevron.right"),
-        accent, QRectF(chevronX, height() / 2.0 - 4.5, 9, 9));
+    SymbolImage::paint(painter, SymbolImage::chevron(true, layoutDirection()), accent,
+        QRectF(chevronX, height() / 2.0 - 4.5, 9, 9));
 }
 
 PrayersSection::PrayersSection(AppModel& model, PrayerStatus status, bool reduceMotion, QWidget* parent)

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QStringList>
 #include <QWidget>
 
 #include "Design/KeptTextLine.h"
@@ -74,7 +75,11 @@ Row row(const PrayerEvent& event, const PrayerStatus& status, const PrayerLog& l
 
 // The iqamah time of the row's prayer in the mosque's row, as an instant on the event's day.
 std::optional<Date> iqamah(const PrayerEvent& event, const std::optional<MosqueDay>& mosqueToday, const TimeZone& zone);
-// "5:12 AM–6:31 AM · iqamah 5:30 AM", "1:15 PM · Next".
+// The parts of the time line, in order: the time (start–end for the current prayer but Isha),
+// "Next" for the next prayer, the iqamah.
+QStringList timeLineParts(const PrayerEvent& event, const PrayerStatus& status, std::optional<Date> iqamahTime,
+    const std::function<QString(Date)>& timeText);
+// The parts joined: "5:12 AM–6:31 AM · iqamah 5:30 AM", "1:15 PM · Next".
 QString timeLine(const PrayerEvent& event, const PrayerStatus& status, std::optional<Date> iqamahTime,
     const std::function<QString(Date)>& timeText);
 

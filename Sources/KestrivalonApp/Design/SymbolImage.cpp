@@ -133,4 +133,10 @@ void SymbolImage::paint(QPainter& painter, const QString& name, const QColor& co
     painter.drawPixmap(square, image, QRectF(image.rect()));
 }
 
+QString SymbolImage::chevron(bool towardsEnd, Qt::LayoutDirection direction)
+{
+    const bool pointsRight = towardsEnd == (direction != Qt::RightToLeft);
+    return pointsRight ? QStringLiteral("chevron.right") : QStringLiteral("chevron.left");
+}
+
 } // namespace kestrivalon

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <Qt>
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
@@ -29,6 +30,10 @@ public:
     // Paints the symbol into the largest square centred in the rectangle, sharp at the
     // painter's device pixel ratio and scale.
     static void paint(QPainter& painter, const QString& name, const QColor& color, const QRectF& rect);
+
+    // The chevron that points along the reading direction (towards the end of a line: "next", a
+    // link that leads on) or against it ("previous"); right to left mirrors both.
+    static QString chevron(bool towardsEnd, Qt::LayoutDirection direction);
 };
 
 } // namespace kestrivalon

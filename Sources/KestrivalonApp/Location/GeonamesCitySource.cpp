@@ -1,5 +1,7 @@
 #include "Location/GeonamesCitySource.h"
 
+#include <future>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -92,6 +94,20 @@ std::optional<MessageCatalog> catalogueIn(const std::filesystem::path& languageF
     return MessageCatalog::read(languageFolder / "LC_MESSAGES" / "geonames.mo");
 }
 
+// Every language's catalogue in the folder, by the name of its language folder.
+std::map<std::string, MessageCatalog> readCatalogues(const std::filesystem::path& localeFolder)
+{
+    std::map<std::string, MessageCatalog> catalogues;
+    std::error_code error;
+    for (std::filesystem::directory_iterator folder(localeFolder, error), end; !error && folder != end;
+         folder.increment(error)) {
+        if (auto catalogue = catalogueIn(folder->path())) {
+            catalogues.emplace(folder->path().filename().string(), std::move(*catalogue));
+        }
+    }
+    return catalogues;
+}
+
 } // namespace
 
 GeonamesCitySource::GeonamesCitySource(std::string language, std::filesystem::path localeFolder)
@@ -126,19 +142,22 @@ std::vector<std::string> GeonamesCitySource::languageCandidates(std::string_view
 
 std::vector<GazetteerCity> GeonamesCitySource::readCities() const
 {
+    // The catalogues are files of their own: they are read while the library reads its cities.
+    auto reading = std::async(std::launch::async, [folder = m_localeFolder] { return readCatalogues(folder); });
     std::vector<RawCity> rawCities = readLibrary();
+    const std::map<std::string, MessageCatalog> catalogues = reading.get();
 
     // The display language's catalogue, most specific first.
-    std::vector<MessageCatalog> display;
+    std::vector<const MessageCatalog*> display;
     for (const auto& candidate : languageCandidates(m_language)) {
-        if (auto catalogue = catalogueIn(m_localeFolder / candidate)) {
-            display.push_back(std::move(*catalogue));
+        if (const auto found = catalogues.find(candidate); found != catalogues.end()) {
+            display.push_back(&found->second);
         }
     }
-    const auto displayed = [&display](const std::string& key, const std::string& fallback) -> const std::string& {
-        for (const auto& catalogue : display) {
-            if (const auto* translation = catalogue.find(key)) {
-                return *translation;
+    const auto displayed = [&display](std::string_view key, const std::string& fallback) -> std::string {
+        for (const auto* catalogue : display) {
+            if (const auto* translation = catalogue->find(key)) {
+                return std::string(*translation);
             }
         }
         return fallback;
@@ -146,7 +165,8 @@ std::vector<GazetteerCity> GeonamesCitySource::readCities() const
 
     std::vector<GazetteerCity> cities;
     cities.reserve(rawCities.size());
-    std::unordered_map<std::string, std::size_t> byNumber;
+    // Views of the numbers in `rawCities`, which stays as it is from here on.
+    std::unordered_map<std::string_view, std::size_t> byNumber;
     byNumber.reserve(rawCities.size());
     for (auto& raw : rawCities) {
         GazetteerCity city;
@@ -170,17 +190,23 @@ std::vector<GazetteerCity> GeonamesCitySource::readCities() const
         cities.push_back(std::move(city));
     }
 
-    // Every language's name of a city is a spelling it can be found by.
-    std::error_code error;
-    for (std::filesystem::directory_iterator folder(m_localeFolder, error), end; !error && folder != end;
-         folder.increment(error)) {
-        const auto catalogue = catalogueIn(folder->path());
-        if (!catalogue) {
-            continue;
+    // Every language's name of a city is a spelling it can be found by. Counted first, so that
+    // each city's list is made once at its size.
+    std::vector<std::uint32_t> counts(cities.size(), 1);
+    for (const auto& [language, catalogue] : catalogues) {
+        for (const auto& entry : catalogue.entries()) {
+            if (const auto city = byNumber.find(entry.original); city != byNumber.end()) {
+                ++counts[city->second];
+            }
         }
-        for (const auto& [key, translation] : catalogue->translations()) {
-            if (const auto city = byNumber.find(key); city != byNumber.end()) {
-                cities[city->second].spellings.push_back(translation);
+    }
+    for (std::size_t city = 0; city < cities.size(); ++city) {
+        cities[city].spellings.reserve(counts[city]);
+    }
+    for (const auto& [language, catalogue] : catalogues) {
+        for (const auto& entry : catalogue.entries()) {
+            if (const auto city = byNumber.find(entry.original); city != byNumber.end()) {
+                cities[city->second].spellings.emplace_back(entry.translation);
             }
         }
     }

@@ -1,9 +1,10 @@
 #include "Location/MessageCatalog.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+
+#include "Support/RegularFile.h"
 
 namespace kestrivalon {
 
@@ -12,7 +13,7 @@ namespace {
 constexpr std::uint32_t magic = 0x950412de;
 constexpr std::uint32_t swappedMagic = 0xde120495;
 // Catalogues larger than this are not the gazetteer's.
-constexpr std::uintmax_t largestFile = 64u * 1024u * 1024u;
+constexpr std::size_t largestFile = 64u * 1024u * 1024u;
 
 class Reader {
 public:
@@ -68,28 +69,23 @@ bool declaresUtf8(std::string_view header)
 
 std::optional<MessageCatalog> MessageCatalog::read(const std::filesystem::path& file)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error) || std::filesystem::file_size(file, error) > largestFile || error) {
+    auto bytes = readRegularFile(file.string(), largestFile);
+    if (!bytes) {
         return std::nullopt;
     }
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        return std::nullopt;
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (stream.bad()) {
-        return std::nullopt;
-    }
-    return parse(bytes);
+    return parse(std::move(*bytes));
 }
 
-std::optional<MessageCatalog> MessageCatalog::parse(std::string_view bytes)
+std::optional<MessageCatalog> MessageCatalog::parse(std::string bytes)
 {
-    const auto first = Reader(bytes, false).word(0);
+    MessageCatalog catalog;
+    catalog.m_bytes = std::make_shared<const std::string>(std::move(bytes));
+    const std::string_view view(*catalog.m_bytes);
+    const auto first = Reader(view, false).word(0);
     if (!first || (*first != magic && *first != swappedMagic)) {
         return std::nullopt;
     }
-    const Reader reader(bytes, *first == swappedMagic);
+    const Reader reader(view, *first == swappedMagic);
     const auto revision = reader.word(4);
     const auto count = reader.word(8);
     const auto originals = reader.word(12);
@@ -99,12 +95,11 @@ std::optional<MessageCatalog> MessageCatalog::parse(std::string_view bytes)
         return std::nullopt;
     }
     // Each entry takes two descriptors of 8 bytes: a larger count cannot be true.
-    if (*count > bytes.size() / 16) {
+    if (*count > view.size() / 16) {
         return std::nullopt;
     }
 
-    MessageCatalog catalog;
-    catalog.m_translations.reserve(*count);
+    catalog.m_entries.reserve(*count);
     for (std::size_t entry = 0; entry < *count; ++entry) {
         const auto original = reader.text(*originals + entry * 8);
         const auto translation = reader.text(*translations + entry * 8);
@@ -122,15 +117,20 @@ std::optional<MessageCatalog> MessageCatalog::parse(std::string_view bytes)
             || translation->empty()) {
             continue;
         }
-        catalog.m_translations.emplace(std::string(*original), std::string(*translation));
+        catalog.m_entries.push_back({*original, *translation});
+    }
+    // Compilers write the originals in order; a catalogue that does not is put in order.
+    const auto byOriginal = [](const Entry& lhs, const Entry& rhs) { return lhs.original < rhs.original; };
+    if (!std::ranges::is_sorted(catalog.m_entries, byOriginal)) {
+        std::ranges::stable_sort(catalog.m_entries, byOriginal);
     }
     return catalog;
 }
 
-const std::string* MessageCatalog::find(std::string_view original) const
+const std::string_view* MessageCatalog::find(std::string_view original) const
 {
-    const auto found = m_translations.find(std::string(original));
-    return found == m_translations.end() ? nullptr : &found->second;
+    const auto found = std::ranges::lower_bound(m_entries, original, {}, &Entry::original);
+    return found == m_entries.end() || found->original != original ? nullptr : &found->translation;
 }
 
 } // namespace kestrivalon

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <map>
 #include <numbers>
+#include <thread>
 #include <utility>
 
 #include "Content/SearchText.h"
@@ -84,10 +86,110 @@ std::size_t heapBytes(const std::string& text)
     return text.capacity() > 15 ? text.capacity() + 1 : 0;
 }
 
+// The fold of a text of ASCII characters alone, as `SearchText::fold` gives it without ICU:
+// apostrophes dropped, letters in lower case, and words of letters and digits joined with single
+// blanks. Most spellings of the gazetteer are such texts, and ICU takes microseconds for each.
+std::string asciiFold(std::string_view text)
+{
+    std::string folded;
+    folded.reserve(text.size());
+    bool pendingBlank = false;
+    for (const char character : text) {
+        if (character == '\'' || character == '`') {
+            continue;
+        }
+        const bool upper = character >= 'A' && character <= 'Z';
+        const bool lower = character >= 'a' && character <= 'z';
+        const bool digit = character >= '0' && character <= '9';
+        if (!upper && !lower && !digit) {
+            pendingBlank = !folded.empty();
+            continue;
+        }
+        if (pendingBlank) {
+            folded += ' ';
+            pendingBlank = false;
+        }
+        folded += upper ? static_cast<char>(character - 'A' + 'a') : character;
+    }
+    return folded;
+}
+
+bool isAscii(std::string_view text)
+{
+    return std::ranges::all_of(text, [](char character) { return static_cast<unsigned char>(character) < 0x80; });
+}
+
+// What building needs of one city, worked out apart from every other city.
+struct FoldedCity {
+    // Its folded spellings, sorted and without repeats.
+    std::vector<std::string> keys;
+    // The words of its state, country and country code, sorted and without repeats.
+    std::string regions;
+};
+
+FoldedCity foldCity(const GazetteerCity& city)
+{
+    // Many languages write a city's name alike: each spelling is folded once.
+    std::vector<std::string_view> spellings(city.spellings.begin(), city.spellings.end());
+    std::ranges::sort(spellings);
+    spellings.erase(std::unique(spellings.begin(), spellings.end()), spellings.end());
+    FoldedCity folded;
+    folded.keys.reserve(spellings.size());
+    for (const auto spelling : spellings) {
+        std::string key = PlaceIndex::fold(spelling);
+        if (!key.empty() && key.size() <= std::numeric_limits<std::uint16_t>::max()) {
+            folded.keys.push_back(std::move(key));
+        }
+    }
+    std::ranges::sort(folded.keys);
+    folded.keys.erase(std::unique(folded.keys.begin(), folded.keys.end()), folded.keys.end());
+
+    std::string regionText = city.place.countryCode;
+    for (const auto& region : city.regions) {
+        regionText += ' ';
+        regionText += region;
+    }
+    auto regionWords = splitWords(PlaceIndex::fold(regionText));
+    std::ranges::sort(regionWords);
+    regionWords.erase(std::unique(regionWords.begin(), regionWords.end()), regionWords.end());
+    for (const auto& word : regionWords) {
+        folded.regions += folded.regions.empty() ? "" : " ";
+        folded.regions += word;
+    }
+    return folded;
+}
+
+// Every city folded, the list shared out over a few threads: folding is most of the building,
+// and the cities do not depend on one another.
+std::vector<FoldedCity> foldCities(const std::vector<GazetteerCity>& cities)
+{
+    std::vector<FoldedCity> folded(cities.size());
+    const auto foldRange = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t index = begin; index < end; ++index) {
+            folded[index] = foldCity(cities[index]);
+        }
+    };
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    const std::size_t share = (cities.size() + threads - 1) / threads;
+    std::vector<std::future<void>> helpers;
+    for (std::size_t begin = share; begin < cities.size(); begin += share) {
+        helpers.push_back(std::async(std::launch::async, foldRange, begin, std::min(cities.size(), begin + share)));
+    }
+    foldRange(0, std::min(cities.size(), share));
+    for (auto& helper : helpers) {
+        // Rethrows what a helper threw.
+        helper.get();
+    }
+    return folded;
+}
+
 } // namespace
 
 std::string PlaceIndex::fold(std::string_view text)
 {
+    if (isAscii(text)) {
+        return asciiFold(text);
+    }
     std::string folded = SearchText::fold(text);
     // The Turkish dotless i keeps its own lower case; a user types it as "i" as often as not.
     replaceAll(folded, "\u0131", "i");
@@ -122,9 +224,11 @@ PlaceIndex PlaceIndex::build(std::vector<GazetteerCity> cities, const ZoneCheck&
         return zones.emplace(zone, std::move(resolved)).first->second;
     };
 
+    const std::vector<FoldedCity> folded = foldCities(cities);
     index.m_places.reserve(cities.size());
     index.m_regions.reserve(cities.size());
-    for (auto& city : cities) {
+    for (std::size_t cityNumber = 0; cityNumber < cities.size(); ++cityNumber) {
+        auto& city = cities[cityNumber];
         const auto& zone = resolvedZone(city.place.timeZoneIdentifier);
         if (zone != city.place.timeZoneIdentifier) {
             ++repairedCities[city.place.timeZoneIdentifier];
@@ -134,43 +238,18 @@ PlaceIndex PlaceIndex::build(std::vector<GazetteerCity> cities, const ZoneCheck&
             city.place.timeZoneIdentifier = *zone;
         }
         const auto placeNumber = static_cast<std::uint32_t>(index.m_places.size());
-
-        std::vector<std::string> keys;
-        keys.reserve(city.spellings.size());
-        for (const auto& spelling : city.spellings) {
-            std::string folded = fold(spelling);
-            if (!folded.empty() && folded.size() <= std::numeric_limits<std::uint16_t>::max()) {
-                keys.push_back(std::move(folded));
-            }
-        }
-        std::ranges::sort(keys);
-        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-        for (const auto& folded : keys) {
+        for (const auto& key : folded[cityNumber].keys) {
             const auto offset = static_cast<std::uint32_t>(index.m_keys.size());
-            index.m_keys += folded;
-            const auto length = static_cast<std::uint16_t>(folded.size());
+            index.m_keys += key;
+            const auto length = static_cast<std::uint16_t>(key.size());
             index.m_entries.push_back({offset, placeNumber, length, false});
-            for (std::size_t blank = folded.find(' '); blank != std::string::npos; blank = folded.find(' ', blank + 1)) {
+            for (std::size_t blank = key.find(' '); blank != std::string::npos; blank = key.find(' ', blank + 1)) {
                 const auto start = static_cast<std::uint16_t>(blank + 1);
                 index.m_entries.push_back(
                     {offset + start, placeNumber, static_cast<std::uint16_t>(length - start), true});
             }
         }
-
-        std::string regionText = city.place.countryCode;
-        for (const auto& region : city.regions) {
-            regionText += ' ';
-            regionText += region;
-        }
-        auto regionWords = splitWords(fold(regionText));
-        std::ranges::sort(regionWords);
-        regionWords.erase(std::unique(regionWords.begin(), regionWords.end()), regionWords.end());
-        std::string regions;
-        for (const auto& word : regionWords) {
-            regions += regions.empty() ? "" : " ";
-            regions += word;
-        }
-        index.m_regions.push_back(std::move(regions));
+        index.m_regions.push_back(folded[cityNumber].regions);
         index.m_places.push_back(std::move(city.place));
     }
 

@@ -184,3 +184,39 @@ TEST(FlowLayoutTest, WrapsItemsOntoNewLines)
     EXPECT_EQ(places, (QList<QRect>{{0, 0, 50, 10}, {66, 0, 50, 12}, {0, 18, 50, 10}}));
     EXPECT_EQ(height, 28);
 }
+
+// A time line: "5:00 PM–8:26 PM", " · ", "iqamah 5:45 PM", " · ", the link. A joiner stands only
+// between two parts on one line; a line never begins or ends with one.
+TEST(FlowLayoutTest, AJoinerStandsOnlyBetweenTwoItemsOnOneLine)
+{
+    const QList<bool> joiners{false, true, false, true, false};
+    const QSize joiner(10, 10);
+    const QList<QSize> parts{{100, 10}, joiner, {90, 10}, joiner, {80, 10}};
+    const QRect none;
+    const struct {
+        const char* what;
+        QList<QSize> sizes;
+        int width;
+        QList<QRect> places;
+        int height;
+    } cases[] = {
+        {"all on one line", parts, 290, {{0, 0, 100, 10}, {100, 0, 10, 10}, {110, 0, 90, 10}, {200, 0, 10, 10},
+            {210, 0, 80, 10}}, 10},
+        // The link and its joiner need 90 where 89 are left: the link begins the next line.
+        {"the last part wraps without its joiner", parts, 289,
+            {{0, 0, 100, 10}, {100, 0, 10, 10}, {110, 0, 90, 10}, none, {0, 11, 80, 10}}, 21},
+        // The iqamah alone would fit beside the time (190), but not with its joiner (200).
+        {"an item that fits alone still wraps when its joiner does not", parts, 195,
+            {{0, 0, 100, 10}, none, {0, 11, 90, 10}, {90, 11, 10, 10}, {100, 11, 80, 10}}, 21},
+        {"one part a line", parts, 100, {{0, 0, 100, 10}, none, {0, 11, 90, 10}, none, {0, 22, 80, 10}}, 32},
+        {"a hidden part takes its joiner with it", {{100, 10}, joiner, {}, joiner, {80, 10}}, 400,
+            {{0, 0, 100, 10}, none, none, {100, 0, 10, 10}, {110, 0, 80, 10}}, 10},
+        {"a hidden last part", {{100, 10}, joiner, {90, 10}, joiner, {}}, 400,
+            {{0, 0, 100, 10}, {100, 0, 10, 10}, {110, 0, 90, 10}, none, none}, 10},
+    };
+    for (const auto& test : cases) {
+        int height = 0;
+        EXPECT_EQ(FlowLayout::arrange(test.sizes, joiners, test.width, 0, 1, &height), test.places) << test.what;
+        EXPECT_EQ(height, test.height) << test.what;
+    }
+}

@@ -105,3 +105,23 @@ TEST(SymbolImageTest, AnUnknownNameDrawsNothingAndIsLogged)
     ASSERT_EQ(log.lines().size(), 1);
     EXPECT_TRUE(log.lines().front().contains(QStringLiteral("no.such.symbol")));
 }
+
+TEST(SymbolImageTest, ChevronsPointAlongTheReadingDirectionAndBack)
+{
+    const struct {
+        bool towardsEnd;
+        Qt::LayoutDirection direction;
+        const char* symbol;
+    } cases[] = {
+        {true, Qt::LeftToRight, "chevron.right"},
+        {false, Qt::LeftToRight, "chevron.left"},
+        {true, Qt::RightToLeft, "chevron.left"},
+        {false, Qt::RightToLeft, "chevron.right"},
+        // An automatic direction reads as left to right, as Qt lays it out.
+        {true, Qt::LayoutDirectionAuto, "chevron.right"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(SymbolImage::chevron(test.towardsEnd, test.direction), QString::fromLatin1(test.symbol))
+            << test.towardsEnd << " " << test.direction;
+    }
+}

@@ -18,7 +18,9 @@
 #include <QStyle>
 #include <QTest>
 
+#include "AppWindow/AppPage.h"
 #include "AppWindow/AppWindowController.h"
+#include "AppWindow/SplitColumns.h"
 #include "AppWindow/TodayView.h"
 #include "Design/QuranFont.h"
 #include "Localization/Localization.h"
@@ -110,17 +112,47 @@ void notchCards(const Look& look)
     look(tasbih, "notch-tasbih");
 }
 
+// The page beside the sidebar in the app window at its least and at its first size, and the
+// narrowest page that puts the prayer list beside the dial (with the page's scroll bar), where
+// the list has least room.
+void todayAtWindowSizes(AppModel& model, const std::string& name, const Look& look)
+{
+    const int besideSidebar = 211;
+    const int listBesideDial = static_cast<int>(SplitColumns::dialAndPrayers().breakpoint + 2 * PageColumn::sidePadding)
+        + QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (const int width : {AppWindowController::minimumWidth - besideSidebar, listBesideDial,
+             AppWindowController::defaultWidth - besideSidebar}) {
+        TodayView view(model);
+        todayFixtures::render(view, width, Appearance::light);
+        look(view, name + "-" + std::to_string(width));
+    }
+}
+
 void today(const Look& look)
 {
     ModelHarness harness(todayFixtures::now);
-    AppModel& model = todayFixtures::makeModel(harness, true, true);
-    // The page beside the sidebar in the app window at its least and at its first size.
-    const int besideSidebar = 211;
-    for (const int width : {AppWindowController::minimumWidth - besideSidebar, AppWindowController::defaultWidth - besideSidebar}) {
-        TodayView view(model);
-        todayFixtures::render(view, width, Appearance::light);
-        look(view, "today-" + std::to_string(width));
-    }
+    todayAtWindowSizes(todayFixtures::makeModel(harness, true, true), "today", look);
+
+    // The longest time line: a mosque's timetable with iqamah times, and the current prayer (Asr)
+    // marked prayed, so that its row reads start–end, its iqamah and the after-salah link.
+    using fixtures::at;
+    ModelHarness mosqueHarness(todayFixtures::now);
+    AppSettings settings = modelFixtures::settingsAt(modelFixtures::london());
+    settings.mosqueTimetable = MosqueTimetable("East London Mosque",
+        {{LocalDay(2025, 5, 1),
+            MosqueDay(at(3, 52), at(5, 31), at(13, 3), at(17, 0), at(20, 26), at(22, 8),
+                {{PrayerName::fajr, at(4, 30)}, {PrayerName::dhuhr, at(13, 30)}, {PrayerName::asr, at(17, 45)},
+                    {PrayerName::maghrib, at(20, 31)}, {PrayerName::isha, at(22, 30)}})}},
+        {});
+    settings.useMosqueTimetable = true;
+    mosqueHarness.storeSettings(settings);
+    PrayerLog log = todayFixtures::weekOfMarks(LocalDay(2025, 5, 1));
+    log.set(PrayerAnswer::prayed, PrayerName::asr, LocalDay(2025, 5, 1));
+    mosqueHarness.store.savePrayerLog(log);
+    AppModel& mosqueModel = mosqueHarness.make();
+    mosqueModel.recompute(todayFixtures::now);
+    EXPECT_EQ(mosqueModel.status()->current->prayer, PrayerName::asr);
+    todayAtWindowSizes(mosqueModel, "today-mosque", look);
 }
 
 void pauseScreen(const Look& look)
@@ -265,7 +297,8 @@ TEST(LocalizedViewsTest, PicturesInArabicPersianAndUrdu)
 }
 
 // The program's own log of painted texts it had to cut, in English, in German (the longest of the
-// left-to-right languages) and in Arabic; in German also every label and button that is too small.
+// left-to-right languages) and in Arabic; in German, and on the Today page in all three, also every
+// label and button that is too small.
 TEST(LocalizedViewsTest, NoTextIsCutInEnglishGermanOrArabicAndGermanFitsItsLabels)
 {
     QuranFont::registerFont();
@@ -285,9 +318,10 @@ TEST(LocalizedViewsTest, NoTextIsCutInEnglishGermanOrArabicAndGermanFitsItsLabel
             notchFixtures::saveRender(picture(view, name, 1), "languages/" + name + "-" + language);
             const QStringList cut = log.lines().filter(QStringLiteral("kestrivalon.text"));
             EXPECT_TRUE(cut.isEmpty()) << language << " " << name << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
-            if (std::string(language) == "de") {
+            // Today's rows hold labels side by side that a narrow column can squeeze below their text.
+            if (std::string(language) == "de" || name.starts_with("today")) {
                 const QStringList overflowing = overflowingTexts(view);
-                EXPECT_TRUE(overflowing.isEmpty()) << name << ":\n" << overflowing.join(QLatin1Char('\n')).toStdString();
+                EXPECT_TRUE(overflowing.isEmpty()) << language << " " << name << ":\n" << overflowing.join(QLatin1Char('\n')).toStdString();
             }
         });
         QLoggingCategory::setFilterRules(QString());

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <string>
 
 #include "Location/MessageCatalog.h"
+#include "Support/RegularFile.h"
 
 using namespace kestrivalon;
 
@@ -14,8 +14,7 @@ const std::string fixtureFolder = KESTRIVALON_TEST_FIXTURES "/Gazetteer/catalogu
 
 std::string bytesOf(const std::string& name)
 {
-    std::ifstream file(fixtureFolder + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return readRegularFile(fixtureFolder + name, std::numeric_limits<std::size_t>::max()).value_or(std::string());
 }
 
 } // namespace

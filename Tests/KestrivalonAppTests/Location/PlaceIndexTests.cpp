@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Content/SearchText.h"
 #include "Location/PlaceIndex.h"
 #include "Support/TimeZone.h"
 #include "TestSupport/FixtureCitySource.h"
@@ -80,6 +81,23 @@ TEST(PlaceIndexTest, FindsPlacesByAnySpellingWhateverTheCaseAccentsAndScript)
     };
     for (const auto& testCase : cases) {
         EXPECT_EQ(suggestions(testCase.query), testCase.expected) << testCase.query;
+    }
+}
+
+// Plain ASCII text is folded without ICU; it must come out as the full fold gives it, or a
+// spelling and a query folded on the two roads would no longer meet.
+TEST(PlaceIndexTest, AsciiTextFoldsAsTheFullFoldDoes)
+{
+    std::vector<std::string> texts{"", " ", "Paris", "  New   York City ", "O'Hare", "d`Arc", "Saint-Denis", "ABC_def",
+        "3rd Street", "a.b,c;d", "Tab\there", "line\r\nbreak", "~!@#$%^&*()[]{}<>?/|\\+=\"", "x\x01y\x7f"};
+    // Every ASCII character alone and between two letters.
+    for (int code = 0; code < 0x80; ++code) {
+        const char character = static_cast<char>(code);
+        texts.push_back(std::string(1, character));
+        texts.push_back(std::string("a") + character + "B");
+    }
+    for (const auto& text : texts) {
+        EXPECT_EQ(PlaceIndex::fold(text), SearchText::fold(text)) << testing::PrintToString(text);
     }
 }
 
