@@ -2,8 +2,12 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
+#include <QColor>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -74,6 +78,15 @@ std::optional<QRect> notchFrame(const QProcess& program)
         }
     }
     return std::nullopt;
+}
+
+std::string describe(const std::optional<QRect>& frame)
+{
+    if (!frame) {
+        return "no frame";
+    }
+    return std::to_string(frame->width()) + "x" + std::to_string(frame->height()) + "+" + std::to_string(frame->x())
+        + "+" + std::to_string(frame->y());
 }
 
 bool notchShows(const QProcess& program, const QRect& expected, std::chrono::milliseconds limit = 5s)
@@ -158,12 +171,27 @@ TEST(NotchProgramTest, ThePointerOpensTheNotchAndTheAlertsStopEndsItAndItsSound)
     const AlertView::Layout card =
         AlertView::layout(QSizeF(alert.width(), alert.height() - resting.height()), false, false, 0, Qt::LeftToRight);
     const QPoint stop = alert.topLeft() + QPoint(0, resting.height()) + card.stopButton.center().toPoint();
+    // The window takes the card's size at once, but the outline (and with it the part of the
+    // window that takes clicks) grows into it: click once the button is drawn, in its accent (looked
+    // for beside its label).
+    const QPoint fill = stop - QPoint(static_cast<int>(card.stopButton.width() / 3), 0);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const QColor drawn
+                = QGuiApplication::primaryScreen()->grabWindow(0, fill.x(), fill.y(), 1, 1).toImage().pixelColor(0, 0);
+            return drawn.blue() > 150;
+        },
+        10s))
+        << "the Stop button is drawn";
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(stop.x()), QString::number(stop.y()),
-        QStringLiteral("click"), QStringLiteral("1")}));
+        QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("mousemove"), QStringLiteral("960"),
+        QStringLiteral("700")}));
     // The alert ends, and the question about the prayer before it, which nobody marked, takes its
     // place: the notch shows a question only once it is free.
     const PrayerEvent fajr{PrayerName::fajr, soon->dhuhr, LocalDay(2026, 1, 1)};
-    EXPECT_TRUE(notchShows(program, frameOf(NotchState::prayerQuestion(fajr))));
+    const QRect question = frameOf(NotchState::prayerQuestion(fajr));
+    EXPECT_TRUE(notchShows(program, question, 10s)) << "the notch shows " << describe(notchFrame(program))
+                                                    << ", not the question's " << describe(question);
     EXPECT_TRUE(waitFor([&] { return streams.closed() == streams.opened(); })) << "the sound stream ended";
     EXPECT_EQ(program.state(), QProcess::Running);
 }
