@@ -23,6 +23,7 @@
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
 #include "Localization/DisplayTexts.h"
+#include "Localization/PartSeparator.h"
 #include "Model/AppModel.h"
 #include "Prayer/PrayerTimesCalculator.h"
 
@@ -234,10 +235,10 @@ protected:
     }
 
 private:
-    // The " · " between two parts of the time line.
+    // The " · " between two parts of the time line (a dash where a dot would read as a digit).
     static ThemedLabel* joiner()
     {
-        return new ThemedLabel(QStringLiteral(" · "), UiFont::font(13), AppTheme::secondaryText);
+        return new ThemedLabel(partSeparator(), UiFont::font(13), AppTheme::secondaryText);
     }
 
     void paintNode(QPainter& painter, const QRectF& node, const PrayerList::Row& state, Appearance appearance) const
@@ -430,7 +431,7 @@ QStringList PrayerList::timeLineParts(const PrayerEvent& event, const PrayerStat
 QString PrayerList::timeLine(const PrayerEvent& event, const PrayerStatus& status, std::optional<Date> iqamahTime,
     const std::function<QString(Date)>& timeText)
 {
-    return timeLineParts(event, status, iqamahTime, timeText).join(QStringLiteral(" · "));
+    return timeLineParts(event, status, iqamahTime, timeText).join(partSeparator());
 }
 
 QString PrayerList::linkedText(const QString& markdown, const QColor& colour)

@@ -107,6 +107,12 @@ TEST(PrayerListTest, TimeLinesShowTheEndOfTheCurrentTimeNextAndTheIqamah)
     const PrayerStatus isha = statusAt(at(23));
     EXPECT_EQ(PrayerList::timeLine(schedule().event(PrayerName::isha), isha, at(22, 15), clockText),
         QStringLiteral("22:00 · iqamah 22:15"));
+    // Beside Arabic-Indic digits, whose zero is a dot, the parts are parted by a dash.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
+    EXPECT_EQ(PrayerList::timeLine(schedule().event(PrayerName::maghrib), asr, std::nullopt, clockText),
+        QStringLiteral("20:30 \u2013 Next"));
+    QLocale::setDefault(before);
 
     const MosqueDay row(*ClockTime::make(4 * 60), std::nullopt, *ClockTime::make(13 * 60), *ClockTime::make(17 * 60),
         *ClockTime::make(20 * 60), *ClockTime::make(22 * 60), {{PrayerName::asr, *ClockTime::make(17 * 60 + 5)}});
