@@ -344,7 +344,7 @@ void PeekCard::paintEvent(QPaintEvent*)
         : QCoreApplication::translate("PeekCard", "Next: %1").arg(name(span->prayer));
     const bool warns = model.calendarOverlap().has_value();
     const double badgeSide = 13 * symbolScale;
-    const TextLine title = TextLine::fitted(titleText, UiFont::font(15, QFont::DemiBold),
+    const TextLine& title = m_title.fitted(titleText, UiFont::font(15, QFont::DemiBold),
         std::max(0.0, titleRoom - (warns ? badgeSide + badgeSpacing : 0)), 1);
     painter.setPen(QColor(Theme::primaryText));
     title.draw(painter, placed(QRectF(sideInset, topInset, title.width(), title.height())), Qt::AlignLeft);
@@ -374,8 +374,15 @@ void PeekCard::paintEvent(QPaintEvent*)
     paintRest(painter, *span, baseline, inner, slotWidth, ramadanLabel, ramadanValue);
 }
 
-void PeekCard::paintCountdown(QPainter& painter, const QString& countdown, double baseline, double titleRoom) const
+const PeekCard::LaidCountdown& PeekCard::laidOut(const QString& countdown, double room)
 {
+    for (const LaidCountdown& laid : m_laidCountdowns) {
+        if (laid.text == countdown && laid.room == room) {
+            return laid;
+        }
+    }
+    LaidCountdown& laid = m_laidCountdowns.at(m_nextLaid);
+    m_nextLaid = (m_nextLaid + 1) % m_laidCountdowns.size();
     const std::vector<BigCountdown::Run> runs = BigCountdown::runs(countdown);
     const auto lineFor = [](const BigCountdown::Run& run, double scale) {
         return run.isNumeric
@@ -386,30 +393,40 @@ void PeekCard::paintCountdown(QPainter& painter, const QString& countdown, doubl
     for (const auto& run : runs) {
         natural += lineFor(run, 1).width();
     }
-    const double scale = natural > titleRoom && natural > 0 ? std::max(0.6, titleRoom / natural) : 1.0;
-    std::vector<TextLine> lines;
-    double total = 0;
+    const double scale = natural > room && natural > 0 ? std::max(0.6, room / natural) : 1.0;
+    laid.text = countdown;
+    laid.room = room;
+    laid.lines.clear();
+    laid.numeric.clear();
+    laid.width = 0;
     for (const auto& run : runs) {
-        lines.push_back(lineFor(run, scale));
-        total += lines.back().width();
+        laid.lines.push_back(lineFor(run, scale));
+        laid.numeric.push_back(run.isNumeric);
+        laid.width += laid.lines.back().width();
     }
+    return laid;
+}
+
+void PeekCard::paintCountdown(QPainter& painter, const QString& countdown, double baseline, double titleRoom)
+{
+    const LaidCountdown& laid = laidOut(countdown, titleRoom);
     // The runs read in the layout's direction: in a right-to-left card they run from the right.
-    const QRectF countdownBox = placed(QRectF(sideInset, 0, total, 0));
+    const QRectF countdownBox = placed(QRectF(sideInset, 0, laid.width, 0));
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     double x = rightToLeft ? countdownBox.right() : countdownBox.left();
     painter.save();
     painter.setClipRect(placed(QRectF(sideInset, 0, titleRoom, height())));
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        painter.setPen(QColor(runs[i].isNumeric ? Theme::primaryText : Theme::secondaryText));
-        const double w = lines[i].width();
-        lines[i].draw(painter, QPointF(rightToLeft ? x - w : x, baseline));
+    for (std::size_t i = 0; i < laid.lines.size(); ++i) {
+        painter.setPen(QColor(laid.numeric[i] ? Theme::primaryText : Theme::secondaryText));
+        const double w = laid.lines[i].width();
+        laid.lines[i].draw(painter, QPointF(rightToLeft ? x - w : x, baseline));
         x += rightToLeft ? -w : w;
     }
     painter.restore();
 }
 
 void PeekCard::paintRest(QPainter& painter, const Span& span, double baseline, double inner, double slotWidth,
-    const QString& ramadanLabel, const QString& ramadanValue) const
+    const QString& ramadanLabel, const QString& ramadanValue)
 {
     const AppModel& model = this->model();
     const bool discreet = model.settings().discreetNames;
@@ -428,7 +445,7 @@ void PeekCard::paintRest(QPainter& painter, const Span& span, double baseline, d
 
     // The span bar: track, the run part and the knob on a black ring that cuts the track.
     const double barTop
-        = baseline + TextLine(QStringLiteral("m"), UiFont::font(BigCountdown::otherSize)).descent() + rowSpacing;
+        = baseline + m_unit.line(QStringLiteral("m"), UiFont::font(BigCountdown::otherSize)).descent() + rowSpacing;
     const double progress = std::clamp(m_bar->value(), 0.0, 1.0);
     const double knobX = (inner - knobSide) * progress;
     const double trackTop = barTop + (barHeight - trackHeight) / 2;
@@ -446,10 +463,10 @@ void PeekCard::paintRest(QPainter& painter, const Span& span, double baseline, d
     const double labelsTop = barTop + barHeight + labelSpacing;
     const auto paintLabel = [&](PrayerName prayer, Date date, bool atEnd) {
         const double room = std::max(0.0, (inner - 8) / 2);
-        const TextLine nameLine
-            = TextLine::fitted(displayName(prayer, discreet), UiFont::font(13, QFont::Medium), room * 0.6, 0.8);
-        const TextLine timeLine = TextLine::fitted(model.timeText(date), UiFont::font(13, QFont::DemiBold),
-            std::max(0.0, room - nameLine.width() - 5), 0.8, true);
+        const TextLine& nameLine = m_boundNames.at(atEnd ? 1 : 0).fitted(
+            displayName(prayer, discreet), UiFont::font(13, QFont::Medium), room * 0.6, 0.8);
+        const TextLine& timeLine = m_boundTimes.at(atEnd ? 1 : 0).fitted(model.timeText(date),
+            UiFont::font(13, QFont::DemiBold), std::max(0.0, room - nameLine.width() - 5), 0.8, true);
         const double labelWidth = nameLine.width() + 5 + timeLine.width();
         const double left = atEnd ? sideInset + inner - labelWidth : sideInset;
         const double lineHeight = std::max(nameLine.height(), timeLine.height());

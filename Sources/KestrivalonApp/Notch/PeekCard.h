@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -9,7 +11,9 @@
 class QPainter;
 
 #include "Calendar/PrayerOverlap.h"
+#include "Design/KeptTextLine.h"
 #include "Design/Motion.h"
+#include "Design/TextLine.h"
 #include "Notch/NotchCard.h"
 #include "Prayer/PrayerEvent.h"
 #include "Prayer/PrayerStatus.h"
@@ -107,9 +111,18 @@ protected:
 private:
     void refresh();
     void layoutChildren();
-    void paintCountdown(QPainter& painter, const QString& countdown, double baseline, double titleRoom) const;
+    // A countdown's runs laid out at the size that fits its room.
+    struct LaidCountdown {
+        QString text;
+        double room = -1;
+        std::vector<TextLine> lines;
+        std::vector<bool> numeric;
+        double width = 0;
+    };
+    const LaidCountdown& laidOut(const QString& countdown, double room);
+    void paintCountdown(QPainter& painter, const QString& countdown, double baseline, double titleRoom);
     void paintRest(QPainter& painter, const Span& span, double baseline, double inner, double slotWidth,
-        const QString& ramadanLabel, const QString& ramadanValue) const;
+        const QString& ramadanLabel, const QString& ramadanValue);
     void prayedClicked();
     bool isPrayed(const PrayerEvent& event) const;
     QString name(PrayerName prayer) const;
@@ -123,6 +136,14 @@ private:
     MovingValue* m_roll;
     MovingValue* m_bar;
     MovingValue* m_buttonChange;
+    // What a paint lays out, kept between paints, so that a frame of the roll or the bar lays out
+    // no text: the countdowns going and coming, the title, the bounds' names and times.
+    std::array<LaidCountdown, 2> m_laidCountdowns;
+    std::size_t m_nextLaid = 0;
+    KeptTextLine m_title;
+    KeptTextLine m_unit;
+    std::array<KeptTextLine, 2> m_boundNames;
+    std::array<KeptTextLine, 2> m_boundTimes;
 };
 
 } // namespace kestrivalon
