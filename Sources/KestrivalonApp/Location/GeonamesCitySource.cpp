@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <geonames/geonames.h>
 
@@ -94,16 +95,32 @@ std::optional<MessageCatalog> catalogueIn(const std::filesystem::path& languageF
     return MessageCatalog::read(languageFolder / "LC_MESSAGES" / "geonames.mo");
 }
 
-// Every language's catalogue in the folder, by the name of its language folder.
+// Every language's catalogue in the folder, by the name of its language folder. There are some
+// two hundred, each parsed on its own, so they are read on a few threads at once.
 std::map<std::string, MessageCatalog> readCatalogues(const std::filesystem::path& localeFolder)
 {
-    std::map<std::string, MessageCatalog> catalogues;
+    std::vector<std::filesystem::path> folders;
     std::error_code error;
     for (std::filesystem::directory_iterator folder(localeFolder, error), end; !error && folder != end;
          folder.increment(error)) {
-        if (auto catalogue = catalogueIn(folder->path())) {
-            catalogues.emplace(folder->path().filename().string(), std::move(*catalogue));
-        }
+        folders.push_back(folder->path());
+    }
+    constexpr std::size_t readers = 4;
+    std::vector<std::future<std::map<std::string, MessageCatalog>>> parts;
+    for (std::size_t reader = 0; reader < readers; ++reader) {
+        parts.push_back(std::async(std::launch::async, [&folders, reader] {
+            std::map<std::string, MessageCatalog> part;
+            for (std::size_t index = reader; index < folders.size(); index += readers) {
+                if (auto catalogue = catalogueIn(folders[index])) {
+                    part.emplace(folders[index].filename().string(), std::move(*catalogue));
+                }
+            }
+            return part;
+        }));
+    }
+    std::map<std::string, MessageCatalog> catalogues;
+    for (auto& part : parts) {
+        catalogues.merge(part.get());
     }
     return catalogues;
 }
@@ -190,24 +207,44 @@ std::vector<GazetteerCity> GeonamesCitySource::readCities() const
         cities.push_back(std::move(city));
     }
 
-    // Every language's name of a city is a spelling it can be found by. Counted first, so that
-    // each city's list is made once at its size.
-    std::vector<std::uint32_t> counts(cities.size(), 1);
+    // Every language's name of a city is a spelling it can be found by. The catalogues' entries
+    // (millions of them) are matched to cities on a few threads, a catalogue's matches in a slot of
+    // its own; the matches are then added in the catalogues' order, each city's list made once at
+    // its size.
+    std::vector<const MessageCatalog*> every;
     for (const auto& [language, catalogue] : catalogues) {
-        for (const auto& entry : catalogue.entries()) {
-            if (const auto city = byNumber.find(entry.original); city != byNumber.end()) {
-                ++counts[city->second];
+        every.push_back(&catalogue);
+    }
+    using Match = std::pair<std::size_t, std::string_view>;
+    std::vector<std::vector<Match>> matches(every.size());
+    constexpr std::size_t matchers = 4;
+    std::vector<std::future<void>> matching;
+    for (std::size_t matcher = 0; matcher < matchers; ++matcher) {
+        matching.push_back(std::async(std::launch::async, [&every, &matches, &byNumber, matcher] {
+            for (std::size_t index = matcher; index < every.size(); index += matchers) {
+                for (const auto& entry : every[index]->entries()) {
+                    if (const auto city = byNumber.find(entry.original); city != byNumber.end()) {
+                        matches[index].emplace_back(city->second, entry.translation);
+                    }
+                }
             }
+        }));
+    }
+    for (auto& done : matching) {
+        done.get();
+    }
+    std::vector<std::uint32_t> counts(cities.size(), 1);
+    for (const auto& found : matches) {
+        for (const auto& [city, spelling] : found) {
+            ++counts[city];
         }
     }
     for (std::size_t city = 0; city < cities.size(); ++city) {
         cities[city].spellings.reserve(counts[city]);
     }
-    for (const auto& [language, catalogue] : catalogues) {
-        for (const auto& entry : catalogue.entries()) {
-            if (const auto city = byNumber.find(entry.original); city != byNumber.end()) {
-                cities[city->second].spellings.emplace_back(entry.translation);
-            }
+    for (const auto& found : matches) {
+        for (const auto& [city, spelling] : found) {
+            cities[city].spellings.emplace_back(spelling);
         }
     }
     return cities;
