@@ -284,9 +284,24 @@ void PrayerDial::paintEvent(QPaintEvent*)
                layer.scale(factor, factor);
                paintBackdrop(layer, key);
            });
+    // While they move, only the glow and the arcs are drawn anew, over the kept frame.
+    const FrameKey frameKey{.appearance = key.appearance, .numberFont = key.numberFont, .locale = key.locale};
+    const bool frameKept = !kept && m_frame.paint(painter, still, frameKey, [&](QPainter& layer) {
+        layer.translate(-still.topLeft());
+        layer.scale(factor, factor);
+        paintFrame(layer, frameKey);
+    });
+    if (kept) {
+        // At rest the whole still layer is one image; the frame's own is not needed until the
+        // next motion.
+        m_frame.clear();
+    }
     painter.scale(factor, factor);
     if (!kept) {
-        paintBackdrop(painter, key);
+        if (!frameKept) {
+            paintFrame(painter, frameKey);
+        }
+        paintColours(painter, key);
     }
     paintMarker(painter, zone);
     paintLabels(painter, zone);
@@ -294,6 +309,12 @@ void PrayerDial::paintEvent(QPaintEvent*)
 }
 
 void PrayerDial::paintBackdrop(QPainter& painter, const BackdropKey& key) const
+{
+    paintFrame(painter, {.appearance = key.appearance, .numberFont = key.numberFont, .locale = key.locale});
+    paintColours(painter, key);
+}
+
+void PrayerDial::paintFrame(QPainter& painter, const FrameKey& key) const
 {
     const Appearance appearance = key.appearance;
     const QRectF ring(G::centre.x() - G::ringRadius, G::centre.y() - G::ringRadius, 2 * G::ringRadius,
@@ -303,6 +324,24 @@ void PrayerDial::paintBackdrop(QPainter& painter, const BackdropKey& key) const
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(SystemColors::quinaryFill.color(appearance), G::ringWidth, Qt::SolidLine, Qt::FlatCap));
     painter.drawEllipse(ring);
+
+    // Ticks and hour numbers at 00, 06, 12 and 18.
+    for (const int hour : {0, 6, 12, 18}) {
+        const double degrees = G::angle(hour * 60.0);
+        painter.setPen(QPen(AppTheme::dim.color(appearance), 1.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(G::point(G::tickInner, degrees), G::point(G::tickOuter, degrees));
+        const TextLine number(G::hourMark(hour, key.locale), key.numberFont, true);
+        const QPointF at = G::point(G::hourNumberRadius, degrees);
+        painter.setPen(AppTheme::tertiaryText.color(appearance));
+        number.draw(painter, QPointF(at.x() - number.width() / 2, at.y() + (number.ascent() - number.descent()) / 2));
+    }
+}
+
+void PrayerDial::paintColours(QPainter& painter, const BackdropKey& key) const
+{
+    const Appearance appearance = key.appearance;
+    const QRectF ring(G::centre.x() - G::ringRadius, G::centre.y() - G::ringRadius, 2 * G::ringRadius,
+        2 * G::ringRadius);
 
     // Glow of the current prayer, on its way from the previous one's while the prayer changes.
     const QColor glow
@@ -327,17 +366,6 @@ void PrayerDial::paintBackdrop(QPainter& painter, const BackdropKey& key) const
         // Qt counts angles counter-clockwise in sixteenths of a degree.
         painter.drawArc(ring, static_cast<int>(std::lround(-period.startAngle * 16)),
             static_cast<int>(std::lround(-fraction * 360 * 16)));
-    }
-
-    // Ticks and hour numbers at 00, 06, 12 and 18.
-    for (const int hour : {0, 6, 12, 18}) {
-        const double degrees = G::angle(hour * 60.0);
-        painter.setPen(QPen(AppTheme::dim.color(appearance), 1.5, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(G::point(G::tickInner, degrees), G::point(G::tickOuter, degrees));
-        const TextLine number(G::hourMark(hour, key.locale), key.numberFont, true);
-        const QPointF at = G::point(G::hourNumberRadius, degrees);
-        painter.setPen(AppTheme::tertiaryText.color(appearance));
-        number.draw(painter, QPointF(at.x() - number.width() / 2, at.y() + (number.ascent() - number.descent()) / 2));
     }
 }
 

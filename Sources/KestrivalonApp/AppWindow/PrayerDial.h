@@ -78,11 +78,23 @@ private:
         QLocale locale;
         friend bool operator==(const BackdropKey&, const BackdropKey&) = default;
     };
+    // What the part of the still layer that never moves shows: the track, the ticks and the hour
+    // numbers, kept on its own while the glow or the arcs move over it.
+    struct FrameKey {
+        Appearance appearance = Appearance::light;
+        QFont numberFont;
+        QLocale locale;
+        friend bool operator==(const FrameKey&, const FrameKey&) = default;
+    };
 
     TimeZone timeZone() const;
     double elapsed(double delay, double duration) const;
     bool arcsAreGrown() const;
+    // The track, ticks and hour numbers, then the glow and arcs: they never overlap, so the two
+    // parts may be drawn apart.
     void paintBackdrop(QPainter& painter, const BackdropKey& key) const;
+    void paintFrame(QPainter& painter, const FrameKey& key) const;
+    void paintColours(QPainter& painter, const BackdropKey& key) const;
     void paintLabels(QPainter& painter, const TimeZone& zone);
     void paintCentre(QPainter& painter);
     void paintMarker(QPainter& painter, const TimeZone& zone) const;
@@ -117,6 +129,7 @@ private:
     // Kept between paints: a minute's repaint draws the still layer as one image and lays out
     // only the texts that changed.
     KeptImage<BackdropKey> m_backdrop;
+    KeptImage<FrameKey> m_frame;
     std::array<KeptTextLine, 6> m_labelNames;
     std::array<KeptTextLine, 6> m_labelTimes;
     KeptTextLine m_heading;
