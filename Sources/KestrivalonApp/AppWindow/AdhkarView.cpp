@@ -80,14 +80,7 @@ void AdhkarView::select(const std::string& id)
     m_selection = id;
     if (const ContentLibrary* library = m_model.content().state().library()) {
         // The chips stay, so that the selection eases from one to the other.
-        if (m_chips) {
-            for (FilterChip* chip : m_chips->findChildren<FilterChip*>()) {
-                const bool selected = chip->objectName().toStdString() == m_selection;
-                chip->setSelected(selected);
-                chip->setAccessibleDescription(
-                    selected ? QCoreApplication::translate("AdhkarView", "Selected") : QString());
-            }
-        }
+        showSelectedChip();
         rebuildList(*library);
     }
 }
@@ -174,11 +167,21 @@ void AdhkarView::rebuildChips(const ContentLibrary& library)
         AdhkarFilter::chips(library, !m_model.content().favourites().empty())) {
         auto* button = new FilterChip(chip.title, chip.id == m_selection, AppTheme::accent, false, m_chips);
         button->setObjectName(QString::fromStdString(chip.id));
-        if (chip.id == m_selection) {
-            button->setAccessibleDescription(QCoreApplication::translate("AdhkarView", "Selected"));
-        }
         connect(button, &QAbstractButton::clicked, this, [this, id = chip.id] { select(id); });
         m_chips->layout()->addWidget(button);
+    }
+    showSelectedChip();
+}
+
+void AdhkarView::showSelectedChip()
+{
+    if (!m_chips) {
+        return;
+    }
+    for (FilterChip* chip : m_chips->findChildren<FilterChip*>()) {
+        const bool selected = chip->objectName().toStdString() == m_selection;
+        chip->setSelected(selected);
+        chip->setAccessibleDescription(selected ? QCoreApplication::translate("AdhkarView", "Selected") : QString());
     }
 }
 

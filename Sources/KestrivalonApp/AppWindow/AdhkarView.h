@@ -39,6 +39,8 @@ private:
     void setQuery(const QString& query);
     void rebuild();
     void rebuildChips(const ContentLibrary& library);
+    // Marks the chip of the selected category, for the eye and for accessibility.
+    void showSelectedChip();
     void rebuildList(const ContentLibrary& library);
 
     AppModel& m_model;
