@@ -12,6 +12,7 @@
 #include <geonames/geonames.h>
 
 #include "Location/MessageCatalog.h"
+#include "Support/InParallel.h"
 
 namespace kestrivalon {
 
@@ -105,22 +106,13 @@ std::map<std::string, MessageCatalog> readCatalogues(const std::filesystem::path
          folder.increment(error)) {
         folders.push_back(folder->path());
     }
-    constexpr std::size_t readers = 4;
-    std::vector<std::future<std::map<std::string, MessageCatalog>>> parts;
-    for (std::size_t reader = 0; reader < readers; ++reader) {
-        parts.push_back(std::async(std::launch::async, [&folders, reader] {
-            std::map<std::string, MessageCatalog> part;
-            for (std::size_t index = reader; index < folders.size(); index += readers) {
-                if (auto catalogue = catalogueIn(folders[index])) {
-                    part.emplace(folders[index].filename().string(), std::move(*catalogue));
-                }
-            }
-            return part;
-        }));
-    }
+    std::vector<std::optional<MessageCatalog>> read(folders.size());
+    inParallel(folders.size(), [&](std::size_t index) { read[index] = catalogueIn(folders[index]); });
     std::map<std::string, MessageCatalog> catalogues;
-    for (auto& part : parts) {
-        catalogues.merge(part.get());
+    for (std::size_t index = 0; index < folders.size(); ++index) {
+        if (read[index]) {
+            catalogues.emplace(folders[index].filename().string(), std::move(*read[index]));
+        }
     }
     return catalogues;
 }
@@ -217,22 +209,13 @@ std::vector<GazetteerCity> GeonamesCitySource::readCities() const
     }
     using Match = std::pair<std::size_t, std::string_view>;
     std::vector<std::vector<Match>> matches(every.size());
-    constexpr std::size_t matchers = 4;
-    std::vector<std::future<void>> matching;
-    for (std::size_t matcher = 0; matcher < matchers; ++matcher) {
-        matching.push_back(std::async(std::launch::async, [&every, &matches, &byNumber, matcher] {
-            for (std::size_t index = matcher; index < every.size(); index += matchers) {
-                for (const auto& entry : every[index]->entries()) {
-                    if (const auto city = byNumber.find(entry.original); city != byNumber.end()) {
-                        matches[index].emplace_back(city->second, entry.translation);
-                    }
-                }
+    inParallel(every.size(), [&](std::size_t index) {
+        for (const auto& entry : every[index]->entries()) {
+            if (const auto city = byNumber.find(entry.original); city != byNumber.end()) {
+                matches[index].emplace_back(city->second, entry.translation);
             }
-        }));
-    }
-    for (auto& done : matching) {
-        done.get();
-    }
+        }
+    });
     std::vector<std::uint32_t> counts(cities.size(), 1);
     for (const auto& found : matches) {
         for (const auto& [city, spelling] : found) {

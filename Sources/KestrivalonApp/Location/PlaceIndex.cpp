@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <limits>
 #include <map>
 #include <numbers>
-#include <thread>
 #include <utility>
 
 #include "Content/SearchText.h"
+#include "Support/InParallel.h"
 #include "Support/TimeZone.h"
 
 namespace kestrivalon {
@@ -159,27 +158,12 @@ FoldedCity foldCity(const GazetteerCity& city)
     return folded;
 }
 
-// Every city folded, the list shared out over a few threads: folding is most of the building,
-// and the cities do not depend on one another.
+// Every city folded, on a few threads: folding is most of the building, and the cities do not
+// depend on one another.
 std::vector<FoldedCity> foldCities(const std::vector<GazetteerCity>& cities)
 {
     std::vector<FoldedCity> folded(cities.size());
-    const auto foldRange = [&](std::size_t begin, std::size_t end) {
-        for (std::size_t index = begin; index < end; ++index) {
-            folded[index] = foldCity(cities[index]);
-        }
-    };
-    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
-    const std::size_t share = (cities.size() + threads - 1) / threads;
-    std::vector<std::future<void>> helpers;
-    for (std::size_t begin = share; begin < cities.size(); begin += share) {
-        helpers.push_back(std::async(std::launch::async, foldRange, begin, std::min(cities.size(), begin + share)));
-    }
-    foldRange(0, std::min(cities.size(), share));
-    for (auto& helper : helpers) {
-        // Rethrows what a helper threw.
-        helper.get();
-    }
+    inParallel(cities.size(), [&](std::size_t index) { folded[index] = foldCity(cities[index]); });
     return folded;
 }
 
