@@ -33,7 +33,7 @@ namespace {
 // Generous: the program may run under the sanitizers.
 constexpr auto startLimit = 20s;
 
-// A place on the equator whose Dhuhr comes between 45 and 100 seconds from now, in the zone of
+// A place on the equator whose Dhuhr comes between 45 and 105 seconds from now, in the zone of
 // its own longitude, so that the prayer falls on the place's today. Only alerts at prayer times,
 // and no pause screen: the notch's alert card is the one thing the prayer brings.
 struct PrayerSoon {
@@ -49,10 +49,10 @@ std::optional<PrayerSoon> placeWithDhuhrSoon(Date now)
     settings.reminders.setEndOfTimeMinutes(0);
     settings.reminders.setIqamahReminderMinutes(0);
     settings.pauseScreen = false;
-    const Date target = now + 65;
+    const Date target = now + 75;
     // Dhuhr follows the sun: four minutes earlier for each degree east.
     double longitude = std::remainder(15.0 * (12.0 - std::fmod(target.unixSeconds() / 3600.0, 24.0)), 360.0);
-    for (int step = 0; step < 6; ++step) {
+    for (int step = 0; step < 12; ++step) {
         const int hours = static_cast<int>(std::lround(longitude / 15.0));
         // The Etc zones count the other way round.
         const std::string zone = hours == 0 ? std::string("Etc/UTC")
@@ -60,10 +60,11 @@ std::optional<PrayerSoon> placeWithDhuhrSoon(Date now)
         settings.location = Location("Soon", 0, longitude, zone, std::nullopt);
         const Date dhuhr = modelFixtures::clockFor(settings).status(now)->today.dhuhr;
         const double early = dhuhr - now;
-        if (early >= 45 && early <= 100) {
+        // Prayer times fall on whole minutes: a window a minute wide always holds one.
+        if (early >= 45 && early < 105) {
             return PrayerSoon{settings, dhuhr};
         }
-        longitude += (early - 65) / 240.0;
+        longitude += (early - 75) / 240.0;
     }
     return std::nullopt;
 }
