@@ -12,6 +12,8 @@ and prints one line per problem:
   %Ln, which write the number in the locale's digits, stand for %1 and %n;
 - a middle dot (·) or an ellipsis (…) of the English text lost or added;
 - a counted text whose plural forms are not as many as Qt's rules for the language need;
+- an English key name ("Return") in a translation;
+- a number written in a dual form that already says "two" (Arabic "ساعتان", never "٢ ساعتان");
 - a translation identical to the English text, unless the text is one that stays as it is (a tone name,
   the product's name, a key cap, a hadith reference, a text of placeholders and figures only) or one this
   file lists for the language.
@@ -39,6 +41,14 @@ PLURAL_FORMS = {
     "ar": 6, "az": 2, "bn": 2, "bs": 3, "de": 2, "en": 2, "es": 2, "fa": 1, "fr": 2, "id": 1, "nl": 2,
     "sq": 2, "sw": 2, "tg": 2, "tr": 1, "ur": 2, "uz": 2,
 }
+
+# Languages whose dual form says "two" by itself ("ساعتان" is "two hours"): the index of that form
+# among the plural forms, which must not write the number as well ("٢ ساعتان" reads "2 two hours").
+DUAL_FORM = {"ar": 2}
+
+# Key names that only English keyboards print: a translation names the key as its readers' keyboards
+# do ("Eingabetaste", "Entrée", "مفتاح الإدخال").
+ENGLISH_KEY_NAMES = re.compile(r"\bReturn\b")
 
 # Texts no language translates: the alert tones' names, the product's name and the key caps.
 VERBATIM = {
@@ -150,7 +160,12 @@ def check_message(language, message, english_forms, problems, pending=frozenset(
             problems.append(f"empty{label}: {where}")
             continue
         found = placeholders(form)
-        if found != wanted:
+        dual = message.numerus and DUAL_FORM.get(language) == index
+        if dual and "n" in found:
+            problems.append(f"a number in the dual form, which says two by itself{label}: {where}")
+        elif dual and sorted(found + ["n"]) == wanted:
+            pass
+        elif found != wanted:
             problems.append(f"placeholders {found} instead of {wanted}{label}: {where}")
         for mark in MARKS:
             if form.count(mark) != message.source.count(mark):
@@ -159,6 +174,10 @@ def check_message(language, message, english_forms, problems, pending=frozenset(
             problems.append(f"spaces around the text{label}: {where}")
     if is_source:
         return
+    for index, form in enumerate(message.forms):
+        if ENGLISH_KEY_NAMES.search(form):
+            problems.append(f"an English key name: {where}")
+            break
     allowed = SAME_AS_ENGLISH.get(language, set())
     for index, form in enumerate(message.forms):
         english = message.source

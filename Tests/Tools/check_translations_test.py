@@ -45,7 +45,9 @@ class CheckTranslationsTest(unittest.TestCase):
         german = catalogue("de", message("Time to pray %1", "Zeit für %1"),
                            counted("%n minutes", ["%n Minute", "%n Minuten"]), message("Glass", "Glass"))
         arabic = catalogue("ar", message("Time to pray %1", "حان وقت %L1"),
-                           counted("%n minutes", ["%Ln دقيقة"] * 6), message("Glass", "Glass"))
+                           counted("%n minutes", ["%Ln دقيقة", "%Ln دقيقة", "دقيقتان", "%Ln دقائق", "%Ln دقيقة",
+                                                  "%Ln دقيقة"]),
+                           message("Glass", "Glass"))
         status, output = self.run_checker({"kestrivalon_de.ts": german, "kestrivalon_ar.ts": arabic})
         self.assertEqual(status, 0, output)
 
@@ -85,6 +87,28 @@ class CheckTranslationsTest(unittest.TestCase):
         status, output = self.run_checker({"kestrivalon_bs.ts": bosnian})
         self.assertEqual(status, 1, output)
         self.assertIn("2 plural forms instead of 3", output)
+
+    def test_the_arabic_dual_says_two_without_the_number(self):
+        def arabic(dual):
+            forms = ["%Ln دقيقة", "%Ln دقيقة", dual, "%Ln دقائق", "%Ln دقيقة", "%Ln دقيقة"]
+            return catalogue("ar", message("Time to pray %1", "حان وقت %1"), counted("%n minutes", forms),
+                             message("Glass", "Glass"))
+        status, output = self.run_checker({"kestrivalon_ar.ts": arabic("%Ln دقيقتان")})
+        self.assertEqual(status, 1, output)
+        self.assertIn("a number in the dual form", output)
+        status, output = self.run_checker({"kestrivalon_ar.ts": arabic("دقيقتان")})
+        self.assertEqual(status, 0, output)
+
+    def test_a_key_is_named_as_the_languages_keyboards_name_it(self):
+        def german(hint):
+            return catalogue("de", message("Time to pray %1", "Zeit für %1"),
+                             counted("%n minutes", ["%n Minute", "%n Minuten"]), message("Glass", "Glass"),
+                             message("Press Return to search.", hint))
+        status, output = self.run_checker({"kestrivalon_de.ts": german("Drücken Sie Return, um zu suchen.")})
+        self.assertEqual(status, 1, output)
+        self.assertIn("an English key name", output)
+        status, output = self.run_checker({"kestrivalon_de.ts": german("Drücken Sie die Eingabetaste, um zu suchen.")})
+        self.assertEqual(status, 0, output)
 
     def test_a_text_no_language_has_translated_is_pending_only_when_asked(self):
         new_text = message("Prayed", "", unfinished=True)

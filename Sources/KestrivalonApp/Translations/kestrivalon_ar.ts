@@ -671,7 +671,7 @@
         <translation>
             <numerusform>بعد %Ln يوم</numerusform>
             <numerusform>بعد %Ln يوم</numerusform>
-            <numerusform>بعد %Ln يومين</numerusform>
+            <numerusform>بعد يومين</numerusform>
             <numerusform>بعد %Ln أيام</numerusform>
             <numerusform>بعد %Ln يومًا</numerusform>
             <numerusform>بعد %Ln يوم</numerusform>
@@ -933,7 +933,7 @@
         <translation>
             <numerusform>%Ln ساعة</numerusform>
             <numerusform>%Ln ساعة</numerusform>
-            <numerusform>%Ln ساعتان</numerusform>
+            <numerusform>ساعتان</numerusform>
             <numerusform>%Ln ساعات</numerusform>
             <numerusform>%Ln ساعة</numerusform>
             <numerusform>%Ln ساعة</numerusform>
@@ -945,7 +945,7 @@
         <translation>
             <numerusform>%Ln دقيقة</numerusform>
             <numerusform>%Ln دقيقة</numerusform>
-            <numerusform>%Ln دقيقتان</numerusform>
+            <numerusform>دقيقتان</numerusform>
             <numerusform>%Ln دقائق</numerusform>
             <numerusform>%Ln دقيقة</numerusform>
             <numerusform>%Ln دقيقة</numerusform>
@@ -1964,7 +1964,7 @@
         <translation>
             <numerusform>استُورد %Ln يوم.</numerusform>
             <numerusform>استُورد %Ln يوم.</numerusform>
-            <numerusform>استُورد %Ln يومان.</numerusform>
+            <numerusform>استُورد يومان.</numerusform>
             <numerusform>استُوردت %Ln أيام.</numerusform>
             <numerusform>استُورد %Ln يومًا.</numerusform>
             <numerusform>استُورد %Ln يوم.</numerusform>
@@ -1975,7 +1975,7 @@
         <translation>
             <numerusform>تعذّرت قراءة %Ln صف فتُخطّي.</numerusform>
             <numerusform>تعذّرت قراءة %Ln صف فتُخطّي.</numerusform>
-            <numerusform>تعذّرت قراءة %Ln صفين فتُخطّيا.</numerusform>
+            <numerusform>تعذّرت قراءة صفين فتُخطّيا.</numerusform>
             <numerusform>تعذّرت قراءة %Ln صفوف فتُخطّيت.</numerusform>
             <numerusform>تعذّرت قراءة %Ln صفًا فتُخطّيت.</numerusform>
             <numerusform>تعذّرت قراءة %Ln صف فتُخطّيت.</numerusform>
@@ -1992,7 +1992,7 @@
         <translation>
             <numerusform>%Ln يوم</numerusform>
             <numerusform>%Ln يوم</numerusform>
-            <numerusform>%Ln يومان</numerusform>
+            <numerusform>يومان</numerusform>
             <numerusform>%Ln أيام</numerusform>
             <numerusform>%Ln يومًا</numerusform>
             <numerusform>%Ln يوم</numerusform>
@@ -2040,7 +2040,7 @@
         <translation>
             <numerusform>عدد أيام هذا الجدول %Ln، وهو أكثر من %L1 يومًا يمكن الاحتفاظ بها. استورد جزءًا منه، كسنة واحدة مثلًا.</numerusform>
             <numerusform>عدد أيام هذا الجدول %Ln، وهو أكثر من %L1 يومًا يمكن الاحتفاظ بها. استورد جزءًا منه، كسنة واحدة مثلًا.</numerusform>
-            <numerusform>عدد أيام هذا الجدول %Ln، وهو أكثر من %L1 يومًا يمكن الاحتفاظ بها. استورد جزءًا منه، كسنة واحدة مثلًا.</numerusform>
+            <numerusform>في هذا الجدول يومان، وهو أكثر من %L1 يومًا يمكن الاحتفاظ بها. استورد جزءًا منه، كسنة واحدة مثلًا.</numerusform>
             <numerusform>عدد أيام هذا الجدول %Ln، وهو أكثر من %L1 يومًا يمكن الاحتفاظ بها. استورد جزءًا منه، كسنة واحدة مثلًا.</numerusform>
             <numerusform>عدد أيام هذا الجدول %Ln، وهو أكثر من %L1 يومًا يمكن الاحتفاظ بها. استورد جزءًا منه، كسنة واحدة مثلًا.</numerusform>
             <numerusform>عدد أيام هذا الجدول %Ln، وهو أكثر من %L1 يومًا يمكن الاحتفاظ بها. استورد جزءًا منه، كسنة واحدة مثلًا.</numerusform>
@@ -3016,7 +3016,7 @@
         <translation>
             <numerusform>التذكيرات: %Ln أمر للتحقق منه</numerusform>
             <numerusform>التذكيرات: %Ln أمر للتحقق منه</numerusform>
-            <numerusform>التذكيرات: %Ln أمران للتحقق منهما</numerusform>
+            <numerusform>التذكيرات: أمران للتحقق منهما</numerusform>
             <numerusform>التذكيرات: %Ln أمور للتحقق منها</numerusform>
             <numerusform>التذكيرات: %Ln أمرًا للتحقق منها</numerusform>
             <numerusform>التذكيرات: %Ln أمر للتحقق منها</numerusform>
@@ -3644,7 +3644,7 @@
         <translation>
             <numerusform>%Ln ذكر</numerusform>
             <numerusform>%Ln ذكر</numerusform>
-            <numerusform>%Ln ذكران</numerusform>
+            <numerusform>ذكران</numerusform>
             <numerusform>%Ln أذكار</numerusform>
             <numerusform>%Ln ذكرًا</numerusform>
             <numerusform>%Ln ذكر</numerusform>
@@ -3958,7 +3958,7 @@
     <message>
         <source>No town by that name yet. Keep typing, or press Return to search.</source>
         <comment>Status line when no place matches the typed text</comment>
-        <translation>لا توجد بلدة بهذا الاسم بعد. تابع الكتابة، أو اضغط Return للبحث.</translation>
+        <translation>لا توجد بلدة بهذا الاسم بعد. تابع الكتابة، أو اضغط مفتاح الإدخال للبحث.</translation>
     </message>
 </context>
 </TS>

@@ -3922,7 +3922,7 @@
     <message>
         <source>No town by that name yet. Keep typing, or press Return to search.</source>
         <comment>Status line when no place matches the typed text</comment>
-        <translation>Hələ bu adda yer yoxdur. Yazmağa davam edin və ya axtarmaq üçün Return düyməsini basın.</translation>
+        <translation>Hələ bu adda yer yoxdur. Yazmağa davam edin və ya axtarmaq üçün Enter düyməsini basın.</translation>
     </message>
 </context>
 </TS>

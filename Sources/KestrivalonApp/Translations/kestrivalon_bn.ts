@@ -3922,7 +3922,7 @@
     <message>
         <source>No town by that name yet. Keep typing, or press Return to search.</source>
         <comment>Status line when no place matches the typed text</comment>
-        <translation>এই নামে এখনও কোনো শহর নেই। লিখতে থাকুন, অথবা খুঁজতে Return চাপুন।</translation>
+        <translation>এই নামে এখনও কোনো শহর নেই। লিখতে থাকুন, অথবা খুঁজতে এন্টার চাপুন।</translation>
     </message>
 </context>
 </TS>

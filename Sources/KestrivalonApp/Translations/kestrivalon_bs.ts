@@ -3931,7 +3931,7 @@
     <message>
         <source>No town by that name yet. Keep typing, or press Return to search.</source>
         <comment>Status line when no place matches the typed text</comment>
-        <translation>Još nema mjesta s tim imenom. Nastavite kucati ili pritisnite Return za pretragu.</translation>
+        <translation>Još nema mjesta s tim imenom. Nastavite kucati ili pritisnite Enter za pretragu.</translation>
     </message>
 </context>
 </TS>

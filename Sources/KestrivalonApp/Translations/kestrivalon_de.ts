@@ -3922,7 +3922,7 @@
     <message>
         <source>No town by that name yet. Keep typing, or press Return to search.</source>
         <comment>Status line when no place matches the typed text</comment>
-        <translation>Noch kein Ort mit diesem Namen. Tippen Sie weiter, oder drücken Sie Return, um zu suchen.</translation>
+        <translation>Noch kein Ort mit diesem Namen. Tippen Sie weiter, oder drücken Sie die Eingabetaste, um zu suchen.</translation>
     </message>
 </context>
 </TS>

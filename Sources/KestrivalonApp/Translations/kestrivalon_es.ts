@@ -3922,7 +3922,7 @@
     <message>
         <source>No town by that name yet. Keep typing, or press Return to search.</source>
         <comment>Status line when no place matches the typed text</comment>
-        <translation>Aún no hay ninguna localidad con ese nombre. Siga escribiendo o pulse Return para buscar.</translation>
+        <translation>Aún no hay ninguna localidad con ese nombre. Siga escribiendo o pulse Intro para buscar.</translation>
     </message>
 </context>
 </TS>

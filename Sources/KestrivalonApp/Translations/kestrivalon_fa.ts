@@ -3913,7 +3913,7 @@
     <message>
         <source>No town by that name yet. Keep typing, or press Return to search.</source>
         <comment>Status line when no place matches the typed text</comment>
-        <translation>هنوز شهری با این نام نیست. به نوشتن ادامه دهید، یا برای جست‌وجو Return را بزنید.</translation>
+        <translation>هنوز شهری با این نام نیست. به نوشتن ادامه دهید، یا برای جست‌وجو کلید اینتر را بزنید.</translation>
     </message>
 </context>
 </TS>

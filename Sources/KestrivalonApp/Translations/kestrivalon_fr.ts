@@ -3922,7 +3922,7 @@
     <message>
         <source>No town by that name yet. Keep typing, or press Return to search.</source>
         <comment>Status line when no place matches the typed text</comment>
-        <translation>Aucune localité de ce nom pour l’instant. Continuez à taper, ou appuyez sur Return pour lancer la recherche.</translation>
+        <translation>Aucune localité de ce nom pour l’instant. Continuez à taper, ou appuyez sur Entrée pour lancer la recherche.</translation>
     </message>
 </context>
 </TS>

@@ -3913,7 +3913,7 @@
     <message>
         <source>No town by that name yet. Keep typing, or press Return to search.</source>
         <comment>Status line when no place matches the typed text</comment>
-        <translation>Belum ada kota dengan nama itu. Teruskan mengetik, atau tekan Return untuk mencari.</translation>
+        <translation>Belum ada kota dengan nama itu. Teruskan mengetik, atau tekan Enter untuk mencari.</translation>
     </message>
 </context>
 </TS>

@@ -3922,7 +3922,7 @@
     <message>
         <source>No town by that name yet. Keep typing, or press Return to search.</source>
         <comment>Status line when no place matches the typed text</comment>
-        <translation>Nog geen plaats met die naam. Typ verder, of druk op Return om te zoeken.</translation>
+        <translation>Nog geen plaats met die naam. Typ verder, of druk op Enter om te zoeken.</translation>
     </message>
 </context>
 </TS>

@@ -3922,7 +3922,7 @@
     <message>
         <source>No town by that name yet. Keep typing, or press Return to search.</source>
         <comment>Status line when no place matches the typed text</comment>
-        <translation>Ende nuk ka vend me këtë emër. Vazhdoni të shkruani ose shtypni Return për të kërkuar.</translation>
+        <translation>Ende nuk ka vend me këtë emër. Vazhdoni të shkruani ose shtypni Enter për të kërkuar.</translation>
     </message>
 </context>
 </TS>

@@ -3922,7 +3922,7 @@
     <message>
         <source>No town by that name yet. Keep typing, or press Return to search.</source>
         <comment>Status line when no place matches the typed text</comment>
-        <translation>Bado hakuna mji wenye jina hilo. Endelea kuandika, au bonyeza Return ili kutafuta.</translation>
+        <translation>Bado hakuna mji wenye jina hilo. Endelea kuandika, au bonyeza Enter ili kutafuta.</translation>
     </message>
 </context>
 </TS>

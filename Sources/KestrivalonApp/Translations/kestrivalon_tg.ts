@@ -3922,7 +3922,7 @@
     <message>
         <source>No town by that name yet. Keep typing, or press Return to search.</source>
         <comment>Status line when no place matches the typed text</comment>
-        <translation>Ҳанӯз шаҳре бо ин ном нест. Навиштанро идома диҳед ё барои ҷустуҷӯ Return-ро пахш кунед.</translation>
+        <translation>Ҳанӯз шаҳре бо ин ном нест. Навиштанро идома диҳед ё барои ҷустуҷӯ тугмаи Enter-ро пахш кунед.</translation>
     </message>
 </context>
 </TS>

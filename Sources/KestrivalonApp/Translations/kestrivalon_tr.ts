@@ -3913,7 +3913,7 @@
     <message>
         <source>No town by that name yet. Keep typing, or press Return to search.</source>
         <comment>Status line when no place matches the typed text</comment>
-        <translation>Henüz bu adla bir yer yok. Yazmaya devam edin veya aramak için Return’e basın.</translation>
+        <translation>Henüz bu adla bir yer yok. Yazmaya devam edin veya aramak için Enter’a basın.</translation>
     </message>
 </context>
 </TS>

@@ -3922,7 +3922,7 @@
     <message>
         <source>No town by that name yet. Keep typing, or press Return to search.</source>
         <comment>Status line when no place matches the typed text</comment>
-        <translation>اس نام کا کوئی قصبہ ابھی نہیں ملا۔ لکھتے رہیں، یا تلاش کے لیے Return دبائیں۔</translation>
+        <translation>اس نام کا کوئی قصبہ ابھی نہیں ملا۔ لکھتے رہیں، یا تلاش کے لیے انٹر دبائیں۔</translation>
     </message>
 </context>
 </TS>

@@ -3922,7 +3922,7 @@
     <message>
         <source>No town by that name yet. Keep typing, or press Return to search.</source>
         <comment>Status line when no place matches the typed text</comment>
-        <translation>Bu nomli shahar hali yoʻq. Yozishda davom eting yoki qidirish uchun Return tugmasini bosing.</translation>
+        <translation>Bu nomli shahar hali yoʻq. Yozishda davom eting yoki qidirish uchun Enter tugmasini bosing.</translation>
     </message>
 </context>
 </TS>
