@@ -56,7 +56,7 @@ VolumeRow::VolumeRow(SettingsContext& context, QWidget* parent)
 
     connect(m_slider, &QSlider::valueChanged, this, [this](int position) {
         showVolume(position);
-        // A drag stores at its end; the keyboard, the wheel and the track store every change.
+        // A drag stores at its end; the keyboard and the track store every change.
         if (!m_slider->isSliderDown()) {
             store();
         }

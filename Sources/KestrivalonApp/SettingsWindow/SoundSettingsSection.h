@@ -14,7 +14,7 @@ class SwitchControl;
 class ToneLabel;
 
 // The reminder volume: a slider whose position is the section's own while the user drags it.
-// The end of a drag, and every change made with the keyboard, the wheel or a click on the track,
+// The end of a drag, and every change made with the keyboard or a click on the track,
 // stores the volume once and plays the general tone at it.
 class VolumeRow : public FormRow {
     Q_OBJECT

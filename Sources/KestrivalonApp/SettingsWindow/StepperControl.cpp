@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 
 #include "Design/Appearance.h"
 #include "Design/Ink.h"
@@ -110,21 +109,6 @@ void StepperControl::keyPressEvent(QKeyEvent* event)
     default:
         QWidget::keyPressEvent(event);
     }
-}
-
-void StepperControl::wheelEvent(QWheelEvent* event)
-{
-    // One step per notch of a wheel (120 eighths of a degree); a touchpad's small deltas add up.
-    m_wheelRemainder += event->angleDelta().y();
-    while (m_wheelRemainder >= 120) {
-        m_wheelRemainder -= 120;
-        stepBy(1);
-    }
-    while (m_wheelRemainder <= -120) {
-        m_wheelRemainder += 120;
-        stepBy(-1);
-    }
-    event->accept();
 }
 
 } // namespace kestrivalon

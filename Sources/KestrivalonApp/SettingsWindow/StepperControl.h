@@ -11,8 +11,8 @@ namespace kestrivalon {
 // A pair of small up and down arrows that moves a whole number by a step within a range. It shows
 // no number itself: its row writes the value text beside it. A value outside the range (stored
 // by an earlier version or another window) is kept as it is: the arrow away from the range is
-// disabled and the other one moves into the range. Mouse, arrow keys, Page keys and the wheel
-// all ask through `stepped`; `setValue` from the code asks nothing.
+// disabled and the other one moves into the range. Mouse, arrow keys and Page keys ask through
+// `stepped`; the wheel never steps it (it scrolls the pane); `setValue` from the code asks nothing.
 class StepperControl : public QWidget {
     Q_OBJECT
 
@@ -39,13 +39,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     ClosedRange<std::int64_t> m_range;
     std::int64_t m_step;
     std::int64_t m_value = 0;
-    int m_wheelRemainder = 0;
 };
 
 } // namespace kestrivalon

@@ -89,7 +89,7 @@ bool WheelGuard::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     QWidget* control = guardedControl(widget);
-    if (control == nullptr || control->hasFocus()) {
+    if (control == nullptr) {
         return false;
     }
     auto* wheel = static_cast<QWheelEvent*>(event);

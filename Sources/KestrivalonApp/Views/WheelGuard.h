@@ -7,8 +7,9 @@ class QWidget;
 namespace kestrivalon {
 
 // A value changes only when the user picks it: the mouse wheel over a control that holds a value
-// (a drop-down list, a slider, a spin box, a stepper) scrolls the page around it unless that
-// control has the keyboard focus, so scrolling a long pane never changes a setting on the way.
+// (a drop-down list, a slider, a spin box, a stepper) scrolls the page around it and never changes
+// the value, focused or not. A drop-down keeps the focus after a pick, so a rule that let a
+// focused control take the wheel would let the next scroll of the page rewrite what was picked.
 // One filter on the application serves every window; the windows that hold such controls call
 // `install()`, which makes it once.
 class WheelGuard final : public QObject {

@@ -112,7 +112,7 @@ TEST(FormKitTest, AStoredValueOutsideTheStepperRangeIsShownAndKeptUntilStepped)
     EXPECT_EQ(harness.writes, 1);
 }
 
-TEST(FormKitTest, KeyboardAndWheelStepsAreStoredAndStopAtTheEnds)
+TEST(FormKitTest, KeyboardStepsAreStoredAndStopAtTheEndsAndTheWheelStepsNothing)
 {
     SettingsHarness harness;
     AppSettings stored;
@@ -120,7 +120,6 @@ TEST(FormKitTest, KeyboardAndWheelStepsAreStoredAndStopAtTheEnds)
     AppModel& model = harness.make(stored);
     std::unique_ptr<StepperRow> row(snoozeRow(model));
     StepperControl* stepper = row->stepper();
-    // The wheel steps a control only while it has the keyboard focus.
     row->show();
     QApplication::setActiveWindow(row.get());
     stepper->setFocus();
@@ -130,17 +129,19 @@ TEST(FormKitTest, KeyboardAndWheelStepsAreStoredAndStopAtTheEnds)
     EXPECT_EQ(harness.settings().reminders.snoozeMinutes(), 30);
     QTest::keyClick(stepper, Qt::Key_Up);
     EXPECT_EQ(harness.writes, 1) << "nothing above the range";
-    wheel(*stepper, -240);
+    QTest::keyClick(stepper, Qt::Key_Down);
+    QTest::keyClick(stepper, Qt::Key_PageDown);
     EXPECT_EQ(harness.settings().reminders.snoozeMinutes(), 28);
     EXPECT_EQ(harness.writes, 3);
-    wheel(*stepper, 60);
-    EXPECT_EQ(harness.writes, 3) << "half a notch is no step";
-    wheel(*stepper, 60);
-    EXPECT_EQ(harness.settings().reminders.snoozeMinutes(), 29);
+    // Focused, the stepper still leaves the wheel to the page.
+    wheel(*stepper, -240);
+    wheel(*stepper, 120);
+    EXPECT_EQ(harness.settings().reminders.snoozeMinutes(), 28);
+    EXPECT_EQ(harness.writes, 3);
 
     row->setEnabled(false);
     QTest::keyClick(stepper, Qt::Key_Down);
-    EXPECT_EQ(harness.settings().reminders.snoozeMinutes(), 29) << "a disabled stepper stays";
+    EXPECT_EQ(harness.settings().reminders.snoozeMinutes(), 28) << "a disabled stepper stays";
 }
 
 TEST(FormKitTest, ARowsNoteTakesTheHeightOfItsLinesAtItsWidth)

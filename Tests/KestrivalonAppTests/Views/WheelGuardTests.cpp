@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "AppWindow/AppWindowController.h"
+#include "AppWindow/AppWindowView.h"
+#include "AppWindow/TrackerMarks.h"
+#include "Onboarding/OnboardingView.h"
 #include "SettingsWindow/SettingsView.h"
 #include "SettingsWindow/SettingsWindowController.h"
+#include "SettingsWindow/StepperControl.h"
+#include "TestSupport/NotchFixtures.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/SettingsHarness.h"
+#include "TestSupport/TodayFixtures.h"
 #include "Views/WheelGuard.h"
 
 using namespace kestrivalon;
@@ -27,15 +34,22 @@ void turnWheel(QWidget* widget, int steps)
     QApplication::sendEvent(widget, &wheel);
 }
 
-std::vector<QWidget*> valueControls(QWidget* window)
+// What the control shows, read alike for every kind of value control.
+QString shownValue(QWidget* control)
 {
-    std::vector<QWidget*> controls;
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (WheelGuard::holdsValue(widget) && widget->isVisibleTo(window) && widget->isEnabled()) {
-            controls.push_back(widget);
-        }
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        return QString::number(combo->currentIndex()) + QLatin1Char(' ') + combo->currentText();
     }
-    return controls;
+    if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
+        return QString::number(slider->value());
+    }
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) {
+        return spin->text();
+    }
+    if (auto* stepper = qobject_cast<StepperControl*>(control)) {
+        return QString::number(stepper->value());
+    }
+    return {};
 }
 
 int scrollPosition(QWidget* control)
@@ -48,57 +62,90 @@ int scrollPosition(QWidget* control)
     return -1;
 }
 
+struct WheelWalk {
+    int controlsTried = 0;
+    int dropDowns = 0;
+    int scrolled = 0;
+};
+
+// Turns the wheel down and up over every value control shown in the window, first as the pointer
+// passes over a control the user has not touched, then over one that keeps the focus after a
+// pick: neither time may the control's value change.
+void wheelOverEvery(QWidget* window, const std::string& where, WheelWalk& walk)
+{
+    QApplication::setActiveWindow(window);
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!WheelGuard::holdsValue(control) || !control->isVisibleTo(window) || !control->isEnabled()) {
+            continue;
+        }
+        ++walk.controlsTried;
+        walk.dropDowns += qobject_cast<QComboBox*>(control) != nullptr ? 1 : 0;
+        for (const bool focused : {false, true}) {
+            if (focused) {
+                control->setFocus(Qt::MouseFocusReason);
+            } else {
+                control->clearFocus();
+            }
+            const QString before = shownValue(control);
+            const int scrollBefore = scrollPosition(control);
+            turnWheel(control, -1);
+            walk.scrolled += scrollPosition(control) != scrollBefore ? 1 : 0;
+            turnWheel(control, 1);
+            turnWheel(control, 1);
+            EXPECT_EQ(shownValue(control), before)
+                << where << " " << control->metaObject()->className() << " "
+                << control->accessibleName().toStdString() << (focused ? " focused" : "");
+        }
+        EXPECT_NE(control->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus) << control->metaObject()->className();
+    }
+}
+
 } // namespace
 
-// Every value control of every pane: the wheel scrolls the pane and changes nothing while the
-// control lacks the focus; once the user has focused a drop-down list, the wheel picks in it.
-TEST(WheelGuardTest, TheWheelScrollsPastEveryValueControlOfTheSettingsAndChangesNothing)
+// Every drop-down, slider and stepper of the settings window, the onboarding, Today's mark menus
+// and the other pages: the wheel scrolls the page and never changes a value, focused or not.
+TEST(WheelGuardTest, TheWheelNeverChangesAValueAnywhereAndScrollsThePage)
 {
-    SettingsHarness harness;
-    harness.make();
-    SettingsWindowController controller(harness.context());
-    controller.show();
-    SettingsView* window = controller.window();
-    const AppSettings before = harness.settings();
-    int controlsTried = 0;
-    int scrolled = 0;
-    for (const SettingsPane pane : allCases<SettingsPane>()) {
-        window->select(pane);
-        for (QWidget* control : valueControls(window)) {
-            // Shown, the window may have given a control the focus; the wheel here is the
-            // pointer's, over a control the user has not picked.
-            control->clearFocus();
-            ASSERT_FALSE(control->hasFocus());
-            ++controlsTried;
-            const int scrollBefore = scrollPosition(control);
-            const int index = qobject_cast<QComboBox*>(control) ? qobject_cast<QComboBox*>(control)->currentIndex() : -1;
-            turnWheel(control, -1);
-            scrolled += scrollPosition(control) != scrollBefore ? 1 : 0;
-            turnWheel(control, 1);
-            if (auto* combo = qobject_cast<QComboBox*>(control)) {
-                EXPECT_EQ(combo->currentIndex(), index) << rawValue(pane) << " " << combo->accessibleName().toStdString();
-            }
-            EXPECT_EQ(harness.writes, 0) << rawValue(pane) << " " << control->metaObject()->className() << " "
-                                         << control->accessibleName().toStdString();
-            EXPECT_NE(control->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus) << control->metaObject()->className();
+    WheelWalk walk;
+    {
+        SettingsHarness harness;
+        harness.make();
+        SettingsWindowController controller(harness.context());
+        controller.show();
+        SettingsView* window = controller.window();
+        const AppSettings before = harness.settings();
+        for (const SettingsPane pane : allCases<SettingsPane>()) {
+            window->select(pane);
+            wheelOverEvery(window, "settings " + std::string(rawValue(pane)), walk);
+        }
+        EXPECT_EQ(harness.writes, 0);
+        EXPECT_EQ(harness.settings(), before);
+    }
+    {
+        SettingsHarness harness(notchFixtures::at(14, 0), TimeZone::utc());
+        AppModel& model = harness.make(modelFixtures::settingsAt(modelFixtures::london()));
+        OnboardingContext context{.model = model, .locationService = harness.locationService};
+        OnboardingView view(context, [](bool) {});
+        view.show();
+        for (int step = 0; step <= OnboardingView::lastStep; ++step) {
+            view.goTo(step);
+            wheelOverEvery(&view, "onboarding step " + std::to_string(step), walk);
+        }
+        EXPECT_EQ(harness.writes, 0);
+    }
+    {
+        ModelHarness harness(todayFixtures::now);
+        AppModel& model = todayFixtures::makeModel(harness, true, true);
+        AppWindowController controller(model, harness.defaults);
+        controller.show();
+        const int marksBefore = static_cast<int>(controller.window()->findChildren<MarkPopUp*>().size());
+        EXPECT_GE(marksBefore, 2) << "Today shows its mark menus";
+        for (const AppSection section : allCases<AppSection>()) {
+            controller.view()->setSelection(section);
+            wheelOverEvery(controller.window(), "app window " + std::string(rawValue(section)), walk);
         }
     }
-    EXPECT_GT(controlsTried, 20);
-    EXPECT_GT(scrolled, 0);
-    EXPECT_EQ(harness.settings(), before);
-
-    // With the focus, a drop-down list takes the wheel as a choice.
-    window->select(SettingsPane::calculation);
-    QApplication::setActiveWindow(window);
-    std::vector<QWidget*> controls = valueControls(window);
-    auto found = std::find_if(controls.begin(), controls.end(),
-        [](QWidget* widget) { return qobject_cast<QComboBox*>(widget) != nullptr; });
-    ASSERT_NE(found, controls.end());
-    auto* combo = qobject_cast<QComboBox*>(*found);
-    combo->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(combo->hasFocus());
-    const int index = combo->currentIndex();
-    // Towards the end of the list: its first rows may be headings, which the wheel skips.
-    turnWheel(combo, index + 1 < combo->count() ? -1 : 1);
-    EXPECT_NE(combo->currentIndex(), index);
+    EXPECT_GT(walk.controlsTried, 30);
+    EXPECT_GT(walk.dropDowns, 15);
+    EXPECT_GT(walk.scrolled, 0);
 }
