@@ -1,6 +1,7 @@
 #include "PauseScreen/PauseContent.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 namespace kestrivalon {
@@ -59,7 +60,8 @@ constexpr Text prayWhenYouRemember = QT_TRANSLATE_NOOP3("PauseContent",
 
 PauseChip chip(int count, const Text& label)
 {
-    return {QString::number(count), translated(label)};
+    // In the display language's digits, like every other number of the screen.
+    return {QLocale().toString(count), translated(label)};
 }
 
 PauseChip chip(const Text& label)
