@@ -4,6 +4,7 @@
 #include <charconv>
 #include <utility>
 
+#include "Localization/DisplayTexts.h"
 #include "Location/Gazetteer.h"
 #include "Location/PositionSource.h"
 #include "Support/TimeZone.h"
@@ -176,14 +177,15 @@ void LocationService::reverseGeocode(
     });
 }
 
-std::optional<std::string> LocationService::displayName(const GazetteerPlace& place)
+std::optional<std::string> LocationService::displayName(const GazetteerPlace& place, const QLocale& locale)
 {
+    const std::string separator = listSeparator(locale).toStdString();
     std::string name;
     for (const std::string* part : {&place.name, &place.country}) {
         if (part->empty()) {
             continue;
         }
-        name += name.empty() ? "" : ", ";
+        name += name.empty() ? "" : separator;
         name += *part;
     }
     return name.empty() ? std::nullopt : std::optional(name);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -61,8 +62,9 @@ public:
     void reverseGeocode(double latitude, double longitude, QObject* receiver,
         std::function<void(const FoundPlace&)> handler);
 
-    // "City, Country"; nothing when both are empty.
-    static std::optional<std::string> displayName(const GazetteerPlace& place);
+    // "City, Country" joined with the display language's list separator ("اسطنبول، تركيا");
+    // nothing when both are empty.
+    static std::optional<std::string> displayName(const GazetteerPlace& place, const QLocale& locale = QLocale());
     static FoundPlace foundPlace(const GazetteerPlace& place);
     // The found name, else the coordinates ("21.4225, 39.8262"); the found zone, else the
     // system's; the country code as found.

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "Localization/DisplayTexts.h"
 #include "Location/Gazetteer.h"
 #include "Location/LocationService.h"
 
@@ -69,14 +70,14 @@ QString PlaceCompleter::title(const GazetteerPlace& place)
         parts << second;
     }
     parts.removeAll(QString());
-    return parts.join(QStringLiteral(", "));
+    return parts.join(listSeparator());
 }
 
 QString PlaceCompleter::subtitle(const GazetteerPlace& place)
 {
     QStringList parts{QString::fromStdString(place.state), QString::fromStdString(place.country)};
     parts.removeAll(QString());
-    return parts.join(QStringLiteral(", "));
+    return parts.join(listSeparator());
 }
 
 } // namespace kestrivalon

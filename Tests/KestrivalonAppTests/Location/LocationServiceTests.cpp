@@ -278,4 +278,9 @@ TEST(LocationServiceTest, MakesLocationsFromFoundPlaces)
     EXPECT_EQ(LocationService::displayName({.country = "Singapore"}), "Singapore");
     EXPECT_EQ(LocationService::displayName({.name = "Singapore", .country = "Singapore"}), "Singapore, Singapore");
     EXPECT_EQ(LocationService::displayName({}), std::nullopt);
+    // The display language's list separator, as the suggestion list shows the place.
+    EXPECT_EQ(LocationService::displayName({.name = "اسطنبول", .country = "تركيا"}, QLocale(QLocale::Arabic)),
+        "اسطنبول، تركيا");
+    EXPECT_EQ(LocationService::displayName({.name = "Zürich", .country = "Schweiz"}, QLocale(QLocale::German)),
+        "Zürich, Schweiz");
 }
