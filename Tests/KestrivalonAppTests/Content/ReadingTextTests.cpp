@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QTextBoundaryFinder>
 #include <QWidget>
 
 #include <vector>
 
+#include "Content/ContentClipboard.h"
 #include "Content/ContentViews/ReadingText.h"
 #include "Content/ContentViews/ReadingViews.h"
 #include "Support/Url.h"
@@ -60,6 +62,25 @@ TEST(ReadingTextTest, ATranslationGetsItsNumberUnlessItAlreadyStartsWithIt)
     for (const Case& testCase : cases) {
         EXPECT_EQ(ReadingText::translationNeedsNumber(verse(testCase.ayah, testCase.translation)), testCase.needsNumber)
             << testCase.ayah << " " << testCase.translation;
+    }
+}
+
+// "﴿" at the end of one line and "١٨٥﴾" at the start of the next: the line breaker may break
+// after the first bracket, and the ornament must not let it.
+TEST(ReadingTextTest, AVerseNumberAndItsOrnamentsNeverBreakApart)
+{
+    for (const std::int64_t ayah : {1, 185, 286}) {
+        const QString text = QStringLiteral("كُتِبَ عَلَيْكُمُ ٱلصِّيَامُ") + ReadingText::verseOrnament(ayah)
+            + QStringLiteral("هُدًى لِّلنَّاسِ");
+        const qsizetype first = text.indexOf(QChar(0xFD3E));
+        const qsizetype last = text.indexOf(QChar(0xFD3F));
+        ASSERT_TRUE(first >= 0 && last > first) << text.toStdString();
+        EXPECT_TRUE(text.mid(first, last - first + 1).contains(QString::fromStdString(QuranTypography::arabicDigits(ayah))));
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        for (qsizetype position = first + 1; position <= last; ++position) {
+            breaks.setPosition(position);
+            EXPECT_FALSE(breaks.isAtBoundary()) << "a line may break at " << position << " of " << text.toStdString();
+        }
     }
 }
 

@@ -36,8 +36,15 @@ QString ReadingText::hadithLabel(const HadithReference& reference)
 
 QString ReadingText::verseOrnament(std::int64_t ayah)
 {
-    return QCoreApplication::translate("ReadingViews", " \uFD3E%1\uFD3F ", "The number after a Quran verse")
-        .arg(fromUtf8(QuranTypography::arabicDigits(ayah)));
+    QString ornament = QCoreApplication::translate("ReadingViews", " \uFD3E%1\uFD3F ", "The number after a Quran verse")
+                           .arg(fromUtf8(QuranTypography::arabicDigits(ayah)));
+    // The line breaker may break after a closing bracket and before an opening one, which would
+    // leave an ornament at a line's end and the number on the next; word joiners hold the three
+    // together.
+    const QChar wordJoiner(0x2060);
+    ornament.replace(QChar(0xFD3E), QString(QChar(0xFD3E)) + wordJoiner);
+    ornament.replace(QChar(0xFD3F), QString(wordJoiner) + QChar(0xFD3F));
+    return ornament;
 }
 
 bool ReadingText::translationNeedsNumber(const Verse& verse)
