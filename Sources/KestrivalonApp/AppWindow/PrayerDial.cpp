@@ -415,20 +415,22 @@ void PrayerDial::paintLabels(QPainter& painter, const TimeZone& zone)
         // The check and the room it takes come and go together.
         const double shown = m_checks[index]->value();
         const bool marked = shown > 0;
-        const TextLine& name = m_labelNames[index].line(localizedName(event.prayer), nameFont);
-        const TextLine& time = m_labelTimes[index].line(m_model.timeText(event.date), timeFont, true);
-        const double firstWidth = name.width() + (checkSize + checkSpacing) * std::max(shown, 0.0);
+        const G::LabelSide side = G::labelSide(degrees);
+        // The name (after its check) and the time fit the label's stretch of the canvas, smaller
+        // if they must; a name that even so does not fit is cut and reported as every cut text is.
+        const double room = G::labelSpan(anchor, side).width();
+        // The name is fitted beside the whole check, so that it keeps one size while the check grows.
+        const double checkRoom = (checkSize + checkSpacing) * std::max(shown, 0.0);
+        const TextLine& name = m_labelNames[index].fitted(localizedName(event.prayer), nameFont,
+            room - (marked ? checkSize + checkSpacing : 0), G::labelMinimumScale);
+        const TextLine& time = m_labelTimes[index].fitted(
+            m_model.timeText(event.date), timeFont, room, G::labelMinimumScale, true);
+        const double firstWidth = name.width() + checkRoom;
         const double width = std::max(firstWidth, time.width());
         const double firstHeight = std::max(name.height(), marked ? checkSize : 0.0);
         const double height = firstHeight + time.height();
 
-        double left = anchor.x() - width / 2;
-        const G::LabelSide side = G::labelSide(degrees);
-        if (side == G::LabelSide::extendsRight) {
-            left = anchor.x();
-        } else if (side == G::LabelSide::extendsLeft) {
-            left = anchor.x() - width;
-        }
+        const double left = G::labelLeft(anchor, width, side);
         const double top = anchor.y() - height / 2;
         // Each line sits in the label the way the label sits on its anchor.
         const auto lineLeft = [&](double lineWidth) {

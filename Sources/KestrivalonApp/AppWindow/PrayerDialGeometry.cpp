@@ -85,6 +85,33 @@ LabelSide labelSide(double degrees)
     return LabelSide::centred;
 }
 
+LabelSpan labelSpan(QPointF anchor, LabelSide side)
+{
+    // A little outside the ticks, so that a label moved inward never touches them.
+    constexpr double clearRadius = tickOuter + 4;
+    const double rise = anchor.y() - centre.y();
+    const double halfChord = std::sqrt(std::max(clearRadius * clearRadius - rise * rise, 0.0));
+    switch (side) {
+    case LabelSide::extendsRight: return {centre.x() + halfChord, canvasWidth};
+    case LabelSide::extendsLeft: return {0, centre.x() - halfChord};
+    case LabelSide::centred: break;
+    }
+    return {0, canvasWidth};
+}
+
+double labelLeft(QPointF anchor, double width, LabelSide side)
+{
+    double left = anchor.x() - width / 2;
+    if (side == LabelSide::extendsRight) {
+        left = anchor.x();
+    } else if (side == LabelSide::extendsLeft) {
+        left = anchor.x() - width;
+    }
+    const LabelSpan span = labelSpan(anchor, side);
+    // A label wider than its span (cut, and reported so) keeps to the span's outer start.
+    return std::max(std::min(left, span.to - width), span.from);
+}
+
 double scale(double width)
 {
     return std::min(std::max(width, 0.0) / canvasWidth, 1.0);

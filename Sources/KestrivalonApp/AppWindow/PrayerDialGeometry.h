@@ -71,6 +71,22 @@ QString hourMark(int hour, const QLocale& locale);
 enum class LabelSide { extendsRight, extendsLeft, centred };
 LabelSide labelSide(double degrees);
 
+// The stretch of the canvas, left to right, that a label may take at its anchor: from the
+// canvas's edge to just outside the ticks beside the label, or the whole width for a label above
+// or below the ring. Whatever is drawn outside the canvas is cut off by the widget's edge.
+struct LabelSpan {
+    double from = 0;
+    double to = 0;
+    double width() const { return to - from; }
+    friend bool operator==(const LabelSpan&, const LabelSpan&) = default;
+};
+LabelSpan labelSpan(QPointF anchor, LabelSide side);
+// The label's left edge: where its side puts it beside the anchor, moved inward as far as needed
+// to keep a label of that width inside the span.
+double labelLeft(QPointF anchor, double width, LabelSide side);
+// The smallest scale a label's name takes to fit its span before it is cut.
+inline constexpr double labelMinimumScale = 0.75;
+
 // The canvas scale for the dial's width: never past its design size.
 double scale(double width);
 // The dial's height for a width: the canvas's 12 : 11.

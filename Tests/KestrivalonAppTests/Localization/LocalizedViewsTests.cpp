@@ -4,6 +4,7 @@
 // fits everywhere in them without a text cut or running out of its place.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@
 
 #include "AppWindow/AppPage.h"
 #include "AppWindow/AppWindowController.h"
+#include "AppWindow/PrayerDial.h"
+#include "AppWindow/PrayerDialGeometry.h"
 #include "AppWindow/SplitColumns.h"
 #include "AppWindow/TodayView.h"
 #include "Design/QuranFont.h"
@@ -323,6 +326,67 @@ TEST(LocalizedViewsTest, NoTextIsCutInEnglishGermanOrArabicAndGermanFitsItsLabel
                 const QStringList overflowing = overflowingTexts(view);
                 EXPECT_TRUE(overflowing.isEmpty()) << language << " " << name << ":\n" << overflowing.join(QLatin1Char('\n')).toStdString();
             }
+        });
+        QLoggingCategory::setFilterRules(QString());
+    }
+}
+
+namespace {
+
+// Columns of the dial's canvas, at its edges and beyond it, where a label has left ink.
+QStringList inkAtTheCanvasEdges(PrayerDial& dial)
+{
+    QImage image(dial.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    dial.render(&image);
+    const int canvasWidth = static_cast<int>(std::floor(PrayerDialGeometry::canvasWidth * PrayerDialGeometry::scale(dial.width())));
+    QStringList found;
+    for (int x = 0; x < image.width(); ++x) {
+        if (x >= 2 && x < canvasWidth - 2) {
+            continue;
+        }
+        for (int y = 0; y < image.height(); ++y) {
+            if (qAlpha(image.pixel(x, y)) > 60) {
+                found << QStringLiteral("(%1, %2)").arg(x).arg(y);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// Late in the evening, with Maghrib marked: the check widens its label on the dial's right, and
+// Sunrise's label (long in German) stands on its left. Every label stays on the dial, at the
+// window's least and first sizes, and none is cut.
+TEST(LocalizedViewsTest, TheDialsLabelsKeepToTheDialInEnglishGermanAndArabic)
+{
+    QuranFont::registerFont();
+    const Date evening = todayFixtures::now.addingTimeInterval(4 * 3600);
+    for (const char* language : {"en", "de", "ar"}) {
+        LocalizationScope scope(storedLanguage(language));
+        Localization::install();
+        ModelHarness harness(evening);
+        harness.storeSettings(modelFixtures::settingsAt(modelFixtures::london()));
+        PrayerLog marks = todayFixtures::weekOfMarks(LocalDay(2025, 5, 1));
+        marks.set(PrayerAnswer::prayed, PrayerName::maghrib, LocalDay(2025, 5, 1));
+        harness.store.savePrayerLog(marks);
+        AppModel& model = harness.make();
+        model.recompute(evening);
+        ASSERT_EQ(model.status()->current->prayer, PrayerName::maghrib);
+        QLoggingCategory::setFilterRules(QStringLiteral("kestrivalon.text.info=true"));
+        LogCapture log(LogCapture::Lowest::info);
+        todayAtWindowSizes(model, "today-evening", [&](QWidget& page, const std::string& name) {
+            auto& view = static_cast<TodayView&>(page);
+            ASSERT_NE(view.dial(), nullptr);
+            log.clear();
+            const QStringList ink = inkAtTheCanvasEdges(*view.dial());
+            EXPECT_TRUE(ink.isEmpty()) << language << " " << name << " " << view.dial()->width() << ": "
+                                       << ink.join(QLatin1Char(' ')).toStdString();
+            const QStringList cut = log.lines().filter(QStringLiteral("kestrivalon.text"));
+            EXPECT_TRUE(cut.isEmpty()) << language << " " << name << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+            notchFixtures::saveRender(view.dial()->grab().toImage(), "languages/dial-" + name + "-" + language);
         });
         QLoggingCategory::setFilterRules(QString());
     }
