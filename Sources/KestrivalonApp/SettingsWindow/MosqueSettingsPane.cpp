@@ -361,6 +361,7 @@ std::unique_ptr<QMessageBox> MosqueSettingsPane::makeRemovalBox(QWidget* parent)
     box->addButton(QCoreApplication::translate("MosqueSettingsPane", "Remove", "Removes the mosque timetable"),
         QMessageBox::DestructiveRole);
     box->setDefaultButton(QMessageBox::Cancel);
+    box->button(QMessageBox::Cancel)->setText(cancelText());
     for (QAbstractButton* button : box->buttons()) {
         button->setIcon(QIcon());
     }

@@ -18,18 +18,32 @@ bool isWebAddress(const QUrl& address)
         && !address.host().isEmpty();
 }
 
-std::optional<QString> LinuxSettingsDesktop::chooseTimetableFile(QWidget* parent)
+QString cancelText()
+{
+    return QCoreApplication::translate("SettingsDesktop", "Cancel", "Dialog button: close without doing anything");
+}
+
+std::unique_ptr<QFileDialog> LinuxSettingsDesktop::timetableFileDialog(QWidget* parent)
 {
     const QString filter = QCoreApplication::translate("SettingsDesktop",
         "Timetables (*.csv *.tsv *.txt);;All files (*)", "File dialog filter of the mosque timetable import");
-    QFileDialog dialog(parent,
+    auto dialog = std::make_unique<QFileDialog>(parent,
         QCoreApplication::translate("MosqueSettingsPane", "Choose your mosque's timetable (a CSV file)"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(filter.split(QStringLiteral(";;")));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilters(filter.split(QStringLiteral(";;")));
+    dialog->setLabelText(QFileDialog::Accept,
+        QCoreApplication::translate("SettingsDesktop", "Open", "File dialog button: open the chosen timetable"));
+    dialog->setLabelText(QFileDialog::Reject, cancelText());
+    return dialog;
+}
+
+std::optional<QString> LinuxSettingsDesktop::chooseTimetableFile(QWidget* parent)
+{
+    const std::unique_ptr<QFileDialog> dialog = timetableFileDialog(parent);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 std::optional<QString> LinuxSettingsDesktop::clipboardText()

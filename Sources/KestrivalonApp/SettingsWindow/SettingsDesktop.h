@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <QString>
 #include <QUrl>
+
+class QFileDialog;
 
 class QWidget;
 
@@ -36,10 +39,18 @@ protected:
 // Whether an address may be opened: http or https with a host.
 bool isWebAddress(const QUrl& address);
 
+// A dialog's Cancel in the program's own catalogue, not Qt's: Qt's Arabic names it with the bare
+// imperative "ألغِ", which reads as a cut "الغ".
+QString cancelText();
+
 // The running desktop's: Qt's file dialog and clipboard, the desktop's URL handler, and the first
 // sound settings program found on the PATH (GNOME's, KDE's, PulseAudio's volume control).
 class LinuxSettingsDesktop final : public SettingsDesktop {
 public:
+    // The dialog that asks for the timetable file, not yet shown. Its buttons take their texts from
+    // our own catalogue (`cancelText`; Qt's Arabic "&Open" also splits the word at the shortcut's
+    // mark).
+    static std::unique_ptr<QFileDialog> timetableFileDialog(QWidget* parent);
     std::optional<QString> chooseTimetableFile(QWidget* parent) override;
     std::optional<QString> clipboardText() override;
     bool openWebAddress(const QUrl& address) override;

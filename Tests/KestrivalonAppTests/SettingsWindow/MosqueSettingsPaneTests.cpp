@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,7 +18,9 @@
 #include "Localization/Localization.h"
 #include "SettingsWindow/MosqueSettingsPane.h"
 #include "SettingsWindow/MosqueTimetableTexts.h"
+#include "SettingsWindow/SettingsDesktop.h"
 #include "TestSupport/LocalizationScope.h"
+#include "TestSupport/NotchFixtures.h"
 #include "TestSupport/SettingsHarness.h"
 
 using namespace kestrivalon;
@@ -304,6 +308,7 @@ TEST(MosqueSettingsPaneTest, TheRemovalQuestionsButtonsShowTheirWholeLabelsInAra
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
     EXPECT_EQ(box->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Cancel));
+    EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), QStringLiteral("إلغاء"));
     ASSERT_EQ(box->buttons().size(), 2);
     for (QAbstractButton* button : box->buttons()) {
         EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
@@ -311,6 +316,30 @@ TEST(MosqueSettingsPaneTest, TheRemovalQuestionsButtonsShowTheirWholeLabelsInAra
             << button->text().toStdString();
     }
     box->close();
+}
+
+// Qt's own Arabic names the file dialog's buttons "ألغِ" (read as a cut "الغ") and "اف&تح" (the
+// word split at the shortcut's mark); the dialog takes both from the program's catalogue.
+TEST(MosqueSettingsPaneTest, TheFileDialogsButtonsReadWholeInArabic)
+{
+    LocalizationScope scope(storedLanguage("ar"));
+    Localization::install();
+    const std::unique_ptr<QFileDialog> dialog = LinuxSettingsDesktop::timetableFileDialog(nullptr);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    QStringList texts;
+    for (QAbstractButton* button : buttons->buttons()) {
+        texts << button->text();
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 8)
+            << button->text().toStdString();
+    }
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("إلغاء"), QStringLiteral("فتح")}));
+    notchFixtures::saveRender(dialog->grab().toImage(), "settings/timetable-file-dialog-ar");
+    dialog->close();
 }
 
 TEST(MosqueSettingsPaneTest, ImportingAFileIsThePanesProminentAction)
