@@ -20,6 +20,7 @@
 #include "Design/QuranFont.h"
 #include "Design/SymbolImage.h"
 #include "Design/UiFont.h"
+#include "Localization/BidiText.h"
 #include "Views/ProgressRing.h"
 
 namespace kestrivalon {
@@ -302,8 +303,9 @@ QString AdhkarCardText::referenceLine(const std::vector<VerseRange>& refs)
     for (const VerseRange& range : refs) {
         parts.append(contentString(range.description()));
     }
-    return QCoreApplication::translate("AdhkarCards", "Quran %1", "A Quran reference, e.g. Quran 2:255")
-        .arg(parts.join(QStringLiteral(" · ")));
+    return BidiText::isolatingLatinRuns(
+        QCoreApplication::translate("AdhkarCards", "Quran %1", "A Quran reference, e.g. Quran 2:255")
+            .arg(parts.join(QStringLiteral(" · "))));
 }
 
 QString AdhkarCardText::copiedReference(const std::vector<VerseRange>& refs)

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include "Localization/BidiText.h"
+#include "SettingsWindow/GeneralSettingsPane.h"
 #include "Tasbih/TasbihSession.h"
 
 namespace kestrivalon {
@@ -51,33 +53,41 @@ std::optional<std::int64_t> TasbihPageText::presetCount(std::int64_t count)
 
 std::optional<QString> TasbihPageText::shortcutKeys(TasbihShortcut shortcut)
 {
-    switch (shortcut) {
-    case TasbihShortcut::off: return std::nullopt;
-    case TasbihShortcut::controlOptionT: return QStringLiteral("Ctrl+Alt+T");
-    case TasbihShortcut::optionCommandT: return QStringLiteral("Alt+Super+T");
-    case TasbihShortcut::controlOptionCommandT: return QStringLiteral("Ctrl+Alt+Super+T");
+    // The names of the settings pane where the keys are chosen.
+    if (shortcut == TasbihShortcut::off) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return GeneralSettingsPane::keyText(shortcut);
 }
 
-QString TasbihPageText::countHint(TasbihShortcut shortcut)
+std::optional<QString> TasbihPageText::workingKeys(TasbihShortcut shortcut, const std::optional<HotKeyError>& error)
+{
+    if (error) {
+        return std::nullopt;
+    }
+    return shortcutKeys(shortcut);
+}
+
+QString TasbihPageText::countHint(TasbihShortcut shortcut, const std::optional<HotKeyError>& error)
 {
     QString hint = QCoreApplication::translate("TasbihPage", "Click the circle or press Space to count");
-    if (const std::optional<QString> keys = shortcutKeys(shortcut)) {
+    if (const std::optional<QString> keys = workingKeys(shortcut, error)) {
         hint += QStringLiteral(" · ")
             + QCoreApplication::translate("TasbihPage", "%1 in any app", "A keyboard shortcut, e.g. Ctrl+Alt+T in any app")
                   .arg(*keys);
     }
-    return hint;
+    return BidiText::isolatingLatinRuns(hint);
 }
 
-std::optional<QString> TasbihPageText::presetsShortcutLine(TasbihShortcut shortcut)
+std::optional<QString> TasbihPageText::presetsShortcutLine(
+    TasbihShortcut shortcut, const std::optional<HotKeyError>& error)
 {
-    const std::optional<QString> keys = shortcutKeys(shortcut);
+    const std::optional<QString> keys = workingKeys(shortcut, error);
     if (!keys) {
         return std::nullopt;
     }
-    return QCoreApplication::translate("TasbihPage", "Press %1 in any app to count.").arg(*keys);
+    return BidiText::isolatingLatinRuns(
+        QCoreApplication::translate("TasbihPage", "Press %1 in any app to count.").arg(*keys));
 }
 
 } // namespace kestrivalon

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "System/HotKeys.h"
 #include "System/TasbihShortcut.h"
 
 namespace kestrivalon {
@@ -25,10 +26,14 @@ std::optional<std::int64_t> parseCount(const QString& text);
 std::optional<std::int64_t> presetCount(std::int64_t count);
 // The shortcut's keys as this desktop names them; nothing for `off`.
 std::optional<QString> shortcutKeys(TasbihShortcut shortcut);
-// The hint under the counter: how to count, and the shortcut when there is one.
-QString countHint(TasbihShortcut shortcut);
-// The line under the preset cards; nothing without a shortcut.
-std::optional<QString> presetsShortcutLine(TasbihShortcut shortcut);
+// The keys the page may name: the chosen shortcut's, only while they work. `error` is why the
+// keys could not be registered (`AppModel::tasbihShortcutError`), the state the notch counter and
+// the General pane read too, so that no window promises keys that do nothing.
+std::optional<QString> workingKeys(TasbihShortcut shortcut, const std::optional<HotKeyError>& error);
+// The hint under the counter: how to count, and the shortcut when it works.
+QString countHint(TasbihShortcut shortcut, const std::optional<HotKeyError>& error);
+// The line under the preset cards; nothing without a working shortcut.
+std::optional<QString> presetsShortcutLine(TasbihShortcut shortcut, const std::optional<HotKeyError>& error);
 
 } // namespace TasbihPageText
 

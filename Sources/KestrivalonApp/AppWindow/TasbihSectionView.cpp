@@ -5,11 +5,11 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "AppWindow/AppTheme.h"
@@ -160,9 +160,17 @@ TasbihSectionView::TasbihSectionView(AppModel& model, bool reduceMotion, QWidget
     setHeader(new PageHeader(
         QCoreApplication::translate("TasbihPage", "Tasbih"), PageHeader::subtitleLabel(QCoreApplication::translate("TasbihPage", "The count also shows in the notch, and stays when you close the app.")),
         nullptr));
-    // Space reaches the page only when the focused control did not take it (a text field keeps it).
-    installEventFilter(this);
+    // Space counts while the page is shown, wherever the window's focus is (after Ctrl+4 it sits on
+    // the sidebar, whose Settings button would otherwise take the key); a focused text field still
+    // takes its space first, as it claims printable keys before any shortcut.
     setFocusPolicy(Qt::ClickFocus);
+    m_spaceCounts = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    m_spaceCounts->setContext(Qt::WindowShortcut);
+    connect(m_spaceCounts, &QShortcut::activated, this, [this] {
+        if (m_counter) {
+            m_counter->click();
+        }
+    });
     connect(&m_model, &AppModel::tasbihChanged, this, [this] {
         if (m_model.tasbih().has_value() != m_hadSession) {
             rebuild();
@@ -171,6 +179,7 @@ TasbihSectionView::TasbihSectionView(AppModel& model, bool reduceMotion, QWidget
         }
     });
     connect(&m_model, &AppModel::settingsChanged, this, &TasbihSectionView::rebuild);
+    connect(&m_model, &AppModel::tasbihShortcutUnavailableChanged, this, &TasbihSectionView::rebuild);
     rebuild();
 }
 
@@ -185,6 +194,7 @@ void TasbihSectionView::rebuild()
     m_hadSession = m_model.tasbih().has_value();
     m_face = m_hadSession ? counterBlock() : presetsBlock();
     addBlock(m_face);
+    m_spaceCounts->setEnabled(m_hadSession);
     if (m_hadSession) {
         refreshCounter();
     }
@@ -259,7 +269,7 @@ void TasbihSectionView::refreshCounter()
     m_transliteration->setText(contentString(phrase.transliteration()));
     m_meaning->setText(localizedMeaning(phrase));
     m_hint->setText(session->isFinished() ? QCoreApplication::translate("TasbihPage", "Finished. May Allah accept it.")
-                                          : TasbihPageText::countHint(m_model.settings().tasbihShortcut));
+                                          : TasbihPageText::countHint(m_model.settings().tasbihShortcut, m_model.tasbihShortcutError()));
 }
 
 QString TasbihSectionView::hintText() const
@@ -314,7 +324,7 @@ QWidget* TasbihSectionView::presetsBlock()
     StaggeredAppear::apply(custom, 2, m_reduceMotion);
     cardsLayout->addWidget(custom);
     layout->addWidget(cards);
-    if (const std::optional<QString> line = TasbihPageText::presetsShortcutLine(m_model.settings().tasbihShortcut)) {
+    if (const std::optional<QString> line = TasbihPageText::presetsShortcutLine(m_model.settings().tasbihShortcut, m_model.tasbihShortcutError())) {
         layout->addWidget(new ThemedLabel(*line, UiFont::font(12), AppTheme::tertiaryText, block));
     }
     return block;
@@ -455,18 +465,6 @@ void TasbihSectionView::startCustom()
     const std::vector<Dhikr>& phrases = TasbihSession::customPhrases();
     const Dhikr& phrase = phrases[static_cast<std::size_t>(std::min<int>(m_customPhrase, static_cast<int>(phrases.size()) - 1))];
     m_model.setTasbih(TasbihSession::custom(phrase, m_customCount));
-}
-
-bool TasbihSectionView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == this && event->type() == QEvent::KeyPress && m_counter) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
-            m_counter->click();
-            return true;
-        }
-    }
-    return AppPage::eventFilter(watched, event);
 }
 
 } // namespace kestrivalon

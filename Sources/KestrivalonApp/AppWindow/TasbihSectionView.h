@@ -6,6 +6,7 @@
 
 class QLineEdit;
 class QButtonGroup;
+class QShortcut;
 
 namespace kestrivalon {
 
@@ -34,9 +35,6 @@ public:
     std::optional<std::int64_t> selectedPresetCount() const;
     QString hintText() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void rebuild();
     void refreshCounter();
@@ -59,6 +57,7 @@ private:
     QButtonGroup* m_counts = nullptr;
     QLabel* m_customArabic = nullptr;
     bool m_hadSession = false;
+    QShortcut* m_spaceCounts = nullptr;
 };
 
 } // namespace kestrivalon

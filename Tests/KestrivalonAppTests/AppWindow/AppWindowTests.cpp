@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -165,6 +166,69 @@ TEST(AppWindowTest, SidebarClicksAndShortcutsSwitchSectionsAndEmptySpaceKeepsOne
     sidebar.settingsButton()->click();
     EXPECT_EQ(settings.count(), 1);
     EXPECT_EQ(sidebar.width(), 210);
+}
+
+// Ctrl+4 leaves the focus on the sidebar's Settings button; Space there still counts the bead
+// the page names, and opens nothing.
+TEST(AppWindowTest, SpaceOnTheTasbihPageCountsWhereverTheFocusWas)
+{
+    ModelHarness harness(start);
+    AppModel& model = harness.make();
+    AppWindowController controller(model, harness.defaults);
+    controller.show();
+    QApplication::setActiveWindow(controller.window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(controller.window()));
+    model.startTasbih("afterSalah", false);
+    QTest::keySequence(controller.window(), QKeySequence(QStringLiteral("Ctrl+4")));
+    ASSERT_EQ(controller.view()->selection(), AppSection::tasbih);
+    QToolButton* settingsButton = controller.view()->sidebar()->settingsButton();
+    settingsButton->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(settingsButton->hasFocus());
+
+    QSignalSpy settings(&model, &AppModel::openSettingsRequested);
+    QTest::keyClick(settingsButton, Qt::Key_Space);
+    QTest::keyClick(settingsButton, Qt::Key_Space);
+    EXPECT_EQ(model.tasbih()->totalCount(), 2);
+    EXPECT_EQ(settings.count(), 0);
+
+    // Another section shown, Space is the focused control's again.
+    QTest::keySequence(controller.window(), QKeySequence(QStringLiteral("Ctrl+1")));
+    settingsButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(settingsButton, Qt::Key_Space);
+    EXPECT_EQ(model.tasbih()->totalCount(), 2);
+    EXPECT_EQ(settings.count(), 1);
+}
+
+// The page names the global keys from the model's one record of whether they registered, the
+// one the notch counter and the General pane read: keys held elsewhere are not promised.
+TEST(AppWindowTest, TheTasbihPageNamesTheGlobalKeysOnlyWhileTheyWork)
+{
+    ModelHarness harness(start);
+    harness.hotKeys.available = false;
+    AppModel& model = harness.make();
+    ASSERT_TRUE(model.tasbihShortcutError().has_value());
+    AppWindowController controller(model, harness.defaults);
+    controller.show();
+    controller.view()->setSelection(AppSection::tasbih);
+    auto texts = [&controller] {
+        QStringList shown;
+        for (const QLabel* label : controller.view()->page()->findChildren<QLabel*>()) {
+            shown << label->text();
+        }
+        return shown.join(QLatin1Char('\n'));
+    };
+    EXPECT_FALSE(texts().contains(QStringLiteral("in any app"))) << texts().toStdString();
+    model.startTasbih("afterSalah", false);
+    EXPECT_TRUE(texts().contains(QStringLiteral("press Space to count")));
+    EXPECT_FALSE(texts().contains(QStringLiteral("in any app"))) << texts().toStdString();
+
+    // The keys come free: the next registration works and the page names them at once.
+    harness.hotKeys.available = true;
+    AppSettings settings = model.settings();
+    settings.tasbihShortcut = TasbihShortcut::controlOptionCommandT;
+    model.setSettings(settings);
+    ASSERT_FALSE(model.tasbihShortcutError().has_value());
+    EXPECT_TRUE(texts().contains(QStringLiteral("Ctrl+Alt+Super+T in any app"))) << texts().toStdString();
 }
 
 namespace {

@@ -212,14 +212,27 @@ TEST(TasbihPageTextTest, ATypedCountIsClampedHoweverLargeAndNeverWraps)
     EXPECT_EQ(TasbihPageText::presetCount(50), std::nullopt);
 }
 
-TEST(TasbihPageTextTest, TheHintsNameTheShortcutOnlyWhenThereIsOne)
+TEST(TasbihPageTextTest, TheHintsNameTheShortcutOnlyWhenThereIsOneThatWorks)
 {
-    EXPECT_EQ(TasbihPageText::countHint(TasbihShortcut::off), QStringLiteral("Click the circle or press Space to count"));
-    EXPECT_EQ(TasbihPageText::presetsShortcutLine(TasbihShortcut::off), std::nullopt);
-    EXPECT_EQ(TasbihPageText::countHint(TasbihShortcut::controlOptionCommandT),
-        QStringLiteral("Click the circle or press Space to count · Ctrl+Alt+Super+T in any app"));
-    EXPECT_EQ(TasbihPageText::presetsShortcutLine(TasbihShortcut::controlOptionCommandT),
-        QStringLiteral("Press Ctrl+Alt+Super+T in any app to count."));
+    const QString plain = QStringLiteral("Click the circle or press Space to count");
+    struct Case {
+        TasbihShortcut shortcut;
+        std::optional<HotKeyError> error;
+        QString hint;
+        std::optional<QString> presetsLine;
+    };
+    const Case cases[] = {
+        {TasbihShortcut::off, std::nullopt, plain, std::nullopt},
+        {TasbihShortcut::controlOptionCommandT, std::nullopt, plain + QStringLiteral(" · Ctrl+Alt+Super+T in any app"),
+            QStringLiteral("Press Ctrl+Alt+Super+T in any app to count.")},
+        {TasbihShortcut::controlOptionT, HotKeyError::unavailable, plain, std::nullopt},
+        {TasbihShortcut::controlOptionT, HotKeyError::taken, plain, std::nullopt},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(rawValue(row.shortcut));
+        EXPECT_EQ(TasbihPageText::countHint(row.shortcut, row.error), row.hint);
+        EXPECT_EQ(TasbihPageText::presetsShortcutLine(row.shortcut, row.error), row.presetsLine);
+    }
 }
 
 TEST(AdhkarCardTextTest, LongPassagesFoldToFourVersesAndReferencesJoinByUse)

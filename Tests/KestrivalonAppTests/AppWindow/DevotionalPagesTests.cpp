@@ -277,7 +277,7 @@ TEST(TasbihPageTest, SpaceCountsUnlessAFieldHasTheFocus)
 
     QTest::keyClick(&page, Qt::Key_Space);
     EXPECT_EQ(setup.model().tasbih()->totalCount(), 1);
-    EXPECT_EQ(page.hintText(), TasbihPageText::countHint(setup.model().settings().tasbihShortcut));
+    EXPECT_EQ(page.hintText(), TasbihPageText::countHint(setup.model().settings().tasbihShortcut, setup.model().tasbihShortcutError()));
 }
 
 TEST(TasbihPageTest, TheCustomCountIsClampedAndPicksItsSegment)

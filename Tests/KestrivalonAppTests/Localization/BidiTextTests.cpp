@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <QGlyphRun>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTextLayout>
+
+#include "AppWindow/AdhkarCards.h"
+#include "AppWindow/TasbihPageText.h"
+#include "Design/UiFont.h"
+#include "Localization/BidiText.h"
+#include "Localization/Localization.h"
+#include "SettingsWindow/SettingsView.h"
+#include "TestSupport/LocalizationScope.h"
+#include "TestSupport/NotchFixtures.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/SettingsHarness.h"
+
+using namespace kestrivalon;
+
+namespace {
+
+// The text as a right-to-left line shows it, read from left to right: each character where its
+// glyph was placed, a bracket of a right-to-left run as its mirrored glyph shows it.
+QString readLeftToRight(const QString& text)
+{
+    QTextLayout layout(text, UiFont::font(13));
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100'000);
+    layout.endLayout();
+    std::vector<std::pair<double, QChar>> placed;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        QChar character = text[index];
+        if (character.unicode() >= 0x2066 && character.unicode() <= 0x2069) {
+            continue;
+        }
+        const QList<QGlyphRun> runs = layout.glyphRuns(static_cast<int>(index), 1);
+        if (runs.isEmpty() || runs.front().positions().isEmpty()) {
+            continue;
+        }
+        if (runs.front().isRightToLeft()) {
+            character = character.mirroredChar();
+        }
+        placed.emplace_back(runs.front().positions().front().x(), character);
+    }
+    std::ranges::stable_sort(placed, {}, [](const auto& entry) { return entry.first; });
+    QString shown;
+    for (const auto& entry : placed) {
+        shown += entry.second;
+    }
+    return shown;
+}
+
+bool hasArabicLetter(const QString& text)
+{
+    return std::ranges::any_of(text, [](QChar character) { return character.script() == QChar::Script_Arabic; });
+}
+
+// The Latin-script words of the text as written: its blank-separated pieces that hold a Latin letter
+// or an ASCII digit, without the Arabic letters and punctuation joined to them ("وJSON" is "JSON").
+QStringList latinWords(const QString& text)
+{
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z0-9]"));
+    QStringList words;
+    for (QString word : BidiText::withoutIsolates(text).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const auto edge = [](QChar character) {
+            return character.script() == QChar::Script_Arabic || character == u'\u060C' || character == u'.'
+                || character == u',' || character == u'\u061F' || character == u':' || character == u';';
+        };
+        while (!word.isEmpty() && edge(word.front())) {
+            word.remove(0, 1);
+        }
+        while (!word.isEmpty() && edge(word.back())) {
+            word.chop(1);
+        }
+        if (word.contains(latin)) {
+            words << word;
+        }
+    }
+    return words;
+}
+
+// Every Latin word of a mixed-script text reads in the line as it is written.
+void expectLatinReadsAsWritten(const QString& text, const std::string& where)
+{
+    if (!hasArabicLetter(text)) {
+        return;
+    }
+    const QString shown = readLeftToRight(text);
+    for (const QString& word : latinWords(text)) {
+        EXPECT_TRUE(shown.contains(word)) << where << ": “" << word.toStdString() << "” is shown as “"
+                                          << shown.toStdString() << "”";
+    }
+}
+
+QString marked(QString text)
+{
+    return text.replace(QChar(0x2066), QLatin1Char('[')).replace(QChar(0x2069), QLatin1Char(']'));
+}
+
+} // namespace
+
+TEST(BidiTextTest, IsolatesEachLatinRunInRightToLeftTextOnly)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"القرآن 112:1-4 · 113:1-5", "القرآن [112:1-4] · [113:1-5]"},
+        {"بمكتبة JSON for Modern C++ من Niels Lohmann (MIT License)، وICU.",
+            "بمكتبة [JSON for Modern C++] من [Niels Lohmann (MIT License)]، و[ICU]."},
+        {"الإصدار 1.4 (27)", "الإصدار [1.4 (27)]"},
+        {"اضغط Ctrl+Alt+T في أي تطبيق", "اضغط [Ctrl+Alt+T] في أي تطبيق"},
+        // A dash between blanks separates parts, as the middle dot does.
+        {"الفجر 5:10 – 6:40", "الفجر [5:10] – [6:40]"},
+        // A bracket opened in the Arabic belongs to it.
+        {"(عن Bukhari 6306)", "(عن [Bukhari 6306])"},
+        {"Ctrl+Alt+T in any app", "Ctrl+Alt+T in any app"},
+        {"", ""},
+    };
+    for (const auto& [text, isolated] : cases) {
+        const QString result = BidiText::isolatingLatinRuns(QString::fromUtf8(text));
+        EXPECT_EQ(marked(result), QString::fromUtf8(isolated)) << text;
+        EXPECT_EQ(BidiText::isolatingLatinRuns(result), result) << "twice: " << text;
+        EXPECT_EQ(BidiText::withoutIsolates(result), QString::fromUtf8(text));
+    }
+    // An all-Latin text shown in a right-to-left line keeps its brackets too.
+    EXPECT_EQ(marked(BidiText::isolatingLatinRuns(QStringLiteral("ICU (Unicode License)"), true)),
+        QStringLiteral("[ICU (Unicode License)]"));
+}
+
+// The program's texts that set references, versions, keys and names in Latin script inside Arabic,
+// drawn in a right-to-left line and read back: each Latin word as written, the references in the
+// sentence's order.
+TEST(BidiTextTest, LatinReferencesVersionsAndNamesReadAsWrittenInArabic)
+{
+    LocalizationScope scope(storedLanguage("ar"));
+    Localization::install();
+    ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+
+    std::vector<VerseRange> quls;
+    const std::pair<int, int> surahs[] = {{112, 4}, {113, 5}, {114, 6}};
+    for (const auto& [surah, last] : surahs) {
+        quls.push_back(*VerseRange::make(surah, 1, last));
+    }
+    const QString references = AdhkarCardText::referenceLine(quls);
+    const QString shownReferences = readLeftToRight(references);
+    for (const char* reference : {"112:1-4", "113:1-5", "114:1-6"}) {
+        EXPECT_TRUE(shownReferences.contains(QLatin1String(reference))) << shownReferences.toStdString();
+    }
+    // Right to left, the first reference stands at the right.
+    EXPECT_GT(shownReferences.indexOf(QLatin1String("112:1-4")), shownReferences.indexOf(QLatin1String("113:1-5")));
+
+    expectLatinReadsAsWritten(TasbihPageText::countHint(TasbihShortcut::controlOptionCommandT, std::nullopt), "hint");
+    expectLatinReadsAsWritten(
+        *TasbihPageText::presetsShortcutLine(TasbihShortcut::controlOptionT, std::nullopt), "presets line");
+
+    // Every label of the About pane: its version, credits, sources and licences.
+    SettingsHarness harness(notchFixtures::at(14, 0), TimeZone::utc());
+    AppModel& model = harness.make(modelFixtures::settingsAt(modelFixtures::london()));
+    model.recompute(notchFixtures::at(14, 0));
+    auto context = harness.context();
+    int mixed = 0;
+    const std::unique_ptr<QWidget> about(makeSettingsPane(SettingsPane::about, context));
+    for (const QLabel* label : about->findChildren<QLabel*>()) {
+        if (hasArabicLetter(label->text()) && !latinWords(label->text()).isEmpty()) {
+            ++mixed;
+            expectLatinReadsAsWritten(label->text(), "about");
+        }
+    }
+    EXPECT_GE(mixed, 3);
+}
