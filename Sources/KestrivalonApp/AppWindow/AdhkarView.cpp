@@ -150,7 +150,7 @@ void AdhkarView::rebuild()
     note->setWordWrap(true);
     information->addWidget(note, 1);
     layout->addWidget(m_information);
-    layout->addWidget(new ContentSourcesFooter(library.translation(), content));
+    layout->addWidget(new ContentSourcesFooter(library, content));
     addBlock(content);
     rebuildChips(library);
     rebuildList(library);

@@ -315,7 +315,7 @@ void FeelingsView::rebuildReading(bool crossFade)
         text->setWordWrap(true);
         row->addWidget(text, 1);
         m_reading->layout()->addWidget(prompt);
-        m_reading->layout()->addWidget(new ContentSourcesFooter(library->translation(), m_reading));
+        m_reading->layout()->addWidget(new ContentSourcesFooter(*library, m_reading));
         return;
     }
     auto* area = new QWidget(m_reading);
@@ -325,7 +325,7 @@ void FeelingsView::rebuildReading(bool crossFade)
     auto* card = new AppCard(main);
     verticalStack(card, 0)->addWidget(readingCard(*feeling, *library));
     mainLayout->addWidget(card);
-    mainLayout->addWidget(new ContentSourcesFooter(library->translation(), main));
+    mainLayout->addWidget(new ContentSourcesFooter(*library, main));
     mainLayout->addStretch(1);
     layout->addWidget(main);
     layout->addWidget(sideColumn(*feeling, *library));

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "Content/ContentCredits.h"
 #include "Content/Pasteboard.h"
 #include "Support/DecimalText.h"
 
@@ -28,14 +29,18 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
 
 std::string ContentClipboard::sourceNote(const ContentLibrary& library)
 {
-    std::string note = "Tanzil";
+    // The Arabic text's source by the name the About pane and the reading pages give it.
+    const std::optional<ContentSourceFile> quranText = ContentCredits::quranText(library);
+    std::string note = quranText ? quranText->name : std::string();
     const auto& translation = library.translation();
     if (!translation || !translation->translator) {
         return note;
     }
-    note += " ";
-    note += middleDot;
-    note += " ";
+    if (!note.empty()) {
+        note += " ";
+        note += middleDot;
+        note += " ";
+    }
     note += *translation->translator;
     if (translation->isFromQuranEnc() && translation->version) {
         note += " (";

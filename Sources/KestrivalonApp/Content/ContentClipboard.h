@@ -17,8 +17,9 @@ namespace ContentClipboard {
 // The site that numbers its translations' versions, as the credit line names it.
 inline constexpr std::string_view quranEncDomain = "quranenc.com";
 
-// The credit line: "Tanzil", then " · " and the translator when the translation names one,
-// then " (quranenc.com, v<version>)" for a versioned translation from that site.
+// The credit line: the Quran text source's name, then " · " and the translator when the
+// translation names one, then " (quranenc.com, v<version>)" for a versioned translation from
+// that site.
 std::string sourceNote(const ContentLibrary& library);
 
 // The copied text: the first verse's basmala (when it has one), the Arabic texts joined by a

@@ -1,6 +1,7 @@
 #include "SettingsWindow/AboutSettingsPane.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -8,12 +9,14 @@
 #include <QVBoxLayout>
 
 #include "App/BuildVersion.h"
+#include "Content/ContentCredits.h"
 #include "Content/ContentLibrary.h"
 #include "Content/ContentStore.h"
 #include "Design/Appearance.h"
 #include "Design/AppIcon.h"
 #include "Design/Ink.h"
 #include "Design/UiFont.h"
+#include "Localization/BidiText.h"
 #include "Model/AppModel.h"
 #include "SettingsWindow/SettingBinding.h"
 #include "SettingsWindow/SettingsDesktop.h"
@@ -25,6 +28,13 @@ namespace kestrivalon {
 
 namespace {
 
+// Names, versions and licences stay in Latin script in every language; in a right-to-left
+// window each is kept whole and in its own order.
+QString keptInOrder(const QString& text)
+{
+    return BidiText::isolatingLatinRuns(text, QGuiApplication::isRightToLeft());
+}
+
 QWidget* sourceRow(const ContentSourceFile& source, SettingsDesktop& desktop)
 {
     auto* row = new QWidget;
@@ -32,9 +42,9 @@ QWidget* sourceRow(const ContentSourceFile& source, SettingsDesktop& desktop)
     layout->setContentsMargins(0, 2, 0, 2);
     layout->setSpacing(4);
     auto* first = new QHBoxLayout;
-    auto* title = new ToneLabel(AboutSettingsPane::sourceTitle(source), Tone::primary, row);
+    auto* title = new ToneLabel(keptInOrder(ContentCredits::title(source)), Tone::primary, row);
     title->setWordWrap(true);
-    auto* link = new QPushButton(AboutSettingsPane::linkLabel(source), row);
+    auto* link = new QPushButton(ContentCredits::siteLabel(source), row);
     link->setFlat(true);
     link->setCursor(Qt::PointingHandCursor);
     link->setFont(FormFonts::caption());
@@ -47,7 +57,7 @@ QWidget* sourceRow(const ContentSourceFile& source, SettingsDesktop& desktop)
     first->addWidget(title, 1);
     first->addWidget(link, 0, Qt::AlignTop);
     layout->addLayout(first);
-    auto* licence = ToneLabel::note(QString::fromStdString(source.license), row);
+    auto* licence = ToneLabel::note(keptInOrder(QString::fromStdString(source.license)), row);
     layout->addWidget(licence);
     row->setObjectName(QString::fromStdString(source.id));
     return row;
@@ -55,7 +65,7 @@ QWidget* sourceRow(const ContentSourceFile& source, SettingsDesktop& desktop)
 
 ToneLabel* wrapped(const QString& text, Tone tone = Tone::primary)
 {
-    auto* label = new ToneLabel(text, tone);
+    auto* label = new ToneLabel(keptInOrder(text), tone);
     label->setWordWrap(true);
     return label;
 }
@@ -93,21 +103,6 @@ std::vector<ContentSourceFile> AboutSettingsPane::listedSources(const ContentLib
     return listed;
 }
 
-QString AboutSettingsPane::sourceTitle(const ContentSourceFile& source)
-{
-    const QString name = QString::fromStdString(source.name);
-    if (!source.isFromQuranEnc()) {
-        return name;
-    }
-    return name + QStringLiteral(" \u00B7 v") + QString::fromStdString(source.version.value_or(std::string()));
-}
-
-QString AboutSettingsPane::linkLabel(const ContentSourceFile& source)
-{
-    const std::optional<std::string> host = source.url.host();
-    return QString::fromStdString(host ? *host : source.url.text());
-}
-
 AboutSettingsPane::AboutSettingsPane(SettingsContext& context, QWidget* parent)
     : SettingsForm(parent)
     , m_context(context)
@@ -128,8 +123,8 @@ AboutSettingsPane::AboutSettingsPane(SettingsContext& context, QWidget* parent)
     auto* name = new ToneLabel(QStringLiteral("Kestrivalon"), Tone::primary, identity);
     name->setFont(UiFont::font(17, QFont::DemiBold));
     name->setAccessibleDescription(QCoreApplication::translate("AboutSettingsPane", "Heading"));
-    auto* versionLine = new ToneLabel(QCoreApplication::translate("AboutSettingsPane", "Version") + QLatin1Char(' ')
-            + currentVersion(),
+    auto* versionLine = new ToneLabel(
+        keptInOrder(QCoreApplication::translate("AboutSettingsPane", "Version") + QLatin1Char(' ') + currentVersion()),
         Tone::secondary, identity);
     names->addStretch(1);
     names->addWidget(name);
@@ -210,9 +205,9 @@ void AboutSettingsPane::showSources()
         m_sources->addRow(new ToneLabel(
             QCoreApplication::translate("AboutSettingsPane", "The content files are loading."), Tone::secondary));
     }
-    auto* note = ToneLabel::note(QCoreApplication::translate("AboutSettingsPane",
+    auto* note = ToneLabel::note(keptInOrder(QCoreApplication::translate("AboutSettingsPane",
         "Duas from the Sunnah link to sunnah.com; no hadith text is copied into the app. "
-        "Every text names its source. No AI-written text."));
+        "Every text names its source. No AI-written text.")));
     m_sources->addRow(note);
 }
 

@@ -29,10 +29,6 @@ public:
     static QString currentVersion();
     // The sources to list: every one but the transliteration and the translations not in use.
     static std::vector<ContentSourceFile> listedSources(const ContentLibrary& library);
-    // A source's row title: its name, with " · v" and the version for the translation site.
-    static QString sourceTitle(const ContentSourceFile& source);
-    // The link's label: the address's host, else the whole address.
-    static QString linkLabel(const ContentSourceFile& source);
 
     FormSection* updatesSection() const { return m_updates; }
     FormSection& sourcesSection() const { return *m_sources; }

@@ -719,10 +719,6 @@
         <translation>حواشي المترجم</translation>
     </message>
     <message>
-        <source>Arabic: Tanzil Quran Text</source>
-        <translation>النص العربي: Tanzil Quran Text</translation>
-    </message>
-    <message>
         <source>Morning &amp; evening</source>
         <translation>الصباح والمساء</translation>
     </message>
@@ -3004,6 +3000,11 @@
         <source>No Results for “%1”</source>
         <translation>لا نتائج لـ «%1»</translation>
     </message>
+    <message>
+        <source>Arabic: %1</source>
+        <comment>The source of the Arabic Quran text, e.g. Arabic: Uthmani Quran text, The Noble Qur&apos;an Encyclopedia</comment>
+        <translation>النص العربي: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReminderCheckSection</name>
@@ -3309,6 +3310,16 @@
         <source>Timetables (*.csv *.tsv *.txt);;All files (*)</source>
         <comment>File dialog filter of the mosque timetable import</comment>
         <translation>الجداول (*.csv *.tsv *.txt);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Dialog button: close without doing anything</comment>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>File dialog button: open the chosen timetable</comment>
+        <translation>فتح</translation>
     </message>
 </context>
 <context>

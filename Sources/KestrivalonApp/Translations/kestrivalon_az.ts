@@ -715,10 +715,6 @@
         <translation>Tərcüməçinin qeydləri</translation>
     </message>
     <message>
-        <source>Arabic: Tanzil Quran Text</source>
-        <translation>Ərəbcə: Tanzil Qur’an mətni</translation>
-    </message>
-    <message>
         <source>Morning &amp; evening</source>
         <translation>Səhər və axşam</translation>
     </message>
@@ -2976,6 +2972,11 @@
         <source>No Results for “%1”</source>
         <translation>“%1” üçün nəticə yoxdur</translation>
     </message>
+    <message>
+        <source>Arabic: %1</source>
+        <comment>The source of the Arabic Quran text, e.g. Arabic: Uthmani Quran text, The Noble Qur&apos;an Encyclopedia</comment>
+        <translation>Ərəbcə: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReminderCheckSection</name>
@@ -3277,6 +3278,16 @@
         <source>Timetables (*.csv *.tsv *.txt);;All files (*)</source>
         <comment>File dialog filter of the mosque timetable import</comment>
         <translation>Vaxt cədvəlləri (*.csv *.tsv *.txt);;Bütün fayllar (*)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Dialog button: close without doing anything</comment>
+        <translation>Ləğv et</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>File dialog button: open the chosen timetable</comment>
+        <translation>Aç</translation>
     </message>
 </context>
 <context>

@@ -716,10 +716,6 @@
         <translation>Bilješke prevodioca</translation>
     </message>
     <message>
-        <source>Arabic: Tanzil Quran Text</source>
-        <translation>Arapski tekst: Tanzil Quran Text</translation>
-    </message>
-    <message>
         <source>Morning &amp; evening</source>
         <translation>Ujutro i navečer</translation>
     </message>
@@ -2983,6 +2979,11 @@
         <source>No Results for “%1”</source>
         <translation>Nema rezultata za „%1“</translation>
     </message>
+    <message>
+        <source>Arabic: %1</source>
+        <comment>The source of the Arabic Quran text, e.g. Arabic: Uthmani Quran text, The Noble Qur&apos;an Encyclopedia</comment>
+        <translation>Arapski tekst: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReminderCheckSection</name>
@@ -3285,6 +3286,16 @@
         <source>Timetables (*.csv *.tsv *.txt);;All files (*)</source>
         <comment>File dialog filter of the mosque timetable import</comment>
         <translation>Vaktije (*.csv *.tsv *.txt);;Sve datoteke (*)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Dialog button: close without doing anything</comment>
+        <translation>Otkaži</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>File dialog button: open the chosen timetable</comment>
+        <translation>Otvori</translation>
     </message>
 </context>
 <context>

@@ -715,10 +715,6 @@
         <translation>Anmerkungen des Übersetzers</translation>
     </message>
     <message>
-        <source>Arabic: Tanzil Quran Text</source>
-        <translation>Arabisch: Tanzil Quran Text</translation>
-    </message>
-    <message>
         <source>Morning &amp; evening</source>
         <translation>Morgen &amp; Abend</translation>
     </message>
@@ -2976,6 +2972,11 @@
         <source>No Results for “%1”</source>
         <translation>Keine Ergebnisse für „%1“</translation>
     </message>
+    <message>
+        <source>Arabic: %1</source>
+        <comment>The source of the Arabic Quran text, e.g. Arabic: Uthmani Quran text, The Noble Qur&apos;an Encyclopedia</comment>
+        <translation>Arabisch: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReminderCheckSection</name>
@@ -3277,6 +3278,16 @@
         <source>Timetables (*.csv *.tsv *.txt);;All files (*)</source>
         <comment>File dialog filter of the mosque timetable import</comment>
         <translation>Gebetspläne (*.csv *.tsv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Dialog button: close without doing anything</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>File dialog button: open the chosen timetable</comment>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>

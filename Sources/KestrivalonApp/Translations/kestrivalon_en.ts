@@ -715,10 +715,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Arabic: Tanzil Quran Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Morning &amp; evening</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2976,6 +2972,11 @@
         <source>No Results for “%1”</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Arabic: %1</source>
+        <comment>The source of the Arabic Quran text, e.g. Arabic: Uthmani Quran text, The Noble Qur&apos;an Encyclopedia</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReminderCheckSection</name>
@@ -3276,6 +3277,16 @@
     <message>
         <source>Timetables (*.csv *.tsv *.txt);;All files (*)</source>
         <comment>File dialog filter of the mosque timetable import</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Dialog button: close without doing anything</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>File dialog button: open the chosen timetable</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -715,10 +715,6 @@
         <translation>Notes du traducteur</translation>
     </message>
     <message>
-        <source>Arabic: Tanzil Quran Text</source>
-        <translation>Arabe : Tanzil Quran Text</translation>
-    </message>
-    <message>
         <source>Morning &amp; evening</source>
         <translation>Matin et soir</translation>
     </message>
@@ -2976,6 +2972,11 @@
         <source>No Results for “%1”</source>
         <translation>Aucun résultat pour « %1 »</translation>
     </message>
+    <message>
+        <source>Arabic: %1</source>
+        <comment>The source of the Arabic Quran text, e.g. Arabic: Uthmani Quran text, The Noble Qur&apos;an Encyclopedia</comment>
+        <translation>Arabe : %1</translation>
+    </message>
 </context>
 <context>
     <name>ReminderCheckSection</name>
@@ -3277,6 +3278,16 @@
         <source>Timetables (*.csv *.tsv *.txt);;All files (*)</source>
         <comment>File dialog filter of the mosque timetable import</comment>
         <translation>Horaires (*.csv *.tsv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Dialog button: close without doing anything</comment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>File dialog button: open the chosen timetable</comment>
+        <translation>Ouvrir</translation>
     </message>
 </context>
 <context>

@@ -715,10 +715,6 @@
         <translation>Эзоҳоти тарҷумон</translation>
     </message>
     <message>
-        <source>Arabic: Tanzil Quran Text</source>
-        <translation>Матни арабӣ: Tanzil Quran Text</translation>
-    </message>
-    <message>
         <source>Morning &amp; evening</source>
         <translation>Субҳ ва шом</translation>
     </message>
@@ -2976,6 +2972,11 @@
         <source>No Results for “%1”</source>
         <translation>Барои «%1» натиҷа нест</translation>
     </message>
+    <message>
+        <source>Arabic: %1</source>
+        <comment>The source of the Arabic Quran text, e.g. Arabic: Uthmani Quran text, The Noble Qur&apos;an Encyclopedia</comment>
+        <translation>Матни арабӣ: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReminderCheckSection</name>
@@ -3277,6 +3278,16 @@
         <source>Timetables (*.csv *.tsv *.txt);;All files (*)</source>
         <comment>File dialog filter of the mosque timetable import</comment>
         <translation>Ҷадвалҳо (*.csv *.tsv *.txt);;Ҳамаи файлҳо (*)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Dialog button: close without doing anything</comment>
+        <translation>Бекор кардан</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>File dialog button: open the chosen timetable</comment>
+        <translation>Кушодан</translation>
     </message>
 </context>
 <context>

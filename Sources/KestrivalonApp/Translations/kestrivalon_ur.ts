@@ -715,10 +715,6 @@
         <translation>مترجم کے حواشی</translation>
     </message>
     <message>
-        <source>Arabic: Tanzil Quran Text</source>
-        <translation>عربی متن: Tanzil Quran Text</translation>
-    </message>
-    <message>
         <source>Morning &amp; evening</source>
         <translation>صبح و شام</translation>
     </message>
@@ -2976,6 +2972,11 @@
         <source>No Results for “%1”</source>
         <translation>“%1” کے لیے کوئی نتیجہ نہیں</translation>
     </message>
+    <message>
+        <source>Arabic: %1</source>
+        <comment>The source of the Arabic Quran text, e.g. Arabic: Uthmani Quran text, The Noble Qur&apos;an Encyclopedia</comment>
+        <translation>عربی متن: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReminderCheckSection</name>
@@ -3277,6 +3278,16 @@
         <source>Timetables (*.csv *.tsv *.txt);;All files (*)</source>
         <comment>File dialog filter of the mosque timetable import</comment>
         <translation>نظام الاوقات (*.csv *.tsv *.txt);;تمام فائلیں (*)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Dialog button: close without doing anything</comment>
+        <translation>منسوخ کریں</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>File dialog button: open the chosen timetable</comment>
+        <translation>کھولیں</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -16,9 +19,12 @@
 #include "AppWindow/AdhkarView.h"
 #include "AppWindow/FeelingsView.h"
 #include "AppWindow/TasbihSectionView.h"
+#include "Content/ContentClipboard.h"
+#include "Content/ContentCredits.h"
 #include "Content/ContentViews/ReadingServices.h"
 #include "Content/ContentViews/ReadingViews.h"
 #include "Localization/Localization.h"
+#include "SettingsWindow/AboutSettingsPane.h"
 #include "Support/Url.h"
 #include "TestSupport/DevotionalFixtures.h"
 #include "TestSupport/FakePasteboard.h"
@@ -88,13 +94,70 @@ TEST(ReadingViewsTest, OnlyWebAddressesOfSourcesAreLinkedOrOpened)
 
 TEST(ReadingViewsTest, TheFooterHasTwoLinesWithoutACreditedTranslation)
 {
-    EXPECT_EQ(ContentSourcesFooter(std::nullopt).lines().size(), 2);
+    EXPECT_EQ(ContentSourcesFooter(std::nullopt, std::nullopt).lines().size(), 1);
     const auto library = shippedLibrary("en");
     ASSERT_TRUE(library->translation());
-    const QStringList lines = ContentSourcesFooter(library->translation()).lines();
+    const std::optional<ContentSourceFile> quranText = ContentCredits::quranText(*library);
+    ASSERT_TRUE(quranText);
+    EXPECT_EQ(ContentSourcesFooter(quranText, std::nullopt).lines().size(), 2);
+    const QStringList lines = ContentSourcesFooter(*library).lines();
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Arabic: Tanzil Quran Text (tanzil.net)"))) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Translation: "))) << lines[1].toStdString();
+
+    // The Arabic text's source in the same words as the About pane's row, and as the copied
+    // verses' credit; no version mark for a source without a version.
+    const QString title = ContentCredits::title(*quranText);
+    EXPECT_EQ(lines[0], QStringLiteral("Arabic: %1 (%2)").arg(title, ContentCredits::siteLabel(*quranText)));
+    EXPECT_TRUE(ContentClipboard::sourceNote(*library).starts_with(quranText->name));
+    for (const ContentSourceFile& source : AboutSettingsPane::listedSources(*library)) {
+        EXPECT_FALSE(ContentCredits::title(source).endsWith(QStringLiteral(" v"))) << source.id;
+    }
+    EXPECT_EQ(title, QString::fromStdString(quranText->name));
+}
+
+namespace {
+
+// The leftmost and rightmost columns inside the button's frame where its symbol or title left ink.
+std::pair<int, int> inkColumns(QPushButton& button)
+{
+    QImage image(button.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    button.render(&image);
+    const QRgb fill = image.pixel(button.width() / 2, 3);
+    int first = button.width();
+    int last = -1;
+    for (int y = 4; y < image.height() - 4; ++y) {
+        for (int x = 3; x < image.width() - 3; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (std::abs(qGray(pixel) - qGray(fill)) > 60) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+} // namespace
+
+// Right to left, "السابقة" ran into the button's left border; the symbol and the title stand
+// together in the middle, with room on both sides, whichever side the symbol is on.
+TEST(ReadingViewsTest, ASymbolButtonsTitleKeepsClearOfItsBordersInEitherDirection)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QWidget parent;
+        parent.setLayoutDirection(direction);
+        for (const auto& [title, trailing] : {std::pair{QStringLiteral("السابقة"), false},
+                 std::pair{QStringLiteral("الآية التالية"), true}, std::pair{QStringLiteral("Previous"), false}}) {
+            std::unique_ptr<QPushButton> button(
+                symbolPushButton(title, QStringLiteral("chevron.left"), false, trailing, &parent));
+            button->resize(button->sizeHint());
+            const auto [first, last] = inkColumns(*button);
+            EXPECT_GE(first, 8) << title.toStdString() << " " << direction;
+            EXPECT_LE(last, button->width() - 9) << title.toStdString() << " " << direction;
+            EXPECT_LE(std::abs(first - (button->width() - 1 - last)), 6) << "centred: " << title.toStdString();
+        }
+    }
 }
 
 TEST(ReadingViewsTest, TheCopyConfirmationLastsFromTheLastClick)

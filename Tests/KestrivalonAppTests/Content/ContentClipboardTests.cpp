@@ -17,6 +17,19 @@ Verse verse(std::string arabic, std::string translation = {}, std::optional<std:
     return verse;
 }
 
+// The Arabic text's source, named as the About pane names it.
+ContentSourceFile quranSource()
+{
+    return ContentSourceFile{.id = std::string(ContentLibrary::quranSourceID),
+        .file = "quran.txt",
+        .kind = "quran",
+        .name = "Uthmani Quran text, Example",
+        .license = "Free",
+        .url = *Url::parse("https://example.org/quran"),
+        .downloaded = "2025-01-10",
+        .sha256 = ""};
+}
+
 ContentLibrary libraryTranslatedBy(std::optional<std::string> translator, std::string url,
     std::optional<std::string> version)
 {
@@ -31,7 +44,7 @@ ContentLibrary libraryTranslatedBy(std::optional<std::string> translator, std::s
         .language = "en",
         .translator = std::move(translator),
         .version = std::move(version)};
-    return ContentLibrary(nullptr, {}, {}, {}, source);
+    return ContentLibrary(nullptr, {}, {}, {quranSource(), source}, source);
 }
 
 } // namespace
@@ -45,14 +58,16 @@ TEST(ContentClipboardTest, TheCreditLineNamesTheTranslatorAndQuranEncsVersionOnl
         std::string note;
     };
     const Case cases[] = {
-        {"no translation", ContentLibrary(nullptr, {}, {}, {}, std::nullopt), "Tanzil"},
-        {"no translator", libraryTranslatedBy(std::nullopt, site, "1.0"), "Tanzil"},
+        {"no translation", ContentLibrary(nullptr, {}, {}, {quranSource()}, std::nullopt),
+            "Uthmani Quran text, Example"},
+        {"no translator", libraryTranslatedBy(std::nullopt, site, "1.0"), "Uthmani Quran text, Example"},
         {"another site, with a version", libraryTranslatedBy("Saheeh International", "https://example.org/t", "1.0"),
-            "Tanzil \u00B7 Saheeh International"},
+            "Uthmani Quran text, Example \u00B7 Saheeh International"},
         {"QuranEnc with a version", libraryTranslatedBy("Saheeh International", site, "1.0.3"),
-            "Tanzil \u00B7 Saheeh International (quranenc.com, v1.0.3)"},
+            "Uthmani Quran text, Example \u00B7 Saheeh International (quranenc.com, v1.0.3)"},
         {"QuranEnc without a version", libraryTranslatedBy("Saheeh International", site, std::nullopt),
-            "Tanzil \u00B7 Saheeh International"},
+            "Uthmani Quran text, Example \u00B7 Saheeh International"},
+        {"no Quran text source", ContentLibrary(nullptr, {}, {}, {}, std::nullopt), ""},
     };
     for (const auto& testCase : cases) {
         EXPECT_EQ(ContentClipboard::sourceNote(testCase.library), testCase.note) << testCase.name;

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGraphicsEffect>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -16,17 +17,21 @@
 #include <QPushButton>
 #include <QSequentialAnimationGroup>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
 #include "AppWindow/AppTheme.h"
 #include "AppWindow/ThemedLabel.h"
 #include "Content/ContentClipboard.h"
+#include "Content/ContentCredits.h"
 #include "Content/ContentViews/ReadingServices.h"
 #include "Design/Motion.h"
 #include "Design/QuranFont.h"
 #include "Design/SymbolImage.h"
 #include "Design/UiFont.h"
+#include "Localization/BidiText.h"
 #include "Support/Url.h"
 
 namespace kestrivalon {
@@ -400,7 +405,13 @@ void SourceLink::mouseReleaseEvent(QMouseEvent* event)
 
 // MARK: ContentSourcesFooter
 
-ContentSourcesFooter::ContentSourcesFooter(const std::optional<ContentSourceFile>& translation, QWidget* parent)
+ContentSourcesFooter::ContentSourcesFooter(const ContentLibrary& library, QWidget* parent)
+    : ContentSourcesFooter(ContentCredits::quranText(library), library.translation(), parent)
+{
+}
+
+ContentSourcesFooter::ContentSourcesFooter(const std::optional<ContentSourceFile>& quranText,
+    const std::optional<ContentSourceFile>& translation, QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
@@ -419,21 +430,29 @@ ContentSourcesFooter::ContentSourcesFooter(const std::optional<ContentSourceFile
     const auto line = [](const QString& body, Appearance appearance) {
         return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(css(at(AppTheme::tertiaryText, appearance)), body);
     };
-    addLine([=](Appearance appearance) {
-        return line(QCoreApplication::translate("Content", "Arabic: Tanzil Quran Text").toHtmlEscaped()
-                + QStringLiteral(" (")
-                + link(QLatin1String(ReadingText::quranTextSiteAddress), QLatin1String(ReadingText::quranTextSiteName),
-                    appearance)
-                + QLatin1Char(')'),
-            appearance);
-    });
+    if (quranText) {
+        // Named as the About pane names it, and linked to the same address.
+        const QString title = ContentCredits::title(*quranText);
+        const std::optional<QUrl> site = ReadingText::openableLink(quranText->url);
+        const QString siteName = ContentCredits::siteLabel(*quranText);
+        addLine([=](Appearance appearance) {
+            const QString credit = BidiText::isolatingLatinRuns(QCoreApplication::translate("ReadingViews",
+                "Arabic: %1",
+                "The source of the Arabic Quran text, e.g. Arabic: Uthmani Quran text, The Noble Qur'an Encyclopedia")
+                    .arg(title));
+            return line(credit.toHtmlEscaped() + QStringLiteral(" (")
+                    + (site ? link(site->toString(), siteName, appearance) : siteName.toHtmlEscaped())
+                    + QLatin1Char(')'),
+                appearance);
+        });
+    }
     if (translation) {
         if (const std::optional<QString> credit = ReadingText::translationLine(*translation)) {
             const std::optional<QUrl> site
                 = translation->isFromQuranEnc() ? ReadingText::openableLink(translation->url) : std::nullopt;
             const bool quranEnc = translation->isFromQuranEnc();
             addLine([=](Appearance appearance) {
-                QString body = credit->toHtmlEscaped();
+                QString body = BidiText::isolatingLatinRuns(*credit).toHtmlEscaped();
                 if (quranEnc) {
                     const QString name = QLatin1String(ReadingText::translationSiteName);
                     // A site address that is no web address is named, never linked.
@@ -788,10 +807,60 @@ QString EmptySearchView::title(const QString& query)
                            : QCoreApplication::translate("ReadingViews", "No Results for “%1”").arg(query);
 }
 
+namespace {
+
+// A push button with a symbol on its leading side and its title after it, the two centred as one
+// group. Qt's own label drawing right-aligns the title of a right-to-left button with an icon,
+// which its style then turns into a left alignment: the title ran into the button's left border
+// ("السابقة" on the reading page).
+class SymbolTitleButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+    QSize sizeHint() const override
+    {
+        const QSize standard = QPushButton::sizeHint();
+        return {std::max(standard.width(), groupWidth() + 2 * padding), standard.height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        const QSize symbol = iconSize();
+        const int group = groupWidth();
+        const int start = contents.left() + std::max(0, (contents.width() - group) / 2);
+        const bool symbolOnLeft = layoutDirection() == Qt::LeftToRight;
+        const int symbolLeft = symbolOnLeft ? start : start + group - symbol.width();
+        const QRect symbolRect(
+            symbolLeft, contents.top() + (contents.height() - symbol.height()) / 2, symbol.width(), symbol.height());
+        const int titleLeft = symbolOnLeft ? start + symbol.width() + spacing : start;
+        const QRect titleRect(titleLeft, contents.top(), std::max(0, group - symbol.width() - spacing), contents.height());
+        icon().paint(&painter, symbolRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, QPalette::ButtonText));
+        painter.drawText(titleRect, Qt::AlignCenter | Qt::AlignAbsolute | Qt::TextSingleLine, text());
+    }
+
+private:
+    static constexpr int spacing = 5;
+    static constexpr int padding = 12;
+
+    int groupWidth() const
+    {
+        return iconSize().width() + spacing + static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text())));
+    }
+};
+
+} // namespace
+
 QPushButton* symbolPushButton(
     const QString& title, const QString& symbol, bool prominent, bool trailingIcon, QWidget* parent)
 {
-    auto* button = new QPushButton(title, parent);
+    QPushButton* button = symbol.isEmpty() ? new QPushButton(title, parent) : new SymbolTitleButton(title, parent);
     button->setFont(UiFont::font(13));
     button->setMinimumHeight(30);
     button->setCursor(Qt::PointingHandCursor);

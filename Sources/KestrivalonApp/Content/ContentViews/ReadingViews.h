@@ -164,13 +164,17 @@ private:
     std::optional<QUrl> m_link;
 };
 
-// The credit line at the foot of the content pages: the Arabic text's source, the translation in
-// use (when it names its translator and version) and the review note.
+// The credit line at the foot of the content pages: the Arabic text's source (named as the About
+// pane names it), the translation in use (when it names its translator and version) and the
+// review note.
 class ContentSourcesFooter : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ContentSourcesFooter(const std::optional<ContentSourceFile>& translation, QWidget* parent = nullptr);
+    // The library's Quran text source and translation.
+    explicit ContentSourcesFooter(const ContentLibrary& library, QWidget* parent = nullptr);
+    ContentSourcesFooter(const std::optional<ContentSourceFile>& quranText,
+        const std::optional<ContentSourceFile>& translation, QWidget* parent = nullptr);
 
     // The texts of the lines, for tests.
     QStringList lines() const;
