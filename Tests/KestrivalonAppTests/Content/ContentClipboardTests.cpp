@@ -27,7 +27,10 @@ ContentSourceFile quranSource()
         .license = "Free",
         .url = *Url::parse("https://example.org/quran"),
         .downloaded = "2025-01-10",
-        .sha256 = ""};
+        .sha256 = "",
+        .language = std::nullopt,
+        .translator = std::nullopt,
+        .version = std::nullopt};
 }
 
 ContentLibrary libraryTranslatedBy(std::optional<std::string> translator, std::string url,
