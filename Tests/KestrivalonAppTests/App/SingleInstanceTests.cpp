@@ -199,6 +199,7 @@ TEST(SingleInstanceTest, OnTheSessionBusNoFileOperationLetsASecondWriterRun)
     }
 
     // The running copy ends: its connection goes, and with it the name.
+    running.reset();
     QDBusConnection::disconnectFromBus(QStringLiteral("running"));
     Claim next(bus.connect(QStringLiteral("next")), path);
     next.instance.claim();
@@ -213,16 +214,18 @@ TEST(SingleInstanceTest, OnTheSessionBusARelaunchQueuesForTheNameUntilThePreviou
     ASSERT_TRUE(bus.isRunning());
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("instance.lock"));
-    Claim previous(bus.connect(QStringLiteral("previous")), path);
-    previous.instance.claim();
-    ASSERT_EQ(previous.waitForAnswer(), Answer::claimed);
+    auto previous = std::make_unique<Claim>(bus.connect(QStringLiteral("previous")), path);
+    previous->instance.claim();
+    ASSERT_EQ(previous->waitForAnswer(), Answer::claimed);
 
     // The id is only what the relaunch is told; on the bus it queues for the name.
     const pid_t previousId = ::getpid() + 1;
     Claim relaunched(bus.connect(QStringLiteral("relaunched")), path);
     relaunched.instance.claim(previousId);
     EXPECT_EQ(relaunched.waitForAnswer(300ms), Answer::none) << "still waiting while the other process runs";
-    EXPECT_EQ(previous.activations, 0) << "a relaunch brings nothing forward";
+    EXPECT_EQ(previous->activations, 0) << "a relaunch brings nothing forward";
+    // Its process ends: the bus hands the name over from the queue.
+    previous.reset();
     QDBusConnection::disconnectFromBus(QStringLiteral("previous"));
     EXPECT_EQ(relaunched.waitForAnswer(), Answer::claimed);
     EXPECT_TRUE(relaunched.instance.isClaimedOnBus());
