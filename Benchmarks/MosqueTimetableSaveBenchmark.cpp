@@ -2,7 +2,8 @@
 // change does on the main thread: the whole record is encoded and the settings file written and
 // synced. The goal is under 50 ms a save. The encoding alone is measured beside it, to tell
 // the two costs apart, and so is the parse of the largest text the import takes before it
-// counts the days, which also runs on the main thread.
+// counts the days, which also runs on the main thread. So are the saves after a stored timetable
+// beyond that bound was read and cut.
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "Settings/SettingsStore.h"
 #include "SettingsWindow/MosqueTimetableTexts.h"
 #include "Support/TimeZone.h"
+#include "Timetable/MosqueTimetableBound.h"
 #include "Timetable/MosqueTimetableParser.h"
 
 using namespace kestrivalon;
@@ -30,12 +32,12 @@ ClockTime at(int hour, int minute)
 }
 
 // Every column filled, so each day is as large as a day can be.
-AppSettings settingsWithLargestTimetable()
+AppSettings settingsWithTimetableOf(std::size_t count)
 {
     const TimeZone utc = TimeZone::utc();
     std::map<LocalDay, MosqueDay> days;
     const Date first = utc.instantOf(2026, 1, 1, 12);
-    for (std::size_t index = 0; index < MosqueTimetableTexts::maximumDays; ++index) {
+    for (std::size_t index = 0; index < count; ++index) {
         const int shift = static_cast<int>(index % 40);
         const LocalDay day = LocalDay::containing(first + 86'400.0 * static_cast<double>(index), utc);
         days.emplace(day,
@@ -48,6 +50,11 @@ AppSettings settingsWithLargestTimetable()
     settings.mosqueTimetable = MosqueTimetable("Central Mosque", std::move(days), {at(12, 30), at(13, 30)});
     settings.useMosqueTimetable = true;
     return settings;
+}
+
+AppSettings settingsWithLargestTimetable()
+{
+    return settingsWithTimetableOf(MosqueTimetableTexts::maximumDays);
 }
 
 void saveSettingsWithLargestTimetable(benchmark::State& state)
@@ -67,6 +74,35 @@ void saveSettingsWithLargestTimetable(benchmark::State& state)
     }
     if (store.load() != settings) {
         state.SkipWithError("the saved settings do not read back");
+    }
+}
+
+// A stored timetable of 100,000 days (an earlier version's, or edited by hand) is cut when it is
+// read, and the whole record kept apart: every later save is as quick as with the largest
+// timetable the import takes.
+void saveAfterReadingAStoredTimetableOf100000Days(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        std::abort();
+    }
+    const QString path = folder.filePath(QStringLiteral("defaults.json"));
+    {
+        FileUserDefaults written(path);
+        SettingsStore(written).save(settingsWithTimetableOf(100'000));
+    }
+    FileUserDefaults defaults(path);
+    SettingsStore store(defaults);
+    AppSettings settings = store.load();
+    boundTimetable(store, settings, LocalDay(2030, 1, 1));
+    if (!settings.mosqueTimetable || settings.mosqueTimetable->days.size() != maximumTimetableDays) {
+        state.SkipWithError("the stored timetable was not read and cut");
+        return;
+    }
+    bool on = false;
+    for (auto _ : state) {
+        settings.showLevelHUD = (on = !on);
+        store.save(settings);
     }
 }
 
@@ -100,6 +136,7 @@ void parseLargestAcceptedText(benchmark::State& state)
 } // namespace
 
 BENCHMARK(saveSettingsWithLargestTimetable)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveAfterReadingAStoredTimetableOf100000Days)->Unit(benchmark::kMillisecond);
 BENCHMARK(encodeSettingsWithLargestTimetable)->Unit(benchmark::kMillisecond);
 BENCHMARK(parseLargestAcceptedText)->Unit(benchmark::kMillisecond);
 

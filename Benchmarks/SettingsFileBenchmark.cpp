@@ -1,7 +1,8 @@
 // Opens settings files of 10,000, 40,000 and 160,000 keys (each key a small JSON value or a
 // record stored as bytes, as the settings store keeps them), and saves one change to each. Both
 // read or write the whole file, so their times should grow linearly with the number of keys:
-// the complexity line at the end says how well they fit.
+// the complexity line at the end says how well they fit. Opens a file with a tracker of none,
+// ten and a hundred years, and reads the tracker, as the start does.
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include "Settings/FileUserDefaults.h"
+#include "Settings/SettingsStore.h"
+#include "Tracker/PrayerLog.h"
 
 using namespace kestrivalon;
 
@@ -73,8 +76,38 @@ void saveOneChange(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// What the start does with a tracker of `days` days (every prayer marked): opens the file and
+// reads the tracker through the settings store. Ten years (3,650 days) should cost the first
+// window well under 50 ms more than no tracker; the cost must grow linearly with the days.
+void openWithTracker(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("defaults.json"));
+    {
+        FileUserDefaults written(path);
+        PrayerLog log;
+        LocalDay day(2016, 1, 1);
+        for (std::int64_t index = 0; index < state.range(0); ++index, day = day.adding(1)) {
+            for (const PrayerName prayer : prayers) {
+                log.set(PrayerAnswer::prayed, prayer, day);
+            }
+        }
+        SettingsStore(written).savePrayerLog(log);
+    }
+    std::size_t days = 0;
+    for (auto _ : state) {
+        FileUserDefaults defaults(path);
+        days = SettingsStore(defaults).loadPrayerLog().days().size();
+    }
+    if (days != static_cast<std::size_t>(state.range(0))) {
+        state.SkipWithError("the tracker did not read back");
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
+BENCHMARK(openWithTracker)->Arg(0)->Arg(3'650)->Arg(36'500)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(openSettingsFile)->Arg(10'000)->Arg(40'000)->Arg(160'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(saveOneChange)->Arg(10'000)->Arg(40'000)->Arg(160'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 

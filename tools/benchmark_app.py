@@ -7,9 +7,12 @@ folders, a session bus and (with --sound-server) a PulseAudio server of its own,
 desktop it is run from is touched. Never run by CI; run it by hand on a quiet machine:
 
     tools/benchmark_app.py [--program build/bin/kestrivalon] [--idle-seconds 60] [--sound-server] [--first-run]
+                           [--tracker-days 3650]
 
 It measures an ordinary start (onboarding done, a place chosen, so the notch shows the next prayer)
 unless --first-run asks for a start with an empty configuration folder, which opens the onboarding.
+With --tracker-days the ordinary start also has a tracker of that many days, each with every prayer
+marked, up to today: ten years (3,650 days) should paint within 50 ms of the start without one.
 
 Goals: first paint <= 250 ms, <= 50 MB resident, and an idle application that wakes only for its
 own timers (the minute tick; without a sound server, also the sound server reconnect every 2 s).
@@ -17,6 +20,7 @@ own timers (the minute tick; without a sound server, also the sound server recon
 
 import argparse
 import base64
+import datetime
 import json
 import os
 import pathlib
@@ -62,16 +66,31 @@ def start_sound_server(folder, environment):
     return server, f"unix:{socket}"
 
 
-def store_ordinary_settings(config_folder):
+def as_data(record):
+    """A record as the program keeps it in the user defaults: its JSON as base64 bytes."""
+    return {"data": base64.b64encode(json.dumps(record, separators=(",", ":")).encode()).decode()}
+
+
+def tracker_of(days):
+    """A tracker of that many days up to today, every prayer of each day marked as prayed."""
+    today = datetime.date.today()
+    return {"days": [{"day": {"year": day.year, "month": day.month, "day": day.day},
+                      "prayers": ["fajr", "dhuhr", "asr", "maghrib", "isha"]}
+                     for day in (today - datetime.timedelta(days=back) for back in range(days - 1, -1, -1))]}
+
+
+def store_ordinary_settings(config_folder, tracker_days=0):
     """Writes the settings of a user who finished the onboarding in London, as the program keeps them:
-    the settings record as base64 bytes in the user defaults."""
+    the settings record as base64 bytes in the user defaults; with tracker days, their tracker too."""
     record = {"onboardingCompleted": True,
               "location": {"name": "London", "latitude": 51.5074, "longitude": -0.1278,
                            "timeZoneIdentifier": "Europe/London", "countryCode": "GB"}}
-    data = base64.b64encode(json.dumps(record).encode()).decode()
+    values = {"appSettings.v1": as_data(record)}
+    if tracker_days > 0:
+        values["prayerLog.v1"] = as_data(tracker_of(tracker_days))
     folder = config_folder / "Kestrivalon" / "Kestrivalon"
     folder.mkdir(parents=True)
-    (folder / "defaults.json").write_text(json.dumps({"version": 1, "values": {"appSettings.v1": {"data": data}}}))
+    (folder / "defaults.json").write_text(json.dumps({"version": 1, "values": values}))
 
 
 def thread_counters(pid):
@@ -103,6 +122,8 @@ def main():
                         help="wait after the first paint before reading the memory (the content loads)")
     parser.add_argument("--sound-server", action="store_true", help="run a private PulseAudio with a null sink")
     parser.add_argument("--first-run", action="store_true", help="start with no settings, into the onboarding")
+    parser.add_argument("--tracker-days", type=int, default=0,
+                        help="give the ordinary start a tracker of that many days (3650: ten years)")
     arguments = parser.parse_args()
     for tool in ("Xvfb", "trayer", "dbus-daemon"):
         if not shutil.which(tool):
@@ -114,7 +135,7 @@ def main():
         for name in ("home", "config", "data", "cache", "runtime"):
             (folder / name).mkdir(mode=0o700)
         if not arguments.first_run:
-            store_ordinary_settings(folder / "config")
+            store_ordinary_settings(folder / "config", arguments.tracker_days)
         try:
             server, display = start_x_server()
             helpers.append(server)

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLoggingCategory>
@@ -106,12 +107,17 @@ int main(int argc, char* argv[])
         application.installEventFilter(&firstPaint);
     }
 
-    SingleInstance instance(SingleInstance::standardLockPath());
+    SingleInstance instance(QDBusConnection::sessionBus(), SingleInstance::standardLockPath());
     std::unique_ptr<RunningApplication> running;
     QObject::connect(&instance, &SingleInstance::claimed, &application,
         [&running] { running = std::make_unique<RunningApplication>(); });
-    // As a second launch of a running application does elsewhere: the running one stays as it
-    // is, and this process ends without a word to the user.
+    QObject::connect(&instance, &SingleInstance::activationRequested, &application, [&running] {
+        if (running) {
+            running->delegate->comeForward();
+        }
+    });
+    // As a second launch of a running application does elsewhere: the running one comes
+    // forward, and this process ends without a word to the user.
     QObject::connect(&instance, &SingleInstance::alreadyRunning, &application, [] {
         qCInfo(lcStartup) << "Kestrivalon is already running.";
         QCoreApplication::exit(0);

@@ -204,6 +204,18 @@ void AppDelegate::checkForUpdatesFromMenu()
     m_platform.updater().checkForUpdates();
 }
 
+void AppDelegate::comeForward()
+{
+    if (!m_model) {
+        return;
+    }
+    if (!m_model->settings().onboardingCompleted) {
+        showOnboarding();
+        return;
+    }
+    showAppWindow();
+}
+
 void AppDelegate::showOnboarding()
 {
     // The onboarding's controller, once built, is made here on the first request and kept until

@@ -74,6 +74,10 @@ public:
     void openSettingsFromMenu();
     void checkForUpdatesFromMenu();
 
+    // Another start of the application asked this one to come forward: the onboarding while it
+    // was never completed, otherwise the app window.
+    void comeForward();
+
     // The onboarding's end, however it ended: it counts as completed from now on, so it never
     // opens by itself again; its controller goes. With `openAppNext` the app window opens.
     void onboardingFinished(bool openAppNext);

@@ -10,6 +10,10 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +28,20 @@ namespace {
 Q_LOGGING_CATEGORY(lcInstance, "kestrivalon.instance", QtInfoMsg)
 
 constexpr std::chrono::milliseconds retryInterval{100};
+
+constexpr const char* busDaemon = "org.freedesktop.DBus";
+constexpr const char* busDaemonPath = "/org/freedesktop/DBus";
+// RequestName's flag and answers.
+constexpr uint doNotQueueFlag = 4;
+constexpr uint primaryOwnerReply = 1;
+constexpr uint inQueueReply = 2;
+constexpr uint alreadyOwnerReply = 4;
+
+QDBusMessage busDaemonCall(const QString& method)
+{
+    return QDBusMessage::createMethodCall(
+        QString::fromLatin1(busDaemon), QString::fromLatin1(busDaemonPath), QString::fromLatin1(busDaemon), method);
+}
 
 // A descriptor that becomes readable when the process ends, or -1 with errno set.
 int openProcess(pid_t process)
@@ -43,13 +61,21 @@ QString systemReason(int error)
 
 } // namespace
 
-SingleInstance::SingleInstance(QString lockPath, std::chrono::milliseconds timeout, QObject* parent)
+SingleInstance::SingleInstance(QDBusConnection bus, QString lockPath, std::chrono::milliseconds timeout, QObject* parent)
     : QObject(parent)
+    , m_bus(std::move(bus))
     , m_path(std::move(lockPath))
     , m_timeout(timeout)
 {
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
+        if (m_waitsInQueue) {
+            // The previous process still holds the name: this one leaves the queue and ends.
+            m_waitsInQueue = false;
+            m_bus.asyncCall(busDaemonCall(QStringLiteral("ReleaseName")) << QString::fromLatin1(busName));
+            answer();
+            return;
+        }
         stopWaiting();
         tryLock();
         answer();
@@ -65,6 +91,12 @@ SingleInstance::SingleInstance(QString lockPath, std::chrono::milliseconds timeo
 
 SingleInstance::~SingleInstance()
 {
+    if (m_ownsName) {
+        m_bus.unregisterObject(QString::fromLatin1(objectPath));
+        // The bus gives the name up itself once the process ends; a claim released earlier lets
+        // a waiting start in sooner.
+        m_bus.asyncCall(busDaemonCall(QStringLiteral("ReleaseName")) << QString::fromLatin1(busName));
+    }
     stopWaiting();
     if (m_lock >= 0) {
         ::close(m_lock);
@@ -104,7 +136,102 @@ std::optional<pid_t> SingleInstance::predecessor(const QStringList& arguments)
 
 void SingleInstance::claim(std::optional<pid_t> predecessor)
 {
-    if (tryLock() || !predecessor || *predecessor == ::getpid()) {
+    m_predecessor = predecessor && *predecessor != ::getpid() ? predecessor : std::nullopt;
+    if (m_bus.isConnected()) {
+        claimOnBus(m_predecessor.has_value());
+        return;
+    }
+    claimWithLock(m_predecessor);
+}
+
+void SingleInstance::Activate(const QVariantMap& /*platformData*/)
+{
+    Q_EMIT activationRequested();
+}
+
+void SingleInstance::claimOnBus(bool queue)
+{
+    if (queue) {
+        // Sent to this connection alone when the bus hands it the name from the queue.
+        m_bus.connect(QString::fromLatin1(busDaemon), QString::fromLatin1(busDaemonPath),
+            QString::fromLatin1(busDaemon), QStringLiteral("NameAcquired"), this, SLOT(nameAcquired(QString)));
+    }
+    QDBusMessage request = busDaemonCall(QStringLiteral("RequestName"));
+    // Never replaced by a later start; only a relaunch queues for the name.
+    request << QString::fromLatin1(busName) << static_cast<uint>(queue ? 0 : doNotQueueFlag);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(request), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, &SingleInstance::nameRequestAnswered);
+}
+
+void SingleInstance::nameRequestAnswered(QDBusPendingCallWatcher* watcher)
+{
+    watcher->deleteLater();
+    const QDBusPendingReply<uint> reply = *watcher;
+    if (reply.isError()) {
+        // A bus that will not give out the name (a policy, say) is no claim: the lock file is.
+        qCWarning(lcInstance).noquote() << "The session bus did not give the name" << busName << "-"
+                                        << reply.error().message() << "- the lock file is the claim instead";
+        m_bus = QDBusConnection(QString());
+        claimWithLock(m_predecessor);
+        return;
+    }
+    switch (reply.value()) {
+    case primaryOwnerReply:
+    case alreadyOwnerReply:
+        ownName();
+        answer();
+        return;
+    case inQueueReply:
+        m_waitsInQueue = true;
+        m_deadline.start(m_timeout);
+        return;
+    default:
+        activateRunningCopy();
+        return;
+    }
+}
+
+void SingleInstance::nameAcquired(const QString& name)
+{
+    if (name != QLatin1String(busName) || m_answered) {
+        return;
+    }
+    m_waitsInQueue = false;
+    m_deadline.stop();
+    ownName();
+    answer();
+}
+
+void SingleInstance::ownName()
+{
+    if (m_ownsName) {
+        return;
+    }
+    m_ownsName = true;
+    if (!m_bus.registerObject(QString::fromLatin1(objectPath), this, QDBusConnection::ExportScriptableSlots)) {
+        qCWarning(lcInstance) << "Cannot answer other starts on the session bus:" << m_bus.lastError().message();
+    }
+}
+
+void SingleInstance::activateRunningCopy()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(busName), QString::fromLatin1(objectPath),
+        QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));
+    call << QVariantMap();
+    auto* watcher = new QDBusPendingCallWatcher(
+        m_bus.asyncCall(call, static_cast<int>(activationTimeout.count())), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* answered) {
+        answered->deleteLater();
+        if (answered->isError()) {
+            qCInfo(lcInstance).noquote() << "The running copy did not come forward:" << answered->error().message();
+        }
+        answer();
+    });
+}
+
+void SingleInstance::claimWithLock(std::optional<pid_t> predecessor)
+{
+    if (tryLock() || !predecessor) {
         answer();
         return;
     }

@@ -62,6 +62,12 @@ AppModel::AppModel(SettingsStore& store, AppServices services, QObject* parent)
     , m_storedSettings(store.load())
     , m_lastEndCheck(storedInstant(m_services.defaults, trackerEndCheckKey))
 {
+    // A stored timetable longer than any the import takes is cut to the days from today on, the
+    // whole record kept apart first: the whole timetable is written again with every save.
+    const TimeZone placeZone = m_storedSettings.location ? m_storedSettings.location->timeZone() : TimeZone::current();
+    if (const auto outcome = boundTimetable(m_store, m_storedSettings, LocalDay::containing(m_now, placeZone))) {
+        noteSave(*outcome);
+    }
     // Written through its setter, so it is saved again at once: a finished or empty session
     // leaves the defaults.
     setTasbih(m_store.loadTasbih());
@@ -75,7 +81,7 @@ AppModel::AppModel(SettingsStore& store, AppServices services, QObject* parent)
     // will be saved at all.
     const UserDefaultsOpening opening = m_services.defaults.opening();
     if (m_store.hasKeptAside() || !opening.keptAsideAt.isEmpty() || !opening.notSaving.isEmpty()) {
-        QStringList details;
+        QStringList details = m_store.keptApartAt();
         if (!opening.keptAsideAt.isEmpty()) {
             details.append(opening.keptAsideAt);
         }
@@ -84,7 +90,7 @@ AppModel::AppModel(SettingsStore& store, AppServices services, QObject* parent)
         }
         m_storageNotice = StorageNotice{
             .keptAside = m_store.hasKeptAside() || !opening.keptAsideAt.isEmpty(),
-            .notSaved = !opening.notSaving.isEmpty(),
+            .notSaved = !opening.notSaving.isEmpty() || (m_storageNotice && m_storageNotice->notSaved),
             .details = details.join(QLatin1Char('\n')),
         };
     }

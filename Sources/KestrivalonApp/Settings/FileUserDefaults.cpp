@@ -489,6 +489,35 @@ bool FileUserDefaults::keepAside(const QString& reason, bool whole)
     return notSaving(QStringLiteral("no free name"));
 }
 
+std::optional<QString> FileUserDefaults::keepApart(std::string_view key, const UserDefaultsValue& value)
+{
+    std::string text;
+    try {
+        text = std::string(documentStart) + "\n" + std::string(entryIndent) + entryLine(key, value) + "\n  "
+            + std::string(documentEnd);
+    } catch (const Json::exception& error) {
+        qCWarning(lcUserDefaults).noquote()
+            << QStringLiteral("Kestrivalon: could not keep %1 apart (%2).").arg(fromUtf8(key), fromUtf8(error.what()));
+        return std::nullopt;
+    }
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString base = m_filePath + QLatin1Char('.') + fromUtf8(key) + QLatin1Char('-') + stamp;
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const QString target = attempt == 1 ? base : base + QLatin1Char('-') + QString::number(attempt);
+        // An earlier copy is never replaced.
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+            continue;
+        }
+        if (const auto failure = replaceFile(target, text)) {
+            qCWarning(lcUserDefaults).noquote()
+                << QStringLiteral("Kestrivalon: could not keep %1 apart at %2 (%3).").arg(fromUtf8(key), target, *failure);
+            return std::nullopt;
+        }
+        return target;
+    }
+    return std::nullopt;
+}
+
 StoreOutcome FileUserDefaults::writeFile() const
 {
     if (!m_fileIsOurs) {

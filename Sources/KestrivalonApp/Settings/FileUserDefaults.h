@@ -49,6 +49,9 @@ public:
     StoreOutcome set(UserDefaultsValue value, std::string_view key) override;
     StoreOutcome removeObject(std::string_view key) override;
     UserDefaultsOpening opening() const override { return m_opening; }
+    // A file beside this one named after it, the key and the time ("defaults.json.appSettings.v1-
+    // 20250307T101500Z"), in this file's form with the one key, written and synced as this file is.
+    std::optional<QString> keepApart(std::string_view key, const UserDefaultsValue& value) override;
 
     // A value and its line in the file, written once when the value is set or read.
     struct Entry {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "Support/DecimalText.h"
+#include "Timetable/MosqueTimetableBound.h"
 
 namespace kestrivalon {
 
@@ -43,6 +44,24 @@ StoreOutcome SettingsStoreBase::remove(std::string_view key)
     return m_defaults.removeObject(key);
 }
 
+void SettingsStoreBase::keepSettingsAside(const std::string& reason)
+{
+    const auto stored = m_defaults.object(appSettingsKey);
+    if (!stored) {
+        return;
+    }
+    // Apart from the store, where no later save writes the whole record again; only where that
+    // cannot be had, among the store's keys as an unreadable record is.
+    if (const auto where = m_defaults.keepApart(appSettingsKey, *stored)) {
+        m_keptAside = true;
+        m_keptApartAt.append(*where);
+        log(Failure::boundSettings, std::length_error(reason + "; the whole record is at " + where->toStdString()));
+        return;
+    }
+    log(Failure::boundSettings, std::length_error(reason));
+    keepAside(appSettingsKey, *stored);
+}
+
 void SettingsStoreBase::keepAside(std::string_view key, const UserDefaultsValue& stored)
 {
     m_keptAside = true;
@@ -60,6 +79,18 @@ void SettingsStoreBase::keepAside(std::string_view key, const UserDefaultsValue&
     }
 }
 
+std::optional<StoreOutcome> boundTimetable(SettingsStore& store, AppSettings& settings, LocalDay today)
+{
+    std::optional<MosqueTimetable>& timetable = settings.mosqueTimetable;
+    if (!timetable || timetable->days.size() <= maximumTimetableDays) {
+        return std::nullopt;
+    }
+    store.keepSettingsAside("the mosque timetable holds " + decimalText(timetable->days.size()) + " days, more than the "
+        + decimalText(maximumTimetableDays) + " that are kept");
+    *timetable = keepingAtMost(*timetable, maximumTimetableDays, today);
+    return store.save(settings);
+}
+
 Json SettingsStoreBase::parsed(const QByteArray& bytes)
 {
     return json::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -72,6 +103,9 @@ void SettingsStoreBase::log(Failure failure, const std::exception& error)
     case Failure::readSettings:
         format = QStringLiteral("Kestrivalon: could not read saved settings (%1). Using defaults.");
         break;
+    case Failure::boundSettings:
+        format = QStringLiteral("Kestrivalon: the saved settings hold more than is kept (%1). Kept a backup.");
+        break;
     case Failure::saveSettings:
         format = QStringLiteral("Kestrivalon: could not save settings (%1).");
         break;
@@ -82,7 +116,7 @@ void SettingsStoreBase::log(Failure failure, const std::exception& error)
         format = QStringLiteral("Kestrivalon: could not save the prayer marks (%1).");
         break;
     case Failure::readTasbih:
-        format = QStringLiteral("Kestrivalon: could not read the saved tasbih (%1).");
+        format = QStringLiteral("Kestrivalon: could not read the saved tasbih (%1). Kept a backup.");
         break;
     case Failure::saveTasbih:
         format = QStringLiteral("Kestrivalon: could not save the tasbih (%1).");

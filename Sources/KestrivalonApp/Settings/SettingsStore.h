@@ -5,9 +5,11 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include <QByteArray>
+#include <QStringList>
 
 #include "Model/AppSettings.h"
 #include "Settings/UserDefaults.h"
@@ -49,12 +51,18 @@ public:
     static constexpr std::string_view unreadableAppSettingsKey = "appSettings.v1.unreadable";
     static constexpr std::string_view unreadablePrayerLogKey = "prayerLog.v1.unreadable";
     static constexpr std::string_view tasbihSessionKey = "tasbihSession.v1";
+    static constexpr std::string_view unreadableTasbihSessionKey = "tasbihSession.v1.unreadable";
 
     // Whether a load of this store kept an unreadable record aside.
     bool hasKeptAside() const { return m_keptAside; }
+    // Keeps the stored settings aside as they are, as an unreadable record is, and logs why: the
+    // caller is about to store a part of them, the rest being beyond what the program keeps.
+    void keepSettingsAside(const std::string& reason);
+    // Where records were kept apart from the store, for the user.
+    const QStringList& keptApartAt() const { return m_keptApartAt; }
 
 protected:
-    enum class Failure { readSettings, saveSettings, readPrayerLog, savePrayerLog, readTasbih, saveTasbih };
+    enum class Failure { readSettings, boundSettings, saveSettings, readPrayerLog, savePrayerLog, readTasbih, saveTasbih };
 
     explicit SettingsStoreBase(UserDefaults& defaults)
         : m_defaults(defaults)
@@ -99,6 +107,7 @@ private:
 
     UserDefaults& m_defaults;
     bool m_keptAside = false;
+    QStringList m_keptApartAt;
 };
 
 // The one place where the application's persistent state meets the user defaults: the
@@ -151,10 +160,12 @@ public:
     }
 
     // A stored session that is finished or has counted nothing gives none; its key stays until
-    // the next save.
-    std::optional<Tasbih> loadTasbih() const
+    // the next save. An undecodable one is copied aside as the other records are: the next save
+    // removes or replaces it, and a session the user had counted must not go unseen.
+    std::optional<Tasbih> loadTasbih()
     {
-        auto session = read<Tasbih>(tasbihSessionKey, Failure::readTasbih, ignoreUnreadable);
+        auto session = read<Tasbih>(tasbihSessionKey, Failure::readTasbih,
+            [this](const UserDefaultsValue& stored) { keepAside(tasbihSessionKey, stored); });
         if (session && !Records::isWorthKeeping(*session)) {
             return std::nullopt;
         }
@@ -169,9 +180,6 @@ public:
         }
         return write(tasbihSessionKey, [&session] { return session->toJson(); }, Failure::saveTasbih);
     }
-
-private:
-    static void ignoreUnreadable(const UserDefaultsValue&) { }
 };
 
 // The records the application keeps.
@@ -185,5 +193,11 @@ struct ApplicationRecords {
 };
 
 using SettingsStore = BasicSettingsStore<ApplicationRecords>;
+
+// Settings whose timetable is longer than any the import takes (from an earlier version, or
+// edited by hand) get the timetable's `maximumTimetableDays` days from `today` on: the
+// whole stored record is kept apart first, and the cut record is stored at once, so that no
+// later save writes the excess again. Answers that save's outcome; nothing when nothing is cut.
+std::optional<StoreOutcome> boundTimetable(SettingsStore& store, AppSettings& settings, LocalDay today);
 
 } // namespace kestrivalon

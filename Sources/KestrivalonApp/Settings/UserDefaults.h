@@ -48,6 +48,13 @@ public:
     // Removing a missing key does nothing and counts as saved.
     virtual StoreOutcome removeObject(std::string_view key) = 0;
     virtual UserDefaultsOpening opening() const { return {}; }
+    // Keeps a value apart from the store, where no later write rewrites it (a large record that
+    // is cut, say), under the key given; answers where, for the user, or nothing when it could
+    // not be kept there. The store's own keys are not touched.
+    virtual std::optional<QString> keepApart(std::string_view /*key*/, const UserDefaultsValue& /*value*/)
+    {
+        return std::nullopt;
+    }
 
     // Typed reads: nothing (false for `boolean`) when the key is missing or holds another kind
     // of value. Nothing is converted: the text "true" is not a Boolean, a number is not text.

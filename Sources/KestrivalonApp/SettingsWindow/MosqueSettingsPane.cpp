@@ -333,6 +333,12 @@ void MosqueSettingsPane::load(const QString& text, const QString& name)
         return;
     }
     changeSettings(model, [&](AppSettings& settings) { settings.mosqueTimetable = result.timetable; });
+    // The model keeps only what the store could save (a full settings file refuses a large
+    // timetable): the pane says what was kept, not what was asked for.
+    if (model.settings().mosqueTimetable != result.timetable) {
+        setMessage(MosqueTimetableTexts::notKeptText(), true);
+        return;
+    }
     changeSettings(model, [](AppSettings& settings) { settings.useMosqueTimetable = true; });
     m_nameText = QString::fromStdString(result.timetable.name);
     // A name taken from a file with blanks at its ends is stored trimmed.

@@ -181,6 +181,12 @@ QString tooManyDaysText(std::size_t days)
         .arg(static_cast<qulonglong>(maximumDays));
 }
 
+QString notKeptText()
+{
+    return QCoreApplication::translate("MosqueSettingsPane",
+        "The timetable could not be saved, so it was not imported. The times stay as they were.");
+}
+
 QString nameOfFile(const QString& path)
 {
     const QString fileName = QFileInfo(path).fileName();

@@ -13,6 +13,7 @@
 #include "Support/TimeZone.h"
 #include "Timetable/ClockTime.h"
 #include "Timetable/MosqueTimetable.h"
+#include "Timetable/MosqueTimetableBound.h"
 #include "Timetable/MosqueTimetableParser.h"
 
 namespace kestrivalon {
@@ -24,9 +25,8 @@ namespace MosqueTimetableTexts {
 // Pasted text is held to the same bound, in characters, before it is parsed, so that parsing
 // stays short on the main thread.
 inline constexpr qint64 maximumFileSize = 4 * 1024 * 1024;
-// The most days a timetable may hold: ten years of 366 days. Mosques publish a year, or a few,
-// at a time, and the whole timetable is encoded and written again with every settings save.
-inline constexpr std::size_t maximumDays = 3660;
+// The most days the import takes: the most a timetable may hold.
+inline constexpr std::size_t maximumDays = maximumTimetableDays;
 
 // The file's bytes as text. A byte-order mark names the encoding (UTF-16 little or big endian,
 // or UTF-8); without one the bytes are UTF-8, else Windows-1252. Nothing for bytes that are
@@ -40,6 +40,8 @@ std::expected<QString, QString> readFile(const QString& path);
 QString tooLargeText();
 // The line shown for a timetable of more than `maximumDays` days.
 QString tooManyDaysText(std::size_t days);
+// The line shown when the timetable was read but could not be saved, so it was not taken.
+QString notKeptText();
 // The name a file gives its timetable: the file name without its last extension.
 QString nameOfFile(const QString& path);
 

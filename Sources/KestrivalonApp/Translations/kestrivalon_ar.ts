@@ -2042,6 +2042,10 @@
             <numerusform>عدد أيام هذا الجدول %Ln، وهو أكثر من %L1 يومًا يمكن الاحتفاظ بها. استورد جزءًا منه، كسنة واحدة مثلًا.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

@@ -2014,6 +2014,10 @@
             <numerusform>Bu vaxt cədvəlində %n gün var, saxlanıla bilən %1 gündən çoxdur. Onun bir hissəsini, məsələn, bir ili idxal edin.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

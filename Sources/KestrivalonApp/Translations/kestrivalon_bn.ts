@@ -2014,6 +2014,10 @@
             <numerusform>এই সময়সূচিতে %Ln দিন আছে, যা রাখা যায় এমন %L1 দিনের চেয়ে বেশি। এর একটি অংশ, যেমন এক বছর, ইমপোর্ট করুন।</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

@@ -2021,6 +2021,10 @@
             <numerusform>Ova vaktija ima %n dana, više od %1 koliko se može sačuvati. Uvezite jedan njen dio, na primjer jednu godinu.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

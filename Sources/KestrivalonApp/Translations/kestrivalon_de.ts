@@ -2014,6 +2014,10 @@
             <numerusform>Dieser Gebetsplan hat %n Tage, mehr als die %1, die gespeichert werden können. Importieren Sie einen Teil davon, etwa ein Jahr.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

@@ -2014,6 +2014,10 @@
             <numerusform>This timetable has %n days, more than the %1 that can be kept. Import a part of it, such as one year.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

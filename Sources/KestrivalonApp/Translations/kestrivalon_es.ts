@@ -2014,6 +2014,10 @@
             <numerusform>Este horario tiene %n días, más de los %1 que se pueden guardar. Importe una parte, por ejemplo un año.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

@@ -2007,6 +2007,10 @@
             <numerusform>این جدول اوقات %Ln روز دارد، بیش از %L1 روزی که می‌توان نگه داشت. بخشی از آن را، مثلاً یک سال، وارد کنید.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

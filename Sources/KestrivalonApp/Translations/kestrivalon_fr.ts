@@ -2014,6 +2014,10 @@
             <numerusform>Ces horaires comptent %n jours, plus que les %1 qui peuvent être conservés. Importez-en une partie, par exemple une année.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

@@ -2007,6 +2007,10 @@
             <numerusform>Jadwal ini berisi %n hari, lebih dari %1 hari yang dapat disimpan. Impor sebagian saja, misalnya satu tahun.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

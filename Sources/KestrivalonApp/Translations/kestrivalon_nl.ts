@@ -2014,6 +2014,10 @@
             <numerusform>Dit rooster heeft %n dagen, meer dan de %1 die bewaard kunnen worden. Importeer een deel ervan, bijvoorbeeld één jaar.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

@@ -2014,6 +2014,10 @@
             <numerusform>Ky takvim ka %n ditë, më shumë se %1 që mund të ruhen. Importoni një pjesë të tij, për shembull një vit.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

@@ -2014,6 +2014,10 @@
             <numerusform>Ratiba hii ina siku %n, zaidi ya %1 zinazoweza kuhifadhiwa. Ingiza sehemu yake, kama mwaka mmoja.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

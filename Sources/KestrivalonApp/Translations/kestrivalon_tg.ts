@@ -2014,6 +2014,10 @@
             <numerusform>Ин ҷадвал %n рӯз дорад, ки аз %1 рӯзи нигоҳдошташаванда зиёд аст. Қисме аз онро, масалан як солро, ворид кунед.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

@@ -2007,6 +2007,10 @@
             <numerusform>Bu çizelgede %n gün var; saklanabilecek %1 günden fazla. Bir bölümünü, örneğin bir yılı içe aktarın.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

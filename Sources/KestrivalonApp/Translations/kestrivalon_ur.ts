@@ -2014,6 +2014,10 @@
             <numerusform>اس نظام الاوقات میں %Ln دن ہیں، جو محفوظ کیے جا سکنے والے %L1 دنوں سے زیادہ ہیں۔ اس کا ایک حصہ، مثلاً ایک سال، امپورٹ کریں۔</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

@@ -2014,6 +2014,10 @@
             <numerusform>Bu jadvalda %n kun bor, bu saqlash mumkin boʻlgan %1 kundan koʻp. Uning bir qismini, masalan, bir yilni import qiling.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>

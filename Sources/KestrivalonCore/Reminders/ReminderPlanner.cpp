@@ -59,8 +59,10 @@ std::vector<Reminder> ReminderPlanner::reminders(Date from, Date to) const
         }
     }
 
+    const bool placeHasOwnZone = TimeZone::named(m_clock.calculator().location().timeZoneIdentifier).has_value();
     std::vector<Reminder> planned;
     for (LocalDay day = first; day <= last; day = day.adding(1)) {
+        const std::size_t firstOfDay = planned.size();
         if (const auto schedule = m_clock.calculator().schedule(day)) {
             std::ranges::move(extraReminders(day, *schedule, enabledPrayers, zone), std::back_inserter(planned));
             std::ranges::move(fridayReminders(day, *schedule, zone), std::back_inserter(planned));
@@ -72,6 +74,17 @@ std::vector<Reminder> ReminderPlanner::reminders(Date from, Date to) const
                 if (m_settings.alertAtPrayerTime()) {
                     planned.push_back(makeReminder(ReminderKind::prayerTime, prayer, time, time, day));
                 }
+            }
+        }
+        // The id names the real prayer: the tracker and the prayer question key on it, so it
+        // must never pass to another prayer when the system's zone changes. A place without a
+        // zone of its own has the system zone's days, which move across the date line with it;
+        // its reminders are filed under the date their times are calculated for, which belongs
+        // to the real prayers.
+        if (const LocalDay own = placeHasOwnZone ? day : m_clock.calculator().adhanDay(day); own != day) {
+            for (auto reminder = planned.begin() + static_cast<std::ptrdiff_t>(firstOfDay); reminder != planned.end();
+                 ++reminder) {
+                reminder->id = Reminder::makeID(own, reminder->prayer, reminder->kind);
             }
         }
         if (day.adding(1) == day) {

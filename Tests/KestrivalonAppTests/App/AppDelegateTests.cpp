@@ -177,18 +177,24 @@ TEST(AppDelegateTest, StartUpEndsWithTheOnboardingOrTheSettingsWindowWhenEitherI
         const char* name;
         AppSettings stored;
         QStringList windows;
+        // What another start of the application then brings forward.
+        QString forward;
     };
     const Case cases[] = {
-        {"first run, no location: the onboarding asks for it", settings(false, std::nullopt), {"onboarding window"}},
-        {"onboarding never completed", settings(false, london()), {"onboarding window"}},
-        {"location removed after the onboarding", settings(true, std::nullopt), {"settings window"}},
-        {"everything set", settings(true, london()), {}},
+        {"first run, no location: the onboarding asks for it", settings(false, std::nullopt), {"onboarding window"},
+            "onboarding window"},
+        {"onboarding never completed", settings(false, london()), {"onboarding window"}, "onboarding window"},
+        {"location removed after the onboarding", settings(true, std::nullopt), {"settings window"}, "app window"},
+        {"everything set", settings(true, london()), {}, "app window"},
     };
     for (const Case& testCase : cases) {
         DelegateHarness harness;
         harness.model.storeSettings(testCase.stored);
         harness.launch();
         EXPECT_EQ(harness.windows, testCase.windows) << testCase.name;
+        harness.windows.clear();
+        harness.delegate->comeForward();
+        EXPECT_EQ(harness.windows, QStringList{testCase.forward}) << testCase.name;
     }
 }
 

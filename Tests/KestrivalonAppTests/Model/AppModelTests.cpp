@@ -11,6 +11,7 @@
 #include "CorePrinters.h"
 #include "PrayerFixtures.h"
 #include "SettingsPrinters.h"
+#include "Timetable/MosqueTimetableBound.h"
 
 using namespace kestrivalon;
 using fixtures::utc;
@@ -336,6 +337,51 @@ TEST(AppModelTest, SettingsTheStoreRefusesAreNotTakenToldAndHoldUpNoLaterChange)
     // The next start has the later change, and nothing of the refused one.
     harness.model.reset();
     EXPECT_EQ(harness.make().settings(), later);
+}
+
+TEST(AppModelTest, AStoredTimetableLongerThanAnyImportIsCutToTheComingDaysWithTheWholeKeptAside)
+{
+    ModelHarness harness(utc(2026, 5, 4, 10, 0));
+    AppSettings stored = settingsAt(london());
+    stored.mosqueTimetable = timetableOf(static_cast<int>(maximumTimetableDays) + 40);
+    stored.useMosqueTimetable = true;
+    harness.storeSettings(stored);
+    const auto storedRecord = harness.defaults.object(SettingsStore::appSettingsKey);
+    LogCapture log;
+
+    AppModel& model = harness.make();
+    const std::optional<MosqueTimetable>& kept = model.settings().mosqueTimetable;
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->days.size(), maximumTimetableDays);
+    EXPECT_EQ(kept->firstDay(), LocalDay(2026, 5, 4)) << "from today on";
+    EXPECT_TRUE(model.settings().useMosqueTimetable);
+    // The record is stored cut at once, so no later save writes the excess again, and the whole
+    // of it is kept aside as an unreadable record is, and the user told.
+    EXPECT_EQ(SettingsStore(harness.defaults).load(), model.settings());
+    EXPECT_EQ(harness.defaults.keptApart[std::string(SettingsStore::appSettingsKey)], storedRecord);
+    EXPECT_FALSE(harness.defaults.object(SettingsStore::unreadableAppSettingsKey)) << "apart, not in every save";
+    EXPECT_EQ(model.storageNotice(),
+        (StorageNotice{.keptAside = true, .notSaved = false, .details = "apart/appSettings.v1"}));
+    EXPECT_TRUE(log.lines().contains(
+        "kestrivalon.settings: Kestrivalon: the saved settings hold more than is kept (the mosque timetable holds "
+        "3700 days, more than the 3660 that are kept; the whole record is at apart/appSettings.v1). Kept a backup."))
+        << log.lines();
+
+    // Where nothing can be kept apart, the record is kept among the others: nothing is lost.
+    ModelHarness closed(utc(2026, 5, 4, 10, 0));
+    closed.defaults.canKeepApart = false;
+    closed.storeSettings(stored);
+    closed.make();
+    EXPECT_EQ(closed.model->settings().mosqueTimetable->days.size(), maximumTimetableDays);
+    EXPECT_EQ(closed.defaults.object(SettingsStore::unreadableAppSettingsKey), storedRecord);
+    EXPECT_TRUE(closed.model->storageNotice()->keptAside);
+
+    // A timetable within the bound is left as it is.
+    ModelHarness within(utc(2026, 5, 4, 10, 0));
+    stored.mosqueTimetable = timetableOf(static_cast<int>(maximumTimetableDays));
+    within.storeSettings(stored);
+    EXPECT_EQ(within.make().settings(), stored);
+    EXPECT_EQ(within.model->storageNotice(), std::nullopt);
 }
 
 TEST(AppModelTest, WhatTheStoreKeptAsideOrCouldNotSaveIsToldToTheUser)

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "Settings/FileUserDefaults.h"
@@ -223,6 +224,32 @@ TEST_F(FileUserDefaultsTest, SecondUnreadableFileInTheSameSecondGetsItsOwnName)
     }
     copies.sort();
     EXPECT_EQ(copies, QStringList({"first", "second"}));
+}
+
+TEST_F(FileUserDefaultsTest, AValueKeptApartIsAFileOfItsOwnThatNoLaterSaveRewrites)
+{
+    FileUserDefaults defaults(path());
+    ASSERT_EQ(defaults.set(QByteArray("small"), "kept"), StoreOutcome::saved);
+    const QByteArray before = contents(path());
+
+    // Twice in the same second: neither copy is replaced.
+    const auto first = defaults.keepApart("appSettings.v1", everyByte());
+    const auto second = defaults.keepApart("appSettings.v1", QByteArray("later"));
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    EXPECT_TRUE(QFileInfo(*first).fileName().startsWith(QStringLiteral("defaults.json.appSettings.v1-"))) << *first;
+    EXPECT_EQ(QFileInfo(*first).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions())
+        << "it holds the user's place";
+    EXPECT_EQ(contents(path()), before) << "the store's own file is not touched";
+    // In the store's own form, so it reads back as a store of its own.
+    EXPECT_EQ(FileUserDefaults(*first).data("appSettings.v1"), everyByte());
+    EXPECT_EQ(FileUserDefaults(*second).data("appSettings.v1"), QByteArray("later"));
+
+    // Nowhere to write it: nothing is claimed.
+    FileUserDefaults nowhere(folder.filePath(QStringLiteral("missing/defaults.json")));
+    LogCapture log;
+    EXPECT_EQ(nowhere.keepApart("appSettings.v1", everyByte()), std::nullopt);
+    EXPECT_EQ(log.lines().size(), 1);
 }
 
 TEST_F(FileUserDefaultsTest, RefusesValuesTheFileCouldNotHoldAndKeepsTheOldOne)

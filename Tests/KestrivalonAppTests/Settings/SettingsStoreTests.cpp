@@ -272,24 +272,34 @@ TEST_F(SettingsStoreTest, ARecordStoredAsAJsonValueIsKeptAsideLikeUnreadableByte
     settings.openOnHover = false;
     const Json storedLog{{"value", marks.toJson()}};
     const Json storedSettings = settings.toJson();
+    // A session of 12 of 33, written by hand in the file's value form.
+    const Json storedTasbih = counted(TasbihSession::afterSalah(), 12).toJson();
     defaults.set(storedLog, logKey);
     defaults.set(storedSettings, settingsKey);
+    defaults.set(storedTasbih, tasbihKey);
     EXPECT_FALSE(store.hasKeptAside());
 
     EXPECT_EQ(store.loadPrayerLog(), PrayerLog());
     EXPECT_EQ(store.load(), AppSettings());
+    EXPECT_EQ(store.loadTasbih(), std::nullopt);
     EXPECT_TRUE(store.hasKeptAside());
     EXPECT_EQ(defaults.object(backupKey), UserDefaultsValue(storedLog));
     EXPECT_EQ(defaults.object(settingsBackupKey), UserDefaultsValue(storedSettings));
+    EXPECT_EQ(defaults.object(SettingsStore::unreadableTasbihSessionKey), UserDefaultsValue(storedTasbih));
     EXPECT_EQ(log.lines(),
         QStringList({"kestrivalon.settings: Kestrivalon: could not read the saved prayer marks (<root>: The record is a "
                      "JSON value, not the encoded data.). Kept a backup.",
             "kestrivalon.settings: Kestrivalon: could not read saved settings (<root>: The record is a JSON value, "
-            "not the encoded data.). Using defaults."}));
+            "not the encoded data.). Using defaults.",
+            "kestrivalon.settings: Kestrivalon: could not read the saved tasbih (<root>: The record is a JSON value, "
+            "not the encoded data.). Kept a backup."}));
 
-    // Saving the empty tracker back, as the model does, loses nothing: the copy stays.
+    // Saving the empty tracker and no session back, as the model does, loses nothing: the copies stay.
     store.savePrayerLog(PrayerLog());
+    store.saveTasbih(std::nullopt);
     EXPECT_EQ(defaults.object(backupKey), UserDefaultsValue(storedLog));
+    EXPECT_EQ(defaults.object(SettingsStore::unreadableTasbihSessionKey), UserDefaultsValue(storedTasbih));
+    EXPECT_FALSE(defaults.object(tasbihKey));
 }
 
 TEST_F(SettingsStoreTest, EachSaveTellsWhatBecameOfIt)
@@ -355,8 +365,9 @@ TEST_F(SettingsStoreTest, TasbihFailuresAreLoggedAndLeaveTheStoredBytes)
     EXPECT_EQ(store.loadTasbih(), std::nullopt);
     EXPECT_EQ(log.lines(),
         QStringList{"kestrivalon.settings: Kestrivalon: could not read the saved tasbih (<root>: No value associated "
-                    "with key \"phrases\".)."});
+                    "with key \"phrases\".). Kept a backup."});
     EXPECT_EQ(defaults.data(tasbihKey), unreadable);
+    EXPECT_EQ(defaults.data(SettingsStore::unreadableTasbihSessionKey), unreadable);
 
     log.clear();
     store.saveTasbih(counted(TasbihSession("\xff", {Dhikr::astaghfirullah()}), 3));

@@ -226,6 +226,26 @@ TEST(MosqueSettingsPaneTest, ATimetableBeyondWhatCanBeKeptIsRefusedAndNothingCha
     EXPECT_EQ(pane.harness.settings().mosqueTimetable->days.size(), MosqueTimetableTexts::maximumDays);
 }
 
+TEST(MosqueSettingsPaneTest, ATimetableTheStoreRefusesIsNotReportedAsImported)
+{
+    Pane pane;
+    // The settings file is near its limit: the settings grow by the timetable and are refused.
+    const qsizetype storedSize = QByteArray::fromStdString(pane.harness.settings().toJson().dump()).size();
+    pane.harness.model.defaults.largestBytes = storedSize + 200;
+    pane.pane->load(timetableOfDays(MosqueTimetableTexts::maximumDays), QStringLiteral("Ten years"));
+    EXPECT_EQ(pane.pane->message(),
+        QStringLiteral("The timetable could not be saved, so it was not imported. The times stay as they were."));
+    EXPECT_TRUE(pane.pane->messageIsError());
+    EXPECT_FALSE(pane.harness.settings().mosqueTimetable);
+    EXPECT_FALSE(pane.harness.settings().useMosqueTimetable);
+
+    // Room again: the same text is taken.
+    pane.harness.model.defaults.largestBytes.reset();
+    pane.pane->load(timetableOfDays(3), QStringLiteral("Three days"));
+    EXPECT_EQ(pane.pane->message(), QStringLiteral("Imported 3 days."));
+    EXPECT_TRUE(pane.harness.settings().useMosqueTimetable);
+}
+
 TEST(MosqueSettingsPaneTest, AMillionPastedRowsAreRefusedBeforeParsing)
 {
     Pane pane;

@@ -49,12 +49,24 @@ public:
 
     UserDefaultsOpening opening() const override { return openedWith; }
 
+    std::optional<QString> keepApart(std::string_view key, const UserDefaultsValue& value) override
+    {
+        if (!canKeepApart) {
+            return std::nullopt;
+        }
+        keptApart.insert_or_assign(std::string(key), value);
+        return QStringLiteral("apart/") + QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+    }
+
     std::map<std::string, UserDefaultsValue, std::less<>> values;
     // Bytes longer than this are refused, as the file refuses what would make it too large.
     std::optional<qsizetype> largestBytes;
     // Keys whose writes fail, and how.
     std::map<std::string, StoreOutcome, std::less<>> failures;
     UserDefaultsOpening openedWith;
+    // What was kept apart from the store, by key; `canKeepApart` false makes that fail.
+    std::map<std::string, UserDefaultsValue, std::less<>> keptApart;
+    bool canKeepApart = true;
     int writes = 0;
     // How often each key was read.
     mutable std::map<std::string, int, std::less<>> reads;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -625,6 +626,60 @@ TEST(ReminderPlannerTests, TheNextReminderMatchesAWiderPlanThroughARealWeek)
         ASSERT_NE(expected, wide.end());
         EXPECT_EQ(planner.nextReminder(after), *expected);
     }
+}
+
+TEST(ReminderPlannerTests, APlaceWithoutAZoneKeepsOneIdPerRealPrayerWhenTheSystemZoneCrossesTheDateLine)
+{
+    // A place on the prime meridian that names no zone: its days are the system zone's.
+    const Location place("Greenwich", 51.48, 0.0, "");
+    const char* const previous = std::getenv("TZ");
+    const std::string restore = previous ? previous : "";
+    // The ids each real prayer (its instant) gets, and the instants each id is given to.
+    const auto idsOf = [&](const char* zone) {
+        ::setenv("TZ", zone, 1);
+        const ReminderPlanner planner(PrayerClock(PrayerTimesCalculator(place, PrayerSettings{})),
+            ReminderSettings(ReminderSettings::Values{}),
+            std::nullopt, HijriCalendar(0, false));
+        std::map<Date, std::string> ids;
+        for (const Reminder& reminder : planner.reminders(utc(2026, 5, 2, 0, 0), utc(2026, 5, 8, 0, 0))) {
+            if (reminder.kind == ReminderKind::prayerTime) {
+                ids.emplace(reminder.prayerDate, reminder.id);
+            }
+        }
+        return ids;
+    };
+    const auto east = idsOf("Pacific/Kiritimati"); // UTC+14
+    const auto west = idsOf("Etc/GMT+12"); // UTC-12
+    const auto london = idsOf("Europe/London");
+    if (previous) {
+        ::setenv("TZ", restore.c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+
+    int shared = 0;
+    for (const auto* other : {&west, &london}) {
+        for (const auto& [instant, id] : east) {
+            if (const auto found = other->find(instant); found != other->end()) {
+                EXPECT_EQ(found->second, id) << "the same prayer, named alike in every zone";
+                ++shared;
+            }
+        }
+    }
+    EXPECT_GT(shared, 20);
+    for (const auto* plan : {&east, &west, &london}) {
+        std::set<std::string> distinct;
+        for (const auto& [instant, id] : *plan) {
+            EXPECT_TRUE(distinct.insert(id).second) << id << " names two prayers";
+        }
+    }
+    // Named by the date the sun gives them there, as in the place's own day.
+    const auto dhuhr = std::ranges::find_if(east, [](const auto& entry) {
+        return entry.second.ends_with(".dhuhr.prayerTime") && entry.first > utc(2026, 5, 4, 11, 0)
+            && entry.first < utc(2026, 5, 4, 13, 0);
+    });
+    ASSERT_NE(dhuhr, east.end());
+    EXPECT_EQ(dhuhr->second, "2026-05-04.dhuhr.prayerTime");
 }
 
 TEST(ReminderPlannerTests, TheMissedReminderIsTheAlertOfThePrayerCurrentNow)

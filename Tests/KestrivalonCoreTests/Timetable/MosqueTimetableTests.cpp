@@ -7,6 +7,7 @@
 #include "CorePrinters.h"
 #include "Support/Calendar.h"
 #include "Timetable/MosqueTimetable.h"
+#include "Timetable/MosqueTimetableBound.h"
 
 using namespace kestrivalon;
 
@@ -255,6 +256,36 @@ TEST(MosqueTimetableTest, CoveredPeriod)
     EXPECT_EQ(timetable.lastDay(), LocalDay(2026, 12, 1));
     EXPECT_TRUE(timetable.covers({2026, 1, 15}));
     EXPECT_FALSE(timetable.covers({2026, 1, 16}));
+}
+
+TEST(MosqueTimetableTest, KeepingAtMostKeepsTheRunOfRowsFromTheGivenDay)
+{
+    // Rows on the 1st to the 10th of March 2026.
+    MosqueTimetable timetable("Central", {}, {at(12, 30)});
+    for (int day = 1; day <= 10; ++day) {
+        timetable.days.emplace(LocalDay(2026, 3, day), sampleRow());
+    }
+    struct Case {
+        std::size_t count;
+        LocalDay from;
+        std::optional<LocalDay> first;
+        std::optional<LocalDay> last;
+    };
+    for (const Case& c : {
+             Case{4, {2026, 3, 3}, LocalDay(2026, 3, 3), LocalDay(2026, 3, 6)},
+             Case{4, {2026, 2, 1}, LocalDay(2026, 3, 1), LocalDay(2026, 3, 4)}, // before the table
+             Case{4, {2026, 3, 9}, LocalDay(2026, 3, 7), LocalDay(2026, 3, 10)}, // too few rows follow
+             Case{4, {2027, 1, 1}, LocalDay(2026, 3, 7), LocalDay(2026, 3, 10)}, // after the table
+             Case{10, {2026, 3, 5}, LocalDay(2026, 3, 1), LocalDay(2026, 3, 10)}, // within the bound
+             Case{0, {2026, 3, 5}, std::nullopt, std::nullopt},
+         }) {
+        const MosqueTimetable kept = keepingAtMost(timetable, c.count, c.from);
+        EXPECT_EQ(kept.days.size(), c.first ? std::min<std::size_t>(c.count, 10) : 0) << c.count << " " << c.from.description();
+        EXPECT_EQ(kept.firstDay(), c.first) << c.from.description();
+        EXPECT_EQ(kept.lastDay(), c.last) << c.from.description();
+        EXPECT_EQ(kept.name, "Central");
+        EXPECT_EQ(kept.jumuah, timetable.jumuah);
+    }
 }
 
 TEST(MosqueTimetableTest, JsonWritesEveryKeyWithDaysAscending)

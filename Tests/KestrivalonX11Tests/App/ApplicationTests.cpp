@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTest>
 
@@ -29,6 +35,19 @@ bool endsCleanly(QProcess& program)
     return program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
 }
 
+// The settings record of a defaults file; empty when there is none.
+QJsonObject storedSettings(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QJsonObject values = QJsonDocument::fromJson(file.readAll()).object().value("values").toObject();
+    return QJsonDocument::fromJson(
+        QByteArray::fromBase64(values.value("appSettings.v1").toObject().value("data").toString().toLatin1()))
+        .object();
+}
+
 } // namespace
 
 TEST(ApplicationTest, RunsWithoutATrayShowsItsIconOnceOneComesAndQuitsFromItsMenu)
@@ -51,7 +70,7 @@ TEST(ApplicationTest, RunsWithoutATrayShowsItsIconOnceOneComesAndQuitsFromItsMen
     EXPECT_TRUE(endsCleanly(program));
 }
 
-TEST(ApplicationTest, ASecondStartLeavesTheRunningOneAsItIsAndEnds)
+TEST(ApplicationTest, WhateverBecomesOfItsFilesASecondStartBringsTheRunningOneForwardAndEndsWithoutWriting)
 {
     ProgramSession session;
     ASSERT_TRUE(session.isReady());
@@ -59,11 +78,38 @@ TEST(ApplicationTest, ASecondStartLeavesTheRunningOneAsItIsAndEnds)
     ASSERT_TRUE(session.startTrayHost());
     QProcess& running = session.start();
     ASSERT_TRUE(showsItsIcon(running));
+    const QString folder = session.configFolder() + QStringLiteral("/Kestrivalon/Kestrivalon");
+    const QString lock = folder + QStringLiteral("/instance.lock");
+    const QString defaults = folder + QStringLiteral("/defaults.json");
 
-    QProcess& second = session.start();
-    EXPECT_TRUE(endsCleanly(second));
-    EXPECT_EQ(running.state(), QProcess::Running);
-    EXPECT_EQ(ProgramSession::statusIcons(running).size(), 1);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"the lock file deleted", [&] { QFile::remove(lock); }},
+        {"a folder where the lock file was", [&] { QDir().mkpath(lock); }},
+        {"the whole folder reset by hand",
+            [&] { QDir(session.configFolder() + QStringLiteral("/Kestrivalon")).removeRecursively(); }},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        testCase.change();
+        QProcess& second = session.start();
+        EXPECT_TRUE(endsCleanly(second));
+        EXPECT_EQ(running.state(), QProcess::Running);
+        EXPECT_EQ(ProgramSession::statusIcons(running).size(), 1);
+        // The running copy came forward with its app window.
+        EXPECT_TRUE(waitFor([&] { return !ProgramSession::visibleWindows(running, QStringLiteral("— Kestrivalon$")).isEmpty(); },
+            startLimit));
+    }
+    // Reset by hand, the folder is the running copy's alone to write again: a second writer
+    // would have stored the first run's settings, with the onboarding still to do.
+    QTest::qWait(1500);
+    if (QFile::exists(defaults)) {
+        EXPECT_TRUE(storedSettings(defaults).value(QStringLiteral("onboardingCompleted")).toBool());
+    }
 
     ASSERT_TRUE(ProgramSession::quitFromStatusMenu(running));
     EXPECT_TRUE(endsCleanly(running));
