@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -45,11 +46,15 @@ public:
 
     // The digits roll to a new count (up when it grows, down when it goes back), and the check mark
     // comes in over them when the item is done; without `animate` both are set at once.
-    void show(double progress, const QColor& ring, const QString& digits, int direction,
-        const RepeatCounter::Motions& motions, bool animate)
+    void setRing(double progress, const QColor& ring)
     {
         m_progress = progress;
         m_ring = ring;
+        update();
+    }
+
+    void setFace(const QString& digits, int direction, const RepeatCounter::Motions& motions, bool animate)
+    {
         m_checkScale = motions.checkFrom;
         if (!digits.isEmpty()) {
             m_roll->setText(digits, direction, motions.digits, animate && !m_roll->text().isEmpty() && m_check->value() == 0);
@@ -117,12 +122,14 @@ private:
 // moves from the old one to the new: the verses below are cut off, never squeezed.
 class Unfolding final : public QWidget {
 public:
-    Unfolding(QWidget* content, QWidget* parent)
+    explicit Unfolding(QWidget* parent)
         : QWidget(parent)
-        , m_content(content)
+        , m_content(new QWidget(this))
         , m_height(new MovingValue(0, [this] { updateGeometry(); }, this))
     {
-        content->setParent(this);
+        // The content has no layout above it: a change inside it (a note opened) reaches the
+        // card through this widget.
+        m_content->installEventFilter(this);
         // At rest the content's own height rules again.
         connect(m_height->animation(), &QAbstractAnimation::finished, this, [this] { updateGeometry(); });
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -130,6 +137,7 @@ public:
         setSizePolicy(policy);
     }
 
+    QWidget* content() const { return m_content; }
     MovingValue* shownHeight() const { return m_height; }
 
     // Moves from the height shown now to the content's height at the present width.
@@ -154,6 +162,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override { layoutContent(); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_content && event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            layoutContent();
+        }
+        return false;
+    }
 
 private:
     int contentHeight(int width) const
@@ -322,7 +338,8 @@ RepeatCounter::RepeatCounter(
     m_startAgain->setAccessibleName(QCoreApplication::translate("AdhkarCards", "Start again"));
     m_progress->setStartValue(0.0);
     m_progress->setEndValue(0.0);
-    connect(m_progress, &QVariantAnimation::valueChanged, this, [this] { refresh(false); });
+    // The ring's frames repaint only the ring: the digits and the check mark follow the count.
+    connect(m_progress, &QVariantAnimation::valueChanged, this, &RepeatCounter::showRing);
     connect(m_count, &QAbstractButton::clicked, this, [this] { m_store.increment(m_item); });
     connect(m_startAgain, &QAbstractButton::clicked, this, [this] { m_store.resetCount(m_item); });
     connect(&m_store, &ContentStore::countsChanged, this, [this] { refresh(true); });
@@ -379,6 +396,15 @@ RepeatCounter::Motions RepeatCounter::motions(bool reduceMotion)
     };
 }
 
+void RepeatCounter::showRing()
+{
+    const std::int64_t target = std::max<std::int64_t>(m_item.repeatCount, 1);
+    const double progress = static_cast<double>(shownCount()) / static_cast<double>(target);
+    const double drawn = m_progress->state() == QAbstractAnimation::Running ? m_progress->currentValue().toDouble()
+                                                                            : progress;
+    static_cast<CountFace*>(m_count)->setRing(drawn, AppTheme::color(isDone() ? AppTheme::done : m_accent, *this));
+}
+
 void RepeatCounter::refresh(bool animated)
 {
     const std::int64_t shown = shownCount();
@@ -395,9 +421,8 @@ void RepeatCounter::refresh(bool animated)
         m_progress->setEndValue(progress);
         m_progress->setCurrentTime(0);
     }
-    const double drawn = m_progress->state() == QAbstractAnimation::Running ? m_progress->currentValue().toDouble()
-                                                                            : progress;
-    static_cast<CountFace*>(m_count)->show(drawn, AppTheme::color(done ? AppTheme::done : m_accent, *this),
+    showRing();
+    static_cast<CountFace*>(m_count)->setFace(
         done ? QString() : digits(shown, target), shown >= m_lastShown ? 1 : -1, motion, onScreen);
     m_lastShown = shown;
     m_count->setEnabled(!done);
@@ -497,8 +522,9 @@ QuranAdhkarCard::QuranAdhkarCard(const AdhkarEntry& entry, const ContentLibrary&
     headingRow->addWidget(m_copy, 0, Qt::AlignTop);
     layout->addLayout(headingRow);
 
-    m_passages = new QWidget;
-    m_unfolding = new Unfolding(m_passages, card);
+    auto* unfolding = new Unfolding(card);
+    m_unfolding = unfolding;
+    m_passages = unfolding->content();
     layout->addWidget(m_unfolding);
     buildPassages();
 

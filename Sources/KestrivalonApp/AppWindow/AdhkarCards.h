@@ -55,6 +55,7 @@ public:
 
 private:
     void refresh(bool animated);
+    void showRing();
 
     AdhkarItem m_item;
     ContentStore& m_store;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 
 #include "AppWindow/AdhkarCards.h"
@@ -25,11 +26,14 @@
 #include "Design/DigitRoll.h"
 #include "Design/Motion.h"
 #include "Design/WidgetFade.h"
+#include "Localization/Localization.h"
 #include "SettingsWindow/EachPrayerSection.h"
 #include "SettingsWindow/RemindersSettingsPage.h"
 #include "SettingsWindow/SoundSettingsSection.h"
 #include "TestSupport/DevotionalFixtures.h"
+#include "TestSupport/LocalizationScope.h"
 #include "TestSupport/ModelHarness.h"
+#include "TestSupport/NotchFixtures.h"
 #include "TestSupport/SettingsHarness.h"
 #include "TestSupport/TodayFixtures.h"
 
@@ -404,5 +408,65 @@ TEST(PageMotionTest, ARollGoesUpCountingUpAndDownCountingBackAndJumpsOffScreen)
         EXPECT_NEAR(frame.incomingOpacity, 0.5, 1e-9);
         roll->progress()->finish();
         EXPECT_EQ(roll->frame(20), RollFrame{});
+    }
+}
+
+TEST(PageMotionRenderTest, FramesOfThePassageMoveAndTheTasbihCountInLightAndDarkEnglishAndArabic)
+{
+    // Strips of frames for a person to look at: a passage moving forward (the old one sliding
+    // away blurred, the new one coming in), and a bead rolling the count.
+    const auto strip = [](const std::vector<QImage>& frames) {
+        QImage image(frames.front().width(), frames.front().height() * static_cast<int>(frames.size()),
+            QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        for (std::size_t index = 0; index < frames.size(); ++index) {
+            painter.drawImage(0, frames.front().height() * static_cast<int>(index), frames[index]);
+        }
+        return image;
+    };
+    const double shares[] = {0, 0.15, 0.35, 0.6, 1};
+    for (const char* code : {"en", "ar"}) {
+        LocalizationScope scope(storedLanguage(code));
+        Localization::install();
+        DevotionalModel setup(shippedLibrary(code));
+        ASSERT_TRUE(setup.load());
+        for (const auto& [appearance, appearanceName] : todayFixtures::appearances) {
+            const std::string suffix = std::string("-") + appearanceName + "-" + code;
+            {
+                FeelingsView page(setup.model(), false);
+                page.setPalette(todayFixtures::paletteFor(appearance));
+                page.resize(1000, 700);
+                page.show();
+                page.select("sad");
+                QTest::qWait(400);
+                page.go(1);
+                QWidget* passage = page.shownPassage();
+                QAbstractAnimation* move = CrossFade::running(passage);
+                ASSERT_NE(move, nullptr);
+                std::vector<QImage> frames;
+                for (const double share : shares) {
+                    move->setCurrentTime(static_cast<int>(move->totalDuration() * share));
+                    frames.push_back(page.grab(QRect(0, 250, 1000, 330)).toImage());
+                }
+                notchFixtures::saveRender(strip(frames), "motion/passage" + suffix);
+            }
+            {
+                setup.model().startTasbih("afterSalah", true);
+                TasbihSectionView page(setup.model(), false);
+                page.setPalette(todayFixtures::paletteFor(appearance));
+                page.resize(700, 420);
+                page.show();
+                QTest::qWait(50);
+                setup.model().countTasbih();
+                MovingValue* roll = page.countRoll()->progress();
+                std::vector<QImage> frames;
+                for (const double share : shares) {
+                    roll->animation()->setCurrentTime(static_cast<int>(roll->animation()->duration() * share));
+                    frames.push_back(page.grab(QRect(200, 80, 300, 230)).toImage());
+                }
+                notchFixtures::saveRender(strip(frames), "motion/tasbih-count" + suffix);
+            }
+        }
     }
 }
