@@ -78,7 +78,6 @@ void LookEffect::draw(QPainter* painter)
     if (source.isNull()) {
         return;
     }
-    const double ratio = source.devicePixelRatio();
     const QRectF area(offset, source.deviceIndependentSize());
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
@@ -94,8 +93,8 @@ void LookEffect::draw(QPainter* painter)
         const QSize small(std::max(1, static_cast<int>(std::lround(source.width() * shrink))),
             std::max(1, static_cast<int>(std::lround(source.height() * shrink))));
         QPixmap reduced = source.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        reduced.setDevicePixelRatio(ratio * shrink);
-        painter->drawPixmap(area, reduced, QRectF(QPointF(0, 0), QSizeF(small)));
+        reduced.setDevicePixelRatio(1);
+        painter->drawPixmap(area, reduced, QRectF(reduced.rect()));
     } else {
         painter->drawPixmap(area.topLeft(), source);
     }

@@ -303,7 +303,7 @@ const MotionCase cases[] = {
             }
             EXPECT_NE(centre, nullptr);
             Probe probe = ofValue(centre, 160, 0, 1);
-            probe.value = [&dial] { return dial.centreShown(); };
+            probe.value = [shown = &dial] { return shown->centreShown(); };
             return probe;
         },
         true},
