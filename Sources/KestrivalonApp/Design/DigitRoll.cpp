@@ -85,7 +85,9 @@ bool DigitRoll::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     // Both texts drawn as the label draws plain text, each moved and faded, clipped to the label.
+    // A text set on the label directly meanwhile (a new wrap after a resize) is the one arriving.
     QLabel* label = m_label;
+    m_text = label->text();
     QPainter painter(label);
     const int margin = label->margin();
     const QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
