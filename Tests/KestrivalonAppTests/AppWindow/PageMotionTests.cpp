@@ -36,6 +36,7 @@
 #include "TestSupport/NotchFixtures.h"
 #include "TestSupport/SettingsHarness.h"
 #include "TestSupport/TodayFixtures.h"
+#include "Views/SystemSearchField.h"
 
 using namespace kestrivalon;
 using namespace kestrivalon::devotionalFixtures;
@@ -191,8 +192,9 @@ const MotionCase cases[] = {
         }},
     {"Show all unfolds the passage",
         [](Stage& stage, bool reduce) {
-            const AdhkarItem* item = stage.item([&stage](const AdhkarItem& item) {
-                return !item.refs.empty() && AdhkarCardText::isLong(stage.library->quran().verses(item.refs.front()).size());
+            const AdhkarItem* item = stage.item([&stage](const AdhkarItem& candidate) {
+                return !candidate.refs.empty()
+                    && AdhkarCardText::isLong(stage.library->quran().verses(candidate.refs.front()).size());
             });
             EXPECT_NE(item, nullptr);
             const AdhkarCategory& category = stage.library->adhkar().front();
@@ -207,7 +209,7 @@ const MotionCase cases[] = {
         }},
     {"the repeat counter's digits roll up, or cross-fade",
         [](Stage& stage, bool reduce) {
-            const AdhkarItem* item = stage.item([](const AdhkarItem& item) { return item.repeatCount >= 3; });
+            const AdhkarItem* item = stage.item([](const AdhkarItem& candidate) { return candidate.repeatCount >= 3; });
             EXPECT_NE(item, nullptr);
             auto& counter = stage.keep(new RepeatCounter(*item, stage.model().content(), AppTheme::accent, reduce));
             showInWindow(counter, {200, 80});
@@ -219,7 +221,7 @@ const MotionCase cases[] = {
         }},
     {"the check mark comes in when the count is done",
         [](Stage& stage, bool reduce) {
-            const AdhkarItem* item = stage.item([](const AdhkarItem& item) { return item.repeatCount >= 2; });
+            const AdhkarItem* item = stage.item([](const AdhkarItem& candidate) { return candidate.repeatCount >= 2; });
             EXPECT_NE(item, nullptr);
             for (std::int64_t count = 1; count < item->repeatCount; ++count) {
                 stage.model().content().increment(*item);
@@ -232,7 +234,7 @@ const MotionCase cases[] = {
         }},
     {"Start again grows in from 0.9, or only fades",
         [](Stage& stage, bool reduce) {
-            const AdhkarItem* item = stage.item([](const AdhkarItem& item) { return item.repeatCount >= 3; });
+            const AdhkarItem* item = stage.item([](const AdhkarItem& candidate) { return candidate.repeatCount >= 3; });
             auto& counter = stage.keep(new RepeatCounter(*item, stage.model().content(), AppTheme::accent, reduce));
             showInWindow(counter, {200, 80});
             EXPECT_FALSE(counter.startAgainButton()->isVisible());
