@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "AppWindow/AppPage.h"
@@ -16,6 +18,8 @@
 #include "Content/ContentStore.h"
 #include "Content/ContentViews/ReadingServices.h"
 #include "Content/ContentViews/ReadingViews.h"
+#include "Design/CrossFade.h"
+#include "Design/DigitRoll.h"
 #include "Design/Motion.h"
 #include "Design/QuranFont.h"
 #include "Design/SymbolImage.h"
@@ -32,6 +36,8 @@ class CountFace final : public QAbstractButton {
 public:
     CountFace(QWidget* parent)
         : QAbstractButton(parent)
+        , m_roll(new DigitRoll(QString(), [this] { update(); }, this))
+        , m_check(new MovingValue(0, [this] { update(); }, this))
     {
         setFixedSize(52, 52);
         setCursor(Qt::PointingHandCursor);
@@ -39,13 +45,32 @@ public:
         setFocusPolicy(Qt::TabFocus);
     }
 
-    void show(double progress, const QColor& ring, const QString& digits)
+    // The digits roll to a new count (up when it grows, down when it goes back), and the check mark
+    // comes in over them when the item is done; without `animate` both are set at once.
+    void setRing(double progress, const QColor& ring)
     {
         m_progress = progress;
         m_ring = ring;
-        m_digits = digits;
         update();
     }
+
+    void setFace(const QString& digits, int direction, const RepeatCounter::Motions& motions, bool animate)
+    {
+        m_checkScale = motions.checkFrom;
+        if (!digits.isEmpty()) {
+            m_roll->setText(digits, direction, motions.digits, animate && !m_roll->text().isEmpty() && m_check->value() == 0);
+        }
+        const double check = digits.isEmpty() ? 1 : 0;
+        if (animate) {
+            m_check->moveTo(check, motions.check);
+        } else if (m_check->target() != check) {
+            m_check->jumpTo(check);
+        }
+        update();
+    }
+
+    DigitRoll* roll() const { return m_roll; }
+    MovingValue* check() const { return m_check; }
 
     bool hitButton(const QPoint& position) const override
     {
@@ -61,20 +86,101 @@ protected:
         applyPressScale(painter, *this, 0.94);
         const QRectF ring = QRectF(rect()).adjusted(1.75, 1.75, -1.75, -1.75);
         ProgressRing::paint(painter, ring, m_progress, m_ring, 3.5, AppTheme::color(Ink::track, *this));
-        if (m_digits.isEmpty()) {
-            SymbolImage::paint(painter, QStringLiteral("checkmark"), AppTheme::color(AppTheme::done, *this),
-                QRectF(width() / 2.0 - 7.5, height() / 2.0 - 7.5, 15, 15));
-            return;
+        // The check mark fades in growing from its first scale while the digits fade out, and
+        // the other way when the count starts again.
+        const double check = std::clamp(m_check->value(), 0.0, 1.0);
+        if (check > 0) {
+            painter.save();
+            painter.setOpacity(check);
+            const double scale = m_checkScale + (1 - m_checkScale) * m_check->value();
+            const QPointF centre = QRectF(rect()).center();
+            painter.translate(centre);
+            painter.scale(scale, scale);
+            SymbolImage::paint(
+                painter, QStringLiteral("checkmark"), AppTheme::color(AppTheme::done, *this), QRectF(-7.5, -7.5, 15, 15));
+            painter.restore();
         }
-        painter.setPen(AppTheme::color(AppTheme::text, *this));
-        painter.setFont(UiFont::font(12, QFont::Bold));
-        painter.drawText(rect(), Qt::AlignCenter, m_digits);
+        if (check < 1) {
+            painter.setOpacity(1 - check);
+            painter.setPen(AppTheme::color(AppTheme::text, *this));
+            const QFont digits = UiFont::font(12, QFont::Bold);
+            painter.setFont(digits);
+            const QFontMetricsF metrics(digits);
+            m_roll->paint(painter, QRectF(rect()).adjusted(6, 6, -6, -6), metrics.height(),
+                [&](const QString& text) { painter.drawText(rect(), Qt::AlignCenter, text); });
+        }
     }
 
 private:
     double m_progress = 0;
     QColor m_ring;
-    QString m_digits;
+    DigitRoll* m_roll;
+    MovingValue* m_check;
+    double m_checkScale = 0.6;
+};
+
+// Holds a card's passages and, while they fold or unfold, shows them only down to a height that
+// moves from the old one to the new: the verses below are cut off, never squeezed.
+class Unfolding final : public QWidget {
+public:
+    explicit Unfolding(QWidget* parent)
+        : QWidget(parent)
+        , m_content(new QWidget(this))
+        , m_height(new MovingValue(0, [this] { updateGeometry(); }, this))
+    {
+        // The content has no layout above it: a change inside it (a note opened) reaches the
+        // card through this widget.
+        m_content->installEventFilter(this);
+        // At rest the content's own height rules again.
+        connect(m_height->animation(), &QAbstractAnimation::finished, this, [this] { updateGeometry(); });
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    QWidget* content() const { return m_content; }
+    MovingValue* shownHeight() const { return m_height; }
+
+    // Moves from the height shown now to the content's height at the present width.
+    void unfold(const Movement& movement)
+    {
+        const int from = height();
+        m_height->jumpTo(from);
+        m_height->moveTo(contentHeight(width()), movement);
+        layoutContent();
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        if (m_height->isMoving()) {
+            return static_cast<int>(std::ceil(std::max(m_height->value(), 0.0)));
+        }
+        return contentHeight(width);
+    }
+    QSize sizeHint() const override { return {m_content->sizeHint().width(), heightForWidth(width())}; }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { layoutContent(); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_content && event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            layoutContent();
+        }
+        return false;
+    }
+
+private:
+    int contentHeight(int width) const
+    {
+        return m_content->hasHeightForWidth() ? m_content->heightForWidth(width) : m_content->sizeHint().height();
+    }
+    void layoutContent() { m_content->setGeometry(0, 0, width(), contentHeight(width())); }
+
+    QWidget* m_content;
+    MovingValue* m_height;
 };
 
 // Category line, title and `when` line of a card.
@@ -233,11 +339,25 @@ RepeatCounter::RepeatCounter(
     m_startAgain->setAccessibleName(QCoreApplication::translate("AdhkarCards", "Start again"));
     m_progress->setStartValue(0.0);
     m_progress->setEndValue(0.0);
-    connect(m_progress, &QVariantAnimation::valueChanged, this, [this] { refresh(false); });
+    // The ring's frames repaint only the ring: the digits and the check mark follow the count.
+    connect(m_progress, &QVariantAnimation::valueChanged, this, &RepeatCounter::showRing);
     connect(m_count, &QAbstractButton::clicked, this, [this] { m_store.increment(m_item); });
     connect(m_startAgain, &QAbstractButton::clicked, this, [this] { m_store.resetCount(m_item); });
     connect(&m_store, &ContentStore::countsChanged, this, [this] { refresh(true); });
+    m_startAgainShown = shownCount() >= 1;
+    m_startAgain->setVisible(m_startAgainShown);
+    m_lastShown = shownCount();
     refresh(false);
+}
+
+DigitRoll* RepeatCounter::digitRoll() const
+{
+    return static_cast<CountFace*>(m_count)->roll();
+}
+
+MovingValue* RepeatCounter::checkMark() const
+{
+    return static_cast<CountFace*>(m_count)->check();
 }
 
 QAbstractButton* RepeatCounter::startAgainButton() const
@@ -263,28 +383,49 @@ QString RepeatCounter::digits(std::int64_t shown, std::int64_t target)
     return QCoreApplication::translate("AdhkarCards", "%1/%2", "Repetitions counted of the day's target").arg(shown).arg(target);
 }
 
+RepeatCounter::Motions RepeatCounter::motions(bool reduceMotion)
+{
+    // A press moves by the spring (or the short ease-out); starting again eases out over 0.2 s.
+    const Movement press = reduceMotion ? Motion::reducedChange : Movement::by(Spring{0.35, 1.0, 0});
+    return {
+        .press = press,
+        .digits = DigitRoll::Style::of(reduceMotion, press),
+        .check = press,
+        .checkFrom = reduceMotion ? 1.0 : 0.6,
+        .startAgain = Movement::along(Motion::easeOut, 0.2),
+        .startAgainFrom = {.scale = reduceMotion ? 1.0 : 0.9, .opacity = 0},
+    };
+}
+
+void RepeatCounter::showRing()
+{
+    const std::int64_t target = std::max<std::int64_t>(m_item.repeatCount, 1);
+    const double progress = static_cast<double>(shownCount()) / static_cast<double>(target);
+    const double drawn = m_progress->state() == QAbstractAnimation::Running ? m_progress->currentValue().toDouble()
+                                                                            : progress;
+    static_cast<CountFace*>(m_count)->setRing(drawn, AppTheme::color(isDone() ? AppTheme::done : m_accent, *this));
+}
+
 void RepeatCounter::refresh(bool animated)
 {
     const std::int64_t shown = shownCount();
     const std::int64_t target = std::max<std::int64_t>(m_item.repeatCount, 1);
     const bool done = isDone();
     const double progress = static_cast<double>(shown) / static_cast<double>(target);
+    const Motions motion = motions(m_reduceMotion);
+    const bool onScreen = animated && isVisible();
     if (animated) {
         const double from = m_progress->currentValue().toDouble();
-        if (m_reduceMotion) {
-            m_progress->run(from, progress, Motion::easeOut, 0.15);
-        } else {
-            m_progress->run(from, progress, Spring{0.35, 1.0, 0});
-        }
+        m_progress->run(from, progress, motion.press);
     } else if (m_progress->state() != QAbstractAnimation::Running) {
         m_progress->setStartValue(progress);
         m_progress->setEndValue(progress);
         m_progress->setCurrentTime(0);
     }
-    const double drawn = m_progress->state() == QAbstractAnimation::Running ? m_progress->currentValue().toDouble()
-                                                                            : progress;
-    static_cast<CountFace*>(m_count)->show(drawn, AppTheme::color(done ? AppTheme::done : m_accent, *this),
-        done ? QString() : digits(shown, target));
+    showRing();
+    static_cast<CountFace*>(m_count)->setFace(
+        done ? QString() : digits(shown, target), shown >= m_lastShown ? 1 : -1, motion, onScreen);
+    m_lastShown = shown;
     m_count->setEnabled(!done);
     m_count->setToolTip(done ? QCoreApplication::translate("AdhkarCards", "Done for today") : QCoreApplication::translate("AdhkarCards", "Count"));
     m_count->setAccessibleDescription(done ? QCoreApplication::translate("AdhkarCards", "Done")
@@ -292,7 +433,29 @@ void RepeatCounter::refresh(bool animated)
                                                  "Repetitions counted of the day's target, read aloud")
                                                  .arg(shown)
                                                  .arg(target));
-    m_startAgain->setVisible(shown >= 1);
+    // "Start again" comes and goes growing from 0.9 and fading (only fading with reduce motion).
+    const bool wanted = shown >= 1;
+    if (wanted != m_startAgainShown) {
+        m_startAgainShown = wanted;
+        if (onScreen) {
+            const Movement movement = wanted ? motion.press : motion.startAgain;
+            if (wanted) {
+                m_startAgain->setVisible(true);
+                CrossFade::animate(m_startAgain, motion.startAgainFrom, {}, movement);
+            } else {
+                QPointer<SymbolButton> button(m_startAgain);
+                CrossFade::animate(m_startAgain, {}, motion.startAgainFrom, movement, 0, [this, button] {
+                    if (button && !m_startAgainShown) {
+                        button->setGraphicsEffect(nullptr);
+                        button->setVisible(false);
+                    }
+                });
+            }
+        } else {
+            m_startAgain->setGraphicsEffect(nullptr);
+            m_startAgain->setVisible(wanted);
+        }
+    }
 }
 
 // MARK: Card texts
@@ -357,12 +520,14 @@ QuranAdhkarCard::QuranAdhkarCard(const AdhkarEntry& entry, const ContentLibrary&
             }
             copyVerses(verses, AdhkarCardText::copiedReference(m_entry.item->refs), m_library);
         },
-        card);
+        card, options.reduceMotion);
     headingRow->addWidget(m_copy, 0, Qt::AlignTop);
     layout->addLayout(headingRow);
 
-    m_passages = new QWidget(card);
-    layout->addWidget(m_passages);
+    auto* unfolding = new Unfolding(card);
+    m_unfolding = unfolding;
+    m_passages = unfolding->content();
+    layout->addWidget(m_unfolding);
     buildPassages();
 
     auto* footer = new QHBoxLayout;
@@ -400,6 +565,16 @@ QuranAdhkarCard::QuranAdhkarCard(const AdhkarEntry& entry, const ContentLibrary&
     });
 }
 
+Movement QuranAdhkarCard::expandMotion(bool reduceMotion)
+{
+    return reduceMotion ? Motion::reducedChange : Movement::along(Motion::entrance, 0.35);
+}
+
+MovingValue* QuranAdhkarCard::unfoldingHeight() const
+{
+    return static_cast<Unfolding*>(m_unfolding)->shownHeight();
+}
+
 QAbstractButton* QuranAdhkarCard::favouriteButton() const
 {
     return m_favourite;
@@ -415,6 +590,10 @@ void QuranAdhkarCard::setExpanded(bool expanded)
     if (expanded != m_expanded) {
         m_expanded = expanded;
         buildPassages();
+        auto* unfolding = static_cast<Unfolding*>(m_unfolding);
+        if (unfolding->isVisible()) {
+            unfolding->unfold(expandMotion(m_options.reduceMotion));
+        }
     }
 }
 

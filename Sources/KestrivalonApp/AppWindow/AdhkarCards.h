@@ -9,6 +9,8 @@
 
 #include "AppWindow/AdhkarFilter.h"
 #include "Design/AdaptiveColor.h"
+#include "Design/CrossFade.h"
+#include "Design/DigitRoll.h"
 
 class QVBoxLayout;
 
@@ -28,6 +30,18 @@ public:
     RepeatCounter(const AdhkarItem& item, ContentStore& store, AdaptiveColor accent, bool reduceMotion,
         QWidget* parent = nullptr);
 
+    // How the counter moves: a press (the ring), the digits' roll, the check mark coming in from a
+    // scale, and "Start again" coming and going.
+    struct Motions {
+        Movement press;
+        DigitRoll::Style digits;
+        Movement check;
+        double checkFrom = 0.6;
+        Movement startAgain;
+        Look startAgainFrom;
+    };
+    static Motions motions(bool reduceMotion);
+
     // Count, target and whether the item is done, as shown.
     std::int64_t shownCount() const;
     bool isDone() const;
@@ -35,9 +49,13 @@ public:
     QAbstractButton* startAgainButton() const;
     // "3/7", or nothing once done.
     static QString digits(std::int64_t shown, std::int64_t target);
+    DigitRoll* digitRoll() const;
+    // 0 while the digits show, 1 once the check mark is in.
+    MovingValue* checkMark() const;
 
 private:
     void refresh(bool animated);
+    void showRing();
 
     AdhkarItem m_item;
     ContentStore& m_store;
@@ -46,6 +64,8 @@ private:
     QAbstractButton* m_count;
     SymbolButton* m_startAgain;
     CurveAnimation* m_progress;
+    std::int64_t m_lastShown = 0;
+    bool m_startAgainShown = false;
 };
 
 // The card of one adhkar entry, by the item's kind: Quran passages with a favourite star, copy and
@@ -79,7 +99,11 @@ public:
         const AdhkarCardOptions& options, QWidget* parent = nullptr);
 
     bool isExpanded() const { return m_expanded; }
+    // Folds or unfolds the passages; on screen their height moves from the old to the new.
     void setExpanded(bool expanded);
+    static Movement expandMotion(bool reduceMotion);
+    // The height shown while the passages fold or unfold.
+    MovingValue* unfoldingHeight() const;
     // The verses the passages show now, all passages together.
     std::size_t shownVerseCount() const { return m_shownVerses; }
     QAbstractButton* favouriteButton() const;
@@ -95,6 +119,7 @@ private:
     bool m_expanded = false;
     std::size_t m_shownVerses = 0;
     QWidget* m_passages = nullptr;
+    QWidget* m_unfolding = nullptr;
     SymbolButton* m_favourite = nullptr;
     QAbstractButton* m_copy = nullptr;
 };

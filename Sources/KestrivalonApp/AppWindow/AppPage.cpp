@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "AppWindow/AppTheme.h"
+#include "Design/AccessibleHeading.h"
 #include "Design/TypeScale.h"
 
 namespace kestrivalon {
@@ -113,7 +114,7 @@ PageHeader::PageHeader(const QString& title, QWidget* subtitle, QWidget* accesso
     : QWidget(parent)
     , m_title(new ThemedLabel(title, AppPageMetrics::titleFont(), AppTheme::text))
 {
-    m_title->setAccessibleDescription(QStringLiteral("heading"));
+    markAsAccessibleHeading(m_title);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
@@ -245,7 +246,7 @@ void AppCard::paintEvent(QPaintEvent*)
 CardTitle::CardTitle(const QString& text, QWidget* parent)
     : ThemedLabel(text, TypeScale::cardTitle(), AppTheme::tertiaryText, parent)
 {
-    setAccessibleDescription(QStringLiteral("heading"));
+    markAsAccessibleHeading(this);
 }
 
 namespace {
@@ -262,7 +263,7 @@ QFont sectionTitleFont()
 SectionTitle::SectionTitle(const QString& text, QWidget* parent)
     : ThemedLabel(text, sectionTitleFont(), AppTheme::text, parent)
 {
-    setAccessibleDescription(QStringLiteral("heading"));
+    markAsAccessibleHeading(this);
 }
 
 Hairline::Hairline(QWidget* parent)

@@ -11,6 +11,7 @@
 #include "AppWindow/DayFormat.h"
 #include "AppWindow/TrackerMarks.h"
 #include "AppWindow/WeekRings.h"
+#include "Design/AccessibleHeading.h"
 #include "Design/UiFont.h"
 #include "Localization/DisplayTexts.h"
 #include "Model/AppModel.h"
@@ -183,7 +184,7 @@ DayMarks::DayMarks(AppModel& model, LocalDay day, QWidget* parent)
     column->setSpacing(2);
     auto* heading = new ThemedLabel(DayFormat::longDate(day), UiFont::font(15, QFont::DemiBold), AppTheme::text);
     heading->setMinimumHeight(28);
-    heading->setAccessibleDescription(QStringLiteral("heading"));
+    markAsAccessibleHeading(heading);
     column->addWidget(heading);
     auto* rows = new QVBoxLayout(m_rows);
     rows->setContentsMargins(0, 0, 0, 0);

@@ -1,11 +1,14 @@
 #include "AppWindow/FeelingsView.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -16,9 +19,13 @@
 #include "Content/ContentViews/FlowLayout.h"
 #include "Content/ContentViews/ReadingServices.h"
 #include "Content/ContentViews/ReadingViews.h"
+#include "Design/AccessibleHeading.h"
+#include "Design/CrossFade.h"
+#include "Design/DigitRoll.h"
 #include "Design/SymbolImage.h"
 #include "Design/TypeScale.h"
 #include "Design/UiFont.h"
+#include "Design/WidgetFade.h"
 #include "Localization/Localization.h"
 #include "Model/AppModel.h"
 #include "Settings/UserDefaults.h"
@@ -36,6 +43,7 @@ public:
         , m_position(position)
         , m_label(std::move(label))
         , m_preview(std::move(preview))
+        , m_highlight(new MovingValue(0, [this] { update(); }, this))
     {
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(m_label);
@@ -44,14 +52,20 @@ public:
     }
 
     int position() const { return m_position; }
+    // The highlight eases in and out over 0.18 s while the row is on screen.
     void setCurrent(bool current)
     {
         if (current != m_current) {
             m_current = current;
-            update();
+            if (isVisible()) {
+                m_highlight->moveTo(current ? 1 : 0, Movement::along(Motion::easeOut, 0.18));
+            } else {
+                m_highlight->jumpTo(current ? 1 : 0);
+            }
         }
     }
     bool isCurrent() const { return m_current; }
+    MovingValue* highlight() const { return m_highlight; }
 
     QSize sizeHint() const override
     {
@@ -66,11 +80,11 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const Appearance appearance = appearanceOf(*this);
-        if (m_current) {
+        if (const double highlight = m_highlight->value(); highlight > 0) {
             QPainterPath background;
             background.addRoundedRect(QRectF(rect()), 8, 8);
             QColor fill = AppTheme::accent.color(appearance);
-            fill.setAlphaF(0.12);
+            fill.setAlphaF(0.12 * highlight);
             painter.fillPath(background, fill);
         }
         const bool rtl = layoutDirection() == Qt::RightToLeft;
@@ -103,6 +117,7 @@ private:
     QString m_label;
     QString m_preview;
     bool m_current = false;
+    MovingValue* m_highlight;
 };
 
 // The "Context" box under a passage.
@@ -138,6 +153,25 @@ QString passageReference(const VerseRange& range)
 
 } // namespace
 
+FeelingsView::PassageMotion FeelingsView::passageMotion(int direction, bool reduceMotion, bool rightToLeft)
+{
+    if (reduceMotion) {
+        return {.insertion = {.opacity = 0}, .removal = {.opacity = 0}, .movement = Motion::reducedChange};
+    }
+    // Forward, the new passage comes from the end of the reading direction.
+    const double towardsEnd = rightToLeft ? -direction : direction;
+    return {
+        .insertion = {.x = towardsEnd * 18, .blur = 4, .opacity = 0},
+        .removal = {.x = towardsEnd * -12, .blur = 4, .opacity = 0},
+        .movement = Movement::along(Motion::entrance, 0.3),
+    };
+}
+
+Movement FeelingsView::closestFade()
+{
+    return Movement::along(Motion::easeOut, 0.18);
+}
+
 FeelingsView::FeelingsView(AppModel& model, bool reduceMotion, QWidget* parent)
     : AppPage(22, nullptr, parent)
     , m_model(model)
@@ -145,9 +179,6 @@ FeelingsView::FeelingsView(AppModel& model, bool reduceMotion, QWidget* parent)
 {
     setHeader(new PageHeader(QCoreApplication::translate("FeelingsView", "How do you feel?"),
         PageHeader::subtitleLabel(QCoreApplication::translate("FeelingsView", "Choose a feeling and read verses about it, in a fixed order.")), nullptr));
-    // The page's arrow keys reach it only when the focused control did not take them (a text
-    // field keeps its arrows and Space).
-    installEventFilter(this);
     setFocusPolicy(Qt::ClickFocus);
     connect(&m_model.content(), &ContentStore::stateChanged, this, &FeelingsView::rebuild);
     rebuild();
@@ -194,7 +225,9 @@ void FeelingsView::rebuild()
     clearBlocks();
     m_search = nullptr;
     m_closest = m_chips = m_reading = m_passageArea = m_passage = m_setList = nullptr;
+    m_closestFade = nullptr;
     m_counter = nullptr;
+    m_counterRoll = nullptr;
     m_previous = m_next = nullptr;
     m_contextButton = nullptr;
     const ContentStore::State& state = m_model.content().state();
@@ -220,6 +253,12 @@ void FeelingsView::rebuild()
     closestLayout->setContentsMargins(0, 0, 0, 0);
     closestLayout->setSpacing(8);
     typedLayout->addWidget(m_closest);
+    m_closestFade = new WidgetFade(m_closest, false);
+    m_closestFade->setGone([this] {
+        discardItems(m_closest->layout());
+        m_closestIDs.clear();
+        m_showsNoMatch = false;
+    });
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_typed = text;
         rebuildTyped();
@@ -261,13 +300,15 @@ void FeelingsView::rebuildTyped()
     if (!m_closest || !library) {
         return;
     }
+    // The row comes and goes with a fade; going, it keeps its chips until it is gone.
+    const bool shows = FeelingsChoice::showsClosest(m_typed);
+    m_closestFade->setShown(shows, closestFade(), isVisible());
+    if (!shows) {
+        return;
+    }
     discardItems(m_closest->layout());
     m_closestIDs.clear();
     m_showsNoMatch = false;
-    m_closest->setVisible(FeelingsChoice::showsClosest(m_typed));
-    if (!FeelingsChoice::showsClosest(m_typed)) {
-        return;
-    }
     const auto found = FeelingsChoice::matches(m_typed, library->feelings(), Localization::currentLanguage());
     auto* layout = static_cast<QHBoxLayout*>(m_closest->layout());
     if (found.empty()) {
@@ -297,6 +338,7 @@ void FeelingsView::rebuildReading(bool crossFade)
     discardItems(m_reading->layout());
     m_passageArea = m_passage = m_setList = nullptr;
     m_counter = nullptr;
+    m_counterRoll = nullptr;
     m_previous = m_next = nullptr;
     m_contextButton = nullptr;
     const Feeling* feeling = chosenFeeling();
@@ -331,7 +373,8 @@ void FeelingsView::rebuildReading(bool crossFade)
     layout->addWidget(sideColumn(*feeling, *library));
     m_reading->layout()->addWidget(area);
     if (crossFade) {
-        PassageShift::animate(area, {0, 0, 0}, {}, Motion::easeOut, m_reduceMotion ? 0.15 : 0.32);
+        CrossFade::animate(area, {.opacity = 0}, {},
+            m_reduceMotion ? Motion::reducedChange : Movement::along(Motion::easeOut, 0.32));
     }
 }
 
@@ -343,9 +386,10 @@ QWidget* FeelingsView::readingCard(const Feeling& feeling, const ContentLibrary&
     auto* heading = new ThemedLabel(
         ReadingText::contentText(feeling.heading), UiFont::font(17, QFont::DemiBold), AppTheme::text, card);
     heading->setWordWrap(true);
-    heading->setAccessibleDescription(QStringLiteral("heading"));
+    markAsAccessibleHeading(heading);
     header->addWidget(heading, 1, Qt::AlignBaseline);
-    m_counter = new ThemedLabel(QString(), UiFont::font(12), AppTheme::tertiaryText, card);
+    m_counter = new ThemedLabel(QString(), UiFont::font(12, QFont::Medium), AppTheme::tertiaryText, card);
+    m_counterRoll = DigitRoll::attach(m_counter);
     header->addWidget(m_counter, 0, Qt::AlignBaseline);
     layout->addLayout(header);
 
@@ -371,6 +415,18 @@ QWidget* FeelingsView::readingCard(const Feeling& feeling, const ContentLibrary&
             go(FeelingsChoice::shownPosition(m_index, static_cast<int>(chosen->passages.size())) + 1);
         }
     });
+    // The arrow keys are the buttons' own shortcuts, so they move the passage wherever the focus
+    // is in the window (a focused button would otherwise spend them on moving the focus). Each key
+    // points the way its button's chevron points: in a right-to-left language "Previous" stands on
+    // the right and takes the Right Arrow. A text field that has the focus keeps its arrows. The
+    // shortcut clicks at once, unlike a button's own (which presses for a tenth of a second and
+    // drops the presses that come meanwhile), so each press of a held key moves one passage.
+    const bool rightToLeft = direction == Qt::RightToLeft;
+    for (auto [button, key] : {std::pair{m_previous, rightToLeft ? Qt::Key_Right : Qt::Key_Left},
+             std::pair{m_next, rightToLeft ? Qt::Key_Left : Qt::Key_Right}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), button);
+        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+    }
     navigation->addWidget(m_previous);
     navigation->addWidget(m_next);
     navigation->addStretch(1);
@@ -386,7 +442,7 @@ QWidget* FeelingsView::readingCard(const Feeling& feeling, const ContentLibrary&
                         FeelingsChoice::shownPosition(m_index, static_cast<int>(chosen->passages.size())))];
                 copyVerses(library.quran().verses(passage.ref), passageReference(passage.ref), library);
             },
-            card);
+            card, m_reduceMotion);
         navigation->addWidget(copy);
         auto* context = symbolPushButton(QCoreApplication::translate("FeelingsView", "Read in context"), QStringLiteral("arrow.up.right"), false, true, card);
         context->setToolTip(QCoreApplication::translate("FeelingsView", "Opens the passage on %1").arg(QLatin1String(ReadingText::readingSiteName)));
@@ -452,17 +508,15 @@ void FeelingsView::showPassage(int previousShown)
         // The outgoing passage stays where it was, over the incoming one, while it leaves.
         old->setGeometry(QRect(QPoint(0, 0), old->size()));
         old->raise();
-        const double direction = m_direction;
-        if (m_reduceMotion) {
-            PassageShift::animate(old, {}, {0, 0, 0}, Motion::easeOut, 0.15, 0, [old] { old->deleteLater(); });
-            PassageShift::animate(m_passage, {0, 0, 0}, {}, Motion::easeOut, 0.15);
-        } else {
-            PassageShift::animate(old, {}, {direction * -12, 0, 0}, Motion::entrance, 0.3, 0, [old] { old->deleteLater(); });
-            PassageShift::animate(m_passage, {direction * 18, 0, 0}, {}, Motion::entrance, 0.3);
-        }
+        const PassageMotion motion = passageMotion(m_direction, m_reduceMotion, layoutDirection() == Qt::RightToLeft);
+        CrossFade::animate(old, {}, motion.removal, motion.movement, 0, [old] { old->deleteLater(); });
+        CrossFade::animate(m_passage, motion.insertion, {}, motion.movement);
     }
     if (m_counter) {
-        m_counter->setTextIfChanged(count == 0 ? QString() : counterText());
+        // The digits roll forward or back with the move; a new card shows its count at once.
+        m_counterRoll->setText(count == 0 ? QString() : counterText(), m_direction,
+            DigitRoll::Style::of(m_reduceMotion, passageMotion(m_direction, m_reduceMotion, layoutDirection() == Qt::RightToLeft).movement),
+            previousShown >= 0 && m_counter->isVisible());
         m_counter->setVisible(count > 0);
     }
     if (m_previous) {
@@ -480,7 +534,6 @@ void FeelingsView::showPassage(int previousShown)
             }
         }
     }
-    (void)previousShown;
 }
 
 QString FeelingsView::counterText() const
@@ -493,6 +546,19 @@ QString FeelingsView::counterText() const
     return QCoreApplication::translate("FeelingsView", "%1 of %2", "The passage shown of the feeling's passages")
         .arg(FeelingsChoice::shownPosition(m_index, count) + 1)
         .arg(count);
+}
+
+std::vector<MovingValue*> FeelingsView::setHighlights() const
+{
+    std::vector<MovingValue*> highlights;
+    if (m_setList) {
+        for (auto* row : m_setList->findChildren<QAbstractButton*>()) {
+            if (auto* passageRow = dynamic_cast<PassageRow*>(row)) {
+                highlights.push_back(passageRow->highlight());
+            }
+        }
+    }
+    return highlights;
 }
 
 void FeelingsView::go(int target)
@@ -508,6 +574,21 @@ void FeelingsView::go(int target)
     m_direction = FeelingsChoice::direction(m_index, target);
     m_index = target;
     showPassage(shown);
+    showPassageTop();
+}
+
+void FeelingsView::showPassageTop()
+{
+    // A passage opens at its first line: when the page has scrolled past the top of the passage
+    // area (a focus move scrolls to the focused control, a long passage left the page below), it
+    // scrolls back so the area starts at the top of the view. A page scrolled less is left alone.
+    if (!m_passageArea || !widget()) {
+        return;
+    }
+    const int top = m_passageArea->mapTo(widget(), QPoint(0, 0)).y();
+    if (top < verticalScrollBar()->value()) {
+        verticalScrollBar()->setValue(std::max(0, top - 12));
+    }
 }
 
 QWidget* FeelingsView::sideColumn(const Feeling& feeling, const ContentLibrary& library)
@@ -556,7 +637,7 @@ QWidget* FeelingsView::sideColumn(const Feeling& feeling, const ContentLibrary& 
             row->addStretch(1);
             row->addWidget(new CopyButton(
                 [verses, reference = passageReference(*dua.ref), &library] { copyVerses(verses, reference, library); },
-                card));
+                card, m_reduceMotion));
             duaLayout->addLayout(row);
         }
         if (dua.source) {
@@ -566,24 +647,6 @@ QWidget* FeelingsView::sideColumn(const Feeling& feeling, const ContentLibrary& 
     }
     layout->addStretch(1);
     return side;
-}
-
-bool FeelingsView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == this && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
-            if (key->key() == Qt::Key_Left && m_previous && m_previous->isEnabled()) {
-                m_previous->click();
-                return true;
-            }
-            if (key->key() == Qt::Key_Right && m_next && m_next->isEnabled()) {
-                m_next->click();
-                return true;
-            }
-        }
-    }
-    return AppPage::eventFilter(watched, event);
 }
 
 } // namespace kestrivalon

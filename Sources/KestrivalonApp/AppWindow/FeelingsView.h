@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <QAbstractButton>
 
 #include "AppWindow/AppPage.h"
+#include "Design/CrossFade.h"
 
 class QVBoxLayout;
 
@@ -12,6 +14,8 @@ namespace kestrivalon {
 
 class AppModel;
 class ContentLibrary;
+class DigitRoll;
+class WidgetFade;
 class SystemSearchField;
 class ThemedLabel;
 struct Feeling;
@@ -24,6 +28,18 @@ class FeelingsView : public AppPage {
 
 public:
     FeelingsView(AppModel& model, bool reduceMotion, QWidget* parent = nullptr);
+
+    // How a passage enters and leaves: it slides in from the end of the reading direction moving
+    // forward (from its start moving back) while the old one slides the other way, both blurring
+    // and fading at the far end; with reduce motion the two only cross-fade.
+    struct PassageMotion {
+        Look insertion;
+        Look removal;
+        Movement movement;
+    };
+    static PassageMotion passageMotion(int direction, bool reduceMotion, bool rightToLeft);
+    // The "Closest" row's fade in and out.
+    static Movement closestFade();
 
     std::string selectedID() const;
     void select(const std::string& id);
@@ -40,9 +56,14 @@ public:
     QAbstractButton* nextButton() const { return m_next; }
     // The reading card's counter text ("3 of 7"); empty for a feeling without passages.
     QString counterText() const;
+    // The passage in place (the one coming in, during a move).
+    QWidget* shownPassage() const { return m_passage; }
+    DigitRoll* counterRoll() const { return m_counterRoll; }
+    WidgetFade* closestRow() const { return m_closestFade; }
+    // The highlight of each row of "In this set", 0 to 1.
+    std::vector<MovingValue*> setHighlights() const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -50,6 +71,7 @@ private:
     void rebuildTyped();
     void rebuildReading(bool crossFade);
     void showPassage(int previousShown);
+    void showPassageTop();
     QWidget* readingCard(const Feeling& feeling, const ContentLibrary& library);
     QWidget* passageView(const Feeling& feeling, const ContentLibrary& library, int position);
     QWidget* sideColumn(const Feeling& feeling, const ContentLibrary& library);
@@ -68,6 +90,8 @@ private:
     QWidget* m_passage = nullptr;
     QWidget* m_setList = nullptr;
     ThemedLabel* m_counter = nullptr;
+    DigitRoll* m_counterRoll = nullptr;
+    WidgetFade* m_closestFade = nullptr;
     QAbstractButton* m_previous = nullptr;
     QAbstractButton* m_next = nullptr;
     QWidget* m_contextButton = nullptr;

@@ -93,6 +93,11 @@ Movement countdown(bool reduceMotion)
     return reduceMotion ? Movement::along(Motion::easeOut, 0.16) : Movement::along(Motion::entrance, 0.26);
 }
 
+Movement centreReduced()
+{
+    return Movement::along(Motion::easeOut, 0.16);
+}
+
 double rollDistance(bool reduceMotion)
 {
     return reduceMotion ? 0.0 : 22.0;
@@ -112,6 +117,7 @@ PrayerDial::PrayerDial(AppModel& model, PrayerStatus status, bool reduceMotion, 
     , m_shownLeft(G::hoursAndMinutes(m_status.next.date - m_status.now))
     , m_previousLeft(m_shownLeft)
     , m_roll(new MovingValue(1, [this] { update(); }, this))
+    , m_centre(new MovingValue(0, [this] { update(); }, this))
 {
     for (MovingValue*& check : m_checks) {
         check = new MovingValue(0, [this] { update(); }, this);
@@ -190,7 +196,7 @@ bool PrayerDial::isMoving() const
 
 std::vector<MovingValue*> PrayerDial::movements() const
 {
-    std::vector<MovingValue*> values{m_glow, m_arcs, m_roll};
+    std::vector<MovingValue*> values{m_glow, m_arcs, m_roll, m_centre};
     values.insert(values.end(), m_checks.begin(), m_checks.end());
     return values;
 }
@@ -207,7 +213,13 @@ void PrayerDial::finishDrawIn()
     m_drawn = true;
     m_drawIn->stop();
     m_time = drawInLength + 1;
+    m_centre->jumpTo(1);
     update();
+}
+
+double PrayerDial::centreShown() const
+{
+    return m_reduceMotion ? m_centre->value() : Motion::entrance.value(elapsed(centreDelay, centreDuration));
 }
 
 int PrayerDial::heightForWidth(int width) const
@@ -227,7 +239,10 @@ void PrayerDial::showEvent(QShowEvent* event)
         return;
     }
     if (m_reduceMotion) {
+        // Arcs and marker in place at once; only the centre comes in, with a short fade.
         finishDrawIn();
+        m_centre->jumpTo(0);
+        m_centre->moveTo(1, PrayerDialMotion::centreReduced());
         return;
     }
     // The first frame shows the dial before its draw-in; the draw-in starts on the next turn of
@@ -468,8 +483,7 @@ void PrayerDial::paintLabels(QPainter& painter, const TimeZone& zone)
 
 void PrayerDial::paintCentre(QPainter& painter)
 {
-    const double shown = m_reduceMotion ? (m_drawn ? 1.0 : 0.0)
-                                        : Motion::entrance.value(elapsed(centreDelay, centreDuration));
+    const double shown = centreShown();
     if (shown <= 0) {
         return;
     }

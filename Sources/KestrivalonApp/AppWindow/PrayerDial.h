@@ -35,6 +35,8 @@ double checkScale(double shown, bool reduceMotion);
 Movement countdown(bool reduceMotion);
 // How far, in points, a rolling number travels; none under reduce motion (a cross-fade).
 double rollDistance(bool reduceMotion);
+// Under reduce motion the centre block still comes in, with this fade (and its 6 points).
+Movement centreReduced();
 } // namespace PrayerDialMotion
 
 // One day of prayer times as a 24-hour clock face: six coloured arcs on a grey ring, a marker at
@@ -54,6 +56,8 @@ public:
     bool isDrawn() const { return m_drawn; }
     // Skips the draw-in: everything in place at once.
     void finishDrawIn();
+    // How far the centre block has come in, 0 to 1.
+    double centreShown() const;
     // Whether a change is moving (the glow, the arcs, a check, the countdown); for tests and the
     // benchmark, which step the movements through `movements()`.
     bool isMoving() const;
@@ -123,6 +127,8 @@ private:
     PrayerDialGeometry::HoursAndMinutes m_shownLeft;
     PrayerDialGeometry::HoursAndMinutes m_previousLeft;
     MovingValue* m_roll;
+    // The centre's fade in under reduce motion (the full draw-in times it with the rest).
+    MovingValue* m_centre;
     double m_rowWidth = 0;
     double m_previousRowWidth = 0;
 

@@ -1,5 +1,6 @@
 #include "AppWindow/TasbihSectionView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QButtonGroup>
@@ -16,6 +17,8 @@
 #include "AppWindow/TasbihPageText.h"
 #include "AppWindow/ThemedLabel.h"
 #include "Content/ContentViews/ReadingViews.h"
+#include "Design/CrossFade.h"
+#include "Design/DigitRoll.h"
 #include "Design/Motion.h"
 #include "Design/UiFont.h"
 #include "Localization/DisplayTexts.h"
@@ -25,6 +28,14 @@
 namespace kestrivalon {
 
 namespace {
+
+QColor mix(const QColor& from, const QColor& to, double t)
+{
+    const auto channel = [t](double a, double b) { return a + (b - a) * std::clamp(t, 0.0, 1.0); };
+    return QColor::fromRgbF(static_cast<float>(channel(from.redF(), to.redF())),
+        static_cast<float>(channel(from.greenF(), to.greenF())), static_cast<float>(channel(from.blueF(), to.blueF())),
+        static_cast<float>(channel(from.alphaF(), to.alphaF())));
+}
 
 QLabel* arabicLabel(const QString& text, double size, QWidget* parent)
 {
@@ -39,12 +50,16 @@ QLabel* arabicLabel(const QString& text, double size, QWidget* parent)
 // The counter: a pulse that flashes with each bead, the ring of the phrase's progress, and the
 // count over the phrase's target. Its hit area is the inscribed circle.
 class TasbihCounterFace final : public QAbstractButton {
+    using Motions = TasbihSectionView::Motions;
+
 public:
     TasbihCounterFace(bool reduceMotion, QWidget* parent)
         : QAbstractButton(parent)
         , m_reduceMotion(reduceMotion)
         , m_ring(new CurveAnimation(this))
         , m_pulse(new CurveAnimation(this))
+        , m_colour(new MovingValue(0, [this] { update(); }, this))
+        , m_roll(new DigitRoll(QString(), [this] { update(); }, this))
     {
         setFixedSize(190, 190);
         setCursor(Qt::PointingHandCursor);
@@ -77,11 +92,21 @@ public:
             // Out fast, back slowly: 0.12 s up, 0.45 s down, as one run over 0.57 s.
             m_pulse->run(0, 1, Motion::easeOut, 0.57);
         }
+        const bool complete = session.isFinished() || session.isPhraseComplete();
+        const std::int64_t count = session.current();
+        const Motions motions = TasbihSectionView::motions(m_reduceMotion);
+        // The ring's colour eases between the phrase's colour and the accent; the count rolls up
+        // with a bead and back down with a reset or the next phrase.
+        if (first) {
+            m_colour->jumpTo(complete ? 1 : 0);
+        } else {
+            m_colour->moveTo(complete ? 1 : 0, motions.colour);
+        }
+        m_roll->setText(countText(count), count >= m_count ? 1 : -1, motions.count, !first && isVisible());
         m_shown = true;
         m_progress = progress;
         m_total = total;
-        m_complete = session.isFinished() || session.isPhraseComplete();
-        m_count = session.current();
+        m_count = count;
         m_target = session.currentPhrase().target();
         setAccessibleDescription(QCoreApplication::translate("TasbihPage", "%1 of %2, %3")
                 .arg(m_count)
@@ -96,6 +121,14 @@ public:
         return std::hypot(position.x() - centre.x(), position.y() - centre.y()) <= width() / 2.0;
     }
 
+    DigitRoll* roll() const { return m_roll; }
+    MovingValue* colour() const { return m_colour; }
+
+    static QString countText(std::int64_t count)
+    {
+        return QCoreApplication::translate("TasbihPage", "%1", "The tasbih count").arg(count);
+    }
+
     double drawnProgress() const
     {
         return m_ring->state() == QAbstractAnimation::Running ? m_ring->currentValue().toDouble() : m_progress;
@@ -108,7 +141,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const Appearance appearance = appearanceOf(*this);
         applyPressScale(painter, *this, 0.97);
-        const QColor colour = (m_complete ? AppTheme::accent : Ink::sacred).color(appearance);
+        const QColor colour = mix(Ink::sacred.color(appearance), AppTheme::accent.color(appearance), m_colour->value());
         if (m_pulse->state() == QAbstractAnimation::Running) {
             const double t = m_pulse->currentValue().toDouble();
             // Rises over the first fifth of the run, then fades.
@@ -131,8 +164,9 @@ protected:
         const double top = (height() - total) / 2;
         painter.setPen(AppTheme::text.color(appearance));
         painter.setFont(countFont);
-        painter.drawText(QRectF(0, top, width(), countMetrics.height()), Qt::AlignCenter,
-            QCoreApplication::translate("TasbihPage", "%1", "The tasbih count").arg(m_count));
+        const QRectF countArea(0, top, width(), countMetrics.height());
+        m_roll->paint(painter, countArea.adjusted(0, -4, 0, 4), countArea.height(),
+            [&](const QString& text) { painter.drawText(countArea, Qt::AlignCenter, text); });
         painter.setPen(AppTheme::tertiaryText.color(appearance));
         painter.setFont(targetFont);
         painter.drawText(QRectF(0, top + countMetrics.height() + 2, width(), targetMetrics.height()), Qt::AlignCenter,
@@ -144,13 +178,47 @@ private:
     bool m_reduceMotion;
     CurveAnimation* m_ring;
     CurveAnimation* m_pulse;
+    MovingValue* m_colour;
+    DigitRoll* m_roll;
     bool m_shown = false;
     double m_progress = 0;
     std::int64_t m_total = 0;
-    bool m_complete = false;
     std::int64_t m_count = 0;
     std::int64_t m_target = 1;
 };
+
+TasbihSectionView::Motions TasbihSectionView::motions(bool reduceMotion)
+{
+    if (reduceMotion) {
+        return {
+            .count = DigitRoll::Style::of(true),
+            .colour = Movement::along(Motion::easeInOut, 0.25),
+            .faces = Motion::reducedChange,
+            .phrase = Motion::reducedChange,
+            .phraseOut = {.opacity = 0},
+            .phraseIn = {.opacity = 0},
+        };
+    }
+    // The phrase preview blurs away downward while the new one rises into place.
+    return {
+        .count = DigitRoll::Style::of(false, Movement::by(Spring{0.28, 0.85, 0})),
+        .colour = Movement::along(Motion::easeInOut, 0.25),
+        .faces = Movement::by(Spring{0.25, 0.85, 0}),
+        .phrase = Movement::by(Spring{0.3, 1.0, 0}),
+        .phraseOut = {.y = 8, .blur = 4, .opacity = 0},
+        .phraseIn = {.y = 8, .blur = 4, .opacity = 0},
+    };
+}
+
+DigitRoll* TasbihSectionView::countRoll() const
+{
+    return m_counter ? m_counter->roll() : nullptr;
+}
+
+MovingValue* TasbihSectionView::ringColour() const
+{
+    return m_counter ? m_counter->colour() : nullptr;
+}
 
 TasbihSectionView::TasbihSectionView(AppModel& model, bool reduceMotion, QWidget* parent)
     : AppPage(22, nullptr, parent)
@@ -185,6 +253,11 @@ TasbihSectionView::TasbihSectionView(AppModel& model, bool reduceMotion, QWidget
 
 void TasbihSectionView::rebuild()
 {
+    // Between the presets and the counter the faces cross-fade: the old one leaves as a picture.
+    const bool switchesFace = m_face && isVisible() && m_model.tasbih().has_value() != m_hadSession;
+    if (switchesFace) {
+        CrossFade::leave(m_face, {.opacity = 0}, motions(m_reduceMotion).faces);
+    }
     clearBlocks();
     m_counter = nullptr;
     m_arabic = m_transliteration = m_meaning = m_hint = nullptr;
@@ -197,6 +270,9 @@ void TasbihSectionView::rebuild()
     m_spaceCounts->setEnabled(m_hadSession);
     if (m_hadSession) {
         refreshCounter();
+    }
+    if (switchesFace) {
+        CrossFade::animate(m_face, {.opacity = 0}, {}, motions(m_reduceMotion).faces);
     }
 }
 
@@ -431,7 +507,14 @@ void TasbihSectionView::setCustomPhrase(int index)
     const int last = static_cast<int>(TasbihSession::customPhrases().size()) - 1;
     m_customPhrase = std::clamp(index, 0, last);
     if (m_customArabic) {
-        m_customArabic->setText(contentString(TasbihSession::customPhrases()[static_cast<std::size_t>(m_customPhrase)].arabic()));
+        const QString arabic
+            = contentString(TasbihSession::customPhrases()[static_cast<std::size_t>(m_customPhrase)].arabic());
+        if (arabic != m_customArabic->text()) {
+            const Motions motion = motions(m_reduceMotion);
+            CrossFade::swap(
+                m_customArabic, [this, arabic] { m_customArabic->setText(arabic); }, motion.phraseOut,
+                motion.phraseIn, motion.phrase, m_customArabic->isVisible());
+        }
     }
 }
 

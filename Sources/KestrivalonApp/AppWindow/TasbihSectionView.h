@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "AppWindow/AppPage.h"
+#include "Design/CrossFade.h"
+#include "Design/DigitRoll.h"
 
 class QLineEdit;
 class QButtonGroup;
@@ -22,6 +24,18 @@ class TasbihSectionView : public AppPage {
 public:
     TasbihSectionView(AppModel& model, bool reduceMotion, QWidget* parent = nullptr);
 
+    // How the page moves: the count's roll, the ring's change of colour, the switch between the
+    // presets and the counter, and the custom card's phrase preview.
+    struct Motions {
+        DigitRoll::Style count;
+        Movement colour;
+        Movement faces;
+        Movement phrase;
+        Look phraseOut;
+        Look phraseIn;
+    };
+    static Motions motions(bool reduceMotion);
+
     bool showsCounter() const { return m_counter != nullptr; }
     std::int64_t customCount() const { return m_customCount; }
     int customPhrase() const { return m_customPhrase; }
@@ -34,6 +48,12 @@ public:
     // The quick count segment that is on, if any.
     std::optional<std::int64_t> selectedPresetCount() const;
     QString hintText() const;
+    // The face shown, the counter's roll and ring colour (0 the phrase's, 1 the accent), and the
+    // custom card's phrase preview, for tests to step.
+    QWidget* face() const { return m_face; }
+    DigitRoll* countRoll() const;
+    MovingValue* ringColour() const;
+    QLabel* customArabic() const { return m_customArabic; }
 
 private:
     void rebuild();

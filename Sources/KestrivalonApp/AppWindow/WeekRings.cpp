@@ -21,8 +21,10 @@
 #include "Content/ContentViews/FlowLayout.h"
 #include "Design/BrandMark.h"
 #include "Design/ButtonMotion.h"
+#include "Design/CrossFade.h"
 #include "Design/WidgetFade.h"
 #include "Design/Motion.h"
+#include "Design/SelectableButtonAccessible.h"
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
 #include "Localization/DisplayTexts.h"
@@ -81,18 +83,32 @@ private:
     RingStroke m_stroke;
 };
 
-// An on/off switch in the accent colour of marks.
+// An on/off switch in the accent colour of marks; on screen its knob and colour ease over to the
+// new state.
 class ToggleSwitch final : public QAbstractButton {
 public:
     explicit ToggleSwitch(QWidget* parent = nullptr)
         : QAbstractButton(parent)
+        , m_position(new MovingValue(0, [this] { update(); }, this))
     {
         setCheckable(true);
         setFixedSize(38, 22);
         setCursor(Qt::PointingHandCursor);
     }
 
+    MovingValue* position() const { return m_position; }
+
 protected:
+    void checkStateSet() override
+    {
+        QAbstractButton::checkStateSet();
+        if (isVisible()) {
+            m_position->moveTo(isChecked() ? 1 : 0, WeekRings::excusedChange());
+        } else {
+            m_position->jumpTo(isChecked() ? 1 : 0);
+        }
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -100,17 +116,25 @@ protected:
         const Appearance appearance = appearanceOf(*this);
         const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(isChecked() ? AppTheme::done.color(appearance) : AppTheme::primaryAt(0.12).color(appearance));
+        const double on = std::clamp(m_position->value(), 0.0, 1.0);
+        const QColor off = AppTheme::primaryAt(0.12).color(appearance);
+        const QColor done = AppTheme::done.color(appearance);
+        const auto mix = [on](double a, double b) { return static_cast<float>(a + (b - a) * on); };
+        painter.setBrush(QColor::fromRgbF(mix(off.redF(), done.redF()), mix(off.greenF(), done.greenF()),
+            mix(off.blueF(), done.blueF()), mix(off.alphaF(), done.alphaF())));
         painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
         const double knob = track.height() - 4;
         const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-        const bool atEnd = isChecked() != rightToLeft;
-        const double x = atEnd ? track.right() - 2 - knob : track.left() + 2;
+        const double towardsEnd = rightToLeft ? 1 - on : on;
+        const double x = track.left() + 2 + (track.width() - 4 - knob) * towardsEnd;
         painter.setBrush(QColor(0, 0, 0, 30));
         painter.drawEllipse(QRectF(x, track.top() + 2.5, knob, knob));
         painter.setBrush(Qt::white);
         painter.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
     }
+
+private:
+    MovingValue* m_position;
 };
 
 } // namespace
@@ -286,36 +310,12 @@ void WeekRings::paintRing(QPainter& painter, const QRectF& square, const std::ar
 
 namespace {
 
-// A ring for assistive technology: a button that says whether it is the open day.
-class DayRingAccessible final : public QAccessibleWidget {
-public:
-    explicit DayRingAccessible(DayRing* ring)
-        : QAccessibleWidget(ring, QAccessible::Button)
-    {
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.selectable = true;
-        state.selected = static_cast<DayRing*>(widget())->isSelectedDay();
-        return state;
-    }
-
-    QStringList actionNames() const override { return {pressAction()}; }
-
-    void doAction(const QString& name) override
-    {
-        if (name == pressAction()) {
-            static_cast<DayRing*>(widget())->click();
-        }
-    }
-};
-
 QAccessibleInterface* dayRingAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String("kestrivalon::DayRing") && object && object->isWidgetType()) {
-        return new DayRingAccessible(static_cast<DayRing*>(object));
+        // A ring for assistive technology: a button that says whether it is the open day.
+        auto* ring = static_cast<DayRing*>(object);
+        return new SelectableButtonAccessible(ring, [ring] { return ring->isSelectedDay(); });
     }
     return nullptr;
 }
@@ -347,6 +347,11 @@ Movement selectedBackground(bool)
 Movement summaryChange(bool reduceMotion)
 {
     return reduceMotion ? Motion::reducedChange : Movement::along(Motion::easeOut, 0.2);
+}
+
+Movement excusedChange()
+{
+    return Movement::along(Motion::easeOut, 0.2);
 }
 
 } // namespace WeekRings
@@ -668,7 +673,7 @@ void WeekSection::finishAnimations()
 
 std::vector<MovingValue*> WeekSection::movements() const
 {
-    std::vector<MovingValue*> values{m_summaryFade};
+    std::vector<MovingValue*> values{m_summaryFade, excusedSwitchPosition()};
     for (const DayRing* ring : m_rings) {
         const std::vector<MovingValue*> parts = ring->movements();
         values.insert(values.end(), parts.begin(), parts.end());
@@ -751,12 +756,28 @@ void WeekSection::refresh()
     refreshExcused();
 }
 
+MovingValue* WeekSection::excusedSwitchPosition() const
+{
+    return static_cast<ToggleSwitch*>(m_excusedSwitch)->position();
+}
+
+QWidget* WeekSection::excusedSubtitle() const
+{
+    return m_excusedSubtitle;
+}
+
 void WeekSection::refreshExcused()
 {
     const bool on = m_model.settings().excusedDays;
-    m_excusedSubtitle->setTextIfChanged(on ? QCoreApplication::translate(
-                                                 "WeekSection", "Salah reminders and marks pause; adhkar and duas continue.")
-                                           : QCoreApplication::translate("WeekSection", "Pauses prayer reminders and marks."));
+    const QString subtitle = on
+        ? QCoreApplication::translate("WeekSection", "Salah reminders and marks pause; adhkar and duas continue.")
+        : QCoreApplication::translate("WeekSection", "Pauses prayer reminders and marks.");
+    if (subtitle != m_excusedSubtitle->text()) {
+        // The subtitle fades from the old words to the new with the switch's change.
+        CrossFade::swap(
+            m_excusedSubtitle, [this, subtitle] { m_excusedSubtitle->setText(subtitle); }, {.opacity = 0},
+            {.opacity = 0}, WeekRings::excusedChange(), m_excusedSubtitle->isVisible() && !m_excusedSubtitle->text().isEmpty());
+    }
     const QSignalBlocker blocker(m_excusedSwitch);
     m_excusedSwitch->setChecked(on);
 }

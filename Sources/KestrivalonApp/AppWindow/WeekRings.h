@@ -98,6 +98,8 @@ Movement selection(bool reduceMotion);
 Movement selectedBackground(bool reduceMotion);
 // The summary line's new text fading in.
 Movement summaryChange(bool reduceMotion);
+// The excused-days switch and its subtitle changing.
+Movement excusedChange();
 
 // Paints the ring of five arcs in a 60-point square, each grown to `growth` (0 to 1) of its length.
 void paintRing(QPainter& painter, const QRectF& square, const std::array<RingMark, 5>& marks, double growth,
@@ -180,6 +182,10 @@ public:
     QWidget* dayMarksHolder() const { return m_dayMarksHolder; }
     // What moves now: the rings' parts, the open day's fade and the summary line's.
     std::vector<MovingValue*> movements() const;
+    // The excused-days switch, where its knob stands (0 off, 1 on), and its subtitle.
+    QAbstractButton* excusedSwitch() const { return m_excusedSwitch; }
+    MovingValue* excusedSwitchPosition() const;
+    QWidget* excusedSubtitle() const;
 
 private:
     void refresh();

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Design/AccessibleHeading.h"
 #include "Design/AppIcon.h"
 #include "Design/Appearance.h"
 #include "Design/Ink.h"
@@ -22,7 +23,6 @@
 #include "Onboarding/StepTransition.h"
 #include "SettingsWindow/SettingBinding.h"
 #include "SettingsWindow/ToneLabel.h"
-#include "Views/AccessibleHeading.h"
 #include "Views/WheelGuard.h"
 
 namespace kestrivalon {
@@ -284,7 +284,7 @@ QWidget* OnboardingView::question(const QString& question, const QString& note, 
     // The title-2 style, bold.
     title->setFont(UiFont::font(17, QFont::Bold));
     title->setWordWrap(true);
-    markAsAccessibleHeading(*title);
+    markAsAccessibleHeading(title);
     header->addWidget(title);
     auto* explanation = new ToneLabel(note, Tone::secondary, page);
     explanation->setFont(UiFont::font(13));
@@ -338,7 +338,7 @@ QWidget* OnboardingView::makeReady()
     auto* title = centredLabel(QCoreApplication::translate("OnboardingView", "Bismillah", "The ready page's title"),
         UiFont::font(26, QFont::Bold), Tone::primary, page);
     title->setObjectName(QStringLiteral("title"));
-    markAsAccessibleHeading(*title);
+    markAsAccessibleHeading(title);
     layout->addWidget(title);
 
     auto* missing = centredLabel(

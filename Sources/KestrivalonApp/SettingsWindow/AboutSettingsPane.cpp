@@ -12,6 +12,7 @@
 #include "Content/ContentCredits.h"
 #include "Content/ContentLibrary.h"
 #include "Content/ContentStore.h"
+#include "Design/AccessibleHeading.h"
 #include "Design/Appearance.h"
 #include "Design/AppIcon.h"
 #include "Design/Ink.h"
@@ -121,6 +122,7 @@ AboutSettingsPane::AboutSettingsPane(SettingsContext& context, QWidget* parent)
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
     auto* name = new ToneLabel(QStringLiteral("Kestrivalon"), Tone::primary, identity);
+    markAsAccessibleHeading(name);
     name->setFont(UiFont::font(17, QFont::DemiBold));
     name->setAccessibleDescription(QCoreApplication::translate("AboutSettingsPane", "Heading"));
     auto* versionLine = new ToneLabel(

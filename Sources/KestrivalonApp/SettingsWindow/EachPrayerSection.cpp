@@ -9,7 +9,9 @@
 #include <QPainter>
 
 #include "Design/Appearance.h"
+#include "Design/CrossFade.h"
 #include "Design/Ink.h"
+#include "Design/Motion.h"
 #include "Localization/DisplayTexts.h"
 #include "SettingsWindow/FormIcon.h"
 #include "SettingsWindow/SettingBinding.h"
@@ -25,14 +27,21 @@ public:
     PrayerDot(PrayerName prayer, QWidget* parent)
         : QWidget(parent)
         , m_prayer(prayer)
+        , m_opacity(new MovingValue(1, [this] { update(); }, this))
     {
         setFixedSize(8, 8);
+        m_opacity->setObjectName(QStringLiteral("prayerDotOpacity"));
     }
 
+    // Eases to the new opacity while on screen.
     void setDimmed(bool dimmed)
     {
-        m_dimmed = dimmed;
-        update();
+        const double opacity = dimmed ? 0.35 : 1.0;
+        if (isVisible()) {
+            m_opacity->moveTo(opacity, EachPrayerSection::enabledChange());
+        } else {
+            m_opacity->jumpTo(opacity);
+        }
     }
 
 protected:
@@ -40,7 +49,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setOpacity(m_dimmed ? 0.35 : 1.0);
+        painter.setOpacity(m_opacity->value());
         painter.setPen(Qt::NoPen);
         painter.setBrush(Ink::prayerColor(m_prayer).color(appearanceOf(*this)));
         painter.drawEllipse(rect());
@@ -48,7 +57,7 @@ protected:
 
 private:
     PrayerName m_prayer;
-    bool m_dimmed = false;
+    MovingValue* m_opacity;
 };
 
 std::vector<PickerEntry<std::optional<ReminderSound>>> toneEntries()
@@ -94,6 +103,11 @@ void preview(AppModel& model, const ReminderSound& sound)
 }
 
 } // namespace
+
+Movement EachPrayerSection::enabledChange()
+{
+    return Movement::along(Motion::easeOut, 0.15);
+}
 
 std::optional<ReminderSound> EachPrayerSection::sharedSound(const ReminderSettings& reminders)
 {
@@ -286,7 +300,12 @@ FormSection* EachPrayerSection::add(SettingsForm& form, SettingsContext& context
         followSettings(model, row, [prayer, dot, name, minutes, play](const AppSettings& settings) {
             const bool enabled = settings.reminders.enabledPrayers().contains(prayer);
             dot->setDimmed(!enabled);
-            name->setTone(enabled ? Tone::primary : Tone::tertiary);
+            // The name's colour fades with the dot.
+            if (const Tone tone = enabled ? Tone::primary : Tone::tertiary; tone != name->tone()) {
+                CrossFade::swap(
+                    name, [name, tone] { name->setTone(tone); }, {.opacity = 0}, {.opacity = 0},
+                    EachPrayerSection::enabledChange(), name->isVisible());
+            }
             minutes->setEnabled(enabled);
             play->setEnabled(enabled && !settings.reminders.options(prayer).sound().isSilent());
         });

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "Design/Motion.h"
 #include "Prayer/PrayerName.h"
 #include "Reminders/ReminderSettings.h"
 #include "Reminders/ReminderSound.h"
@@ -26,6 +27,8 @@ public:
 
     // Adds the section to the form.
     static FormSection* add(SettingsForm& form, SettingsContext& context);
+    // A prayer switched on or off: its dot and name ease to their new look.
+    static Movement enabledChange();
 
     // The sound all enabled prayers share; nothing when they differ or none is enabled.
     static std::optional<ReminderSound> sharedSound(const ReminderSettings& reminders);

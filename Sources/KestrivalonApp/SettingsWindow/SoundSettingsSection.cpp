@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "Design/DigitRoll.h"
 #include "SettingsWindow/FormIcon.h"
 #include "SettingsWindow/SettingBinding.h"
 #include "SettingsWindow/SwitchControl.h"
@@ -34,6 +35,7 @@ VolumeRow::VolumeRow(SettingsContext& context, QWidget* parent)
     , m_context(context)
     , m_slider(new QSlider(Qt::Horizontal, this))
     , m_percent(new ToneLabel({}, Tone::secondary, this))
+    , m_percentRoll(DigitRoll::attach(m_percent))
 {
     // A form row like the others, so that its title lines up with theirs.
     auto* play = new FormSymbolButton(
@@ -76,7 +78,12 @@ void VolumeRow::showVolume(int position)
 {
     const int shown = percent(static_cast<double>(position) / sliderSteps);
     // The digits stay plain: a percentage is not a sentence to translate.
-    m_percent->setText(QString::number(shown) + QLatin1Char('%'));
+    // The digits roll up or down with the value, or cross-fade with reduce motion.
+    const QString text = QString::number(shown) + QLatin1Char('%');
+    const int direction = shown >= percent(m_shownVolume) ? 1 : -1;
+    m_shownVolume = static_cast<double>(position) / sliderSteps;
+    m_percentRoll->setText(text, direction,
+        DigitRoll::Style::of(m_context.reduceMotion && m_context.reduceMotion()), m_percent->isVisible());
     m_slider->setAccessibleDescription(
         QCoreApplication::translate("SoundSettingsSection", "%1 percent", "Accessibility value of the volume slider")
             .arg(shown));

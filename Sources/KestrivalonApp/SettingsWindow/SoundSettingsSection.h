@@ -10,6 +10,7 @@ class QSlider;
 
 namespace kestrivalon {
 
+class DigitRoll;
 class SwitchControl;
 class ToneLabel;
 
@@ -23,8 +24,9 @@ public:
     explicit VolumeRow(SettingsContext& context, QWidget* parent = nullptr);
 
     QSlider& slider() const { return *m_slider; }
-    // The percentage shown, as "80%".
+    // The percentage shown, as "80%"; its digits roll as it changes.
     QString percentText() const;
+    DigitRoll* percentRoll() const { return m_percentRoll; }
     // The whole percentage of a volume, halves away from zero, within 0…100.
     static int percent(double volume);
 
@@ -35,6 +37,8 @@ private:
     SettingsContext& m_context;
     QSlider* m_slider;
     ToneLabel* m_percent;
+    DigitRoll* m_percentRoll;
+    double m_shownVolume = 0;
 };
 
 // The Reminders pane's sound section: the volume, soft start, when the sound stays silent, and

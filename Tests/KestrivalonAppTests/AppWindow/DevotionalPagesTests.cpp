@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -285,41 +286,89 @@ TEST(FeelingsPageTest, AFeelingWithoutPassagesShowsAnEmptyCardWithBothButtonsOff
     EXPECT_EQ(page.index(), 0);
 }
 
-TEST(FeelingsPageTest, ArrowsMoveThePassageUnlessAFieldHasTheFocus)
+TEST(FeelingsPageTest, ArrowsMoveThePassageWhereverTheFocusIsUnlessAFieldHasIt)
 {
+    // The arrows are the buttons' own shortcuts: after a click on "Next verse" the button keeps
+    // the focus, and the keys still move the passage rather than the focus. In Arabic each key
+    // points the way its button's chevron does.
+    for (const char* code : {"en", "ar"}) {
+        SCOPED_TRACE(code);
+        LocalizationScope scope(storedLanguage(code));
+        Localization::install();
+        const bool rightToLeft = std::string(code) == "ar";
+        const Qt::Key forward = rightToLeft ? Qt::Key_Left : Qt::Key_Right;
+        const Qt::Key back = rightToLeft ? Qt::Key_Right : Qt::Key_Left;
+        DevotionalModel setup(shippedLibrary(code));
+        FeelingsView page(setup.model(), true);
+        showInWindow(page);
+        ASSERT_TRUE(setup.load());
+        page.select("sad");
+        EXPECT_EQ(setup.model().defaults().string("feelings.selected"), "sad");
+        EXPECT_FALSE(page.previousButton()->isEnabled());
+        QTest::keyClick(&page, back);
+        EXPECT_EQ(page.index(), 0);
+
+        page.searchField()->setFocus();
+        page.searchField()->setText(QStringLiteral("abc"));
+        page.searchField()->setCursorPosition(0);
+        QTest::keyClick(page.searchField(), Qt::Key_Right);
+        EXPECT_EQ(page.index(), 0);
+        EXPECT_EQ(page.searchField()->cursorPosition(), 1);
+
+        QTest::mouseClick(page.nextButton(), Qt::LeftButton);
+        ASSERT_EQ(page.index(), 1);
+        ASSERT_EQ(QApplication::focusWidget(), page.nextButton());
+        QTest::keyClick(QApplication::focusWidget(), forward);
+        EXPECT_EQ(page.index(), 2);
+        EXPECT_EQ(QApplication::focusWidget(), page.nextButton());
+        if (!rightToLeft) {
+            EXPECT_EQ(page.counterText(), QStringLiteral("3 of 7"));
+        }
+        QTest::keyClick(QApplication::focusWidget(), back);
+        EXPECT_EQ(page.index(), 1);
+        EXPECT_EQ(page.direction(), -1);
+
+        // The chosen feeling again changes nothing; another one starts at its first passage.
+        page.select("sad");
+        EXPECT_EQ(page.index(), 1);
+        page.searchField()->setText(QStringLiteral("  worried  "));
+        if (!rightToLeft) {
+            EXPECT_FALSE(page.closestIDs().isEmpty());
+            QTest::keyClick(page.searchField(), Qt::Key_Return);
+            EXPECT_EQ(page.selectedID(), page.closestIDs().front().toStdString());
+            EXPECT_EQ(page.index(), 0);
+            page.searchField()->setText(QStringLiteral("xyzzy"));
+            EXPECT_TRUE(page.showsNoMatch());
+        }
+    }
+}
+
+TEST(FeelingsPageTest, APassageOpenedWithTheKeysShowsFromItsTop)
+{
+    // The reader has scrolled down to the end of a passage in a short window, then moves on with
+    // the keys: the next passage starts at the top of the view, its first line in sight.
     DevotionalModel setup(shippedLibrary());
     FeelingsView page(setup.model(), true);
-    showInWindow(page);
+    page.resize(1000, 420);
+    page.show();
+    QApplication::setActiveWindow(&page);
     ASSERT_TRUE(setup.load());
     page.select("sad");
-    EXPECT_EQ(setup.model().defaults().string("feelings.selected"), "sad");
-    EXPECT_FALSE(page.previousButton()->isEnabled());
-
-    page.searchField()->setFocus();
-    page.searchField()->setText(QStringLiteral("abc"));
-    page.searchField()->setCursorPosition(0);
-    QTest::keyClick(page.searchField(), Qt::Key_Right);
-    EXPECT_EQ(page.index(), 0);
-    EXPECT_EQ(page.searchField()->cursorPosition(), 1);
-
-    QTest::keyClick(&page, Qt::Key_Right);
-    QTest::keyClick(&page, Qt::Key_Right);
-    EXPECT_EQ(page.index(), 2);
-    EXPECT_EQ(page.counterText(), QStringLiteral("3 of 7"));
-    QTest::keyClick(&page, Qt::Key_Left);
-    EXPECT_EQ(page.index(), 1);
-    EXPECT_EQ(page.direction(), -1);
-
-    // The chosen feeling again changes nothing; another one starts at its first passage.
-    page.select("sad");
-    EXPECT_EQ(page.index(), 1);
-    page.searchField()->setText(QStringLiteral("  worried  "));
-    EXPECT_FALSE(page.closestIDs().isEmpty());
-    QTest::keyClick(page.searchField(), Qt::Key_Return);
-    EXPECT_EQ(page.selectedID(), page.closestIDs().front().toStdString());
-    EXPECT_EQ(page.index(), 0);
-    page.searchField()->setText(QStringLiteral("xyzzy"));
-    EXPECT_TRUE(page.showsNoMatch());
+    QTest::mouseClick(page.nextButton(), Qt::LeftButton);
+    for (int step = 0; step < 3; ++step) {
+        QApplication::processEvents();
+        page.verticalScrollBar()->setValue(page.verticalScrollBar()->maximum());
+        ASSERT_GT(page.verticalScrollBar()->value(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QApplication::processEvents();
+        const QWidget* passage = page.shownPassage();
+        ASSERT_NE(passage, nullptr);
+        const int top = passage->mapTo(page.viewport(), QPoint(0, 0)).y();
+        EXPECT_GE(top, 0) << "step " << step;
+        EXPECT_LT(top, page.viewport()->height() / 2) << "step " << step;
+    }
+    EXPECT_EQ(page.index(), 4);
+    EXPECT_EQ(page.horizontalScrollBar()->value(), 0);
 }
 
 TEST(TasbihPageTest, SpaceCountsUnlessAFieldHasTheFocus)

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include "Design/DigitRoll.h"
 #include "Design/UiFont.h"
 #include "Onboarding/CalculationStep.h"
 #include "Onboarding/LocationStep.h"
@@ -86,14 +87,8 @@ TEST(OnboardingViewTest, PagesSlideTowardTheLeadingEdgeGoingForwardMirroredRight
 
 TEST(OnboardingViewTest, ATextRollsUpOrOnlyFadesWithReducedMotion)
 {
-    using Frame = RollingLabel::Frame;
-    // The old text leaves upward while the new one rises from below, half the label's height.
-    EXPECT_EQ(RollingLabel::frame(0, false, 20), (Frame{0, 10, 1, 0}));
-    EXPECT_EQ(RollingLabel::frame(0.5, false, 20), (Frame{-5, 5, 0.5, 0.5}));
-    EXPECT_EQ(RollingLabel::frame(1, false, 20), (Frame{-10, 0, 0, 1}));
-    EXPECT_EQ(RollingLabel::frame(0.5, true, 20), (Frame{0, 0, 0.5, 0.5}));
-
-    // Hidden, a change shows at once; shown, it rolls and ends on the new text.
+    // Hidden, a change shows at once; shown, it rolls (the old time leaving upward, the new one
+    // rising from half the label's height below) and ends on the new text.
     RollingLabel label(QStringLiteral("5:12 AM"));
     label.setRollingText(QStringLiteral("5:20 AM"), false);
     EXPECT_FALSE(label.isRolling());
@@ -101,7 +96,16 @@ TEST(OnboardingViewTest, ATextRollsUpOrOnlyFadesWithReducedMotion)
     label.setRollingText(QStringLiteral("5:31 AM"), false);
     EXPECT_TRUE(label.isRolling());
     EXPECT_EQ(label.text(), "5:31 AM");
+    label.roll()->progress()->animation()->setCurrentTime(100);
+    const RollFrame half = label.roll()->frame(20);
+    EXPECT_LT(half.outgoingY, 0);
+    EXPECT_GT(half.incomingY, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !label.isRolling(); }, 2000));
+
+    label.setRollingText(QStringLiteral("5:40 AM"), true);
+    label.roll()->progress()->animation()->setCurrentTime(75);
+    EXPECT_EQ(label.roll()->frame(20).incomingY, 0);
+    EXPECT_GT(label.roll()->frame(20).incomingOpacity, 0);
 }
 
 TEST(OnboardingViewTest, APlaceNameKeepsToTwoLines)

@@ -13,9 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QPushButton>
-#include <QSequentialAnimationGroup>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -27,8 +25,10 @@
 #include "Content/ContentClipboard.h"
 #include "Content/ContentCredits.h"
 #include "Content/ContentViews/ReadingServices.h"
+#include "Design/CrossFade.h"
 #include "Design/Motion.h"
 #include "Design/QuranFont.h"
+#include "Design/SelectableButtonAccessible.h"
 #include "Design/SymbolImage.h"
 #include "Design/UiFont.h"
 #include "Localization/BidiText.h"
@@ -331,9 +331,10 @@ void TranslatorNotes::toggle()
 
 // MARK: CopyButton
 
-CopyButton::CopyButton(std::function<void()> action, QWidget* parent)
+CopyButton::CopyButton(std::function<void()> action, QWidget* parent, bool reduceMotion)
     : SymbolButton(QStringLiteral("doc.on.doc"), 13, AppTheme::secondaryText, QSize(28, 28), parent)
     , m_action(std::move(action))
+    , m_reduceMotion(reduceMotion)
 {
     m_reset.setSingleShot(true);
     m_reset.setInterval(confirmationMilliseconds);
@@ -351,11 +352,19 @@ CopyButton::CopyButton(std::function<void()> action, QWidget* parent)
 
 void CopyButton::setCopied(bool copied)
 {
+    const bool changes = copied != m_copied;
     m_copied = copied;
     const QString text = copied ? QCoreApplication::translate("ReadingViews", "Copied")
                                 : QCoreApplication::translate("ReadingViews", "Copy as text");
-    setSymbol(copied ? QStringLiteral("checkmark") : QStringLiteral("doc.on.doc"),
-        copied ? AppTheme::done : AppTheme::secondaryText);
+    const auto change = [this, copied] {
+        setSymbol(copied ? QStringLiteral("checkmark") : QStringLiteral("doc.on.doc"),
+            copied ? AppTheme::done : AppTheme::secondaryText);
+    };
+    if (changes) {
+        CrossFade::swap(this, change, CrossFade::symbolReplace(m_reduceMotion), isVisible());
+    } else {
+        change();
+    }
     setToolTip(text);
     setAccessibleName(text);
 }
@@ -553,64 +562,6 @@ void ContentLoadingView::paintEvent(QPaintEvent*)
     painter.drawArc(circle, start, 270 * 16);
 }
 
-// MARK: PassageShift
-
-void PassageShift::setShift(Shift shift)
-{
-    m_shift = shift;
-    updateBoundingRect();
-    update();
-}
-
-QRectF PassageShift::boundingRectFor(const QRectF& rect) const
-{
-    return rect.united(rect.translated(m_shift.x, m_shift.y));
-}
-
-void PassageShift::draw(QPainter* painter)
-{
-    painter->save();
-    painter->setOpacity(painter->opacity() * m_shift.opacity);
-    painter->translate(m_shift.x, m_shift.y);
-    drawSource(painter);
-    painter->restore();
-}
-
-QAbstractAnimation* PassageShift::animate(QWidget* widget, Shift from, Shift to, const TimingCurve& curve,
-    double seconds, double delay, std::function<void()> finished)
-{
-    auto* effect = new PassageShift(widget);
-    effect->setShift(from);
-    widget->setGraphicsEffect(effect);
-    auto* group = new QSequentialAnimationGroup(widget);
-    if (delay > 0) {
-        group->addPause(static_cast<int>(std::lround(delay * 1000)));
-    }
-    auto* animation = new CurveAnimation(group);
-    animation->setCurve(curve, seconds);
-    animation->setStartValue(0.0);
-    animation->setEndValue(1.0);
-    QObject::connect(animation, &QVariantAnimation::valueChanged, effect, [effect, from, to](const QVariant& value) {
-        const double t = value.toDouble();
-        effect->setShift({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t,
-            from.opacity + (to.opacity - from.opacity) * t});
-    });
-    group->addAnimation(animation);
-    QPointer<QWidget> guarded(widget);
-    QObject::connect(group, &QAbstractAnimation::finished, widget, [guarded, group, finished = std::move(finished)] {
-        // At rest, the widget draws directly again.
-        if (guarded) {
-            guarded->setGraphicsEffect(nullptr);
-        }
-        group->deleteLater();
-        if (finished) {
-            finished();
-        }
-    });
-    group->start();
-    return group;
-}
-
 // MARK: StaggeredAppear
 
 namespace {
@@ -631,11 +582,11 @@ public:
         if (event->type() == QEvent::Show) {
             auto* widget = static_cast<QWidget*>(watched);
             widget->removeEventFilter(this);
-            const PassageShift::Shift from{0, m_reduceMotion ? 0.0 : 8.0, 0};
+            const Look from{.y = m_reduceMotion ? 0.0 : 8.0, .opacity = 0};
             if (m_reduceMotion) {
-                PassageShift::animate(widget, from, {}, Motion::easeOut, 0.15);
+                CrossFade::animate(widget, from, {}, Motion::reducedChange);
             } else {
-                PassageShift::animate(widget, from, {}, Motion::entrance, 0.32,
+                CrossFade::animate(widget, from, {}, Movement::along(Motion::entrance, 0.32),
                     ReadingText::staggerDelay(m_index, m_reduceMotion));
             }
             deleteLater();
@@ -657,6 +608,18 @@ void StaggeredAppear::apply(QWidget* widget, int index, bool reduceMotion)
 
 // MARK: FilterChip
 
+namespace {
+
+QAccessibleInterface* filterChipInterface(const QString&, QObject* object)
+{
+    // A chip reads as a button that is selected or not, the way a screen reader announces the
+    // chosen item of a row.
+    auto* chip = qobject_cast<FilterChip*>(object);
+    return chip ? new SelectableButtonAccessible(chip, [chip] { return chip->isSelected(); }) : nullptr;
+}
+
+} // namespace
+
 FilterChip::FilterChip(const QString& title, bool selected, AdaptiveColor accent, bool large, QWidget* parent)
     : QAbstractButton(parent)
     , m_selected(selected)
@@ -669,12 +632,18 @@ FilterChip::FilterChip(const QString& title, bool selected, AdaptiveColor accent
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(title);
     setFocusPolicy(Qt::TabFocus);
+    static const bool installed = [] {
+        QAccessible::installFactory(filterChipInterface);
+        return true;
+    }();
+    (void)installed;
 }
 
 void FilterChip::setSelected(bool selected)
 {
     if (selected != m_selected) {
         m_selected = selected;
+        SelectableButtonAccessible::selectionChanged(this);
         if (isVisible()) {
             m_selection->moveTo(selected ? 1 : 0, Movement::along(Motion::easeOut, 0.18));
         } else {

@@ -6,7 +6,6 @@
 
 #include <QAbstractAnimation>
 #include <QAbstractButton>
-#include <QGraphicsEffect>
 #include <QLabel>
 #include <QLayout>
 #include <QTimer>
@@ -131,7 +130,8 @@ class CopyButton : public SymbolButton {
 public:
     static constexpr int confirmationMilliseconds = 1400;
 
-    explicit CopyButton(std::function<void()> action, QWidget* parent = nullptr);
+    // The symbol changes with the replace effect (a cross-fade with reduce motion).
+    explicit CopyButton(std::function<void()> action, QWidget* parent = nullptr, bool reduceMotion = false);
 
     bool isConfirming() const { return m_copied; }
 
@@ -140,6 +140,7 @@ private:
 
     std::function<void()> m_action;
     bool m_copied = false;
+    bool m_reduceMotion;
     // Owned by the button, so a pending reset goes with it.
     QTimer m_reset;
 };
@@ -204,36 +205,6 @@ private:
     QTimer m_delay;
     QVariantAnimation* m_spin;
     QVariantAnimation* m_fade;
-};
-
-// Draws its widget moved and faded; animations run it between two such states.
-class PassageShift : public QGraphicsEffect {
-    Q_OBJECT
-
-public:
-    struct Shift {
-        double x = 0;
-        double y = 0;
-        double opacity = 1;
-    };
-
-    using QGraphicsEffect::QGraphicsEffect;
-
-    Shift shift() const { return m_shift; }
-    void setShift(Shift shift);
-    QRectF boundingRectFor(const QRectF& rect) const override;
-
-    // Puts a new effect on the widget and runs it from one state to the other along the curve,
-    // after `delay` seconds; then removes it and calls `finished`. The animation belongs to the
-    // widget, so it ends with it.
-    static QAbstractAnimation* animate(QWidget* widget, Shift from, Shift to, const TimingCurve& curve,
-        double seconds, double delay = 0, std::function<void()> finished = {});
-
-protected:
-    void draw(QPainter* painter) override;
-
-private:
-    Shift m_shift;
 };
 
 // The entrance of the cards of a list: each fades in and rises 8 points when it first shows, a

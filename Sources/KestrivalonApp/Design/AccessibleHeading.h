@@ -7,6 +7,6 @@ namespace kestrivalon {
 // Marks a title as a heading for screen readers, so that they can jump between a page's titles.
 // Qt gives labels the plain text role; this gives the widget the heading role, read with its
 // text.
-void markAsAccessibleHeading(QWidget& widget);
+void markAsAccessibleHeading(QWidget* widget);
 
 } // namespace kestrivalon

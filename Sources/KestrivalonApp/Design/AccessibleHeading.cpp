@@ -1,4 +1,4 @@
-#include "Views/AccessibleHeading.h"
+#include "Design/AccessibleHeading.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -40,7 +40,7 @@ QAccessibleInterface* headingFactory(const QString& /*className*/, QObject* obje
 
 } // namespace
 
-void markAsAccessibleHeading(QWidget& widget)
+void markAsAccessibleHeading(QWidget* widget)
 {
     // One factory for the whole process; it answers only for the widgets marked here.
     static const bool installed = [] {
@@ -48,10 +48,10 @@ void markAsAccessibleHeading(QWidget& widget)
         return true;
     }();
     (void)installed;
-    widget.setProperty(headingProperty, true);
+    widget->setProperty(headingProperty, true);
     // Qt may have made and kept the label's plain interface already (a change of text asks for
     // it); dropping that one makes the next question reach the factory.
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget);
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
         made != nullptr && made->role() != QAccessible::Heading) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }

@@ -1,0 +1,474 @@
+// The pages' changes move through the shared roll and fade, stepped on their animations: each is
+// part-way at half its run and lands on its end, in its full form and in its reduce-motion form.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QAbstractAnimation>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QTest>
+
+#include "AppWindow/AdhkarCards.h"
+#include "AppWindow/AppTheme.h"
+#include "AppWindow/FeelingsView.h"
+#include "AppWindow/PrayerDial.h"
+#include "AppWindow/TasbihSectionView.h"
+#include "AppWindow/WeekRings.h"
+#include "Content/ContentStore.h"
+#include "Content/ContentViews/ReadingViews.h"
+#include "Design/CrossFade.h"
+#include "Design/DigitRoll.h"
+#include "Design/Motion.h"
+#include "Design/WidgetFade.h"
+#include "Localization/Localization.h"
+#include "SettingsWindow/EachPrayerSection.h"
+#include "SettingsWindow/RemindersSettingsPage.h"
+#include "SettingsWindow/SoundSettingsSection.h"
+#include "TestSupport/DevotionalFixtures.h"
+#include "TestSupport/LocalizationScope.h"
+#include "TestSupport/ModelHarness.h"
+#include "TestSupport/NotchFixtures.h"
+#include "TestSupport/SettingsHarness.h"
+#include "TestSupport/TodayFixtures.h"
+#include "Views/SystemSearchField.h"
+
+using namespace kestrivalon;
+using namespace kestrivalon::devotionalFixtures;
+
+namespace {
+
+int milliseconds(const Movement& movement)
+{
+    return static_cast<int>(std::lround(movement.duration() * 1000));
+}
+
+void showInWindow(QWidget& widget, QSize size = {1000, 800})
+{
+    widget.resize(size);
+    widget.show();
+    QApplication::setActiveWindow(&widget);
+}
+
+// What one change moves: a number read now, its animation, and where it goes from and to.
+struct Probe {
+    std::function<double()> value;
+    QAbstractAnimation* animation = nullptr;
+    int duration = 0;
+    double from = 0;
+    double to = 1;
+    // Checks of the frame half-way, where the full and the reduced forms differ.
+    std::function<void()> halfway = [] {};
+};
+
+Probe ofValue(MovingValue* value, int duration, double from, double to)
+{
+    return {.value = [value] { return value->value(); }, .animation = value->animation(), .duration = duration,
+        .from = from, .to = to};
+}
+
+// A widget coming in under a cross-fade: its opacity, 1 once the effect is gone.
+Probe ofFade(QWidget* widget, int duration)
+{
+    return {.value = [widget] { return CrossFade::lookOf(widget).value_or(Look{}).opacity; },
+        .animation = CrossFade::running(widget), .duration = duration, .from = 0, .to = 1};
+}
+
+// Keeps the objects a case made alive while its probe is read.
+struct Stage {
+    std::shared_ptr<const ContentLibrary> library = shippedLibrary();
+    std::unique_ptr<DevotionalModel> devotional;
+    std::unique_ptr<ModelHarness> harness;
+    std::unique_ptr<SettingsHarness> settings;
+    std::unique_ptr<SettingsContext> context;
+    std::vector<std::unique_ptr<QWidget>> widgets;
+
+    AppModel& model()
+    {
+        if (!devotional) {
+            devotional = std::make_unique<DevotionalModel>(library);
+            EXPECT_TRUE(devotional->load());
+        }
+        return devotional->model();
+    }
+    template <typename Widget>
+    Widget& keep(Widget* widget)
+    {
+        widgets.emplace_back(widget);
+        return *widget;
+    }
+    FeelingsView& feelings(bool reduce)
+    {
+        auto& page = keep(new FeelingsView(model(), reduce));
+        showInWindow(page);
+        page.select("sad");
+        return page;
+    }
+    // The week section on screen, after a click that turned excused days on.
+    WeekSection& excusedDaysTurnedOn(bool reduce)
+    {
+        harness = std::make_unique<ModelHarness>(todayFixtures::now);
+        AppModel& made = todayFixtures::makeModel(*harness, true, false);
+        auto& week = keep(new WeekSection(made, reduce));
+        showInWindow(week, {480, 400});
+        week.finishAnimations();
+        week.excusedSwitch()->click();
+        EXPECT_TRUE(made.settings().excusedDays);
+        return week;
+    }
+    // The first adhkar item that passes the test.
+    const AdhkarItem* item(const std::function<bool(const AdhkarItem&)>& test) const
+    {
+        for (const AdhkarCategory& category : library->adhkar()) {
+            for (const AdhkarItem& item : category.items) {
+                if (test(item)) {
+                    return &item;
+                }
+            }
+        }
+        return nullptr;
+    }
+};
+
+struct MotionCase {
+    const char* change;
+    std::function<Probe(Stage&, bool reduce)> start;
+    bool reducedOnly = false;
+};
+
+const Spring countSpring{0.35, 1.0, 0};
+
+const MotionCase cases[] = {
+    {"a passage slides in blurred, or only fades",
+        [](Stage& stage, bool reduce) {
+            FeelingsView& page = stage.feelings(reduce);
+            page.go(1);
+            QWidget* passage = page.shownPassage();
+            Probe probe = ofFade(passage, reduce ? 150 : 300);
+            probe.halfway = [passage, reduce] {
+                const Look look = CrossFade::lookOf(passage).value_or(Look{});
+                EXPECT_EQ(look.x > 0, !reduce);
+                EXPECT_EQ(look.blur > 0, !reduce);
+            };
+            return probe;
+        }},
+    {"the passage counter rolls forward, or cross-fades",
+        [](Stage& stage, bool reduce) {
+            FeelingsView& page = stage.feelings(reduce);
+            page.go(1);
+            DigitRoll* roll = page.counterRoll();
+            Probe probe = ofValue(roll->progress(), reduce ? 150 : 300, 0, 1);
+            probe.halfway = [roll, reduce] { EXPECT_EQ(roll->frame(12).incomingY > 0, !reduce); };
+            return probe;
+        }},
+    {"the Closest row fades in",
+        [](Stage& stage, bool reduce) {
+            FeelingsView& page = stage.feelings(reduce);
+            page.searchField()->setText(QStringLiteral("worried"));
+            return ofValue(page.closestRow()->opacity(), 180, 0, 1);
+        }},
+    {"the set row's highlight eases",
+        [](Stage& stage, bool reduce) {
+            FeelingsView& page = stage.feelings(reduce);
+            page.go(2);
+            return ofValue(page.setHighlights().at(2), 180, 0, 1);
+        }},
+    {"the copy button replaces its symbol",
+        [](Stage& stage, bool reduce) {
+            auto& holder = stage.keep(new QWidget);
+            auto* copy = new CopyButton([] {}, &holder, reduce);
+            showInWindow(holder, {100, 100});
+            copy->click();
+            Probe probe = ofFade(copy, reduce ? 150 : 200);
+            probe.halfway = [copy, reduce] {
+                EXPECT_EQ(CrossFade::lookOf(copy).value_or(Look{}).scale < 1, !reduce);
+            };
+            return probe;
+        }},
+    {"Show all unfolds the passage",
+        [](Stage& stage, bool reduce) {
+            const AdhkarItem* item = stage.item([&stage](const AdhkarItem& candidate) {
+                return !candidate.refs.empty()
+                    && AdhkarCardText::isLong(stage.library->quran().verses(candidate.refs.front()).size());
+            });
+            EXPECT_NE(item, nullptr);
+            const AdhkarCategory& category = stage.library->adhkar().front();
+            auto& card = stage.keep(new QuranAdhkarCard({item, &category}, *stage.library, stage.model().content(),
+                {.accent = AppTheme::accent, .showsCategory = false, .reduceMotion = reduce, .startTasbih = {}}));
+            showInWindow(card, {700, 600});
+            QTest::qWait(1);
+            card.setExpanded(true);
+            MovingValue* height = card.unfoldingHeight();
+            EXPECT_GT(height->target(), height->value());
+            return ofValue(height, milliseconds(QuranAdhkarCard::expandMotion(reduce)), height->value(), height->target());
+        }},
+    {"the repeat counter's digits roll up, or cross-fade",
+        [](Stage& stage, bool reduce) {
+            const AdhkarItem* item = stage.item([](const AdhkarItem& candidate) { return candidate.repeatCount >= 3; });
+            EXPECT_NE(item, nullptr);
+            auto& counter = stage.keep(new RepeatCounter(*item, stage.model().content(), AppTheme::accent, reduce));
+            showInWindow(counter, {200, 80});
+            counter.countButton()->click();
+            DigitRoll* roll = counter.digitRoll();
+            Probe probe = ofValue(roll->progress(), reduce ? 150 : milliseconds(Movement::by(countSpring)), 0, 1);
+            probe.halfway = [roll, reduce] { EXPECT_EQ(roll->frame(14).incomingY > 0, !reduce); };
+            return probe;
+        }},
+    {"the check mark comes in when the count is done",
+        [](Stage& stage, bool reduce) {
+            const AdhkarItem* item = stage.item([](const AdhkarItem& candidate) { return candidate.repeatCount >= 2; });
+            EXPECT_NE(item, nullptr);
+            for (std::int64_t count = 1; count < item->repeatCount; ++count) {
+                stage.model().content().increment(*item);
+            }
+            auto& counter = stage.keep(new RepeatCounter(*item, stage.model().content(), AppTheme::accent, reduce));
+            showInWindow(counter, {200, 80});
+            counter.countButton()->click();
+            EXPECT_TRUE(counter.isDone());
+            return ofValue(counter.checkMark(), reduce ? 150 : milliseconds(Movement::by(countSpring)), 0, 1);
+        }},
+    {"Start again grows in from 0.9, or only fades",
+        [](Stage& stage, bool reduce) {
+            const AdhkarItem* item = stage.item([](const AdhkarItem& candidate) { return candidate.repeatCount >= 3; });
+            auto& counter = stage.keep(new RepeatCounter(*item, stage.model().content(), AppTheme::accent, reduce));
+            showInWindow(counter, {200, 80});
+            EXPECT_FALSE(counter.startAgainButton()->isVisible());
+            counter.countButton()->click();
+            QWidget* button = counter.startAgainButton();
+            Probe probe = ofFade(button, reduce ? 150 : milliseconds(Movement::by(countSpring)));
+            probe.halfway = [button, reduce] {
+                EXPECT_EQ(CrossFade::lookOf(button).value_or(Look{}).scale < 1, !reduce);
+            };
+            return probe;
+        }},
+    {"the tasbih count rolls, or cross-fades",
+        [](Stage& stage, bool reduce) {
+            stage.model().startTasbih("afterSalah", true);
+            auto& page = stage.keep(new TasbihSectionView(stage.model(), reduce));
+            showInWindow(page);
+            stage.model().countTasbih();
+            DigitRoll* roll = page.countRoll();
+            Probe probe = ofValue(roll->progress(), milliseconds(TasbihSectionView::motions(reduce).count.movement), 0, 1);
+            probe.halfway = [roll, reduce] { EXPECT_EQ(roll->frame(50).incomingY != 0, !reduce); };
+            EXPECT_EQ(probe.duration, reduce ? 150 : milliseconds(Movement::by(Spring{0.28, 0.85, 0})));
+            return probe;
+        }},
+    {"the ring turns to the accent over 0.25 s",
+        [](Stage& stage, bool reduce) {
+            stage.model().startTasbih("afterSalah", true);
+            for (int bead = 0; bead < 32; ++bead) {
+                stage.model().countTasbih();
+            }
+            auto& page = stage.keep(new TasbihSectionView(stage.model(), reduce));
+            showInWindow(page);
+            stage.model().countTasbih();
+            return ofValue(page.ringColour(), 250, 0, 1);
+        }},
+    {"the custom phrase's Arabic is replaced blurred, or cross-fades",
+        [](Stage& stage, bool reduce) {
+            stage.model().setTasbih(std::nullopt);
+            auto& page = stage.keep(new TasbihSectionView(stage.model(), reduce));
+            showInWindow(page);
+            QTest::qWait(1);
+            page.setCustomPhrase(2);
+            QLabel* arabic = page.customArabic();
+            Probe probe = ofFade(arabic, milliseconds(TasbihSectionView::motions(reduce).phrase));
+            probe.halfway = [arabic, reduce] { EXPECT_EQ(CrossFade::lookOf(arabic).value_or(Look{}).blur > 0, !reduce); };
+            EXPECT_EQ(probe.duration, reduce ? 150 : milliseconds(Movement::by(Spring{0.3, 1.0, 0})));
+            return probe;
+        }},
+    {"the presets give way to the counter with a cross-fade",
+        [](Stage& stage, bool reduce) {
+            stage.model().setTasbih(std::nullopt);
+            auto& page = stage.keep(new TasbihSectionView(stage.model(), reduce));
+            showInWindow(page);
+            stage.model().startTasbih("istighfar", false);
+            EXPECT_TRUE(page.showsCounter());
+            return ofFade(page.face(), reduce ? 150 : milliseconds(Movement::by(Spring{0.25, 0.85, 0})));
+        }},
+    {"the dial's centre fades in over 0.16 s under reduce motion",
+        [](Stage& stage, bool) {
+            stage.harness = std::make_unique<ModelHarness>(todayFixtures::now);
+            AppModel& model = todayFixtures::makeModel(*stage.harness, true, false);
+            auto& dial = stage.keep(new PrayerDial(model, *model.status(), true));
+            showInWindow(dial, {480, 440});
+            MovingValue* centre = nullptr;
+            for (MovingValue* value : dial.movements()) {
+                if (value->isMoving()) {
+                    centre = value;
+                }
+            }
+            EXPECT_NE(centre, nullptr);
+            Probe probe = ofValue(centre, 160, 0, 1);
+            probe.value = [shown = &dial] { return shown->centreShown(); };
+            return probe;
+        },
+        true},
+    {"the excused-days switch eases over 0.2 s",
+        [](Stage& stage, bool reduce) {
+            return ofValue(stage.excusedDaysTurnedOn(reduce).excusedSwitchPosition(), 200, 0, 1);
+        }},
+    {"the excused-days subtitle fades to its new words",
+        [](Stage& stage, bool reduce) { return ofFade(stage.excusedDaysTurnedOn(reduce).excusedSubtitle(), 200); }},
+    {"a prayer switched off dims its dot over 0.15 s",
+        [](Stage& stage, bool) {
+            stage.settings = std::make_unique<SettingsHarness>();
+            stage.settings->make();
+            stage.context = std::make_unique<SettingsContext>(stage.settings->context());
+            auto& page = stage.keep(new RemindersSettingsPage(*stage.context));
+            showInWindow(page, {700, 900});
+            QComboBox* asr = nullptr;
+            for (QComboBox* box : page.findChildren<QComboBox*>()) {
+                if (box->accessibleName() == QStringLiteral("Sound at Asr")) {
+                    asr = box;
+                }
+            }
+            EXPECT_NE(asr, nullptr);
+            Q_EMIT asr->activated(asr->findText(QStringLiteral("No reminder")));
+            MovingValue* dimmed = nullptr;
+            for (MovingValue* value : page.findChildren<MovingValue*>(QStringLiteral("prayerDotOpacity"))) {
+                if (value->isMoving()) {
+                    dimmed = value;
+                }
+            }
+            EXPECT_NE(dimmed, nullptr);
+            return ofValue(dimmed, milliseconds(EachPrayerSection::enabledChange()), 1, 0.35);
+        }},
+    {"the volume's digits roll, or cross-fade",
+        [](Stage& stage, bool reduce) {
+            stage.settings = std::make_unique<SettingsHarness>();
+            stage.settings->make();
+            stage.settings->reduceMotion = reduce;
+            stage.context = std::make_unique<SettingsContext>(stage.settings->context());
+            auto& row = stage.keep(new VolumeRow(*stage.context));
+            showInWindow(row, {500, 60});
+            row.slider().setValue(500);
+            DigitRoll* roll = row.percentRoll();
+            Probe probe = ofValue(roll->progress(), reduce ? 150 : 200, 0, 1);
+            probe.halfway = [roll, reduce] { EXPECT_EQ(roll->frame(14).incomingY != 0, !reduce); };
+            return probe;
+        }},
+};
+
+} // namespace
+
+TEST(PageMotionTest, EachChangeIsPartWayHalfThroughItsRunAndLandsOnItsEnd)
+{
+    for (const MotionCase& motion : cases) {
+        for (const bool reduce : {false, true}) {
+            if (motion.reducedOnly && !reduce) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(motion.change) + (reduce ? " (reduce motion)" : ""));
+            Stage stage;
+            const Probe probe = motion.start(stage, reduce);
+            ASSERT_NE(probe.animation, nullptr);
+            ASSERT_EQ(probe.animation->state(), QAbstractAnimation::Running);
+            EXPECT_EQ(probe.animation->totalDuration(), probe.duration);
+
+            probe.animation->setCurrentTime(probe.duration / 2);
+            const double half = probe.value();
+            EXPECT_GT(std::abs(half - probe.from), 1e-3) << half;
+            EXPECT_GT(std::abs(probe.to - half), 1e-3) << half;
+            probe.halfway();
+
+            probe.animation->setCurrentTime(probe.duration);
+            EXPECT_NEAR(probe.value(), probe.to, 1e-6);
+        }
+    }
+}
+
+TEST(PageMotionTest, ARollGoesUpCountingUpAndDownCountingBackAndJumpsOffScreen)
+{
+    QLabel label(QStringLiteral("3 of 7"));
+    DigitRoll* roll = DigitRoll::attach(&label);
+    roll->setText(QStringLiteral("4 of 7"), 1, DigitRoll::Style::of(false), false);
+    EXPECT_FALSE(roll->isRolling());
+    EXPECT_EQ(label.text(), QStringLiteral("4 of 7"));
+
+    label.show();
+    const struct {
+        const char* text;
+        int direction;
+        double outgoingY;
+        double incomingY;
+    } turns[] = {{"5 of 7", 1, -5, 5}, {"4 of 7", -1, 5, -5}};
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.text);
+        roll->setText(QString::fromUtf8(turn.text), turn.direction,
+            {.movement = Movement::along(TimingCurve{}, 0.2), .travel = 0.5}, true);
+        ASSERT_TRUE(roll->isRolling());
+        roll->progress()->animation()->setCurrentTime(100);
+        const RollFrame frame = roll->frame(20);
+        EXPECT_NEAR(frame.outgoingY, turn.outgoingY, 1e-9);
+        EXPECT_NEAR(frame.incomingY, turn.incomingY, 1e-9);
+        EXPECT_NEAR(frame.incomingOpacity, 0.5, 1e-9);
+        roll->progress()->finish();
+        EXPECT_EQ(roll->frame(20), RollFrame{});
+    }
+}
+
+TEST(PageMotionRenderTest, FramesOfThePassageMoveAndTheTasbihCountInLightAndDarkEnglishAndArabic)
+{
+    // Strips of frames for a person to look at: a passage moving forward (the old one sliding
+    // away blurred, the new one coming in), and a bead rolling the count.
+    const auto strip = [](const std::vector<QImage>& frames) {
+        QImage image(frames.front().width(), frames.front().height() * static_cast<int>(frames.size()),
+            QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        for (std::size_t index = 0; index < frames.size(); ++index) {
+            painter.drawImage(0, frames.front().height() * static_cast<int>(index), frames[index]);
+        }
+        return image;
+    };
+    const double shares[] = {0, 0.15, 0.35, 0.6, 1};
+    for (const char* code : {"en", "ar"}) {
+        LocalizationScope scope(storedLanguage(code));
+        Localization::install();
+        DevotionalModel setup(shippedLibrary(code));
+        ASSERT_TRUE(setup.load());
+        for (const auto& [appearance, appearanceName] : todayFixtures::appearances) {
+            const std::string suffix = std::string("-") + appearanceName + "-" + code;
+            {
+                FeelingsView page(setup.model(), false);
+                page.setPalette(todayFixtures::paletteFor(appearance));
+                page.resize(1000, 700);
+                page.show();
+                page.select("sad");
+                QTest::qWait(400);
+                page.go(1);
+                QWidget* passage = page.shownPassage();
+                QAbstractAnimation* move = CrossFade::running(passage);
+                ASSERT_NE(move, nullptr);
+                std::vector<QImage> frames;
+                for (const double share : shares) {
+                    move->setCurrentTime(static_cast<int>(move->totalDuration() * share));
+                    frames.push_back(page.grab(QRect(0, 250, 1000, 330)).toImage());
+                }
+                notchFixtures::saveRender(strip(frames), "motion/passage" + suffix);
+            }
+            {
+                setup.model().startTasbih("afterSalah", true);
+                TasbihSectionView page(setup.model(), false);
+                page.setPalette(todayFixtures::paletteFor(appearance));
+                page.resize(700, 420);
+                page.show();
+                QTest::qWait(50);
+                setup.model().countTasbih();
+                MovingValue* roll = page.countRoll()->progress();
+                std::vector<QImage> frames;
+                for (const double share : shares) {
+                    roll->animation()->setCurrentTime(static_cast<int>(roll->animation()->duration() * share));
+                    frames.push_back(page.grab(QRect(200, 80, 300, 230)).toImage());
+                }
+                notchFixtures::saveRender(strip(frames), "motion/tasbih-count" + suffix);
+            }
+        }
+    }
+}
