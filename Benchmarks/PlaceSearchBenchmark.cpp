@@ -1,113 +1,80 @@
-// The place search over the whole libgeonames gazetteer: reading and indexing it (done once, on a
-// worker thread, in the application), the suggestions for one typed query, and the first query's
-// answer counted from the start of the reading.
+// The place search over the staged place index (every GeoNames place of 1,000 people or more, with
+// libgeonames' names): opening the mapped file, the suggestions for one typed query, the first
+// query's answer from the field's opening with the file in the page cache and with it evicted, and
+// the memory the mapping brings in.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <fcntl.h>
 #include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
-#include "Location/GeonamesCitySource.h"
-#include "Location/PlaceIndex.h"
+#include "Location/PlaceIndexSource.h"
 
 using namespace kestrivalon;
 
 namespace {
 
-// Resident memory of the process, from /proc/self/statm.
-double residentMegabytes()
+// Resident memory of the process in MiB, from /proc/self/status: all of it, and the part that is
+// pages of mapped files.
+struct Resident {
+    double total = 0.0;
+    double files = 0.0;
+};
+
+Resident resident()
 {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    std::ifstream status("/proc/self/status");
+    Resident found;
+    for (std::string line; std::getline(status, line);) {
+        const auto kilobytes = [&line] { return std::stod(line.substr(line.find(':') + 1)) / 1024.0; };
+        if (line.starts_with("VmRSS:")) {
+            found.total = kilobytes();
+        } else if (line.starts_with("RssFile:")) {
+            found.files = kilobytes();
+        }
+    }
+    return found;
+}
+
+MappedPlaceIndexSource source()
+{
+    return MappedPlaceIndexSource(MappedPlaceIndexSource::defaultFile(), "en_US");
+}
+
+// Drops the index file's pages from the page cache, as after a restart of the machine.
+void evictIndexFile()
+{
+    const int descriptor = ::open(MappedPlaceIndexSource::defaultFile().c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fdatasync(descriptor);
+        ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(descriptor);
+    }
 }
 
 const PlaceIndex& index()
 {
-    static const PlaceIndex built = PlaceIndex::build(GeonamesCitySource("en_US").readCities());
-    return built;
+    static const PlaceIndex opened = source().openIndex();
+    return opened;
 }
 
-void readCities(benchmark::State& state)
+void openIndex(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto cities = GeonamesCitySource("en_US").readCities();
-        benchmark::DoNotOptimize(cities.data());
+        const PlaceIndex opened = source().openIndex();
+        benchmark::DoNotOptimize(opened.size());
     }
+    state.counters["places"] = static_cast<double>(index().size());
 }
-BENCHMARK(readCities)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// The library's cities alone, without any catalogue of names.
-void readLibraryOnly(benchmark::State& state)
-{
-    for (auto _ : state) {
-        auto cities = GeonamesCitySource("en_US", "/nonexistent").readCities();
-        benchmark::DoNotOptimize(cities.data());
-    }
-}
-BENCHMARK(readLibraryOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// Folding every spelling, as the index does, and how many of them are distinct or ASCII.
-void foldSpellings(benchmark::State& state)
-{
-    const auto cities = GeonamesCitySource("en_US").readCities();
-    std::vector<std::string> spellings;
-    for (const auto& city : cities) {
-        spellings.insert(spellings.end(), city.spellings.begin(), city.spellings.end());
-    }
-    for (auto _ : state) {
-        for (const auto& spelling : spellings) {
-            benchmark::DoNotOptimize(PlaceIndex::fold(spelling));
-        }
-    }
-    std::vector<std::string> distinct = spellings;
-    std::ranges::sort(distinct);
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    state.counters["spellings"] = static_cast<double>(spellings.size());
-    state.counters["distinct"] = static_cast<double>(distinct.size());
-    state.counters["ascii"] = static_cast<double>(std::ranges::count_if(distinct, [](const std::string& text) {
-        return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    }));
-}
-BENCHMARK(foldSpellings)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void buildIndex(benchmark::State& state)
-{
-    const auto cities = GeonamesCitySource("en_US").readCities();
-    std::size_t spellings = 0;
-    for (const auto& city : cities) {
-        spellings += city.spellings.size();
-    }
-    std::size_t bytes = 0;
-    double residentGrowth = 0.0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto copy = cities;
-        const double before = residentMegabytes();
-        state.ResumeTiming();
-        const auto built = PlaceIndex::build(std::move(copy));
-        state.PauseTiming();
-        residentGrowth = residentMegabytes() - before;
-        bytes = built.memoryBytes();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(built.size());
-    }
-    state.counters["cities"] = static_cast<double>(cities.size());
-    state.counters["spellings"] = static_cast<double>(spellings);
-    state.counters["indexMiB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
-    state.counters["rssGrowthMiB"] = residentGrowth;
-}
-BENCHMARK(buildIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(openIndex)->Unit(benchmark::kMillisecond);
 
 // One keystroke's search: from the first letter (the widest range of names) to whole names,
-// accents, other scripts and a qualifier.
+// accents, other scripts and a qualifier. Goal: at most 1 ms each.
 const std::vector<std::string> queries{"m", "ma", "mak", "makkah", "s", "sao p", "zürich", "istanbul", "مكة",
-    "new york", "paris, fr", "xyzzy"};
+    "new york", "paris, fr", "woodbridge, eng", "xyzzy"};
 
 void typedQuery(benchmark::State& state)
 {
@@ -121,27 +88,64 @@ void typedQuery(benchmark::State& state)
 BENCHMARK(typedQuery)->DenseRange(0, static_cast<int>(queries.size()) - 1)->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The first query's whole road: a place search starts reading the gazetteer when it is made (the
-// window opening), so its first suggestions wait for the reading, the index and one search. Goal:
-// at most 300 ms after the window opens on a warm cache; each later query at most 2 ms (above).
+// The first query's whole road: a place search opens the index when the field is made, so its
+// first suggestions wait for the opening and one search (the first letter, the widest). Goal: at
+// most 50 ms with the file in the page cache, 300 ms with it evicted (range 1).
 void firstAnswer(benchmark::State& state)
 {
+    const bool cold = state.range(0) == 1;
     for (auto _ : state) {
-        const PlaceIndex built = PlaceIndex::build(GeonamesCitySource("en_US").readCities());
-        benchmark::DoNotOptimize(built.search("mak", 4));
+        if (cold) {
+            state.PauseTiming();
+            evictIndexFile();
+            state.ResumeTiming();
+        }
+        const PlaceIndex opened = source().openIndex();
+        benchmark::DoNotOptimize(opened.search("m", 4));
+        benchmark::DoNotOptimize(opened.search("ma", 4));
     }
-    state.counters["goalMs"] = 300;
+    state.SetLabel(cold ? "evicted" : "in the page cache");
+    state.counters["goalMs"] = cold ? 300 : 50;
 }
-BENCHMARK(firstAnswer)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(firstAnswer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void nearestCity(benchmark::State& state)
+// The memory a session of typing brings in: the pages the queries touched, shared with the page
+// cache, and the program's own memory besides.
+void typingSession(benchmark::State& state)
+{
+    Resident before;
+    Resident after;
+    for (auto _ : state) {
+        state.PauseTiming();
+        before = resident();
+        state.ResumeTiming();
+        const PlaceIndex opened = source().openIndex();
+        for (const auto& query : queries) {
+            for (std::size_t length = 1; length <= query.size(); ++length) {
+                // Only whole characters, as they are typed.
+                if (length < query.size() && (static_cast<unsigned char>(query[length]) & 0xc0) == 0x80) {
+                    continue;
+                }
+                benchmark::DoNotOptimize(opened.search(query.substr(0, length), 4));
+            }
+        }
+        state.PauseTiming();
+        after = resident();
+        state.ResumeTiming();
+    }
+    state.counters["rssGrowthMiB"] = after.total - before.total;
+    state.counters["fileRssGrowthMiB"] = after.files - before.files;
+}
+BENCHMARK(typingSession)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void nearestPlace(benchmark::State& state)
 {
     const auto& searched = index();
     for (auto _ : state) {
         benchmark::DoNotOptimize(searched.nearest(50.7374, 7.0982, 150.0));
     }
 }
-BENCHMARK(nearestCity)->Unit(benchmark::kMicrosecond);
+BENCHMARK(nearestPlace)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -16,6 +16,8 @@ packages=(
     qt6-l10n-tools qt6-translations-l10n qt6-qpa-plugins
     libpulse-dev libxcb1-dev libxcb-screensaver0-dev libxcb-xtest0-dev libxcb-shape0-dev
     libxcb-ewmh-dev libxcb-keysyms1-dev libxcb-randr0-dev libecal2.0-dev libsodium-dev
+    # the place index, written at build time: libgeonames' English and translated place names
+    # (the program itself no longer loads the library)
     libgeonames-dev
     # fonts and symbol images drawn by the windows
     fonts-noto-core fonts-noto-ui-core bootstrap-icons

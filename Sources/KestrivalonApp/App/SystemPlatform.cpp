@@ -10,8 +10,8 @@
 #include "Localization/Localization.h"
 #include "Location/Gazetteer.h"
 #include "Location/GeocluePositionSource.h"
-#include "Location/GeonamesCitySource.h"
 #include "Location/LocationService.h"
+#include "Location/PlaceIndexSource.h"
 #include "Observers/SystemEventSources.h"
 #include "System/BacklightBrightnessMonitor.h"
 #include "System/EdsCalendarCheck.h"
@@ -52,7 +52,8 @@ struct SystemPlatform::Layers {
         , volumeMonitor(audio)
         , soundPlayer(audio)
         , callDetector(audio)
-        , gazetteer(std::make_shared<GeonamesCitySource>(Localization::currentLanguage()))
+        , gazetteer(std::make_shared<MappedPlaceIndexSource>(
+              MappedPlaceIndexSource::defaultFile(), Localization::currentLanguage()))
     {
     }
 

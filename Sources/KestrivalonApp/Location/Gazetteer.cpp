@@ -23,7 +23,7 @@ struct Gazetteer::Channel {
     Gazetteer* receiver = nullptr;
 };
 
-Gazetteer::Gazetteer(std::shared_ptr<const CitySource> source, QObject* parent)
+Gazetteer::Gazetteer(std::shared_ptr<const PlaceIndexSource> source, QObject* parent)
     : QObject(parent)
     , m_source(std::move(source))
     , m_channel(std::make_shared<Channel>())
@@ -47,7 +47,7 @@ void Gazetteer::load()
         std::shared_ptr<const PlaceIndex> index;
         QString errorText;
         try {
-            index = std::make_shared<const PlaceIndex>(PlaceIndex::build(source->readCities()));
+            index = std::make_shared<const PlaceIndex>(source->openIndex());
         } catch (const std::exception& error) {
             errorText = QString::fromUtf8(error.what());
         }
@@ -78,7 +78,7 @@ void Gazetteer::finishLoading(std::shared_ptr<const PlaceIndex> index, QString e
         }
     } else {
         m_state = State::failed;
-        m_errorText = errorText.isEmpty() ? QStringLiteral("no cities") : std::move(errorText);
+        m_errorText = errorText.isEmpty() ? QStringLiteral("no index") : std::move(errorText);
         qCWarning(gazetteerLog, "Kestrivalon: could not read the list of places (%s).", qUtf8Printable(m_errorText));
     }
     // A handler may ask for the index again; it then runs at once, so the list is taken first.

@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "Location/FoundPlace.h"
-#include "Location/GazetteerCity.h"
+#include "Location/GazetteerPlace.h"
 #include "Location/LocationServiceError.h"
 
 namespace kestrivalon {

@@ -12,8 +12,8 @@ PlaceCompleter::PlaceCompleter(Gazetteer& gazetteer, QObject* parent)
     : QObject(parent)
     , m_gazetteer(gazetteer)
 {
-    // Reading the place list takes seconds; begun as soon as a search field exists, it is
-    // usually done by the time the first letter is typed.
+    // Opening the index is quick but not free (a file mapped, the zones checked); begun as soon
+    // as a search field exists, it is done by the time the first letter is typed.
     m_gazetteer.load();
 }
 

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 
-#include "Location/GazetteerCity.h"
+#include "Location/GazetteerPlace.h"
 #include "Location/LocationServiceError.h"
 
 namespace kestrivalon {

@@ -22,7 +22,7 @@
 #include "Location/LocationService.h"
 #include "TestSupport/FakePositionSource.h"
 #include "TestSupport/FakeUpdater.h"
-#include "TestSupport/FixtureCitySource.h"
+#include "TestSupport/FixturePlaceIndexSource.h"
 #include "TestSupport/ModelHarness.h"
 #include "TestSupport/QtPrinters.h"
 #include "PrayerFixtures.h"
@@ -109,7 +109,7 @@ public:
 
     ModelHarness model;
     FakeUpdater updater;
-    Gazetteer gazetteer{std::make_shared<FailingCitySource>()};
+    Gazetteer gazetteer{std::make_shared<FailingPlaceIndexSource>()};
     std::vector<std::string> steps;
     bool updaterTouched = false;
     std::function<void()> atLocationService;

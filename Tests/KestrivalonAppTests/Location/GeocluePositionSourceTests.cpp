@@ -11,7 +11,7 @@
 #include "Location/GeocluePositionSource.h"
 #include "Location/Gazetteer.h"
 #include "Location/LocationService.h"
-#include "TestSupport/FixtureCitySource.h"
+#include "TestSupport/FixturePlaceIndexSource.h"
 #include "TestSupport/LocationPrinters.h"
 
 using namespace kestrivalon;
@@ -130,7 +130,7 @@ TEST(GeocluePositionSourceTest, ARefusedPositionRequestIsADenialAnsweredOnce)
     FakeGeoclueManager city(4);
     ASSERT_TRUE(bus.serve(city));
 
-    Gazetteer gazetteer(std::make_shared<FixtureCitySource>());
+    Gazetteer gazetteer(std::make_shared<FixturePlaceIndexSource>());
     auto* source = new GeocluePositionSource;
     LocationService service(source, gazetteer);
     std::vector<LocationResult> answers;

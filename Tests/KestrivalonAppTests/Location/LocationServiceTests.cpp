@@ -11,7 +11,7 @@
 #include "Location/Gazetteer.h"
 #include "Location/LocationService.h"
 #include "TestSupport/FakePositionSource.h"
-#include "TestSupport/FixtureCitySource.h"
+#include "TestSupport/FixturePlaceIndexSource.h"
 #include "TestSupport/LocationPrinters.h"
 #include "TestSupport/QtPrinters.h"
 
@@ -24,7 +24,7 @@ namespace {
 // A service over a fake position source and the fixture gazetteer, with the answers it gave.
 struct Harness {
     explicit Harness(Authorization authorization = Authorization::authorized,
-        std::shared_ptr<const CitySource> cities = std::make_shared<FixtureCitySource>(),
+        std::shared_ptr<const PlaceIndexSource> cities = std::make_shared<FixturePlaceIndexSource>(),
         std::chrono::milliseconds timeout = LocationService::requestTimeout)
         : gazetteer(std::move(cities))
         , source(new FakePositionSource(authorization))
@@ -127,7 +127,7 @@ TEST(LocationServiceTest, ErrorsOfTheSourceEndTheRequest)
 TEST(LocationServiceTest, AnUnansweredPromptTimesOutAndALateAnswerIsIgnored)
 {
     EXPECT_EQ(LocationService::requestTimeout, 20s);
-    Harness harness(Authorization::notDetermined, std::make_shared<FixtureCitySource>(), 200ms);
+    Harness harness(Authorization::notDetermined, std::make_shared<FixturePlaceIndexSource>(), 200ms);
     harness.request();
     ASSERT_TRUE(harness.waitForAnswer());
     EXPECT_EQ(harness.answers, (std::vector<LocationResult>{timedOut}));
@@ -147,7 +147,7 @@ TEST(LocationServiceTest, AnUnansweredPromptTimesOutAndALateAnswerIsIgnored)
 
 TEST(LocationServiceTest, TheLimitCountsFromTheRequestNotFromThePromptsAnswer)
 {
-    Harness harness(Authorization::notDetermined, std::make_shared<FixtureCitySource>(), 1000ms);
+    Harness harness(Authorization::notDetermined, std::make_shared<FixturePlaceIndexSource>(), 1000ms);
     QElapsedTimer clock;
     clock.start();
     harness.request();
@@ -161,7 +161,7 @@ TEST(LocationServiceTest, TheLimitCountsFromTheRequestNotFromThePromptsAnswer)
 
 TEST(LocationServiceTest, RequestsWhileWaitingOrNamingAreBusyAndTheFirstEndsNormally)
 {
-    auto cities = std::make_shared<GatedCitySource>();
+    auto cities = std::make_shared<GatedPlaceIndexSource>();
     Harness harness(Authorization::authorized, cities, 300ms);
     std::vector<LocationResult> second;
     const auto askAgain = [&] {
@@ -196,7 +196,7 @@ TEST(LocationServiceTest, APositionThatCannotBeNamedKeepsItsCoordinatesAsTheName
 {
     const auto systemZone = TimeZone::current().identifier();
     {
-        Harness harness(Authorization::authorized, std::make_shared<FailingCitySource>());
+        Harness harness(Authorization::authorized, std::make_shared<FailingPlaceIndexSource>());
         harness.request();
         harness.source->deliver(50.93999, -6.96);
         ASSERT_TRUE(harness.waitForAnswer());
@@ -248,7 +248,7 @@ TEST(LocationServiceTest, TypedTextIsFoundInTheGazetteer)
     EXPECT_EQ(answers[2], notFound);
     EXPECT_EQ(notFound.error().description(), "No place found. Check the spelling or enter the coordinates manually.");
 
-    Harness broken(Authorization::authorized, std::make_shared<FailingCitySource>());
+    Harness broken(Authorization::authorized, std::make_shared<FailingPlaceIndexSource>());
     broken.service.searchCity(QStringLiteral("köln"), &broken.receiver,
         [&](const LocationResult& result) { answers.push_back(result); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 4; }, 10000));

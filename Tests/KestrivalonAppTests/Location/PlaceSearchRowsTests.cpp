@@ -14,7 +14,7 @@
 #include "Location/PlaceSearchRows.h"
 #include "Location/SuggestionRow.h"
 #include "TestSupport/FakePositionSource.h"
-#include "TestSupport/FixtureCitySource.h"
+#include "TestSupport/FixturePlaceIndexSource.h"
 #include "TestSupport/LocationPrinters.h"
 #include "TestSupport/QtPrinters.h"
 #include "Views/SystemSearchField.h"
@@ -24,7 +24,7 @@ using namespace kestrivalon;
 namespace {
 
 struct Harness {
-    explicit Harness(std::shared_ptr<const CitySource> cities = std::make_shared<FixtureCitySource>())
+    explicit Harness(std::shared_ptr<const PlaceIndexSource> cities = std::make_shared<FixturePlaceIndexSource>())
         : gazetteer(std::move(cities))
         , service(new FakePositionSource, gazetteer)
         , rows(new PlaceSearchRows(service))
@@ -133,7 +133,7 @@ TEST(PlaceSearchRowsTest, NoMatchShowsTheStatusLineAndReturnReportsNotFound)
 
 TEST(PlaceSearchRowsTest, AnUnreadablePlaceListShowsThatSearchIsUnavailable)
 {
-    Harness harness(std::make_shared<FailingCitySource>());
+    Harness harness(std::make_shared<FailingPlaceIndexSource>());
     harness.loadGazetteer();
     harness.type(QStringLiteral("mak"));
     EXPECT_EQ(harness.rows->statusText(), "Can't search right now. The list of places could not be read.");
@@ -162,7 +162,7 @@ TEST(PlaceSearchRowsTest, BlanksAtTheEndsKeepTheAnswerAndBusyRowsIgnoreInput)
 
 TEST(PlaceSearchRowsTest, AnswersArrivingAfterTheRowsAreClosedTouchNothing)
 {
-    auto cities = std::make_shared<GatedCitySource>();
+    auto cities = std::make_shared<GatedPlaceIndexSource>();
     Harness harness(cities);
     harness.type(QStringLiteral("xyzzy"));
     // No suggestions yet, so Return searches the text; both wait for the gazetteer.
@@ -181,7 +181,7 @@ TEST(PlaceSearchRowsTest, AnswersArrivingAfterTheRowsAreClosedTouchNothing)
 
 TEST(GazetteerTest, ADestroyedGazetteerNeverReceivesItsIndex)
 {
-    auto cities = std::make_shared<GatedCitySource>();
+    auto cities = std::make_shared<GatedPlaceIndexSource>();
     auto gazetteer = std::make_unique<Gazetteer>(cities);
     bool called = false;
     QObject context;

@@ -26,7 +26,7 @@
 #include "SettingsWindow/ToneLabel.h"
 #include "TestSupport/FakePositionSource.h"
 #include "TestSupport/FakeUpdater.h"
-#include "TestSupport/FixtureCitySource.h"
+#include "TestSupport/FixturePlaceIndexSource.h"
 #include "TestSupport/ModelHarness.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/SettingsHarness.h"
@@ -120,7 +120,7 @@ public:
 
     ModelHarness model;
     FakeUpdater updater;
-    Gazetteer gazetteer{std::make_shared<FixtureCitySource>()};
+    Gazetteer gazetteer{std::make_shared<FixturePlaceIndexSource>()};
     std::unique_ptr<AppDelegate> delegate;
     OnboardingWindows* windows = nullptr;
     int finishes = 0;

@@ -16,7 +16,7 @@
 #include "TestSupport/FakeLaunchAtLogin.h"
 #include "TestSupport/FakePositionSource.h"
 #include "TestSupport/FakeUpdater.h"
-#include "TestSupport/FixtureCitySource.h"
+#include "TestSupport/FixturePlaceIndexSource.h"
 #include "TestSupport/ModelHarness.h"
 
 namespace kestrivalon {
@@ -93,7 +93,7 @@ public:
     AppSettings settings() const { return model.model->settings(); }
 
     ModelHarness model;
-    Gazetteer gazetteer{std::make_shared<FixtureCitySource>()};
+    Gazetteer gazetteer{std::make_shared<FixturePlaceIndexSource>()};
     FakePositionSource* positions = new FakePositionSource;
     LocationService locationService{positions, gazetteer};
     FakeLaunchAtLogin launchAtLogin;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace kestrivalon {
 
@@ -20,15 +19,6 @@ struct GazetteerPlace {
     std::uint32_t population = 0;
 
     friend bool operator==(const GazetteerPlace&, const GazetteerPlace&) = default;
-};
-
-// One city as a city source reads it: the place, every spelling it may be searched by (its
-// English name, its display name and its names in other languages) and the names of its
-// state and country that a qualifier after a comma ("Paris, France") may match.
-struct GazetteerCity {
-    GazetteerPlace place;
-    std::vector<std::string> spellings;
-    std::vector<std::string> regions;
 };
 
 } // namespace kestrivalon
