@@ -45,7 +45,8 @@ status=0
     CCACHE_DISABLE=1 taskset -c "$cores" ./.ci/run 2>&1
 ) | while IFS= read -r line; do printf '%(%s)T %s\n' -1 "$line"; done >"$log" || status=$?
 
-first_stamp() { grep -m1 -E "$1" "$log" | cut -d' ' -f1; }
+# A phase that never started (the run stopped before it) has no stamp.
+first_stamp() { grep -m1 -E "$1" "$log" | cut -d' ' -f1 || true; }
 start=$(head -n 1 "$log" | cut -d' ' -f1)
 end=$(tail -n 1 "$log" | cut -d' ' -f1)
 fuzz=$(first_stamp ' Building the fuzz targets| clang\+\+ not installed')
@@ -55,7 +56,11 @@ tests=$(first_stamp 'ctest --output-on-failure')
 minutes() { awk -v s="$1" 'BEGIN { printf "%d min %02d s", s / 60, s % 60 }'; }
 echo
 [ -n "$fuzz" ] && [ -n "$build" ] && echo "fuzz targets:    $(minutes $((build - fuzz)))"
-[ -n "$build" ] && [ -n "$tests" ] && echo "sanitize build:  $(minutes $((tests - build)))"
+if [ -n "$build" ] && [ -n "$tests" ]; then
+    echo "sanitize build:  $(minutes $((tests - build)))"
+elif [ -n "$build" ]; then
+    echo "sanitize build:  $(minutes $((end - build))), stopped before the tests"
+fi
 [ -n "$tests" ] && echo "tests:           $(minutes $((end - tests)))"
 echo "whole .ci/run:   $(minutes $((end - start)))"
 grep -E 'tests passed|tests failed' "$log" | tail -n 1 | cut -d' ' -f2- || true
@@ -63,8 +68,10 @@ grep -E 'tests passed|tests failed' "$log" | tail -n 1 | cut -d' ' -f2- || true
 # The build's own account: all steps' time summed (the work two cores share) and the slowest ones.
 ninja_log="$dir/build-sanitize/.ninja_log"
 if [ -f "$ninja_log" ]; then
-    awk -F'\t' 'NR > 1 { sum += $2 - $1 } END { printf "build steps:     %d, %.0f s of work in all\n", NR - 1, sum / 1000 }' "$ninja_log"
+    # A step with several outputs has a line for each, all with the step's command hash.
+    steps=$(awk -F'\t' 'NR > 1 && !seen[$3]++' "$ninja_log")
+    awk -F'\t' '{ sum += $2 - $1 } END { printf "build steps:     %d, %.0f s of work in all\n", NR, sum / 1000 }' <<<"$steps"
     echo "slowest steps:"
-    awk -F'\t' 'NR > 1 { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' "$ninja_log" | sort -rn | head -n 8
+    awk -F'\t' '{ printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' <<<"$steps" | sort -rn | head -n 8
 fi
 exit "$status"
