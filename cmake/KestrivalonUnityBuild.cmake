@@ -1,7 +1,7 @@
 # Unity builds: each folder's sources compile together, a few files per unit, so that the headers,
 # the inline code they instantiate and its sanitizer instrumentation are compiled once per unit
-# instead of once per file. CI turns it on (its cold build must fit on two cores); a normal build
-# compiles file by file, which keeps incremental builds small and shows a file that forgot an
+# instead of once per file: three to four times less work for the application's sources, which is
+# what a cold CI build on two cores needs. A normal build compiles file by file, which keeps incremental builds small and shows a file that forgot an
 # #include. Units are made per folder (never across folders), so a file only ever shares a unit
 # with its neighbours: a name at file scope (in an anonymous namespace or static) must be unique
 # within its folder, and two files that break that fail to compile ("redefinition of …") rather
