@@ -1,11 +1,13 @@
 # Unity builds: each folder's sources compile together, a few files per unit, so that the headers,
 # the inline code they instantiate and its sanitizer instrumentation are compiled once per unit
 # instead of once per file: three to four times less work for the application's sources, which is
-# what a cold CI build on two cores needs. A normal build compiles file by file, which keeps incremental builds small and shows a file that forgot an
-# #include. Units are made per folder (never across folders), so a file only ever shares a unit
-# with its neighbours: a name at file scope (in an anonymous namespace or static) must be unique
-# within its folder, and two files that break that fail to compile ("redefinition of …") rather
-# than link the wrong helper. -DKESTRIVALON_UNITY_BUILD=ON checks it locally.
+# what a cold CI build on two cores needs. A normal build compiles file by file, which keeps
+# incremental builds small and shows a file that forgot an #include. Units are made per folder
+# (never across folders), so a file only ever shares a unit with its neighbours: a name at file
+# scope (in an anonymous namespace or static) must be unique within its folder. Two definitions
+# of one name fail to compile ("redefinition of …"); two overloads of one name with different
+# parameters would compile and let a call pick the neighbour's, which is why the rule is about
+# the name. -DKESTRIVALON_UNITY_BUILD=ON checks it locally.
 option(KESTRIVALON_UNITY_BUILD "Compile each folder's sources together, a few files per unit" OFF)
 set(KESTRIVALON_UNITY_FILES_PER_UNIT 8 CACHE STRING "Most source files in one unit of a unity build")
 
