@@ -15,6 +15,11 @@ if(KESTRIVALON_SANITIZE)
     target_compile_options(kestrivalon_options INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_link_options(kestrivalon_options INTERFACE -fsanitize=address,undefined)
+    # Line tables (-g1) are all a sanitizer's stack trace reads, and they cut the instrumented
+    # compile and the links by a quarter against -g. The optimisation stays the build type's: g++
+    # 12 at -O1 reports -Wmaybe-uninitialized for std::optional moves that -O2 does not, and
+    # CI's warnings must stay the ones every other build sees.
+    target_compile_options(kestrivalon_options INTERFACE -g1)
 endif()
 
 # Sources are gathered per folder so that a new type only needs its file pair.

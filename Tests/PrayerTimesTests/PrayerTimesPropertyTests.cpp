@@ -9,6 +9,7 @@
 #include <string>
 
 #include "PrayerTimes/PrayerTimes.h"
+#include "TimesAsArray.h"
 
 using namespace prayertimes;
 
@@ -28,11 +29,6 @@ constexpr std::array presets{
     CalculationMethod::tehran,
     CalculationMethod::turkey,
 };
-
-std::array<std::int64_t, 6> asArray(const PrayerTimes& times)
-{
-    return {times.fajr, times.sunrise, times.dhuhr, times.asr, times.maghrib, times.isha};
-}
 
 std::string where(double latitude, double longitude, int dayOfYear, CalculationMethod method)
 {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "PrayerTimes/PrayerTimes.h"
+#include "TimesAsArray.h"
 #include "PrayerTimes/SeasonalTwilight.h"
 
 using namespace prayertimes;
@@ -12,11 +13,6 @@ using namespace prayertimes;
 namespace {
 
 const Coordinates makkah{21.4225, 39.8262};
-
-std::array<std::int64_t, 6> asArray(const PrayerTimes& times)
-{
-    return {times.fajr, times.sunrise, times.dhuhr, times.asr, times.maghrib, times.isha};
-}
 
 PrayerTimes calculated(const Coordinates& place, const DateComponents& date, const CalculationParameters& parameters)
 {

@@ -19,6 +19,10 @@ class SymbolImage {
 public:
     SymbolImage() = delete;
 
+    // A symbol takes a square a little larger than its point size, as a glyph does its line: the
+    // side of the square for a symbol of n points is n * squareScale.
+    static constexpr double squareScale = 1.2;
+
     // Every symbol name of the set, sorted.
     static QStringList names();
     static bool contains(const QString& name);

@@ -179,11 +179,6 @@ constexpr std::array<Text, 3> displayPreferenceNames{{
     QT_TRANSLATE_NOOP3("DisplayPreference", "Follow the active display", "Which display shows the notch"),
 }};
 
-QString toQString(const icu::UnicodeString& text)
-{
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
-
 QStringList makeSystemMonthNames()
 {
     UErrorCode status = U_ZERO_ERROR;

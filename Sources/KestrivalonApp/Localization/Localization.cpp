@@ -115,11 +115,6 @@ QLocale defaultLocale(const std::string& language)
     return QLocale(chosen.language(), system.territory());
 }
 
-QString toQString(const icu::UnicodeString& text)
-{
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
-
 // The first character upper-cased without regard to a locale (it may become several), the rest
 // unchanged.
 icu::UnicodeString capitalised(const icu::UnicodeString& name)
@@ -283,6 +278,11 @@ const std::vector<LanguageOption>& Localization::languageOptions()
 {
     static const std::vector<LanguageOption> options = makeLanguageOptions();
     return options;
+}
+
+QString toQString(const icu::UnicodeString& text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
 } // namespace kestrivalon

@@ -9,6 +9,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <unicode/uversion.h>
+
+U_NAMESPACE_BEGIN
+class UnicodeString;
+U_NAMESPACE_END
 
 namespace kestrivalon {
 
@@ -100,5 +105,8 @@ public:
     // the collation of `currentLanguage()` (stable). Computed once, on first use.
     static const std::vector<LanguageOption>& languageOptions();
 };
+
+// ICU's text as Qt's; both are UTF-16, so nothing is converted.
+QString toQString(const icu::UnicodeString& text);
 
 } // namespace kestrivalon

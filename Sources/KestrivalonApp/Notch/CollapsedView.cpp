@@ -23,8 +23,6 @@ namespace {
 constexpr double earPadding = 6;
 constexpr double pillPadding = 10;
 constexpr double pillSpacing = 5;
-// A symbol takes a square a little larger than its point size, as a glyph does its line.
-constexpr double symbolScale = 1.2;
 
 double value(const CurveAnimation* animation, double idle)
 {
@@ -47,7 +45,7 @@ LeadingLayout layoutLeading(const CollapsedEars& ears, double available)
     case CollapsedEars::Mark::none: break;
     case CollapsedEars::Mark::dot: layout.markWidth = ears.markSize; break;
     case CollapsedEars::Mark::symbol:
-    case CollapsedEars::Mark::check: layout.markWidth = ears.markSize * symbolScale; break;
+    case CollapsedEars::Mark::check: layout.markWidth = ears.markSize * SymbolImage::squareScale; break;
     }
     if (!ears.leadingText.isEmpty()) {
         layout.spacing = layout.markWidth > 0 ? ears.markSpacing : 0;

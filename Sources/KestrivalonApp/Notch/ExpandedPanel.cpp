@@ -19,8 +19,8 @@ namespace kestrivalon {
 
 namespace {
 
-constexpr double sideInset = 18;
-constexpr double topInset = 8;
+constexpr double panelSideInset = 18;
+constexpr double panelTopInset = 8;
 constexpr double tabWidth = 36;
 constexpr double tabHeight = 28;
 constexpr double tabSpacing = 4;
@@ -32,7 +32,6 @@ constexpr double columnPadding = 9;
 constexpr double columnRadius = 14;
 constexpr double dotSide = 6;
 constexpr double markLineHeight = 16;
-constexpr double symbolScale = 1.2;
 
 } // namespace
 
@@ -133,10 +132,10 @@ void ExpandedPanel::layoutChildren()
 {
     // Three tabs from the leading edge, two at the trailing edge.
     for (std::size_t i = 0; i < m_tabs.size(); ++i) {
-        const double x = i < 3 ? sideInset + static_cast<double>(i) * (tabWidth + tabSpacing)
-                               : width() - sideInset - static_cast<double>(m_tabs.size() - i) * tabWidth
+        const double x = i < 3 ? panelSideInset + static_cast<double>(i) * (tabWidth + tabSpacing)
+                               : width() - panelSideInset - static_cast<double>(m_tabs.size() - i) * tabWidth
                 - static_cast<double>(m_tabs.size() - 1 - i) * tabSpacing;
-        m_tabs[i]->setGeometry(placed(QRectF(x, topInset, tabWidth, tabHeight)).toRect());
+        m_tabs[i]->setGeometry(placed(QRectF(x, panelTopInset, tabWidth, tabHeight)).toRect());
     }
 }
 
@@ -147,14 +146,14 @@ void ExpandedPanel::paintEvent(QPaintEvent*)
     painter.setLayoutDirection(layoutDirection());
     const AppModel& model = this->model();
     const bool discreet = model.settings().discreetNames;
-    const double inner = std::max(0.0, width() - 2 * sideInset);
+    const double inner = std::max(0.0, width() - 2 * panelSideInset);
 
     // The note between the left tabs and the right ones, ending 4 points before them.
     if (const std::optional<Note> note = currentNote()) {
-        const double left = sideInset + 3 * tabWidth + 2 * tabSpacing + tabSpacing + noteMinimumGap;
-        const double right = width() - sideInset - 2 * tabWidth - 2 * tabSpacing - notePadding;
+        const double left = panelSideInset + 3 * tabWidth + 2 * tabSpacing + tabSpacing + noteMinimumGap;
+        const double right = width() - panelSideInset - 2 * tabWidth - 2 * tabSpacing - notePadding;
         const bool warning = note->kind == Note::Kind::calendarWarning;
-        const double symbolSide = warning ? 13 * symbolScale : 0;
+        const double symbolSide = warning ? 13 * SymbolImage::squareScale : 0;
         const double symbolGap = warning ? 4 : 0;
         const double room = std::max(0.0, right - left - symbolSide - symbolGap);
         const TextLine text = TextLine::fitted(note->text, UiFont::font(13, QFont::Medium), room, 0.8);
@@ -166,19 +165,19 @@ void ExpandedPanel::paintEvent(QPaintEvent*)
         const double start = right - noteWidth;
         if (warning) {
             SymbolImage::paint(painter, QStringLiteral("calendar.badge.exclamationmark"), color,
-                placed(QRectF(start, topInset + (tabHeight - symbolSide) / 2, symbolSide, symbolSide)));
+                placed(QRectF(start, panelTopInset + (tabHeight - symbolSide) / 2, symbolSide, symbolSide)));
         }
         painter.setPen(QColor(color));
         text.draw(
-            painter, placed(QRectF(start + symbolSide + symbolGap, topInset, text.width(), tabHeight)), Qt::AlignLeft);
+            painter, placed(QRectF(start + symbolSide + symbolGap, panelTopInset, text.width(), tabHeight)), Qt::AlignLeft);
     }
 
-    const double top = topInset + tabHeight + toolbarGap;
+    const double top = panelTopInset + tabHeight + toolbarGap;
     const std::optional<PrayerStatus>& status = model.status();
     if (!status || model.prayerDay().empty()) {
         painter.setPen(QColor(Theme::secondaryText));
         painter.setFont(UiFont::font(13));
-        painter.drawText(QRectF(sideInset, top, inner, height() - top),
+        painter.drawText(QRectF(panelSideInset, top, inner, height() - top),
             Qt::TextWordWrap | Qt::AlignTop | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft),
             QCoreApplication::translate("ExpandedPanel",
                 "Prayer times can't be calculated for this place today. Try another high-latitude rule in Settings."));
@@ -198,7 +197,7 @@ void ExpandedPanel::paintEvent(QPaintEvent*)
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const Column& column = columns[i];
         const QRectF box = placed(
-            QRectF(sideInset + static_cast<double>(i) * (columnWidth + columnSpacing), top, columnWidth, columnHeight));
+            QRectF(panelSideInset + static_cast<double>(i) * (columnWidth + columnSpacing), top, columnWidth, columnHeight));
         if (column.isCurrent) {
             QPainterPath path;
             path.addRoundedRect(box, columnRadius, columnRadius);
@@ -229,7 +228,7 @@ void ExpandedPanel::paintEvent(QPaintEvent*)
 
         const QRectF markLine(box.left(), timeTop + timeHeight + 2, box.width(), markLineHeight);
         if (column.isMarked) {
-            const double side = 12 * symbolScale;
+            const double side = 12 * SymbolImage::squareScale;
             SymbolImage::paint(painter, QStringLiteral("checkmark"), Theme::accent,
                 QRectF(markLine.center() - QPointF(side / 2, side / 2), QSizeF(side, side)));
         } else if (column.timeLeft) {

@@ -13,15 +13,13 @@ namespace kestrivalon {
 
 namespace {
 
-constexpr double sideInset = 20;
-constexpr double topInset = 10;
+constexpr double fridaySideInset = 20;
+constexpr double fridayTopInset = 10;
 constexpr double markSide = 13;
 constexpr double markSpacing = 8;
 constexpr double symbolFrame = 18;
-constexpr double rowSpacing = 10;
+constexpr double fridayRowSpacing = 10;
 constexpr double sourceGap = 12;
-// A symbol takes a square a little larger than its point size.
-constexpr double symbolScale = 1.2;
 
 } // namespace
 
@@ -64,16 +62,16 @@ void FridayView::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setLayoutDirection(layoutDirection());
     const FridayNote note = this->note();
-    const double inner = std::max(0.0, width() - 2 * sideInset);
+    const double inner = std::max(0.0, width() - 2 * fridaySideInset);
 
     // Header: the star on the title's baseline, then the title over the live line.
     const double textWidth = std::max(0.0, inner - markSide - markSpacing);
     const TextLine heading = TextLine::fitted(note.title(), UiFont::font(15, QFont::DemiBold), textWidth, 0.8);
     const TextLine live = TextLine::fitted(liveLine(), UiFont::font(12), textWidth, 0.8, true);
-    const double titleBaseline = topInset + heading.ascent();
-    const QRectF mark = placed(QRectF(sideInset, titleBaseline + 1 - markSide, markSide, markSide));
+    const double titleBaseline = fridayTopInset + heading.ascent();
+    const QRectF mark = placed(QRectF(fridaySideInset, titleBaseline + 1 - markSide, markSide, markSide));
     painter.fillPath(RubAlHizb::path(mark), QColor(Theme::accent));
-    const double textLeft = sideInset + markSide + markSpacing;
+    const double textLeft = fridaySideInset + markSide + markSpacing;
     painter.setPen(QColor(Theme::primaryText));
     heading.draw(painter, QPointF(placed(QRectF(textLeft, 0, heading.width(), 0)).left(), titleBaseline));
     painter.setPen(QColor(Theme::secondaryText));
@@ -81,16 +79,16 @@ void FridayView::paintEvent(QPaintEvent*)
     live.draw(painter, QPointF(placed(QRectF(textLeft, 0, live.width(), 0)).left(), liveBaseline));
 
     // One row per sunnah: symbol, title, and the source at the trailing end, never shortened.
-    double top = topInset + headerHeight;
+    double top = fridayTopInset + headerHeight;
     for (const FridaySunnah sunnah : note.sunnahs()) {
-        const QRectF row(sideInset, top, inner, rowHeight);
-        const double symbolSide = 11 * symbolScale;
+        const QRectF row(fridaySideInset, top, inner, rowHeight);
+        const double symbolSide = 11 * SymbolImage::squareScale;
         const QRectF symbol(
             row.left() + (symbolFrame - symbolSide) / 2, row.center().y() - symbolSide / 2, symbolSide, symbolSide);
         SymbolImage::paint(painter, symbolName(sunnah), Theme::accent, placed(symbol));
 
         const TextLine sourceLine(source(sunnah), UiFont::font(11));
-        const double titleLeft = row.left() + symbolFrame + rowSpacing;
+        const double titleLeft = row.left() + symbolFrame + fridayRowSpacing;
         const double titleRoom = std::max(0.0, row.right() - sourceLine.width() - sourceGap - titleLeft);
         const TextLine titleLine = TextLine::fitted(title(sunnah), UiFont::font(13), titleRoom, 0.8);
         painter.setPen(QColor(Theme::primaryText));

@@ -13,8 +13,6 @@ namespace kestrivalon {
 
 namespace {
 
-// A symbol takes a square a little larger than its point size, as a glyph does its line.
-constexpr double symbolScale = 1.2;
 
 Rgba mixed(Rgba from, Rgba to, double amount)
 {
@@ -83,7 +81,7 @@ void NotchIconButton::paintEvent(QPaintEvent*)
         path.addRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
         painter.fillPath(path, QColor(capsule));
     }
-    const double side = (m_look == Look::glyph ? 12 : 14) * symbolScale;
+    const double side = (m_look == Look::glyph ? 12 : 14) * SymbolImage::squareScale;
     SymbolImage::paint(painter, m_symbol, symbolColor(m_look, m_selected, hover),
         QRectF(bounds.center() - QPointF(side / 2, side / 2), QSizeF(side, side)));
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QColor>
+#include <QPainter>
+
 namespace kestrivalon {
 
 namespace {
@@ -95,6 +98,17 @@ QPainterPath NotchShape::path(const QRectF& rect) const
     arcThroughCorner(path, {x1, y1}, {x1, y1 - t}, t);
     path.closeSubpath();
     return path;
+}
+
+void NotchShape::fillCapsule(QPainter& painter, const QRectF& rect, const QColor& color)
+{
+    if (rect.width() <= 0 || rect.height() <= 0) {
+        return;
+    }
+    QPainterPath path;
+    const double radius = std::min(rect.width(), rect.height()) / 2;
+    path.addRoundedRect(rect, radius, radius);
+    painter.fillPath(path, color);
 }
 
 } // namespace kestrivalon

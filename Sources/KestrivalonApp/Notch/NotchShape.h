@@ -3,6 +3,9 @@
 #include <QPainterPath>
 #include <QRectF>
 
+class QColor;
+class QPainter;
+
 namespace kestrivalon {
 
 // The notch's outline: a top strip level with the camera housing that meets the screen's top
@@ -17,6 +20,9 @@ struct NotchShape {
     QPainterPath path(const QRectF& rect) const;
     // The rectangle with square top corners and rounded bottom corners.
     static QPainterPath plainPath(const QRectF& rect, double radius);
+    // Fills the rectangle as a capsule (ends rounded by half its shorter side); an empty
+    // rectangle paints nothing.
+    static void fillCapsule(QPainter& painter, const QRectF& rect, const QColor& color);
 
     friend bool operator==(const NotchShape&, const NotchShape&) = default;
 };

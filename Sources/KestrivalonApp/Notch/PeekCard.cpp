@@ -17,33 +17,22 @@
 #include "Localization/DisplayTexts.h"
 #include "Model/AppModel.h"
 #include "Notch/NotchButton.h"
+#include "Notch/NotchShape.h"
 #include "Notch/NotchTheme.h"
 
 namespace kestrivalon {
 
 namespace {
 
-constexpr double sideInset = 20;
-constexpr double topInset = 10;
-constexpr double rowSpacing = 14;
+constexpr double peekSideInset = 20;
+constexpr double peekTopInset = 10;
+constexpr double peekRowSpacing = 14;
 constexpr double barHeight = 16;
 constexpr double trackHeight = 4;
 constexpr double knobSide = 10;
 constexpr double knobRing = 3;
 constexpr double labelSpacing = 8;
 constexpr double badgeSpacing = 6;
-constexpr double symbolScale = 1.2;
-
-void fillCapsule(QPainter& painter, const QRectF& rect, const QColor& color)
-{
-    if (rect.width() <= 0 || rect.height() <= 0) {
-        return;
-    }
-    QPainterPath path;
-    const double radius = std::min(rect.width(), rect.height()) / 2;
-    path.addRoundedRect(rect, radius, radius);
-    painter.fillPath(path, color);
-}
 
 } // namespace
 
@@ -286,7 +275,7 @@ namespace {
 double countdownBaseline()
 {
     const TextLine title(QStringLiteral("A"), UiFont::font(15, QFont::DemiBold));
-    return topInset + title.height()
+    return peekTopInset + title.height()
         + QFontMetricsF(UiFont::font(BigCountdown::numericSize, QFont::DemiBold)).capHeight();
 }
 
@@ -299,7 +288,7 @@ void PeekCard::layoutChildren()
     // The button's label sits on the countdown's baseline.
     const double top = countdownBaseline() - NotchButton::verticalPadding - label.ascent();
     m_prayed->setGeometry(
-        placed(QRectF(width() - sideInset - size.width(), top, size.width(), size.height())).toRect());
+        placed(QRectF(width() - peekSideInset - size.width(), top, size.width(), size.height())).toRect());
 }
 
 void PeekCard::paintEvent(QPaintEvent*)
@@ -307,12 +296,12 @@ void PeekCard::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setLayoutDirection(layoutDirection());
-    const double inner = std::max(0.0, width() - 2 * sideInset);
+    const double inner = std::max(0.0, width() - 2 * peekSideInset);
     const std::optional<Span> span = this->span();
     if (!span) {
         painter.setPen(QColor(Theme::secondaryText));
         painter.setFont(UiFont::font(13));
-        painter.drawText(QRectF(sideInset, topInset, inner, height() - topInset),
+        painter.drawText(QRectF(peekSideInset, peekTopInset, inner, height() - peekTopInset),
             Qt::TextWordWrap | Qt::AlignTop | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft),
             QCoreApplication::translate("PeekCard",
                 "Prayer times can't be calculated for this place today. Try another high-latitude rule in Settings."));
@@ -343,13 +332,13 @@ void PeekCard::paintEvent(QPaintEvent*)
         ? name(span->prayer)
         : QCoreApplication::translate("PeekCard", "Next: %1").arg(name(span->prayer));
     const bool warns = model.calendarOverlap().has_value();
-    const double badgeSide = 13 * symbolScale;
+    const double badgeSide = 13 * SymbolImage::squareScale;
     const TextLine& title = m_title.fitted(titleText, UiFont::font(15, QFont::DemiBold),
         std::max(0.0, titleRoom - (warns ? badgeSide + badgeSpacing : 0)), 1);
     painter.setPen(QColor(Theme::primaryText));
-    title.draw(painter, placed(QRectF(sideInset, topInset, title.width(), title.height())), Qt::AlignLeft);
+    title.draw(painter, placed(QRectF(peekSideInset, peekTopInset, title.width(), title.height())), Qt::AlignLeft);
     if (warns) {
-        const QRectF badge(sideInset + title.width() + badgeSpacing, topInset + (title.height() - badgeSide) / 2,
+        const QRectF badge(peekSideInset + title.width() + badgeSpacing, peekTopInset + (title.height() - badgeSide) / 2,
             badgeSide, badgeSide);
         SymbolImage::paint(painter, QStringLiteral("calendar.badge.exclamationmark"),
             Ink::attention.color(Theme::appearance), placed(badge));
@@ -411,11 +400,11 @@ void PeekCard::paintCountdown(QPainter& painter, const QString& countdown, doubl
 {
     const LaidCountdown& laid = laidOut(countdown, titleRoom);
     // The runs read in the layout's direction: in a right-to-left card they run from the right.
-    const QRectF countdownBox = placed(QRectF(sideInset, 0, laid.width, 0));
+    const QRectF countdownBox = placed(QRectF(peekSideInset, 0, laid.width, 0));
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     double x = rightToLeft ? countdownBox.right() : countdownBox.left();
     painter.save();
-    painter.setClipRect(placed(QRectF(sideInset, 0, titleRoom, height())));
+    painter.setClipRect(placed(QRectF(peekSideInset, 0, titleRoom, height())));
     for (std::size_t i = 0; i < laid.lines.size(); ++i) {
         painter.setPen(QColor(laid.numeric[i] ? Theme::primaryText : Theme::secondaryText));
         const double w = laid.lines[i].width();
@@ -434,7 +423,7 @@ void PeekCard::paintRest(QPainter& painter, const Span& span, double baseline, d
     if (m_slot == Slot::ramadan) {
         const TextLine value = TextLine::fitted(ramadanValue, UiFont::font(17, QFont::DemiBold), slotWidth, 0.75, true);
         const TextLine label = TextLine::fitted(ramadanLabel, UiFont::font(13, QFont::Medium), slotWidth, 0.75);
-        const double right = width() - sideInset;
+        const double right = width() - peekSideInset;
         painter.setPen(QColor(Theme::primaryText));
         value.draw(painter, QPointF(placed(QRectF(right - value.width(), 0, value.width(), 0)).left(), baseline));
         painter.setPen(QColor(Theme::secondaryText));
@@ -445,14 +434,14 @@ void PeekCard::paintRest(QPainter& painter, const Span& span, double baseline, d
 
     // The span bar: track, the run part and the knob on a black ring that cuts the track.
     const double barTop
-        = baseline + m_unit.line(QStringLiteral("m"), UiFont::font(BigCountdown::otherSize)).descent() + rowSpacing;
+        = baseline + m_unit.line(QStringLiteral("m"), UiFont::font(BigCountdown::otherSize)).descent() + peekRowSpacing;
     const double progress = std::clamp(m_bar->value(), 0.0, 1.0);
     const double knobX = (inner - knobSide) * progress;
     const double trackTop = barTop + (barHeight - trackHeight) / 2;
-    fillCapsule(painter, placed(QRectF(sideInset, trackTop, inner, trackHeight)), Theme::stepLine);
-    fillCapsule(
-        painter, placed(QRectF(sideInset, trackTop, knobX + knobSide / 2, trackHeight)), Ink::OnBlack::progress);
-    const QRectF knob = placed(QRectF(sideInset + knobX, barTop + (barHeight - knobSide) / 2, knobSide, knobSide));
+    NotchShape::fillCapsule(painter, placed(QRectF(peekSideInset, trackTop, inner, trackHeight)), Theme::stepLine);
+    NotchShape::fillCapsule(
+        painter, placed(QRectF(peekSideInset, trackTop, knobX + knobSide / 2, trackHeight)), Ink::OnBlack::progress);
+    const QRectF knob = placed(QRectF(peekSideInset + knobX, barTop + (barHeight - knobSide) / 2, knobSide, knobSide));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(Theme::background));
     painter.drawEllipse(knob.adjusted(-knobRing, -knobRing, knobRing, knobRing));
@@ -468,7 +457,7 @@ void PeekCard::paintRest(QPainter& painter, const Span& span, double baseline, d
         const TextLine& timeLine = m_boundTimes.at(atEnd ? 1 : 0).fitted(model.timeText(date),
             UiFont::font(13, QFont::DemiBold), std::max(0.0, room - nameLine.width() - 5), 0.8, true);
         const double labelWidth = nameLine.width() + 5 + timeLine.width();
-        const double left = atEnd ? sideInset + inner - labelWidth : sideInset;
+        const double left = atEnd ? peekSideInset + inner - labelWidth : peekSideInset;
         const double lineHeight = std::max(nameLine.height(), timeLine.height());
         painter.setPen(QColor(Theme::secondaryText));
         nameLine.draw(painter, placed(QRectF(left, labelsTop, nameLine.width(), lineHeight)), Qt::AlignLeft);

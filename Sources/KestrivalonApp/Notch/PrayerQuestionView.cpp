@@ -16,8 +16,8 @@ namespace kestrivalon {
 
 namespace {
 
-constexpr double sideInset = 16;
-constexpr double topInset = 8;
+constexpr double questionSideInset = 16;
+constexpr double questionTopInset = 8;
 constexpr double spacing = 4;
 constexpr double buttonGap = 6;
 constexpr double buttonSpacing = 8;
@@ -157,10 +157,10 @@ void PrayerQuestionView::layoutButtons()
 {
     const double titleHeight = TextLine(m_face.title, titleFont()).height();
     const double subtitleHeight = TextLine(m_face.subtitle, subtitleFont(), true).height();
-    const double top = topInset + titleHeight + spacing + subtitleHeight + spacing + buttonGap;
+    const double top = questionTopInset + titleHeight + spacing + subtitleHeight + spacing + buttonGap;
     const QSize first = m_first->sizeHint();
     const QSize second = m_second->sizeHint();
-    const double available = std::max(0.0, width() - 2 * sideInset);
+    const double available = std::max(0.0, width() - 2 * questionSideInset);
     const double total = first.width() + buttonSpacing + second.width();
     const double squeeze = total > available && total > 0 ? available / total : 1.0;
     const double firstWidth = first.width() * squeeze;
@@ -191,18 +191,18 @@ void PrayerQuestionView::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setLayoutDirection(layoutDirection());
     painter.setOpacity(reveal());
-    const double available = std::max(0.0, width() - 2 * sideInset);
+    const double available = std::max(0.0, width() - 2 * questionSideInset);
     const TextLine title = TextLine::fitted(m_face.title, titleFont(), available, 1);
     const TextLine subtitle = TextLine::fitted(m_face.subtitle, subtitleFont(), available, 1, true);
     const double s = scale();
-    const QPointF centre(width() / 2.0, topInset + title.height());
+    const QPointF centre(width() / 2.0, questionTopInset + title.height());
     painter.translate(centre);
     painter.scale(s, s);
     painter.translate(-centre);
     painter.setPen(QColor(Theme::primaryText));
-    title.draw(painter, QRectF(sideInset, topInset, available, title.height()), Qt::AlignHCenter);
+    title.draw(painter, QRectF(questionSideInset, questionTopInset, available, title.height()), Qt::AlignHCenter);
     painter.setPen(QColor(Theme::secondaryText));
-    subtitle.draw(painter, QRectF(sideInset, topInset + title.height() + spacing, available, subtitle.height()),
+    subtitle.draw(painter, QRectF(questionSideInset, questionTopInset + title.height() + spacing, available, subtitle.height()),
         Qt::AlignHCenter);
 }
 

@@ -16,6 +16,7 @@
 #include "Model/AppModel.h"
 #include "Notch/NotchButton.h"
 #include "Notch/NotchIconButton.h"
+#include "Notch/NotchShape.h"
 #include "Notch/NotchTheme.h"
 #include "SettingsWindow/GeneralSettingsPane.h"
 
@@ -75,17 +76,6 @@ double countCapHeight()
 Rgba fillColor(bool accent)
 {
     return accent ? Theme::accent : Ink::OnBlack::progress;
-}
-
-void fillCapsule(QPainter& painter, const QRectF& rect, const QColor& color)
-{
-    if (rect.width() <= 0 || rect.height() <= 0) {
-        return;
-    }
-    QPainterPath path;
-    const double radius = std::min(rect.width(), rect.height()) / 2;
-    path.addRoundedRect(rect, radius, radius);
-    painter.fillPath(path, color);
 }
 
 } // namespace
@@ -467,14 +457,14 @@ void TasbihView::paintLine(QPainter& painter, const TasbihSession& session, doub
     for (std::size_t i = 0; i < now.size(); ++i) {
         const Segment& segment = now[i];
         const QRectF track = placed(QRectF(sideInset + segment.x, top, segment.width, lineHeight));
-        fillCapsule(painter, track, Theme::stepLine);
+        NotchShape::fillCapsule(painter, track, Theme::stepLine);
         double fill = segment.fill;
         if (blend) {
             fill = m_previousSegments[i].fill + (segment.fill - m_previousSegments[i].fill) * lineProgress;
         }
         fill = std::clamp(fill, 0.0, 1.0);
         const QRectF filled = placed(QRectF(sideInset + segment.x, top, segment.width * fill, lineHeight));
-        fillCapsule(painter, filled, fillColor(segment.isAccent));
+        NotchShape::fillCapsule(painter, filled, fillColor(segment.isAccent));
     }
 }
 

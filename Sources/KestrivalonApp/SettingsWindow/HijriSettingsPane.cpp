@@ -12,7 +12,7 @@ namespace kestrivalon {
 namespace {
 
 // A labelled row whose value text the caller sets.
-FormRow* valueRow(const QString& title, ToneLabel*& value)
+FormRow* dateValueRow(const QString& title, ToneLabel*& value)
 {
     auto* row = new FormRow(title);
     value = new ToneLabel({}, Tone::secondary, row);
@@ -71,7 +71,7 @@ HijriSettingsPane::HijriSettingsPane(SettingsContext& context, QWidget* parent)
         [](const AppSettings& settings) { return settings.hijriChangesAtMaghrib; },
         [](AppSettings& settings, bool value) { settings.hijriChangesAtMaghrib = value; }));
     ToneLabel* todayValue = nullptr;
-    m_today = valueRow(QCoreApplication::translate("HijriSettingsPane", "Today", "Today's Hijri date"), todayValue);
+    m_today = dateValueRow(QCoreApplication::translate("HijriSettingsPane", "Today", "Today's Hijri date"), todayValue);
     hijri->addRow(m_today);
 
     FormSection* ramadan = addSection(
@@ -104,7 +104,7 @@ HijriSettingsPane::HijriSettingsPane(SettingsContext& context, QWidget* parent)
         [](const AppSettings& settings) { return settings.ramadan.lastTenNightsReminder(); },
         [](AppSettings& settings, bool value) { settings.ramadan.setLastTenNightsReminder(value); }));
     ToneLabel* ramadanValue = nullptr;
-    m_ramadan = valueRow({}, ramadanValue);
+    m_ramadan = dateValueRow({}, ramadanValue);
     ramadan->addRow(m_ramadan);
 
     auto showToday = [&model, this, todayValue] {

@@ -14,11 +14,11 @@ namespace {
 Q_LOGGING_CATEGORY(lcIdleTime, "kestrivalon.idletime")
 
 // The causes of an unknown answer, each logged once per process.
-enum class UnknownCause { noX11, noExtension };
+enum class IdleUnknownCause { noX11, noExtension };
 
-void logOnce(UnknownCause cause, const QString& text)
+void logIdleOnce(IdleUnknownCause cause, const QString& text)
 {
-    static std::set<UnknownCause> logged;
+    static std::set<IdleUnknownCause> logged;
     if (logged.insert(cause).second) {
         qCWarning(lcIdleTime).noquote() << text;
     }
@@ -39,14 +39,14 @@ X11IdleTimeProbe::X11IdleTimeProbe(std::optional<X11Connection> x11)
 std::optional<double> X11IdleTimeProbe::secondsSinceLastInput() const
 {
     if (!m_x11) {
-        logOnce(UnknownCause::noX11,
+        logIdleOnce(IdleUnknownCause::noX11,
             QStringLiteral("The time since the last input is unknown (%1); the user counts as present.")
                 .arg(X11Connection::unavailableReason(true)));
         return std::nullopt;
     }
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(m_x11->connection, &xcb_screensaver_id);
     if (extension == nullptr || extension->present == 0) {
-        logOnce(UnknownCause::noExtension,
+        logIdleOnce(IdleUnknownCause::noExtension,
             QStringLiteral("The time since the last input is unknown: the X server lacks the MIT-SCREEN-SAVER "
                            "extension; the user counts as present."));
         return std::nullopt;

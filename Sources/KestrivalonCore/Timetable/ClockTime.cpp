@@ -7,8 +7,6 @@ namespace kestrivalon {
 
 namespace {
 
-constexpr int minutesPerDay = 24 * 60;
-
 void appendTwoDigits(std::string& text, int value)
 {
     text += static_cast<char>('0' + value / 10);

@@ -17,6 +17,8 @@ namespace kestrivalon {
 // It becomes an instant only once a day and a zone are supplied.
 class ClockTime {
 public:
+    static constexpr int minutesPerDay = 24 * 60;
+
     // Midnight.
     constexpr ClockTime() = default;
 

@@ -501,7 +501,6 @@ std::optional<ReadTime> clockTime(std::string_view text)
 }
 
 constexpr int noon = 720;
-constexpr int minutesPerDay = 1440;
 // Jumu'ah is never held before 11:00, so an unmarked earlier time is an afternoon one.
 constexpr int earliestMorningJumuah = 660;
 
@@ -529,7 +528,7 @@ std::optional<MosqueDay> mosqueDay(const Columns& columns, CellAccessor cell)
         if (minutes < noon && previous >= minutes && !time->hasMeridiem) {
             minutes += noon;
         }
-        if (minutes <= previous || minutes >= minutesPerDay) {
+        if (minutes <= previous || minutes >= ClockTime::minutesPerDay) {
             return std::nullopt;
         }
         begins[static_cast<std::size_t>(name)] = ClockTime::make(minutes);
@@ -547,7 +546,7 @@ std::optional<MosqueDay> mosqueDay(const Columns& columns, CellAccessor cell)
         if (minutes < noon && minutes < begin && !time->hasMeridiem) {
             minutes += noon;
         }
-        if (minutes >= begin && minutes < minutesPerDay) {
+        if (minutes >= begin && minutes < ClockTime::minutesPerDay) {
             iqamahs.emplace(prayer, *ClockTime::make(minutes));
         }
     }
