@@ -7,6 +7,7 @@ folders, a session bus and (with --sound-server) a PulseAudio server of its own,
 desktop it is run from is touched. Never run by CI; run it by hand on a quiet machine:
 
     tools/benchmark_app.py [--program build/bin/kestrivalon] [--idle-seconds 60] [--sound-server] [--first-run]
+                           [--floor build-release/bin/FloorProgram [--rounds 7] [--core 3]]
                            [--tracker-days 3650]
 
 It measures an ordinary start (onboarding done, a place chosen, so the notch shows the next prayer)
@@ -14,8 +15,14 @@ unless --first-run asks for a start with an empty configuration folder, which op
 With --tracker-days the ordinary start also has a tracker of that many days, each with every prayer
 marked, up to today: ten years (3,650 days) should paint within 50 ms of the start without one.
 
+With --floor it measures, turn about for --rounds rounds, the application and the floor program
+(Benchmarks/FloorProgram: a frameless window above the others and a tray icon with a menu, the least
+such a program does), each in a setting of its own made the same way, and prints the medians side by
+side with the application's multiple of the floor. --core pins both to one processor.
+
 Goals: first paint <= 250 ms, <= 50 MB resident, and an idle application that wakes only for its
-own timers (the minute tick; without a sound server, also the sound server reconnect every 2 s).
+own timers (the minute tick); without a sound server, an idle minute costs at most 2x the floor's CPU
+time and wake-ups.
 """
 
 import argparse
@@ -27,6 +34,7 @@ import pathlib
 import select
 import shutil
 import signal
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -114,51 +122,57 @@ def memory(pid):
     return {key: int(status[key].split()[0]) // 1024 for key in ("VmRSS", "VmHWM", "RssAnon", "RssFile")}
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--program", default="build/bin/kestrivalon")
-    parser.add_argument("--idle-seconds", type=float, default=60)
-    parser.add_argument("--settle-seconds", type=float, default=5,
-                        help="wait after the first paint before reading the memory (the content loads)")
-    parser.add_argument("--sound-server", action="store_true", help="run a private PulseAudio with a null sink")
-    parser.add_argument("--first-run", action="store_true", help="start with no settings, into the onboarding")
-    parser.add_argument("--tracker-days", type=int, default=0,
-                        help="give the ordinary start a tracker of that many days (3650: ten years)")
-    arguments = parser.parse_args()
-    for tool in ("Xvfb", "trayer", "dbus-daemon"):
-        if not shutil.which(tool):
-            sys.exit(f"{tool} is needed")
+class Session:
+    """A private X server with a tray, folders, a session bus and perhaps a sound server."""
 
-    helpers = []
-    with tempfile.TemporaryDirectory(prefix="kestrivalon-bench-") as temporary:
-        folder = pathlib.Path(temporary)
+    def __init__(self, folder, arguments):
+        self.helpers = []
         for name in ("home", "config", "data", "cache", "runtime"):
             (folder / name).mkdir(mode=0o700)
         if not arguments.first_run:
             store_ordinary_settings(folder / "config", arguments.tracker_days)
-        try:
-            server, display = start_x_server()
-            helpers.append(server)
-            environment = dict(os.environ, DISPLAY=display, HOME=str(folder / "home"),
-                               XDG_CONFIG_HOME=str(folder / "config"), XDG_DATA_HOME=str(folder / "data"),
-                               XDG_CACHE_HOME=str(folder / "cache"), XDG_RUNTIME_DIR=str(folder / "runtime"),
-                               QT_QPA_PLATFORM="xcb", DBUS_SYSTEM_BUS_ADDRESS=f"unix:path={folder}/no-system-bus",
-                               PULSE_SERVER=f"unix:{folder}/no-sound-server")
-            environment.pop("WAYLAND_DISPLAY", None)
-            bus, address = start_bus(environment)
-            helpers.append(bus)
-            environment["DBUS_SESSION_BUS_ADDRESS"] = address
-            if arguments.sound_server:
-                sound, environment["PULSE_SERVER"] = start_sound_server(folder, environment)
-                helpers.append(sound)
-            helpers.append(subprocess.Popen(["trayer", "--edge", "top", "--align", "right", "--height", "24"],
-                                            env=environment, stderr=subprocess.DEVNULL))
-            time.sleep(1)
+        server, display = start_x_server()
+        self.helpers.append(server)
+        environment = dict(os.environ, DISPLAY=display, HOME=str(folder / "home"),
+                           XDG_CONFIG_HOME=str(folder / "config"), XDG_DATA_HOME=str(folder / "data"),
+                           XDG_CACHE_HOME=str(folder / "cache"), XDG_RUNTIME_DIR=str(folder / "runtime"),
+                           QT_QPA_PLATFORM="xcb", DBUS_SYSTEM_BUS_ADDRESS=f"unix:path={folder}/no-system-bus",
+                           PULSE_SERVER=f"unix:{folder}/no-sound-server")
+        environment.pop("WAYLAND_DISPLAY", None)
+        bus, address = start_bus(environment)
+        self.helpers.append(bus)
+        environment["DBUS_SESSION_BUS_ADDRESS"] = address
+        if arguments.sound_server:
+            sound, environment["PULSE_SERVER"] = start_sound_server(folder, environment)
+            self.helpers.append(sound)
+        self.helpers.append(subprocess.Popen(["trayer", "--edge", "top", "--align", "right", "--height", "24"],
+                                             env=environment, stderr=subprocess.DEVNULL))
+        time.sleep(1)
+        environment["QT_LOGGING_RULES"] = "kestrivalon.startup.debug=true"
+        self.environment = environment
 
-            environment["QT_LOGGING_RULES"] = "kestrivalon.startup.debug=true"
+    def close(self):
+        for helper in reversed(self.helpers):
+            if helper.poll() is None:
+                helper.send_signal(signal.SIGTERM)
+                try:
+                    helper.wait(5)
+                except subprocess.TimeoutExpired:
+                    helper.kill()
+
+
+def measure(program_path, arguments, verbose):
+    """One start and idle time of a program in a fresh session: its figures as a dict."""
+    results = {}
+    with tempfile.TemporaryDirectory(prefix="kestrivalon-bench-") as temporary:
+        session = None
+        program = None
+        try:
+            session = Session(pathlib.Path(temporary), arguments)
+            pin = (lambda: os.sched_setaffinity(0, {arguments.core})) if arguments.core is not None else None
             started = time.monotonic()
-            program = subprocess.Popen([arguments.program], env=environment, stderr=subprocess.PIPE, text=True)
-            helpers.append(program)
+            program = subprocess.Popen([program_path], env=session.environment, stderr=subprocess.PIPE, text=True,
+                                       preexec_fn=pin)
             painted = None
             in_program = None
             while painted is None and time.monotonic() - started < 30:
@@ -171,34 +185,85 @@ def main():
                         painted = time.monotonic()
                         in_program = line.strip()
             if painted is None:
-                sys.exit("the program painted nothing within 30 s")
-            print(f"start to first paint: {(painted - started) * 1000:.0f} ms  ({in_program})")
+                sys.exit(f"{program_path} painted nothing within 30 s")
+            results["first paint ms"] = (painted - started) * 1000
+            if verbose:
+                print(f"start to first paint: {results['first paint ms']:.0f} ms  ({in_program})")
 
             time.sleep(arguments.settle_seconds)
             held = memory(program.pid)
-            print(f"resident after start: {held['VmRSS']} MB (anonymous {held['RssAnon']} MB, "
-                  f"files {held['RssFile']} MB; peak {held['VmHWM']} MB)")
+            results["resident MB"] = held["VmRSS"]
+            if verbose:
+                print(f"resident after start: {held['VmRSS']} MB (anonymous {held['RssAnon']} MB, "
+                      f"files {held['RssFile']} MB; peak {held['VmHWM']} MB)")
 
             before = thread_counters(program.pid)
             time.sleep(arguments.idle_seconds)
             after = thread_counters(program.pid)
             ticks_per_second = os.sysconf("SC_CLK_TCK")
             total_ticks = sum(after[t][1] - before.get(t, (None, 0, 0))[1] for t in after)
-            print(f"idle for {arguments.idle_seconds:.0f} s: {total_ticks * 1000 / ticks_per_second:.0f} ms CPU")
-            print("wake-ups per thread (context switches):")
-            for task, (name, _, switches) in sorted(after.items(), key=lambda item: int(item[0])):
-                woke = switches - before.get(task, (None, 0, 0))[2]
-                print(f"  {name:<20} {woke:>6}")
-            held = memory(program.pid)
-            print(f"resident after the idle time: {held['VmRSS']} MB")
+            results["idle CPU ms"] = total_ticks * 1000 / ticks_per_second
+            woke = {task: (name, switches - before.get(task, (None, 0, 0))[2])
+                    for task, (name, _, switches) in after.items()}
+            results["idle wake-ups"] = sum(count for _, count in woke.values())
+            if verbose:
+                print(f"idle for {arguments.idle_seconds:.0f} s: {results['idle CPU ms']:.0f} ms CPU")
+                print("wake-ups per thread (context switches):")
+                for task, (name, count) in sorted(woke.items(), key=lambda item: int(item[0])):
+                    print(f"  {name:<20} {count:>6}")
+                held = memory(program.pid)
+                print(f"resident after the idle time: {held['VmRSS']} MB")
         finally:
-            for helper in reversed(helpers):
-                if helper.poll() is None:
-                    helper.send_signal(signal.SIGTERM)
-                    try:
-                        helper.wait(5)
-                    except subprocess.TimeoutExpired:
-                        helper.kill()
+            if program is not None and program.poll() is None:
+                program.send_signal(signal.SIGTERM)
+                try:
+                    program.wait(5)
+                except subprocess.TimeoutExpired:
+                    program.kill()
+            if session is not None:
+                session.close()
+    return results
+
+
+def compare(arguments):
+    """The application and the floor, turn about; the medians and their ratio."""
+    figures = {"application": [], "floor": []}
+    for round_number in range(arguments.rounds):
+        for name, path in (("application", arguments.program), ("floor", arguments.floor)):
+            result = measure(path, arguments, verbose=False)
+            figures[name].append(result)
+            print(f"round {round_number + 1} {name:<12} " + "  ".join(f"{key} {value:.0f}" for key, value in result.items()),
+                  flush=True)
+    print(f"medians of {arguments.rounds} rounds ({arguments.idle_seconds:.0f} s idle):")
+    print(f"  {'':<16} {'application':>12} {'floor':>12} {'ratio':>8}")
+    for key in figures["application"][0]:
+        application = statistics.median(result[key] for result in figures["application"])
+        floor = statistics.median(result[key] for result in figures["floor"])
+        ratio = f"{application / floor:.2f}x" if floor else "-"
+        print(f"  {key:<16} {application:>12.1f} {floor:>12.1f} {ratio:>8}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--program", default="build/bin/kestrivalon")
+    parser.add_argument("--idle-seconds", type=float, default=60)
+    parser.add_argument("--settle-seconds", type=float, default=5,
+                        help="wait after the first paint before reading the memory (the content loads)")
+    parser.add_argument("--sound-server", action="store_true", help="run a private PulseAudio with a null sink")
+    parser.add_argument("--first-run", action="store_true", help="start with no settings, into the onboarding")
+    parser.add_argument("--tracker-days", type=int, default=0,
+                        help="give the ordinary start a tracker of that many days (3650: ten years)")
+    parser.add_argument("--floor", help="the floor program to compare with (Benchmarks/FloorProgram)")
+    parser.add_argument("--rounds", type=int, default=7, help="with --floor: how many times each runs")
+    parser.add_argument("--core", type=int, help="pin the measured programs to this processor")
+    arguments = parser.parse_args()
+    for tool in ("Xvfb", "trayer", "dbus-daemon"):
+        if not shutil.which(tool):
+            sys.exit(f"{tool} is needed")
+    if arguments.floor:
+        compare(arguments)
+    else:
+        measure(arguments.program, arguments, verbose=True)
 
 
 if __name__ == "__main__":

@@ -48,6 +48,7 @@ struct SystemPlatform::Layers {
     explicit Layers(UserDefaults& store)
         : defaults(store)
         , events(clock, scheduler)
+        , audio(scheduler, clock)
         , audioOutput(audio)
         , volumeMonitor(audio)
         , soundPlayer(audio)

@@ -124,13 +124,24 @@ struct PulseAudioClient::Callbacks {
     }
 };
 
-PulseAudioClient::PulseAudioClient(QString server, QObject* parent)
+std::chrono::seconds PulseAudioClient::nextRetryInterval(std::chrono::seconds interval)
+{
+    return std::clamp(interval * 2, firstRetryInterval, longestRetryInterval);
+}
+
+PulseAudioClient::PulseAudioClient(Scheduler& scheduler, const Clock& clock, QString server, QObject* parent)
     : QObject(parent)
     , m_server(std::move(server))
+    , m_retry(scheduler, clock, this)
+    , m_socket(SoundServerSocket::path(m_server, SoundServerSocket::Environment::current()), this)
 {
-    m_retryTimer.setSingleShot(true);
-    m_retryTimer.setInterval(retryInterval);
-    connect(&m_retryTimer, &QTimer::timeout, this, &PulseAudioClient::connectToServer);
+    connect(&m_socket, &SocketWatch::appeared, this, [this] {
+        // A server is (re)starting: try it now, and soon again should it not be listening yet.
+        m_retryInterval = firstRetryInterval;
+        if (m_context == nullptr) {
+            connectToServer();
+        }
+    });
 }
 
 PulseAudioClient::~PulseAudioClient()
@@ -162,9 +173,18 @@ pa_context* PulseAudioClient::readyContext() const
     return m_ready ? m_context : nullptr;
 }
 
+void PulseAudioClient::retryNow()
+{
+    if (m_started && m_context == nullptr) {
+        connectToServer();
+    }
+}
+
 void PulseAudioClient::connectToServer()
 {
     dropContext();
+    m_retry.cancel();
+    ++m_attempts;
     pa_proplist* properties = pa_proplist_new();
     const QByteArray name = QCoreApplication::applicationName().toUtf8();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, name.isEmpty() ? "Kestrivalon" : name.constData());
@@ -172,7 +192,7 @@ void PulseAudioClient::connectToServer()
     m_context = pa_context_new_with_proplist(pa_glib_mainloop_get_api(m_mainLoop), nullptr, properties);
     pa_proplist_free(properties);
     if (m_context == nullptr) {
-        m_retryTimer.start();
+        connectionLost();
         return;
     }
     pa_context_set_state_callback(m_context, &Callbacks::state, this);
@@ -180,9 +200,23 @@ void PulseAudioClient::connectToServer()
     // Never start a server of our own: no server means no audio state, not a daemon we own.
     if (pa_context_connect(m_context, server.isEmpty() ? nullptr : server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr)
         < 0) {
-        dropContext();
-        m_retryTimer.start();
+        connectionLost();
     }
+}
+
+void PulseAudioClient::connectionLost()
+{
+    dropContext();
+    // A failure inside pa_context_connect reports itself twice (the state, then the result):
+    // one pause for one try.
+    if (m_retry.isPending()) {
+        return;
+    }
+    const auto interval = m_retryInterval;
+    m_retryInterval = nextRetryInterval(interval);
+    m_retry.start(static_cast<double>(interval.count()), static_cast<double>(interval.count()) / 10,
+        [this] { connectToServer(); });
+    m_socket.setActive(true);
 }
 
 void PulseAudioClient::dropContext()
@@ -210,6 +244,8 @@ void PulseAudioClient::contextStateChanged()
 {
     switch (pa_context_get_state(m_context)) {
     case PA_CONTEXT_READY: {
+        m_retryInterval = firstRetryInterval;
+        m_socket.setActive(false);
         pa_context_set_subscribe_callback(m_context, &Callbacks::event, this);
         const auto mask = static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SERVER | PA_SUBSCRIPTION_MASK_SINK
             | PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SOURCE_OUTPUT);
@@ -224,8 +260,7 @@ void PulseAudioClient::contextStateChanged()
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
         // The library holds the connection through this callback, so it may be released here.
-        dropContext();
-        m_retryTimer.start();
+        connectionLost();
         break;
     default:
         break;

@@ -2,12 +2,13 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <array>
 #include <chrono>
 
 #include "System/AudioSnapshot.h"
+#include "System/SoundServerSocket.h"
+#include "Timers/DelayedStep.h"
 
 struct pa_context;
 struct pa_glib_mainloop;
@@ -18,15 +19,22 @@ namespace kestrivalon {
 // clients). It runs on the GLib main loop that Qt's event dispatcher drives, makes asynchronous
 // calls only, and keeps a copy of the devices and recordings current through the server's change
 // events, so that whoever needs the audio state reads it at once. When the server goes away (or
-// is not there yet), the copy is dropped and a fresh connection is tried on a retry timer.
+// is not there yet), the copy is dropped and the client waits for it without polling: it tries
+// again at once when the server's socket appears or a sound is asked for, and otherwise after a
+// pause that doubles with each failure (every try reads the client configuration and dials the
+// server's sockets on the main thread, so a machine without sound must not pay for it every 2 s).
 class PulseAudioClient : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr std::chrono::milliseconds retryInterval{2000};
+    static constexpr std::chrono::seconds firstRetryInterval{2};
+    static constexpr std::chrono::seconds longestRetryInterval{300};
+    // The pause after a failure that followed a pause of `interval`.
+    static std::chrono::seconds nextRetryInterval(std::chrono::seconds interval);
 
-    // An empty server address means the server the user's session names.
-    explicit PulseAudioClient(QString server = {}, QObject* parent = nullptr);
+    // An empty server address means the server the user's session names. The retries run on the
+    // scheduler's timers.
+    PulseAudioClient(Scheduler& scheduler, const Clock& clock, QString server = {}, QObject* parent = nullptr);
     ~PulseAudioClient() override;
 
     PulseAudioClient(const PulseAudioClient&) = delete;
@@ -40,6 +48,13 @@ public:
 
     // The connection, for playing sounds; nothing unless it is ready.
     pa_context* readyContext() const;
+
+    // Something wants the server now (a sound to play): while waiting between tries, try at once.
+    void retryNow();
+
+    // For tests of the waiting: how many connections were tried, and when the next try is due.
+    int connectionAttempts() const { return m_attempts; }
+    std::optional<Date> nextAttempt() const { return m_retry.fireDate(); }
 
 Q_SIGNALS:
     // The copy changed, appeared or went away.
@@ -56,6 +71,8 @@ private:
     };
 
     void connectToServer();
+    // The connection failed or went: wait for the socket, and try again after the pause.
+    void connectionLost();
     void dropContext();
     void contextStateChanged();
     void refresh(Part part);
@@ -67,7 +84,10 @@ private:
     QString m_server;
     pa_glib_mainloop* m_mainLoop = nullptr;
     pa_context* m_context = nullptr;
-    QTimer m_retryTimer;
+    DelayedStep m_retry;
+    std::chrono::seconds m_retryInterval = firstRetryInterval;
+    SocketWatch m_socket;
+    int m_attempts = 0;
     bool m_started = false;
     bool m_ready = false;
     std::array<Refresh, partCount> m_refresh{};

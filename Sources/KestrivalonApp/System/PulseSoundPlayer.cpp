@@ -120,6 +120,8 @@ std::expected<void, SoundPlayerError> PulseSoundPlayer::play(std::string_view to
     }
     pa_context* context = m_client.readyContext();
     if (context == nullptr) {
+        // This tone is lost, but the next one need not wait out the client's pause between tries.
+        m_client.retryNow();
         return std::unexpected(SoundPlayerError{SoundPlayerError::Kind::noServer});
     }
     stop();

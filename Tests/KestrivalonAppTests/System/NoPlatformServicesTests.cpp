@@ -13,6 +13,8 @@
 #include "System/PulseSoundPlayer.h"
 #include "System/PulseVolumeMonitor.h"
 #include "TestSupport/WaitUntil.h"
+#include "Timers/Clock.h"
+#include "Timers/Scheduler.h"
 
 using namespace kestrivalon;
 
@@ -23,7 +25,9 @@ TEST(NoPlatformServicesTest, EveryLayerAnswersAtOnceWithNothing)
     QElapsedTimer clock;
     clock.start();
 
-    PulseAudioClient client(QStringLiteral("unix:/nonexistent/pulse/native"));
+    SystemClock wallClock;
+    SystemScheduler scheduler;
+    PulseAudioClient client(scheduler, wallClock, QStringLiteral("unix:/nonexistent/pulse/native"));
     PulseVolumeMonitor volume(client);
     PulseAudioOutput output(client);
     LinuxCallDetector calls(client, "/nonexistent/proc");
@@ -50,7 +54,7 @@ TEST(NoPlatformServicesTest, EveryLayerAnswersAtOnceWithNothing)
     EXPECT_FALSE(*call);
 
     // Through a failed connection and a retry, nothing changes.
-    QTest::qWait(static_cast<int>(PulseAudioClient::retryInterval.count()) + 200);
+    QTest::qWait(static_cast<int>(std::chrono::milliseconds(PulseAudioClient::firstRetryInterval).count()) + 200);
     EXPECT_EQ(client.snapshot(), nullptr);
     EXPECT_EQ(output.current(), std::nullopt);
     EXPECT_FALSE(mediaPause.isResumePending());

@@ -12,8 +12,12 @@
 #include "System/PulseAudioOutput.h"
 #include "System/PulseSoundPlayer.h"
 #include "System/PulseVolumeMonitor.h"
+#include "System/SoundServerSocket.h"
+#include "TestSupport/FakeScheduler.h"
 #include "TestSupport/PulseAudioDaemon.h"
 #include "TestSupport/WaitUntil.h"
+#include "Timers/Clock.h"
+#include "Timers/Scheduler.h"
 
 using namespace kestrivalon;
 using namespace std::chrono_literals;
@@ -29,7 +33,7 @@ protected:
             GTEST_SKIP() << "pulseaudio and pactl are not installed";
         }
         ASSERT_TRUE(daemon.start()) << daemon.failure().toStdString();
-        client = std::make_unique<PulseAudioClient>(daemon.server());
+        client = std::make_unique<PulseAudioClient>(scheduler, wallClock, daemon.server());
     }
 
     bool waitForSnapshot()
@@ -58,6 +62,8 @@ protected:
         return volume.begin()->toObject()["value_percent"].toString().chopped(1).toInt();
     }
 
+    SystemClock wallClock;
+    SystemScheduler scheduler;
     PulseAudioDaemon daemon;
     std::unique_ptr<PulseAudioClient> client;
 };
@@ -187,9 +193,84 @@ TEST_F(PulseAudioTest, AfterTheServerWentAwayAFreshConnectionFollows)
     EXPECT_EQ(player.play("Glass", 1), std::unexpected(SoundPlayerError{SoundPlayerError::Kind::noServer}));
 
     ASSERT_TRUE(daemon.start()) << daemon.failure().toStdString();
-    ASSERT_TRUE(waitUntil([&] { return client->snapshot() != nullptr; }, PulseAudioClient::retryInterval + 5s));
+    ASSERT_TRUE(waitUntil([&] { return client->snapshot() != nullptr; }, PulseAudioClient::firstRetryInterval + 5s));
     EXPECT_TRUE(output.current());
     EXPECT_EQ(reports.count(), 0) << "binding to the new server's output is no change";
     ASSERT_TRUE(player.play("Pop", 1));
     ASSERT_TRUE(waitUntil([&] { return finished.count() == 2; }));
+}
+
+// Without a server the client waits ever longer between tries, so an idle machine without sound
+// is not woken every 2 s; the server's socket appearing, or a sound asked for, cuts the wait short.
+TEST(PulseAudioClientWaitTest, WithoutAServerTheTriesBackOffUntilTheSocketAppears)
+{
+    if (!PulseAudioDaemon::isInstalled()) {
+        GTEST_SKIP() << "pulseaudio and pactl are not installed";
+    }
+    PulseAudioDaemon daemon;
+    FakeClock clock(Date(1000));
+    FakeScheduler scheduler(clock);
+    PulseAudioClient client(scheduler, clock, daemon.server());
+    PulseSoundPlayer player(client);
+    ASSERT_TRUE(waitUntil([&] { return client.nextAttempt().has_value(); }));
+    EXPECT_EQ(client.connectionAttempts(), 1);
+
+    std::vector<double> pauses;
+    for (int failure = 0; failure < 8; ++failure) {
+        ASSERT_TRUE(waitUntil([&] { return client.nextAttempt().has_value(); }));
+        pauses.push_back(client.nextAttempt()->timeIntervalSince(clock.now()));
+        scheduler.advanceTo(*client.nextAttempt());
+    }
+    EXPECT_EQ(pauses, (std::vector<double>{2, 4, 8, 16, 32, 64, 128, 256}));
+    ASSERT_TRUE(waitUntil([&] { return client.nextAttempt().has_value(); }));
+    EXPECT_EQ(client.nextAttempt()->timeIntervalSince(clock.now()), 300) << "the pause stops growing";
+    const int attempts = client.connectionAttempts();
+    EXPECT_EQ(attempts, 9);
+    scheduler.advance(60);
+    QTest::qWait(50);
+    EXPECT_EQ(client.connectionAttempts(), attempts) << "a quiet minute";
+
+    // A sound asked for tries at once (and, with no server, is not played).
+    EXPECT_EQ(player.play("Glass", 1), std::unexpected(SoundPlayerError{SoundPlayerError::Kind::noServer}));
+    EXPECT_EQ(client.connectionAttempts(), attempts + 1);
+
+    // The server starts: its socket appears, and the client connects without waiting out its pause.
+    ASSERT_TRUE(daemon.start()) << daemon.failure().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return client.snapshot() != nullptr; }));
+    EXPECT_EQ(client.connectionAttempts(), attempts + 2);
+    EXPECT_EQ(client.nextAttempt(), std::nullopt);
+    ASSERT_TRUE(player.play("Pop", 1));
+
+    // Gone again: the pauses start again from the shortest.
+    daemon.stop();
+    ASSERT_TRUE(waitUntil([&] { return client.nextAttempt().has_value(); }));
+    EXPECT_EQ(client.nextAttempt()->timeIntervalSince(clock.now()), 2);
+}
+
+TEST(SoundServerSocketTest, TheSocketIsWhereLibpulseLooksFirst)
+{
+    const SoundServerSocket::Environment session{.server = {}, .runtimePath = {}, .xdgRuntimeDir = "/run/user/1000"};
+    const struct {
+        QString server;
+        SoundServerSocket::Environment environment;
+        QString socket;
+    } cases[] = {
+        {"", session, "/run/user/1000/pulse/native"},
+        {"", {"", "/tmp/pulse-x", "/run/user/1000"}, "/tmp/pulse-x/native"},
+        {"", {"unix:/srv/sound", "", "/run/user/1000"}, "/srv/sound"},
+        {"unix:/a/native", {"unix:/b/native", "", ""}, "/a/native"},
+        {"/a/native", {}, "/a/native"},
+        {"{0123abcd}unix:/a/native tcp:host", {}, "/a/native"},
+        {"  unix:/a/native  ", {}, "/a/native"},
+        // A network server, or no runtime folder at all: no socket to wait for.
+        {"tcp:sound.local:4713", session, ""},
+        {"sound.local", session, ""},
+        {"", {"tcp:sound.local", "", ""}, ""},
+        {"", {"", "", "relative"}, ""},
+        {"", {}, ""},
+    };
+    for (const auto& example : cases) {
+        EXPECT_EQ(SoundServerSocket::path(example.server, example.environment), example.socket)
+            << example.server.toStdString();
+    }
 }
