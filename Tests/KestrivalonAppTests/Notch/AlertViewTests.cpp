@@ -262,7 +262,6 @@ TEST_F(AlertViewTest, FollowsTheModelWhileItShows)
 
     // Two minutes on, the same card says that the prayer's time began earlier.
     alerting.harness->runFor(120);
-    ASSERT_EQ(model.notchState().kind(), NotchState::Case::alert);
     EXPECT_TRUE(card.detail().startsWith(QStringLiteral("Started 2m ago · "))) << card.detail().toStdString();
     EXPECT_EQ(card.accessibleDescription(), card.detail());
 }

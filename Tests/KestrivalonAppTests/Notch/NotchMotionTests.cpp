@@ -61,10 +61,10 @@ double current(const CurveAnimation& animation)
     return animation.currentValue().toDouble();
 }
 
-AppModel& startedModel(Scene& scene, Date at = utc(2026, 5, 4, 14, 0))
+AppModel& startedModel(Scene& scene, Date at = utc(2026, 5, 4, 14, 0), AppSettings settings = quietSettings())
 {
     scene.harness = std::make_unique<ModelHarness>(at);
-    return startModel(*scene.harness, quietSettings());
+    return startModel(*scene.harness, settings);
 }
 
 CollapsedView& shownEars(Scene& scene, AppModel& model, bool reduce)
@@ -128,9 +128,12 @@ Probe badgeRing(Scene& scene, bool reduce)
 
 Probe levelSymbol(Scene& scene, bool reduce)
 {
-    AppModel& model = startedModel(scene);
+    AppSettings settings = quietSettings();
+    settings.showLevelHUD = true;
+    AppModel& model = startedModel(scene, utc(2026, 5, 4, 14, 0), settings);
     CollapsedView& ears = shownEars(scene, model, reduce);
     scene.harness->volumeMonitor.report(0.2F, false);
+    EXPECT_TRUE(ears.shownHUD());
     scene.harness->volumeMonitor.report(0.8F, false);
     CurveAnimation* swap = ears.symbolSwap();
     // The new symbol grows in from half its size, or only fades in.

@@ -264,10 +264,13 @@ TEST_F(NotchRootViewTest, ACardReplacingAnotherShowsOnlyTheirColours)
         }
         root.holdAnimationsAt(10);
         const QImage alert = pictureOf(root);
-        const QImage bright = brightestAround(question, 4);
-        const QImage brightAlert = brightestAround(alert, 4);
-        // Outside the outline every picture is the black it was drawn on.
-        const QRectF area = root.outlinePath().boundingRect();
+        // A card coming in is scaled a little and blurred by up to a few points: any colour of
+        // either card near a pixel may reach it.
+        const QImage bright = brightestAround(question, 8);
+        const QImage brightAlert = brightestAround(alert, 8);
+        // The cards' part of the outline (the ears above move to the wider panel's ends);
+        // outside the outline every picture is the black it was drawn on.
+        const QRectF area = root.outlinePath().boundingRect().adjusted(0, housing.notchHeight, 0, 0);
         int worst = 0;
         QPoint worstAt;
         std::size_t worstFrame = 0;
