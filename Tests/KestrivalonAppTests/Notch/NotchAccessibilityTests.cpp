@@ -8,6 +8,7 @@
 
 #include "Localization/DisplayTexts.h"
 #include "Localization/Localization.h"
+#include "Notch/AccessibleSpot.h"
 #include "Notch/ExpandedPanel.h"
 #include "Notch/NotchRootView.h"
 #include "Notch/PeekCard.h"
