@@ -107,28 +107,53 @@ AlertView::AlertView(AppModel& model, Reminder reminder, bool isPreReminder, QWi
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_NoSystemBackground);
-    const Context values = context(model);
-    if (isPreReminder) {
-        m_title = shortTitle(m_reminder, values);
-        m_detail = shortDetail(m_reminder, values);
-    } else {
-        m_iftar = isIftar(m_reminder, values);
-        m_title = alertTitle(m_reminder, values);
-        m_detail = alertDetail(m_reminder, values);
-        m_snooze = new NotchButton(snoozeLabel(values.snoozeMinutes), false, std::nullopt, this);
+    if (!isPreReminder) {
+        m_snooze = new NotchButton(QString(), false, std::nullopt, this);
         m_stop = new NotchButton(tr("Stop"), true, prayerColor(m_reminder.prayer), this);
         m_snooze->setMinimumScale(0.8);
         m_stop->setMinimumScale(0.8);
         connect(m_snooze, &QAbstractButton::clicked, this, [this] { m_model.snooze(); });
         connect(m_stop, &QAbstractButton::clicked, this, [this] { m_model.stopAlert(); });
-        if (m_iftar) {
+    }
+    for (const auto signal : {&AppModel::settingsChanged, &AppModel::ramadanChanged, &AppModel::statusChanged}) {
+        connect(&model, signal, this, &AlertView::refresh);
+    }
+    refresh();
+}
+
+QString AlertView::title() const
+{
+    const Context values = context(m_model);
+    return m_isPreReminder ? shortTitle(m_reminder, values) : alertTitle(m_reminder, values);
+}
+
+QString AlertView::detail() const
+{
+    const Context values = context(m_model);
+    return m_isPreReminder ? shortDetail(m_reminder, values) : alertDetail(m_reminder, values);
+}
+
+void AlertView::refresh()
+{
+    const Context values = context(m_model);
+    if (!m_isPreReminder) {
+        m_iftar = isIftar(m_reminder, values);
+        m_snooze->setText(snoozeLabel(values.snoozeMinutes));
+        if (m_iftar && !m_link) {
             m_link = new IftarLink(tr("Iftar dua"), prayerColor(m_reminder.prayer), this);
             connect(m_link, &QAbstractButton::clicked, this, &AlertView::openIftarDua);
+            m_link->show();
+        } else if (!m_iftar && m_link) {
+            // Hidden now and deleted from the event loop: a click on it may be what changed the model.
+            m_link->hide();
+            m_link->deleteLater();
+            m_link = nullptr;
         }
     }
-    setAccessibleName(m_title);
-    setAccessibleDescription(m_detail);
+    setAccessibleName(title());
+    setAccessibleDescription(detail());
     placeControls();
+    update();
 }
 
 AlertView::Context AlertView::context(const AppModel& model)
@@ -290,7 +315,7 @@ double AlertView::linkWidth() const
 void AlertView::placeControls()
 {
     // The detail sits just before the link, so the link follows the detail's own width.
-    const double detailNatural = TextLine(m_detail, detailFont(m_isPreReminder), true).width();
+    const double detailNatural = TextLine(detail(), detailFont(m_isPreReminder), true).width();
     const Layout places = layout(QSizeF(size()), m_isPreReminder, m_link != nullptr, linkWidth(), layoutDirection());
     if (m_snooze) {
         m_snooze->setGeometry(places.snoozeButton.toAlignedRect());
@@ -334,16 +359,19 @@ void AlertView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setLayoutDirection(layoutDirection());
-    const double detailNatural = TextLine(m_detail, detailFont(m_isPreReminder), true).width();
+    // Measured now: a note's countdown and an alert's late start move on while the card shows.
+    const QString titleText = title();
+    const QString detailText = detail();
+    const double detailNatural = TextLine(detailText, detailFont(m_isPreReminder), true).width();
     const Layout places = layout(QSizeF(size()), m_isPreReminder, m_link != nullptr, linkWidth(), layoutDirection());
     paintIcon(painter, places.icon, m_reminder);
     const double titleScale = m_isPreReminder ? 0.8 : 0.75;
     painter.setPen(QColor(Theme::primaryText));
-    TextLine::fitted(m_title, titleFont(m_isPreReminder), places.title.width(), titleScale)
+    TextLine::fitted(titleText, titleFont(m_isPreReminder), places.title.width(), titleScale)
         .draw(painter, places.title, Qt::AlignLeading);
     painter.setPen(QColor(Theme::secondaryText));
     const double detailScale = m_isPreReminder ? 0.8 : 1;
-    TextLine::fitted(m_detail, detailFont(m_isPreReminder), std::min(places.detail.width(), detailNatural + 1),
+    TextLine::fitted(detailText, detailFont(m_isPreReminder), std::min(places.detail.width(), detailNatural + 1),
         detailScale, true)
         .draw(painter, places.detail, Qt::AlignLeading);
 }

@@ -23,12 +23,13 @@ class NotchButton;
 // symbol, "It's time for …", a detail line (the time, a late start, or the iftar line with a link
 // to the iftar dua) and two buttons, snooze and stop; every other reminder but the Friday note
 // shows as a one-row note with a countdown and no buttons. It keeps no state: its texts are worked
-// out from the model when it is built, and a click outside its controls reaches the root view.
+// out from the model each time it is drawn, and it is drawn again when the model's settings,
+// Ramadan countdown or status change; a click outside its controls reaches the root view.
 class AlertView : public QWidget {
     Q_OBJECT
 
 public:
-    // What the texts are worked out from: the model's values at the moment the card is built.
+    // What the texts are worked out from: the model's values at the moment the card is drawn.
     struct Context {
         Date now;
         bool discreetNames = false;
@@ -64,9 +65,10 @@ public:
 
     const Reminder& reminder() const { return m_reminder; }
     bool isPreReminder() const { return m_isPreReminder; }
-    // The texts shown; the title and detail of whichever layout is shown.
-    const QString& title() const { return m_title; }
-    const QString& detail() const { return m_detail; }
+    // The texts shown now; the title and detail of whichever layout is shown, from the model's
+    // values of this moment.
+    QString title() const;
+    QString detail() const;
     bool showsIftarLink() const { return m_iftar; }
     NotchButton* snoozeButton() const { return m_snooze; }
     NotchButton* stopButton() const { return m_stop; }
@@ -102,6 +104,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Follows the model: names, the iftar line and link, the snooze minutes, and the countdowns
+    // and the late start, which move on with the model's instant.
+    void refresh();
     void placeControls();
     void openIftarDua();
     double linkWidth() const;
@@ -110,8 +115,6 @@ private:
     Reminder m_reminder;
     bool m_isPreReminder;
     bool m_iftar = false;
-    QString m_title;
-    QString m_detail;
     NotchButton* m_snooze = nullptr;
     NotchButton* m_stop = nullptr;
     QAbstractButton* m_link = nullptr;

@@ -10,6 +10,7 @@
 #include "Design/SymbolImage.h"
 #include "Design/TextLine.h"
 #include "Model/AppModel.h"
+#include "Notch/AccessibleSpot.h"
 #include "Notch/EarCountdown.h"
 #include "Notch/LevelHUDView.h"
 #include "Notch/NotchTheme.h"
@@ -139,14 +140,19 @@ CollapsedView::CollapsedView(AppModel& model, std::optional<double> notchWidth, 
     , m_barLevel(new CurveAnimation(this))
     , m_trailingFade(new CurveAnimation(this))
     , m_badgeRoll(new CurveAnimation(this))
+    , m_phraseFade(new CurveAnimation(this))
+    , m_symbolSwap(new CurveAnimation(this))
 {
+    installNotchAccessibility();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    for (CurveAnimation* animation : {m_crossFade, m_hudFade, m_barLevel, m_trailingFade, m_badgeRoll}) {
+    for (CurveAnimation* animation : {m_crossFade, m_hudFade, m_barLevel, m_trailingFade, m_badgeRoll, m_phraseFade,
+             m_symbolSwap}) {
         connect(animation, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
         connect(animation, &QAbstractAnimation::finished, this, qOverload<>(&QWidget::update));
     }
     connect(m_crossFade, &QAbstractAnimation::finished, this, [this] { m_previousEars.reset(); });
+    connect(m_phraseFade, &QAbstractAnimation::finished, this, [this] { m_previousPhrase.reset(); });
     connect(m_hudFade, &QAbstractAnimation::finished, this, [this] {
         if (!m_hudShown) {
             m_hud.reset();
@@ -196,14 +202,29 @@ CollapsedEars::Input CollapsedView::input() const
     };
 }
 
+Movement CollapsedView::phraseChange(bool)
+{
+    return Movement::along(Motion::easeInOut, 0.2);
+}
+
 void CollapsedView::refresh()
 {
     CollapsedEars ears = CollapsedEars::choose(input());
-    if (ears.tasbih && m_ears.tasbih && ears.tasbih->current() != m_ears.tasbih->current() && isVisible()) {
-        // The badge's count rolls: up as it counts, down after a reset.
-        m_badgeFrom = TasbihBadge::countText(*m_ears.tasbih);
-        m_badgeDirection = ears.tasbih->current() > m_ears.tasbih->current() ? 1 : -1;
-        m_badgeRoll->run(0, 1, TasbihBadge::rollMovement(m_reduceMotion));
+    if (ears.tasbih && m_ears.tasbih && isVisible()) {
+        const TasbihSession& before = *m_ears.tasbih;
+        const TasbihSession& after = *ears.tasbih;
+        if (after.current() != before.current() || after.totalCount() != before.totalCount()) {
+            // The badge moves as one row: the count rolls (up as it counts, down after a reset)
+            // while the ring fills toward the new progress and the row takes its new width.
+            m_badgeFrom = TasbihBadge::countText(before);
+            m_badgeRingFrom = before.phraseProgress();
+            m_badgeDirection = after.current() >= before.current() ? 1 : -1;
+            m_badgeRoll->run(0, 1, TasbihBadge::rollMovement(m_reduceMotion));
+        }
+        if (after.phraseIndex() != before.phraseIndex()) {
+            m_previousPhrase = m_ears;
+            m_phraseFade->run(0, 1, phraseChange(m_reduceMotion));
+        }
     }
     if (ears.drawsAlike(m_ears)) {
         m_ears = std::move(ears);
@@ -242,6 +263,11 @@ void CollapsedView::refresh()
     } else if (hud && hud != m_hud) {
         const double from = value(m_barLevel, LevelHUDView::shownLevel(*m_hud));
         const double to = LevelHUDView::shownLevel(*hud);
+        const QString symbolBefore = LevelHUDView::symbolName(*m_hud);
+        if (symbolBefore != LevelHUDView::symbolName(*hud) && isVisible()) {
+            m_symbolFrom = symbolBefore;
+            m_symbolSwap->run(0, 1, LevelHUDView::symbolReplace(m_reduceMotion));
+        }
         m_hud = hud;
         if (from != to && isVisible()) {
             if (m_reduceMotion) {
@@ -274,10 +300,10 @@ void CollapsedView::updateAccessibility()
 {
     if (m_hudShown && m_hud) {
         setAccessibleName(LevelHUDView::accessibilityLabel(*m_hud));
-        setAccessibleDescription(LevelHUDView::accessibilityValue(*m_hud));
+        m_accessibleValue = LevelHUDView::accessibilityValue(*m_hud);
     } else {
         setAccessibleName(m_ears.accessibilityLabel);
-        setAccessibleDescription(m_ears.accessibilityValue);
+        m_accessibleValue = m_ears.accessibilityValue;
     }
 }
 
@@ -293,24 +319,33 @@ void CollapsedView::paint(QPainter& painter, const QRectF& bounds) const
             painter.setOpacity(opacity * (1 - hud) * (1 - fade));
             paintEars(painter, bounds, *m_previousEars, m_notchWidth, direction, trailing);
         }
+        const double phrase = m_previousPhrase ? value(m_phraseFade, 1.0) : 1.0;
+        if (m_previousPhrase && phrase < 1) {
+            // Only the phrase cross-fades; the badge beside it is the new one's.
+            painter.setOpacity(opacity * (1 - hud) * fade * (1 - phrase));
+            paintEars(painter, bounds, *m_previousPhrase, m_notchWidth, direction, 0);
+        }
         painter.setOpacity(opacity * (1 - hud) * fade);
         const BadgeRoll roll{.from = m_badgeFrom,
             .progress = value(m_badgeRoll, 1.0),
             .distance = TasbihBadge::rollDistance(m_reduceMotion),
-            .direction = m_badgeDirection};
-        paintEars(painter, bounds, m_ears, m_notchWidth, direction, trailing, roll);
+            .direction = m_badgeDirection,
+            .ringFrom = m_badgeRingFrom};
+        paintEars(painter, bounds, m_ears, m_notchWidth, direction, trailing, roll, phrase);
     }
     if (hud > 0 && m_hud) {
         painter.setOpacity(opacity * hud);
         const double bar = value(m_barLevel, LevelHUDView::shownLevel(*m_hud));
-        LevelHUDView::paint(painter, bounds, *m_hud, m_notchWidth, bar, direction);
+        const LevelSymbolSwap swap{
+            .from = m_symbolFrom, .progress = value(m_symbolSwap, 1.0), .reduceMotion = m_reduceMotion};
+        LevelHUDView::paint(painter, bounds, *m_hud, m_notchWidth, bar, direction, swap);
     }
     painter.setOpacity(opacity);
 }
 
 void CollapsedView::paintEars(QPainter& painter, const QRectF& bounds, const CollapsedEars& ears,
     std::optional<double> notchWidth, Qt::LayoutDirection direction, double trailingOpacity,
-    const BadgeRoll& roll)
+    const BadgeRoll& roll, double leadingOpacity)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -325,7 +360,12 @@ void CollapsedView::paintEars(QPainter& painter, const QRectF& bounds, const Col
         const QRectF& leadingRect = rightToLeft ? right : left;
         const QRectF& trailingRect = rightToLeft ? left : right;
         const LeadingLayout leading = layoutLeading(ears, leadingRect.width());
-        paintLeading(painter, ears, leading, leadingRect.center().x() - leading.width() / 2, centreY, direction);
+        if (leadingOpacity > 0) {
+            const double opacity = painter.opacity();
+            painter.setOpacity(opacity * leadingOpacity);
+            paintLeading(painter, ears, leading, leadingRect.center().x() - leading.width() / 2, centreY, direction);
+            painter.setOpacity(opacity);
+        }
         if (trailingOpacity > 0) {
             const double opacity = painter.opacity();
             painter.setOpacity(opacity * trailingOpacity);
@@ -348,7 +388,13 @@ void CollapsedView::paintEars(QPainter& painter, const QRectF& bounds, const Col
             x += width;
             return at;
         };
-        paintLeading(painter, ears, leading, place(leading.width()), centreY, direction);
+        const double leadingAt = place(leading.width());
+        if (leadingOpacity > 0) {
+            const double opacity = painter.opacity();
+            painter.setOpacity(opacity * leadingOpacity);
+            paintLeading(painter, ears, leading, leadingAt, centreY, direction);
+            painter.setOpacity(opacity);
+        }
         place(pillSpacing);
         if (ears.showsSeparator) {
             const double at = place(separator.width());
@@ -357,7 +403,12 @@ void CollapsedView::paintEars(QPainter& painter, const QRectF& bounds, const Col
             place(pillSpacing);
         }
         const double at = place(trailing);
-        paintTrailing(painter, ears, line, QRectF(at, bounds.top(), trailing, bounds.height()), direction, roll);
+        if (trailingOpacity > 0) {
+            const double opacity = painter.opacity();
+            painter.setOpacity(opacity * trailingOpacity);
+            paintTrailing(painter, ears, line, QRectF(at, bounds.top(), trailing, bounds.height()), direction, roll);
+            painter.setOpacity(opacity);
+        }
     }
     painter.restore();
 }

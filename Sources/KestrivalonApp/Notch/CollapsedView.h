@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "Design/Motion.h"
 #include "Model/LevelHUD.h"
 #include "Notch/CollapsedEars.h"
 #include "Notch/TasbihBadge.h"
@@ -38,6 +39,15 @@ public:
     const std::optional<LevelHUD>& shownHUD() const { return m_hud; }
     // The model's values the ears are chosen from.
     CollapsedEars::Input input() const;
+    // What assistive technology reads after the name: "Prayed" while the running prayer is
+    // marked, the level while the level display shows.
+    const QString& accessibleValue() const { return m_accessibleValue; }
+    // The tasbih phrase in the leading ear cross-fading into the next one.
+    CurveAnimation* phraseFade() const { return m_phraseFade; }
+    // The level display's symbol being replaced by the next one.
+    CurveAnimation* symbolSwap() const { return m_symbolSwap; }
+    // How a change of the tasbih phrase in the ear moves: a cross-fade either way.
+    static Movement phraseChange(bool reduceMotion);
 
     // Paints the view at its present animation state into the rectangle; the view's own paint
     // event uses it, and so may a parent that draws the notch in one pass.
@@ -45,7 +55,7 @@ public:
     // The ears alone, without animation state.
     static void paintEars(QPainter& painter, const QRectF& bounds, const CollapsedEars& ears,
         std::optional<double> notchWidth, Qt::LayoutDirection direction, double trailingOpacity = 1,
-        const BadgeRoll& roll = {});
+        const BadgeRoll& roll = {}, double leadingOpacity = 1);
 
     QSize sizeHint() const override;
 
@@ -73,7 +83,14 @@ private:
     // The tasbih badge's count rolling from the one before.
     QString m_badgeFrom;
     double m_badgeDirection = 1;
+    double m_badgeRingFrom = 0;
     CurveAnimation* m_badgeRoll;
+    // The ears with the phrase before, while the new phrase fades in over it.
+    std::optional<CollapsedEars> m_previousPhrase;
+    CurveAnimation* m_phraseFade;
+    QString m_symbolFrom;
+    CurveAnimation* m_symbolSwap;
+    QString m_accessibleValue;
 };
 
 } // namespace kestrivalon

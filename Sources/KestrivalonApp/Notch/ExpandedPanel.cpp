@@ -11,6 +11,7 @@
 #include "Localization/Countdown.h"
 #include "Localization/DisplayTexts.h"
 #include "Model/AppModel.h"
+#include "Notch/AccessibleSpot.h"
 #include "Notch/NotchIconButton.h"
 #include "Notch/NotchTheme.h"
 #include "Notch/PeekCard.h"
@@ -32,6 +33,18 @@ constexpr double columnPadding = 9;
 constexpr double columnRadius = 14;
 constexpr double dotSide = 6;
 constexpr double markLineHeight = 16;
+
+QFont noteFont()
+{
+    return UiFont::font(13, QFont::Medium);
+}
+
+double columnHeight()
+{
+    const double nameHeight = TextLine(QStringLiteral("A"), UiFont::font(13, QFont::DemiBold)).height();
+    const double timeHeight = TextLine(QStringLiteral("0"), UiFont::font(19, QFont::DemiBold), true).height();
+    return columnPadding + nameHeight + 2 + timeHeight + 2 + markLineHeight + columnPadding;
+}
 
 } // namespace
 
@@ -68,6 +81,7 @@ std::vector<ExpandedPanel::Column> ExpandedPanel::columns(
 
 ExpandedPanel::ExpandedPanel(AppModel& model, QWidget* parent)
     : NotchCard(model, parent)
+    , m_noteSpot(new AccessibleSpot(QAccessible::StaticText, this))
 {
     using Look = NotchIconButton::Look;
     const auto tab = [this](const char* symbol, const QString& label) {
@@ -117,9 +131,69 @@ QSize ExpandedPanel::sizeHint() const
 
 void ExpandedPanel::refresh()
 {
+    const AppModel& model = this->model();
     const std::optional<Note> note = currentNote();
-    setToolTip(note && note->kind == Note::Kind::calendarWarning ? note->text : QString());
+    m_noteSpot->setVisible(note.has_value());
+    m_noteSpot->setAccessibleName(note ? note->text : QString());
+    m_noteSpot->setToolTip(note && note->kind == Note::Kind::calendarWarning ? note->text : QString());
+
+    std::vector<Column> shown;
+    if (model.status() && !model.prayerDay().empty()) {
+        shown = columns(model.prayerDay(), *model.status(), model.prayerLog());
+    }
+    while (m_columnSpots.size() < shown.size()) {
+        auto* spot = new AccessibleSpot(QAccessible::StaticText, this);
+        spot->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_columnSpots.push_back(spot);
+    }
+    const bool discreet = model.settings().discreetNames;
+    for (std::size_t i = 0; i < m_columnSpots.size(); ++i) {
+        AccessibleSpot* spot = m_columnSpots[i];
+        spot->setVisible(i < shown.size());
+        if (i >= shown.size()) {
+            continue;
+        }
+        const Column& column = shown[i];
+        // The column is read as one: its name, its time and, while it runs, the time left.
+        QStringList parts{displayName(column.event.prayer, discreet), model.timeText(column.event.date)};
+        if (column.timeLeft) {
+            parts << Countdown::string(*column.timeLeft, CountdownStyle::spoken);
+        }
+        spot->setAccessibleName(parts.join(QStringLiteral(", ")));
+        spot->setValue(
+            column.isMarked ? QCoreApplication::translate("ExpandedPanel", "Prayed", "A marked prayer's column")
+                            : QString());
+    }
+    layoutChildren();
     update();
+}
+
+ExpandedPanel::NotePlace ExpandedPanel::notePlace(const Note& note) const
+{
+    // Between the left tabs and the right ones, ending 4 points before them, kept to the
+    // trailing side of its room.
+    const double left = panelSideInset + 3 * tabWidth + 2 * tabSpacing + tabSpacing + noteMinimumGap;
+    const double right = width() - panelSideInset - 2 * tabWidth - 2 * tabSpacing - notePadding;
+    const bool warning = note.kind == Note::Kind::calendarWarning;
+    const double symbolSide = warning ? 13 * SymbolImage::squareScale : 0;
+    const double symbolGap = warning ? 4 : 0;
+    const double room = std::max(0.0, right - left - symbolSide - symbolGap);
+    const double textWidth = TextLine::fitted(note.text, noteFont(), room, 0.8).width();
+    const double start = right - (symbolSide + symbolGap + textWidth);
+    return {
+        .symbol = QRectF(start, panelTopInset + (tabHeight - symbolSide) / 2, symbolSide, symbolSide),
+        .text = QRectF(start + symbolSide + symbolGap, panelTopInset, textWidth, tabHeight),
+        .textRoom = room,
+    };
+}
+
+QRectF ExpandedPanel::columnBox(std::size_t index, std::size_t count) const
+{
+    const double inner = std::max(0.0, width() - 2 * panelSideInset);
+    const double n = static_cast<double>(std::max<std::size_t>(count, 1));
+    const double columnWidth = std::max(0.0, (inner - columnSpacing * (n - 1)) / n);
+    const double top = panelTopInset + tabHeight + toolbarGap;
+    return {panelSideInset + static_cast<double>(index) * (columnWidth + columnSpacing), top, columnWidth, columnHeight()};
 }
 
 void ExpandedPanel::resizeEvent(QResizeEvent* event)
@@ -137,6 +211,17 @@ void ExpandedPanel::layoutChildren()
                 - static_cast<double>(m_tabs.size() - 1 - i) * tabSpacing;
         m_tabs[i]->setGeometry(placed(QRectF(x, panelTopInset, tabWidth, tabHeight)).toRect());
     }
+    if (const std::optional<Note> note = currentNote()) {
+        const NotePlace place = notePlace(*note);
+        m_noteSpot->setGeometry(placed(place.symbol.united(place.text)).toAlignedRect());
+    }
+    std::size_t shown = 0;
+    for (const AccessibleSpot* spot : m_columnSpots) {
+        shown += spot->isVisibleTo(this) ? 1 : 0;
+    }
+    for (std::size_t i = 0; i < shown; ++i) {
+        m_columnSpots[i]->setGeometry(placed(columnBox(i, shown)).toAlignedRect());
+    }
 }
 
 void ExpandedPanel::paintEvent(QPaintEvent*)
@@ -148,28 +233,18 @@ void ExpandedPanel::paintEvent(QPaintEvent*)
     const bool discreet = model.settings().discreetNames;
     const double inner = std::max(0.0, width() - 2 * panelSideInset);
 
-    // The note between the left tabs and the right ones, ending 4 points before them.
     if (const std::optional<Note> note = currentNote()) {
-        const double left = panelSideInset + 3 * tabWidth + 2 * tabSpacing + tabSpacing + noteMinimumGap;
-        const double right = width() - panelSideInset - 2 * tabWidth - 2 * tabSpacing - notePadding;
+        const NotePlace place = notePlace(*note);
         const bool warning = note->kind == Note::Kind::calendarWarning;
-        const double symbolSide = warning ? 13 * SymbolImage::squareScale : 0;
-        const double symbolGap = warning ? 4 : 0;
-        const double room = std::max(0.0, right - left - symbolSide - symbolGap);
-        const TextLine text = TextLine::fitted(note->text, UiFont::font(13, QFont::Medium), room, 0.8);
+        const TextLine text = TextLine::fitted(note->text, noteFont(), place.textRoom, 0.8);
         const Rgba color = warning              ? Ink::attention.resolved(Theme::appearance)
             : note->kind == Note::Kind::pastDay ? Theme::secondaryText
                                                 : Ink::sacred.resolved(Theme::appearance);
-        // The note keeps to the trailing side of its room, next to the right tabs.
-        const double noteWidth = symbolSide + symbolGap + text.width();
-        const double start = right - noteWidth;
         if (warning) {
-            SymbolImage::paint(painter, QStringLiteral("calendar.badge.exclamationmark"), color,
-                placed(QRectF(start, panelTopInset + (tabHeight - symbolSide) / 2, symbolSide, symbolSide)));
+            SymbolImage::paint(painter, QStringLiteral("calendar.badge.exclamationmark"), color, placed(place.symbol));
         }
         painter.setPen(QColor(color));
-        text.draw(
-            painter, placed(QRectF(start + symbolSide + symbolGap, panelTopInset, text.width(), tabHeight)), Qt::AlignLeft);
+        text.draw(painter, placed(place.text), Qt::AlignLeft);
     }
 
     const double top = panelTopInset + tabHeight + toolbarGap;
@@ -185,19 +260,15 @@ void ExpandedPanel::paintEvent(QPaintEvent*)
     }
 
     const std::vector<Column> columns = ExpandedPanel::columns(model.prayerDay(), *status, model.prayerLog());
-    const double count = static_cast<double>(columns.size());
-    const double columnWidth = std::max(0.0, (inner - columnSpacing * (count - 1)) / count);
     const QFont nameFont = UiFont::font(13, QFont::DemiBold);
     const QFont otherNameFont = UiFont::font(13, QFont::Medium);
     const QFont timeFont = UiFont::font(19, QFont::DemiBold);
     const QFont leftFont = UiFont::font(12, QFont::DemiBold);
     const double nameHeight = TextLine(QStringLiteral("A"), nameFont).height();
     const double timeHeight = TextLine(QStringLiteral("0"), timeFont, true).height();
-    const double columnHeight = columnPadding + nameHeight + 2 + timeHeight + 2 + markLineHeight + columnPadding;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const Column& column = columns[i];
-        const QRectF box = placed(
-            QRectF(panelSideInset + static_cast<double>(i) * (columnWidth + columnSpacing), top, columnWidth, columnHeight));
+        const QRectF box = placed(columnBox(i, columns.size()));
         if (column.isCurrent) {
             QPainterPath path;
             path.addRoundedRect(box, columnRadius, columnRadius);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include <QRectF>
 #include <QString>
 
 #include "Notch/NotchCard.h"
@@ -12,7 +13,9 @@
 
 namespace kestrivalon {
 
+class AccessibleSpot;
 class NotchIconButton;
+class TextLine;
 
 // The expanded notch: a toolbar of tabs (Today, Tasbih, Adhkar; Open app and Settings) with a
 // note between them, and the five prayers of the prayer day in equal columns, the running one
@@ -52,6 +55,10 @@ public:
     std::optional<Note> currentNote() const;
     // The tabs in toolbar order: Today, Tasbih, Adhkar, Open app, Settings.
     const std::vector<NotchIconButton*>& tabs() const { return m_tabs; }
+    // The note's element (the calendar warning carries its tooltip), and one element per prayer
+    // column, named with its prayer, time and time left, valued "Prayed" once marked.
+    AccessibleSpot* noteElement() const { return m_noteSpot; }
+    const std::vector<AccessibleSpot*>& columnElements() const { return m_columnSpots; }
 
     QSize sizeHint() const override;
 
@@ -62,8 +69,19 @@ protected:
 private:
     void refresh();
     void layoutChildren();
+    // Where the note's symbol and text go, from the leading edge.
+    struct NotePlace {
+        QRectF symbol;
+        QRectF text;
+        double textRoom = 0;
+    };
+    NotePlace notePlace(const Note& note) const;
+    // The box of one of `count` columns, from the leading edge.
+    QRectF columnBox(std::size_t index, std::size_t count) const;
 
     std::vector<NotchIconButton*> m_tabs;
+    AccessibleSpot* m_noteSpot;
+    std::vector<AccessibleSpot*> m_columnSpots;
 };
 
 // What the notch shows in its peek and expanded states: the peek card, or the expanded panel.

@@ -77,8 +77,29 @@ QString LevelHUDView::accessibilityValue(const LevelHUD& hud)
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
+Movement LevelHUDView::symbolReplace(bool reduceMotion)
+{
+    return reduceMotion ? Motion::reducedChange : Movement::along(Motion::easeInOut, 0.3);
+}
+
+SwapFrame LevelHUDView::symbolFrame(double progress, bool reduceMotion)
+{
+    const double p = std::clamp(progress, 0.0, 1.0);
+    if (reduceMotion) {
+        return {.outgoingOpacity = 1 - p, .outgoingScale = 1, .incomingOpacity = p, .incomingScale = 1};
+    }
+    // The old symbol goes in the first 60 % of the time, the new one comes in the last 60 %.
+    const double out = std::min(1.0, p / 0.6);
+    const double in = std::max(0.0, (p - 0.4) / 0.6);
+    constexpr double smallest = 0.5;
+    return {.outgoingOpacity = 1 - out,
+        .outgoingScale = 1 - (1 - smallest) * out,
+        .incomingOpacity = in,
+        .incomingScale = smallest + (1 - smallest) * in};
+}
+
 void LevelHUDView::paint(QPainter& painter, const QRectF& bounds, const LevelHUD& hud,
-    std::optional<double> notchWidth, double barLevel, Qt::LayoutDirection direction)
+    std::optional<double> notchWidth, double barLevel, Qt::LayoutDirection direction, const LevelSymbolSwap& swap)
 {
     const bool rightToLeft = direction == Qt::RightToLeft;
     // Lay out left to right, then mirror the x positions for a right-to-left layout.
@@ -107,8 +128,24 @@ void LevelHUDView::paint(QPainter& painter, const QRectF& bounds, const LevelHUD
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor symbolColor = hud.muted ? QColor(Theme::secondaryText) : QColor(Theme::primaryText);
     const double side = symbolSize * 1.2;
-    SymbolImage::paint(painter, symbolName(hud), symbolColor,
-        QRectF(icon.center().x() - side / 2, icon.center().y() - side / 2, side, side));
+    const auto paintSymbol = [&](const QString& name, double scale, double opacity) {
+        if (opacity <= 0 || scale <= 0) {
+            return;
+        }
+        const double shown = side * scale;
+        const double before = painter.opacity();
+        painter.setOpacity(before * opacity);
+        SymbolImage::paint(painter, name, symbolColor,
+            QRectF(icon.center().x() - shown / 2, icon.center().y() - shown / 2, shown, shown));
+        painter.setOpacity(before);
+    };
+    if (swap.progress < 1 && !swap.from.isEmpty()) {
+        const SwapFrame frame = symbolFrame(swap.progress, swap.reduceMotion);
+        paintSymbol(swap.from, frame.outgoingScale, frame.outgoingOpacity);
+        paintSymbol(symbolName(hud), frame.incomingScale, frame.incomingOpacity);
+    } else {
+        paintSymbol(symbolName(hud), 1, 1);
+    }
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(Theme::stepLine));

@@ -5,11 +5,21 @@
 #include <QRectF>
 #include <QString>
 
+#include "Design/Motion.h"
 #include "Model/LevelHUD.h"
+#include "Notch/SwapFrame.h"
 
 class QPainter;
 
 namespace kestrivalon {
+
+// The level display's symbol being replaced and how far the replacement has come (1: none under
+// way).
+struct LevelSymbolSwap {
+    QString from;
+    double progress = 1;
+    bool reduceMotion = false;
+};
 
 // The volume or brightness level that replaces both ears for a moment after it changes: the
 // symbol beside the housing on the leading side, a bar on the trailing side (or both side by side
@@ -38,10 +48,16 @@ public:
     // The shown level as a whole percentage in the current locale ("45%").
     static QString accessibilityValue(const LevelHUD& hud);
 
+    // A change of symbol: the old one shrinks away as the new one grows in, or, under reduce
+    // motion, the two only cross-fade.
+    static Movement symbolReplace(bool reduceMotion);
+    // Where the two symbols stand `progress` (0 to 1) into a replacement.
+    static SwapFrame symbolFrame(double progress, bool reduceMotion);
+
     // Paints the display into the top strip. `barLevel` is the level the bar shows at this
     // moment (it moves toward `shownLevel(hud)` in an animation).
     static void paint(QPainter& painter, const QRectF& bounds, const LevelHUD& hud, std::optional<double> notchWidth,
-        double barLevel, Qt::LayoutDirection direction);
+        double barLevel, Qt::LayoutDirection direction, const LevelSymbolSwap& swap = {});
 };
 
 } // namespace kestrivalon

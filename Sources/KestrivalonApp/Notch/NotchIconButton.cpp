@@ -7,6 +7,7 @@
 
 #include "Design/Motion.h"
 #include "Design/SymbolImage.h"
+#include "Notch/AccessibleSpot.h"
 #include "Notch/NotchTheme.h"
 
 namespace kestrivalon {
@@ -27,6 +28,7 @@ NotchIconButton::NotchIconButton(QString symbol, const QString& label, Look look
     , m_look(look)
     , m_hover(new CurveAnimation(this))
 {
+    installNotchAccessibility();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setToolTip(label);

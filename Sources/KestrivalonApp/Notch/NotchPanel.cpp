@@ -62,6 +62,8 @@ NotchPanel::NotchPanel()
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
+    // Qt shows tooltips only in the active window, and the panel never becomes active.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setWindowTitle(QStringLiteral("Kestrivalon notch"));
     // The notch's own sizes are in points; the window never takes a size of its own.
     setMinimumSize(1, 1);

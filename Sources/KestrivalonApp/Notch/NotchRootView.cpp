@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include "Model/AppModel.h"
+#include "Notch/CardPicture.h"
 #include "Notch/CollapsedView.h"
 #include "Notch/NotchContent.h"
 #include "Notch/NotchShape.h"
@@ -238,7 +239,7 @@ void NotchRootView::replaceContent()
         // The card going fades out as a picture, so its widgets are gone at once. One still
         // coming in is only a picture yet, and goes with it.
         if (visible && going->isVisible() && !going->graphicsEffect()) {
-            m_outgoing = going->grab();
+            m_outgoing = cardPicture(*going);
             m_outgoingRect = QRectF(going->geometry());
             m_removal->run(0, m_plainFade ? plainFadeDuration : removalDuration, linear,
                 m_plainFade ? plainFadeDuration : removalDuration);
@@ -264,7 +265,7 @@ void NotchRootView::replaceContent()
     // once it is in. The live card is there, undrawn, from the start: a click on a button the
     // picture shows reaches that button.
     m_content->hide();
-    m_incoming = m_content->grab();
+    m_incoming = cardPicture(*m_content);
     auto* undrawn = new QGraphicsOpacityEffect(m_content);
     undrawn->setOpacity(0);
     m_content->setGraphicsEffect(undrawn);

@@ -16,8 +16,9 @@
 #include "Localization/Countdown.h"
 #include "Localization/DisplayTexts.h"
 #include "Model/AppModel.h"
-#include "Notch/NotchButton.h"
+#include "Notch/AccessibleSpot.h"
 #include "Notch/NotchShape.h"
+#include "Notch/NotchButton.h"
 #include "Notch/NotchTheme.h"
 
 namespace kestrivalon {
@@ -33,6 +34,7 @@ constexpr double knobSide = 10;
 constexpr double knobRing = 3;
 constexpr double labelSpacing = 8;
 constexpr double badgeSpacing = 6;
+constexpr double badgeSide = 13 * SymbolImage::squareScale;
 
 } // namespace
 
@@ -169,6 +171,7 @@ Movement button(bool)
 PeekCard::PeekCard(AppModel& model, QWidget* parent)
     : NotchCard(model, parent)
     , m_prayed(new NotchButton(QString(), false, std::nullopt, this))
+    , m_badge(new AccessibleSpot(QAccessible::StaticText, this))
     , m_roll(new MovingValue(1, [this] { update(); }, this))
     , m_bar(new MovingValue(0, [this] { update(); }, this))
     , m_buttonChange(new MovingValue(1, [this] { WidgetFade::setOpacity(m_prayed, m_buttonChange->value()); }, this))
@@ -243,6 +246,15 @@ void PeekCard::refresh()
                 : QCoreApplication::translate("PeekCard", "Mark %1 as prayed").arg(name(prayer)));
     }
     m_prayed->setVisible(m_slot == Slot::prayedButton);
+    const std::optional<PrayerOverlap>& overlap = model().calendarOverlap();
+    const QString warning = span && overlap
+        ? PrayerText::calendarWarning(
+              *overlap, [this](Date date) { return model().timeText(date); }, model().settings().calendarShowsTitles,
+              model().settings().discreetNames)
+        : QString();
+    m_badge->setVisible(!warning.isEmpty());
+    m_badge->setAccessibleName(warning);
+    m_badge->setToolTip(warning);
     if (animate && m_slot == Slot::prayedButton && previousSlot == Slot::prayedButton && wasMarked != m_eventMarked) {
         // The new label fades in.
         m_buttonChange->jumpTo(0);
@@ -289,6 +301,49 @@ void PeekCard::layoutChildren()
     const double top = countdownBaseline() - NotchButton::verticalPadding - label.ascent();
     m_prayed->setGeometry(
         placed(QRectF(width() - peekSideInset - size.width(), top, size.width(), size.height())).toRect());
+    if (const std::optional<Span> span = this->span()) {
+        const double titleWidth = TextLine::fitted(titleText(*span), UiFont::font(15, QFont::DemiBold),
+            std::max(0.0, titleRoom(slotTexts().width) - badgeSide - badgeSpacing), 1)
+                                      .width();
+        m_badge->setGeometry(placed(badgeRect(titleWidth)).toAlignedRect());
+    }
+}
+
+PeekCard::SlotTexts PeekCard::slotTexts() const
+{
+    const AppModel& model = this->model();
+    const double inner = std::max(0.0, width() - 2 * peekSideInset);
+    SlotTexts texts;
+    if (m_slot == Slot::prayedButton) {
+        texts.width = m_prayed->width();
+    } else if (m_slot == Slot::ramadan) {
+        const RamadanCountdown& ramadan = *model.ramadan();
+        texts.label = ramadan.target == RamadanCountdown::Target::suhoorEnds
+            ? QCoreApplication::translate("PeekCard", "Suhoor")
+            : QCoreApplication::translate("PeekCard", "Iftar");
+        texts.value = model.timeText(ramadan.date);
+        texts.width = std::max(TextLine(texts.label, UiFont::font(13, QFont::Medium)).width(),
+            TextLine(texts.value, UiFont::font(17, QFont::DemiBold), true).width());
+        texts.width = std::min(texts.width, inner / 3);
+    }
+    return texts;
+}
+
+QString PeekCard::titleText(const Span& span) const
+{
+    return span.isRunning ? name(span.prayer) : QCoreApplication::translate("PeekCard", "Next: %1").arg(name(span.prayer));
+}
+
+double PeekCard::titleRoom(double slotWidth) const
+{
+    const double inner = std::max(0.0, width() - 2 * peekSideInset);
+    return std::max(0.0, inner - slotWidth - (slotWidth > 0 ? 12 : 0));
+}
+
+QRectF PeekCard::badgeRect(double titleWidth) const
+{
+    const TextLine title(QStringLiteral("A"), UiFont::font(15, QFont::DemiBold));
+    return {peekSideInset + titleWidth + badgeSpacing, peekTopInset + (title.height() - badgeSide) / 2, badgeSide, badgeSide};
 }
 
 void PeekCard::paintEvent(QPaintEvent*)
@@ -307,41 +362,20 @@ void PeekCard::paintEvent(QPaintEvent*)
                 "Prayer times can't be calculated for this place today. Try another high-latitude rule in Settings."));
         return;
     }
-    const AppModel& model = this->model();
 
     // The trailing slot's width, kept free of the title block.
-    double slotWidth = 0;
-    QString ramadanLabel;
-    QString ramadanValue;
-    if (m_slot == Slot::prayedButton) {
-        slotWidth = m_prayed->width();
-    } else if (m_slot == Slot::ramadan) {
-        const RamadanCountdown& ramadan = *model.ramadan();
-        ramadanLabel = ramadan.target == RamadanCountdown::Target::suhoorEnds
-            ? QCoreApplication::translate("PeekCard", "Suhoor")
-            : QCoreApplication::translate("PeekCard", "Iftar");
-        ramadanValue = model.timeText(ramadan.date);
-        slotWidth = std::max(TextLine(ramadanLabel, UiFont::font(13, QFont::Medium)).width(),
-            TextLine(ramadanValue, UiFont::font(17, QFont::DemiBold), true).width());
-        slotWidth = std::min(slotWidth, inner / 3);
-    }
-    const double titleRoom = std::max(0.0, inner - slotWidth - (slotWidth > 0 ? 12 : 0));
+    const SlotTexts slot = slotTexts();
+    const double titleRoom = this->titleRoom(slot.width);
 
     // Title and warning badge.
-    const QString titleText = span->isRunning
-        ? name(span->prayer)
-        : QCoreApplication::translate("PeekCard", "Next: %1").arg(name(span->prayer));
-    const bool warns = model.calendarOverlap().has_value();
-    const double badgeSide = 13 * SymbolImage::squareScale;
-    const TextLine& title = m_title.fitted(titleText, UiFont::font(15, QFont::DemiBold),
+    const bool warns = m_badge->isVisibleTo(this);
+    const TextLine& title = m_title.fitted(titleText(*span), UiFont::font(15, QFont::DemiBold),
         std::max(0.0, titleRoom - (warns ? badgeSide + badgeSpacing : 0)), 1);
     painter.setPen(QColor(Theme::primaryText));
     title.draw(painter, placed(QRectF(peekSideInset, peekTopInset, title.width(), title.height())), Qt::AlignLeft);
     if (warns) {
-        const QRectF badge(peekSideInset + title.width() + badgeSpacing, peekTopInset + (title.height() - badgeSide) / 2,
-            badgeSide, badgeSide);
         SymbolImage::paint(painter, QStringLiteral("calendar.badge.exclamationmark"),
-            Ink::attention.color(Theme::appearance), placed(badge));
+            Ink::attention.color(Theme::appearance), placed(badgeRect(title.width())));
     }
 
     // The big countdown: digits large, the rest small, shrunk to fit down to 0.6. A new one rolls
@@ -360,7 +394,7 @@ void PeekCard::paintEvent(QPaintEvent*)
     painter.setOpacity(frame.incomingOpacity);
     paintCountdown(painter, span->countdown(), baseline + frame.incomingY, titleRoom);
     painter.restore();
-    paintRest(painter, *span, baseline, inner, slotWidth, ramadanLabel, ramadanValue);
+    paintRest(painter, *span, baseline, inner, slot.width, slot.label, slot.value);
 }
 
 const PeekCard::LaidCountdown& PeekCard::laidOut(const QString& countdown, double room)

@@ -20,6 +20,7 @@ class QPainter;
 
 namespace kestrivalon {
 
+class AccessibleSpot;
 class NotchButton;
 
 // How the peek card's changes move, and their plainer forms under reduce motion.
@@ -97,6 +98,9 @@ public:
     std::optional<Span> span() const;
     Slot slot() const { return m_slot; }
     NotchButton* prayedButton() const { return m_prayed; }
+    // The warning badge's element, beside the title while a calendar event overlaps a prayer:
+    // named with the warning, which is also its tooltip.
+    AccessibleSpot* warningBadge() const { return m_badge; }
     // What moves: the countdown's roll, the bar and the button's change.
     std::vector<MovingValue*> movements() const { return {m_roll, m_bar, m_buttonChange}; }
     // The bar's progress as drawn now.
@@ -111,6 +115,17 @@ protected:
 private:
     void refresh();
     void layoutChildren();
+    // The trailing slot's texts (the Ramadan side) and the width it keeps free of the title.
+    struct SlotTexts {
+        QString label;
+        QString value;
+        double width = 0;
+    };
+    SlotTexts slotTexts() const;
+    QString titleText(const Span& span) const;
+    // The room the title and its badge share, and the badge beside a title of the width.
+    double titleRoom(double slotWidth) const;
+    QRectF badgeRect(double titleWidth) const;
     // A countdown's runs laid out at the size that fits its room.
     struct LaidCountdown {
         QString text;
@@ -130,6 +145,7 @@ private:
     Slot m_slot = Slot::none;
     bool m_eventMarked = false;
     NotchButton* m_prayed;
+    AccessibleSpot* m_badge;
     // The countdown before its last change and how far the new one has come in.
     QString m_countdown;
     QString m_previousCountdown;

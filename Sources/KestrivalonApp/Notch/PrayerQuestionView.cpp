@@ -1,5 +1,7 @@
 #include "Notch/PrayerQuestionView.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
@@ -9,6 +11,7 @@
 #include "Design/UiFont.h"
 #include "Localization/DisplayTexts.h"
 #include "Model/AppModel.h"
+#include "Notch/CardPicture.h"
 #include "Notch/NotchButton.h"
 #include "Notch/NotchTheme.h"
 
@@ -23,7 +26,6 @@ constexpr double buttonGap = 6;
 constexpr double buttonSpacing = 8;
 // The offer grows from this scale while it fades in.
 constexpr double offerStartScale = 0.97;
-constexpr double switchSeconds = 0.24;
 
 QFont titleFont()
 {
@@ -60,6 +62,22 @@ PrayerQuestionView::Face PrayerQuestionView::face(
     };
 }
 
+Movement PrayerQuestionView::faceSwitch(bool reduceMotion)
+{
+    return reduceMotion ? Movement::along(Motion::easeOut, 0.2) : Movement::along(Motion::entrance, 0.24);
+}
+
+SwapFrame PrayerQuestionView::faceFrame(double progress, bool toOffer, bool reduceMotion)
+{
+    const double p = std::clamp(progress, 0.0, 1.0);
+    const auto offerScale = [](double shown) { return offerStartScale + (1 - offerStartScale) * shown; };
+    SwapFrame frame{.outgoingOpacity = 1 - p, .outgoingScale = 1, .incomingOpacity = p, .incomingScale = 1};
+    if (!reduceMotion) {
+        (toOffer ? frame.incomingScale : frame.outgoingScale) = offerScale(toOffer ? p : 1 - p);
+    }
+    return frame;
+}
+
 PrayerQuestionView::PrayerQuestionView(AppModel& model, PrayerEvent event, QWidget* parent)
     : NotchCard(model, parent)
     , m_event(event)
@@ -77,6 +95,8 @@ PrayerQuestionView::PrayerQuestionView(AppModel& model, PrayerEvent event, QWidg
         update();
     });
     connect(m_switch, &QAbstractAnimation::finished, this, [this] {
+        m_outgoing.reset();
+        m_outgoingButtons.clear();
         layoutButtons();
         update();
     });
@@ -99,8 +119,14 @@ void PrayerQuestionView::refresh()
 {
     const Face next = modelFace();
     if (next.isOffer != m_face.isOffer && isVisible()) {
-        // The old face goes at once and the new one comes in along the entrance curve.
-        m_switch->run(0, 1, reduceMotion() ? Motion::easeOut : Motion::entrance, switchSeconds);
+        // The old face fades out (as pictures of its buttons) while the new one comes in.
+        m_outgoing = m_face;
+        m_outgoingButtons.clear();
+        for (NotchButton* button : {m_first, m_second}) {
+            button->graphicsEffect()->setEnabled(false);
+            m_outgoingButtons.emplace_back(QRectF(button->geometry()), cardPicture(*button));
+        }
+        m_switch->run(0, 1, faceSwitch(reduceMotion()));
     }
     m_face = next;
     m_first->setText(m_face.firstButton);
@@ -129,17 +155,12 @@ void PrayerQuestionView::secondClicked()
     }
 }
 
-double PrayerQuestionView::reveal() const
+SwapFrame PrayerQuestionView::frame() const
 {
-    return m_switch->state() == QAbstractAnimation::Running ? m_switch->currentValue().toDouble() : 1.0;
-}
-
-double PrayerQuestionView::scale() const
-{
-    if (!m_face.isOffer || reduceMotion()) {
-        return 1;
+    if (!m_outgoing || m_switch->state() == QAbstractAnimation::Stopped) {
+        return {};
     }
-    return offerStartScale + (1 - offerStartScale) * reveal();
+    return faceFrame(m_switch->currentValue().toDouble(), m_face.isOffer, reduceMotion());
 }
 
 QSize PrayerQuestionView::sizeHint() const
@@ -168,7 +189,8 @@ void PrayerQuestionView::layoutButtons()
     const double left = (width() - (firstWidth + buttonSpacing * squeeze + secondWidth)) / 2;
 
     // Laid out at full size, then scaled about the card's centre with the face.
-    const double s = scale();
+    const SwapFrame now = frame();
+    const double s = now.incomingScale;
     const QPointF centre(width() / 2.0, top + first.height() / 2.0);
     const auto scaled = [&](QRectF rect) {
         const QPointF c = centre + (rect.center() - centre) * s;
@@ -180,30 +202,56 @@ void PrayerQuestionView::layoutButtons()
     // The fade only works while the faces switch; at rest the buttons draw directly.
     for (NotchButton* button : {m_first, m_second}) {
         auto* fade = static_cast<QGraphicsOpacityEffect*>(button->graphicsEffect());
-        fade->setOpacity(reveal());
-        fade->setEnabled(reveal() < 1);
+        fade->setOpacity(now.incomingOpacity);
+        fade->setEnabled(now.incomingOpacity < 1);
     }
 }
 
-void PrayerQuestionView::paintEvent(QPaintEvent*)
+void PrayerQuestionView::paintFace(QPainter& painter, const Face& face, double opacity, double scale) const
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setLayoutDirection(layoutDirection());
-    painter.setOpacity(reveal());
+    if (opacity <= 0) {
+        return;
+    }
+    painter.save();
+    painter.setOpacity(opacity);
     const double available = std::max(0.0, width() - 2 * questionSideInset);
-    const TextLine title = TextLine::fitted(m_face.title, titleFont(), available, 1);
-    const TextLine subtitle = TextLine::fitted(m_face.subtitle, subtitleFont(), available, 1, true);
-    const double s = scale();
+    const TextLine title = TextLine::fitted(face.title, titleFont(), available, 1);
+    const TextLine subtitle = TextLine::fitted(face.subtitle, subtitleFont(), available, 1, true);
     const QPointF centre(width() / 2.0, questionTopInset + title.height());
     painter.translate(centre);
-    painter.scale(s, s);
+    painter.scale(scale, scale);
     painter.translate(-centre);
     painter.setPen(QColor(Theme::primaryText));
     title.draw(painter, QRectF(questionSideInset, questionTopInset, available, title.height()), Qt::AlignHCenter);
     painter.setPen(QColor(Theme::secondaryText));
     subtitle.draw(painter, QRectF(questionSideInset, questionTopInset + title.height() + spacing, available, subtitle.height()),
         Qt::AlignHCenter);
+    painter.restore();
+}
+
+void PrayerQuestionView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setLayoutDirection(layoutDirection());
+    const SwapFrame now = frame();
+    if (m_outgoing && now.outgoingOpacity > 0) {
+        paintFace(painter, *m_outgoing, now.outgoingOpacity, now.outgoingScale);
+        // The buttons leaving, as they stood, under the live buttons coming in.
+        const double topOfTitle = questionTopInset + TextLine(m_outgoing->title, titleFont()).height();
+        painter.save();
+        painter.setOpacity(now.outgoingOpacity);
+        const QPointF centre(width() / 2.0, topOfTitle);
+        painter.translate(centre);
+        painter.scale(now.outgoingScale, now.outgoingScale);
+        painter.translate(-centre);
+        for (const auto& [rect, picture] : m_outgoingButtons) {
+            painter.drawPixmap(rect, picture, QRectF(QPointF(), QSizeF(picture.size()) / picture.devicePixelRatio()));
+        }
+        painter.restore();
+    }
+    paintFace(painter, m_face, now.incomingOpacity, now.incomingScale);
 }
 
 } // namespace kestrivalon

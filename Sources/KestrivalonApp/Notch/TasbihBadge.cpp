@@ -32,36 +32,63 @@ bool TasbihBadge::ringIsAccent(const TasbihSession& session)
 
 namespace {
 
-TextLine countLine(const TasbihSession& session, double available)
+TextLine countLine(const QString& text, double available)
 {
     const double room = std::max(0.0, available - TasbihBadge::ringSide - TasbihBadge::spacing);
-    return TextLine::fitted(TasbihBadge::countText(session), UiFont::font(TasbihBadge::textSize, QFont::Medium), room,
-        TasbihBadge::minimumScale, true);
+    return TextLine::fitted(
+        text, UiFont::font(TasbihBadge::textSize, QFont::Medium), room, TasbihBadge::minimumScale, true);
+}
+
+bool rolling(const BadgeRoll& roll)
+{
+    return roll.progress < 1 && !roll.from.isEmpty();
 }
 
 } // namespace
 
 double TasbihBadge::width(const TasbihSession& session, double available)
 {
-    return ringSide + spacing + countLine(session, available).width();
+    return ringSide + spacing + countLine(countText(session), available).width();
+}
+
+double TasbihBadge::shownRing(const TasbihSession& session, const BadgeRoll& roll)
+{
+    const double to = session.phraseProgress();
+    if (!rolling(roll)) {
+        return to;
+    }
+    // A spring may carry the ring a little past its new progress, never past empty or full.
+    return std::clamp(roll.ringFrom + (to - roll.ringFrom) * roll.progress, 0.0, 1.0);
+}
+
+double TasbihBadge::shownWidth(const TasbihSession& session, const BadgeRoll& roll, double available)
+{
+    const double to = width(session, available);
+    if (!rolling(roll)) {
+        return to;
+    }
+    const double from = ringSide + spacing + countLine(roll.from, available).width();
+    return from + (to - from) * roll.progress;
 }
 
 void TasbihBadge::paint(QPainter& painter, const QRectF& rect, const TasbihSession& session,
     Qt::LayoutDirection direction, const BadgeRoll& roll)
 {
-    const TextLine count = countLine(session, rect.width());
-    const double total = ringSide + spacing + count.width();
+    const TextLine count = countLine(countText(session), rect.width());
+    // The row is centred at the width it has on its way to the new count's.
+    const double total = shownWidth(session, roll, rect.width());
     const double left = rect.center().x() - total / 2;
     const bool rightToLeft = direction == Qt::RightToLeft;
     const double ringX = rightToLeft ? left + total - ringSide : left;
-    const double textX = rightToLeft ? left : left + ringSide + spacing;
+    // The count keeps beside the ring while the row changes its width.
+    const double textX = rightToLeft ? ringX - spacing - count.width() : left + ringSide + spacing;
     const QRectF ring(ringX, rect.center().y() - ringSide / 2, ringSide, ringSide);
     const QColor ringColor = ringIsAccent(session) ? QColor(Theme::accent) : Ink::sacred.color(Theme::appearance);
-    ProgressRing::paint(painter, ring, session.phraseProgress(), ringColor, ringLineWidth,
+    ProgressRing::paint(painter, ring, shownRing(session, roll), ringColor, ringLineWidth,
         Ink::track.color(Theme::appearance));
     painter.setPen(Theme::secondaryText);
     const double baseline = rect.center().y() + (count.ascent() - count.descent()) / 2;
-    if (roll.progress >= 1 || roll.from.isEmpty()) {
+    if (!rolling(roll)) {
         count.draw(painter, QPointF(textX, baseline));
         return;
     }
@@ -73,7 +100,8 @@ void TasbihBadge::paint(QPainter& painter, const QRectF& rect, const TasbihSessi
     painter.save();
     painter.setClipRect(rect);
     painter.setOpacity(opacity * frame.outgoingOpacity);
-    outgoing.draw(painter, QPointF(rightToLeft ? left + count.width() - outgoing.width() : textX, baseline + frame.outgoingY));
+    outgoing.draw(
+        painter, QPointF(rightToLeft ? ringX - spacing - outgoing.width() : textX, baseline + frame.outgoingY));
     painter.setOpacity(opacity * frame.incomingOpacity);
     count.draw(painter, QPointF(textX, baseline + frame.incomingY));
     painter.restore();

@@ -12,11 +12,14 @@ namespace kestrivalon {
 
 // A change of the tasbih badge's count: the count before it and how far the new one has rolled
 // in (1 when there is none); `distance` is 0 under reduce motion, where the two only cross-fade.
+// The ring moves with its row: from `ringFrom` toward the session's progress, and aside as the
+// row takes the new count's width.
 struct BadgeRoll {
     QString from;
     double progress = 1;
     double distance = 0;
     double direction = 1;
+    double ringFrom = 0;
 };
 
 // The trailing ear while a tasbih is counted: a small ring of the current phrase's progress and
@@ -40,6 +43,9 @@ public:
     static bool ringIsAccent(const TasbihSession& session);
     // The badge's width when it is given at most `available` points.
     static double width(const TasbihSession& session, double available);
+    // The ring's progress and the row's width as drawn at a point of a roll.
+    static double shownRing(const TasbihSession& session, const BadgeRoll& roll);
+    static double shownWidth(const TasbihSession& session, const BadgeRoll& roll, double available);
     // Paints the badge centred in the rectangle, the ring on the leading side.
     static void paint(QPainter& painter, const QRectF& rect, const TasbihSession& session,
         Qt::LayoutDirection direction, const BadgeRoll& roll = {});

@@ -14,6 +14,7 @@
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
 #include "Model/AppModel.h"
+#include "Notch/AccessibleSpot.h"
 #include "Notch/NotchButton.h"
 #include "Notch/NotchIconButton.h"
 #include "Notch/NotchShape.h"
@@ -167,6 +168,8 @@ TasbihView::TasbihView(AppModel& model, QWidget* parent)
           QCoreApplication::translate("TasbihView", "Close"), NotchIconButton::Look::glyph, this))
     , m_again(new NotchButton(QCoreApplication::translate("TasbihView", "Again"), true, std::nullopt, this))
     , m_finishedClose(new NotchButton(QCoreApplication::translate("TasbihView", "Close"), false, std::nullopt, this))
+    , m_phraseSpot(new AccessibleSpot(QAccessible::Button, this))
+    , m_countSpot(new AccessibleSpot(QAccessible::StaticText, this))
     , m_bump(new QVariantAnimation(this))
     , m_phraseSlide(new CurveAnimation(this))
     , m_lineGrowth(new CurveAnimation(this))
@@ -174,6 +177,11 @@ TasbihView::TasbihView(AppModel& model, QWidget* parent)
     , m_countRoll(new CurveAnimation(this))
 {
     connect(m_prayerTimes, &QAbstractButton::clicked, this, [this] { this->model().showPrayerTimes(); });
+    // Counting by activating the phrase, as a click on the panel counts.
+    m_phraseSpot->setAction(QStringLiteral("count"), [this] { this->model().countTasbih(); });
+    // Clicks on the phrase and the count are the panel's: they count through the root view.
+    m_phraseSpot->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_countSpot->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(m_reset, &QAbstractButton::clicked, this, &TasbihView::resetSession);
     connect(m_again, &QAbstractButton::clicked, this, &TasbihView::resetSession);
     for (QAbstractButton* button :
@@ -261,10 +269,10 @@ void TasbihView::refresh()
     }
     m_session = next;
     if (m_session) {
-        setAccessibleName(text(m_session->currentPhrase().transliteration()));
-        setAccessibleDescription(QCoreApplication::translate("TasbihView", "%1 of %2", "Tasbih count of its target")
-                                     .arg(m_session->current())
-                                     .arg(m_session->currentPhrase().target()));
+        m_phraseSpot->setAccessibleName(text(m_session->currentPhrase().transliteration()));
+        m_countSpot->setAccessibleName(QCoreApplication::translate("TasbihView", "%1 of %2", "Tasbih count of its target")
+                                           .arg(m_session->current())
+                                           .arg(m_session->currentPhrase().target()));
     }
     layoutChildren();
     update();
@@ -286,6 +294,13 @@ void TasbihView::layoutChildren()
     m_finishedCloseGlyph->setVisible(finished);
     m_again->setVisible(finished);
     m_finishedClose->setVisible(finished);
+    m_phraseSpot->setVisible(counting);
+    m_countSpot->setVisible(counting);
+    if (counting) {
+        const CountingPlaces places = countingPlaces(*m_session);
+        m_phraseSpot->setGeometry(placed(places.phrase).toAlignedRect());
+        m_countSpot->setGeometry(placed(places.counts).toAlignedRect());
+    }
 
     // The counting view's buttons, in a row whose trailing edge overhangs the count.
     double trailing = width() - sideInset + buttonOverhang;
@@ -333,6 +348,30 @@ void TasbihView::paintEvent(QPaintEvent*)
     }
 }
 
+TasbihView::CountingPlaces TasbihView::countingPlaces(const TasbihSession& session) const
+{
+    const double right = width() - sideInset;
+    const double inner = std::max(0.0, right - sideInset);
+    const TextLine count(countText(session.current()), countFont(), true);
+    const TextLine target(targetText(session.currentPhrase().target(), layoutDirection()), targetFont(), true);
+    const double countTop = topInset + glyphSide;
+    const double countHeight = countCapHeight();
+    // The phrase: its Arabic line, trimmed for the Quran font, over the transliteration.
+    const QuranLine::Trim trim = QuranLine::trim(arabicSize);
+    const Dhikr& phrase = session.currentPhrase();
+    const TextLine arabic(text(phrase.arabic()), QuranLine::font(arabicSize));
+    const TextLine latin(text(phrase.transliteration()), transliterationFont());
+    const double phraseHeight = arabic.height() - trim.top - trim.bottom + phraseSpacing + latin.ascent();
+    const double rowBottom = std::max(countTop + countHeight, topInset + phraseHeight);
+    const double countsWidth = count.width() + countSpacing + target.width();
+    const double phraseRoom = std::max(0.0, inner - countsWidth - rowSpacing);
+    return {
+        .rowBottom = rowBottom,
+        .phrase = QRectF(sideInset, rowBottom - phraseHeight, phraseRoom, phraseHeight + latin.descent()),
+        .counts = QRectF(right - countsWidth, countTop, countsWidth, countHeight),
+    };
+}
+
 void TasbihView::paintCounting(QPainter& painter, const TasbihSession& session)
 {
     const double right = width() - sideInset;
@@ -350,12 +389,7 @@ void TasbihView::paintCounting(QPainter& painter, const TasbihSession& session)
     // The phrase: its Arabic line, trimmed for the Quran font, over the transliteration.
     const QFont arabicFont = QuranLine::font(arabicSize);
     const QuranLine::Trim trim = QuranLine::trim(arabicSize);
-    const auto phraseHeight = [&](const Dhikr& phrase) {
-        const TextLine arabic(text(phrase.arabic()), arabicFont);
-        const TextLine latin(text(phrase.transliteration()), transliterationFont());
-        return arabic.height() - trim.top - trim.bottom + phraseSpacing + latin.ascent();
-    };
-    const double rowBottom = std::max(countTop + countHeight, topInset + phraseHeight(session.currentPhrase()));
+    const double rowBottom = countingPlaces(session).rowBottom;
     const double phraseRoom = std::max(0.0, inner - count.width() - countSpacing - target.width() - rowSpacing);
 
     const auto paintPhrase = [&](const Dhikr& phrase, double offset, double opacity) {

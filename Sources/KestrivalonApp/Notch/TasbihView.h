@@ -14,6 +14,7 @@ class QVariantAnimation;
 
 namespace kestrivalon {
 
+class AccessibleSpot;
 class CurveAnimation;
 class NotchButton;
 class NotchIconButton;
@@ -78,6 +79,10 @@ public:
     NotchIconButton* closeButton() const { return m_close; }
     NotchButton* againButton() const { return m_again; }
     NotchButton* finishedCloseButton() const { return m_finishedClose; }
+    // For assistive technology: the phrase, a button whose "count" action counts a bead, and the
+    // count against the phrase's target.
+    AccessibleSpot* phraseElement() const { return m_phraseSpot; }
+    AccessibleSpot* countElement() const { return m_countSpot; }
 
     QSize sizeHint() const override;
 
@@ -93,6 +98,13 @@ private:
     void paintFinished(QPainter& painter, const TasbihSession& session);
     void paintLine(QPainter& painter, const TasbihSession& session, double top, double lineProgress);
     double animationValue(const QVariantAnimation* animation, double idle) const;
+    // Where the counting view's phrase and its count stand, from the leading edge.
+    struct CountingPlaces {
+        double rowBottom = 0;
+        QRectF phrase;
+        QRectF counts;
+    };
+    CountingPlaces countingPlaces(const TasbihSession& session) const;
 
     std::optional<TasbihSession> m_session;
     // The phrase sliding out while a new one slides in.
@@ -104,6 +116,8 @@ private:
     NotchIconButton* m_finishedCloseGlyph;
     NotchButton* m_again;
     NotchButton* m_finishedClose;
+    AccessibleSpot* m_phraseSpot;
+    AccessibleSpot* m_countSpot;
     QVariantAnimation* m_bump;
     CurveAnimation* m_phraseSlide;
     CurveAnimation* m_lineGrowth;

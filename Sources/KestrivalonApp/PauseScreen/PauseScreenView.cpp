@@ -21,6 +21,7 @@
 #include "PauseScreen/PauseTopBar.h"
 #include "PauseScreen/PrayerTile.h"
 #include "PauseScreen/RiseIn.h"
+#include "Views/AccessibleHeading.h"
 
 namespace kestrivalon {
 
@@ -30,6 +31,14 @@ PauseLabel* label(const QString& text, double size, QFont::Weight weight, Adapti
 {
     return new PauseLabel(text,
         {.font = UiFont::font(size, weight), .color = color, .kerning = kerning, .maximumLines = 0, .minimumScale = 1});
+}
+
+// The title of an answer, which a screen reader announces as the heading it is.
+PauseLabel* heading(const QString& text, double size, double kerning)
+{
+    PauseLabel* title = label(text, size, QFont::Bold, Ink::text, kerning);
+    markAsAccessibleHeading(*title);
+    return title;
 }
 
 } // namespace
@@ -151,7 +160,7 @@ QWidget* PauseScreenView::goingView(std::optional<Date> remindAt)
     column->addRow(new PrayerTile(PrayerTile::Mark::named(symbol), PauseInk::tint(m_state.content()),
                        m_environment.reduceMotion),
         0, 0);
-    column->addRow(label(texts.goingTitle(remindAt), 52, QFont::Bold, Ink::text, -1.2), 22, 1);
+    column->addRow(heading(texts.goingTitle(remindAt), 52, -1.2), 22, 1);
     column->addRow(label(texts.goingDetail(remindAt), 19, QFont::Normal, Ink::textSecondary), 12, 1);
     column->addRow(label(PauseTexts::closesInAMoment(), 13, QFont::Normal, Ink::textTertiary), 22, 2);
     column->riseIn().start();
@@ -162,7 +171,7 @@ QWidget* PauseScreenView::snoozedView(Date until)
 {
     const PauseTexts texts(m_state, m_model.settings(), [this](Date date) { return m_model.timeText(date); });
     auto* column = new PauseColumn(2, m_environment.reduceMotion);
-    column->addRow(label(texts.snoozedTitle(until), 40, QFont::Bold, Ink::text, -1), 0, 0);
+    column->addRow(heading(texts.snoozedTitle(until), 40, -1), 0, 0);
     column->addRow(label(texts.snoozedDetail(), 16, QFont::Normal, Ink::textSecondary), 12, 1);
     column->riseIn().start();
     return column;
@@ -173,7 +182,7 @@ QWidget* PauseScreenView::prayedView()
     const PauseTexts texts(m_state, m_model.settings(), [this](Date date) { return m_model.timeText(date); });
     auto* column = new PauseColumn(3, m_environment.reduceMotion);
     column->addRow(new PrayerTile(PrayerTile::Mark::check(), Ink::accent, m_environment.reduceMotion), 0, 0);
-    column->addRow(label(PauseTexts::prayedTitle(), 40, QFont::Bold, Ink::text, -1), 24, 1);
+    column->addRow(heading(PauseTexts::prayedTitle(), 40, -1), 24, 1);
     column->addRow(label(texts.prayedDetail(), 16, QFont::Normal, Ink::textSecondary), 8, 1);
     column->addRow(new PauseButtonRow(
                        {

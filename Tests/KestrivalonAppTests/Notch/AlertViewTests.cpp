@@ -226,3 +226,42 @@ TEST_F(AlertViewTest, IftarDuaStopsTheAlertAndItsSoundAndOpensTheAdhkar)
     AlertView asr(model, reminder(ReminderKind::prayerTime, PrayerName::asr), false);
     EXPECT_FALSE(asr.showsIftarLink());
 }
+
+TEST_F(AlertViewTest, FollowsTheModelWhileItShows)
+{
+    AppSettings settings = modelFixtures::settingsAt(modelFixtures::london());
+    const AlertingModel alerting(settings, utc(2026, 5, 4, 12), PrayerName::maghrib);
+    AppModel& model = alerting.model();
+    ASSERT_EQ(model.notchState().kind(), NotchState::Case::alert);
+    ASSERT_FALSE(model.ramadan());
+    const QString time = model.timeText(alerting.at);
+    AlertView card(model, alerting.alert(), false);
+    card.resize(372, 118);
+    EXPECT_EQ(card.title(), QStringLiteral("It's time for Maghrib"));
+    EXPECT_EQ(card.detail(), time);
+    EXPECT_EQ(card.iftarLink(), nullptr);
+
+    settings.discreetNames = true;
+    settings.reminders.setSnoozeMinutes(5);
+    model.setSettings(settings);
+    EXPECT_EQ(card.title(), QStringLiteral("It's time for %1").arg(discreetName(PrayerName::maghrib)));
+    EXPECT_EQ(card.accessibleName(), card.title());
+    EXPECT_EQ(card.snoozeButton()->text(), QStringLiteral("Later · 5 min"));
+
+    // Ramadan observed from now on: the iftar line and its link; and gone again.
+    settings.ramadan.setMode(RamadanSettings::Mode::on);
+    model.setSettings(settings);
+    ASSERT_TRUE(model.ramadan());
+    EXPECT_TRUE(card.detail().startsWith(QStringLiteral("Iftar · "))) << card.detail().toStdString();
+    ASSERT_NE(card.iftarLink(), nullptr);
+    EXPECT_TRUE(card.iftarLink()->isVisibleTo(&card));
+    settings.ramadan.setMode(RamadanSettings::Mode::off);
+    model.setSettings(settings);
+    EXPECT_EQ(card.iftarLink(), nullptr);
+    EXPECT_EQ(card.detail(), time);
+
+    // Two minutes on, the same card says that the prayer's time began earlier.
+    alerting.harness->runFor(120);
+    EXPECT_TRUE(card.detail().startsWith(QStringLiteral("Started 2m ago · "))) << card.detail().toStdString();
+    EXPECT_EQ(card.accessibleDescription(), card.detail());
+}

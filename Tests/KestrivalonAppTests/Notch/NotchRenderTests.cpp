@@ -23,9 +23,11 @@
 #include "Notch/LevelHUDView.h"
 #include "Notch/NotchRootView.h"
 #include "Notch/NotchTheme.h"
+#include "Notch/PrayerQuestionView.h"
 #include "PrayerFixtures.h"
 #include "TestSupport/LocalizationScope.h"
 #include "TestSupport/ModelHarness.h"
+#include "TestSupport/ModelScenario.h"
 #include "TestSupport/NotchFixtures.h"
 #include "Views/ProgressRing.h"
 
@@ -330,5 +332,104 @@ TEST(NotchRenderTest, AlertCardsInTheRootView)
                 saveRender(image, std::string("root-") + test.name + "-" + appearanceName + "-" + language.code);
             }
         }
+    }
+}
+
+// Frame strips of the notch's motions, one row per language, for a look by eye: the snoozed
+// alert coming back over the prayer question, and the question giving way to the tasbih offer.
+TEST(NotchRenderTest, MotionFrameStrips)
+{
+    const Date asrTime = fixtures::utc(2026, 5, 4, 16, 50);
+    const Reminder asrAlert{"2026-05-04.asr.prayerTime", ReminderKind::prayerTime, PrayerName::asr, asrTime,
+        asrTime, LocalDay(2026, 5, 4)};
+    const PrayerEvent dhuhr{PrayerName::dhuhr, fixtures::utc(2026, 5, 4, 12, 0), LocalDay(2026, 5, 4)};
+    FakeTranslator::Translations texts = arabicTexts();
+    texts.insert({
+        {"It's time for %1", QStringLiteral("حان وقت %1")},
+        {"Later · %1 min", QStringLiteral("لاحقًا · %L1 د")},
+        {"Stop", QStringLiteral("إيقاف")},
+        {"Did you pray %1?", QStringLiteral("هل صليت %1؟")},
+        {"Prayed", QStringLiteral("صليت")},
+        {"Not prayed", QStringLiteral("لم أصلِّ")},
+        {"Marked as prayed", QStringLiteral("سُجّلت صلاتك")},
+        {"The after-salah tasbih?", QStringLiteral("تسبيح ما بعد الصلاة؟")},
+        {"Start tasbih", QStringLiteral("ابدأ التسبيح")},
+        {"Not now", QStringLiteral("ليس الآن")},
+    });
+    const std::vector<double> moments{0, 0.04, 0.08, 0.12, 0.16, 0.24, 0.32, 0.45};
+    const QSize size(420, 170);
+    for (const bool reduce : {false, true}) {
+        QImage strip(size.width() * static_cast<int>(moments.size()), size.height() * 2,
+            QImage::Format_ARGB32_Premultiplied);
+        strip.fill(QColor(0xD8, 0xDC, 0xE2));
+        for (int row = 0; row < 2; ++row) {
+            const Language& language = languages[row];
+            LocalizationScope scope(storedLanguage(language.code));
+            Localization::install();
+            FakeTranslator arabic(std::string(language.code) == "ar" ? texts : FakeTranslator::Translations{});
+            arabic.install();
+            ModelHarness harness(asrTime);
+            AppModel& model = harness.make();
+            model.setGeometry({true, 180, 24, 76});
+            NotchRootView root(model);
+            root.setReduceMotion(reduce);
+            root.setLayoutDirection(language.direction);
+            root.resize(size);
+            root.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+            model.setPresentedState(NotchState::prayerQuestion(dhuhr));
+            root.holdAnimationsAt(10);
+            root.setNextTransition(Theme::openAnimation);
+            model.setPresentedState(NotchState::alert(asrAlert));
+            root.setNextTransition(std::nullopt);
+            for (std::size_t i = 0; i < moments.size(); ++i) {
+                root.holdAnimationsAt(moments[i]);
+                QPainter painter(&strip);
+                painter.translate(static_cast<int>(i) * size.width(), row * size.height());
+                root.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+            }
+        }
+        saveRender(strip, std::string("motion/card-replacing-card") + (reduce ? "-reduced" : ""));
+    }
+
+    // The question giving way to the offer after "Prayed", on the black of the notch.
+    AppSettings quiet = modelFixtures::settingsAt(modelFixtures::london());
+    quiet.reminders.setAlertAtPrayerTime(false);
+    quiet.reminders.setPreReminderMinutes(0);
+    quiet.reminders.setAdhkarReminders(false);
+    quiet.reminders.setEndOfTimeMinutes(0);
+    const DaySchedule day = scheduleOn(quiet, fixtures::utc(2026, 5, 4, 12, 0));
+    const QSize card(332, 108);
+    for (const bool reduce : {false, true}) {
+        QImage strip(
+            card.width() * static_cast<int>(moments.size()), card.height() * 2, QImage::Format_ARGB32_Premultiplied);
+        strip.fill(Qt::black);
+        for (int row = 0; row < 2; ++row) {
+            const Language& language = languages[row];
+            LocalizationScope scope(storedLanguage(language.code));
+            Localization::install();
+            FakeTranslator arabic(std::string(language.code) == "ar" ? texts : FakeTranslator::Translations{});
+            arabic.install();
+            ModelHarness harness(day.dhuhr - 300);
+            AppModel& model = startModel(harness, quiet);
+            harness.runUntil(day.dhuhr + 60);
+            ASSERT_TRUE(model.notchState().event());
+            PrayerQuestionView view(model, *model.notchState().event());
+            view.setReduceMotion(reduce);
+            view.setLayoutDirection(language.direction);
+            view.resize(card);
+            view.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+            model.answerQuestion(PrayerAnswer::prayed);
+            CurveAnimation* change = view.faceSwitchAnimation();
+            change->pause();
+            for (std::size_t i = 0; i < moments.size(); ++i) {
+                change->setCurrentTime(std::min(change->duration(), static_cast<int>(moments[i] * 1000)));
+                QPainter painter(&strip);
+                painter.translate(static_cast<int>(i) * card.width(), row * card.height());
+                view.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+            }
+        }
+        saveRender(strip, std::string("motion/question-to-offer") + (reduce ? "-reduced" : ""));
     }
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <QGraphicsOpacityEffect>
+#include <QImage>
+#include <QPainterPath>
 #include <QTest>
 
 #include "Localization/Localization.h"
@@ -185,4 +188,111 @@ TEST_F(NotchRootViewTest, AnimatesTheOutlineOnlyInsideATransition)
     // Without a transition the outline jumps.
     model.setPresentedState(NotchState::collapsed());
     EXPECT_EQ(root.currentOutline().width, 352);
+}
+
+namespace {
+
+// Each channel of each pixel the brightest that any pixel within `radius` has: where a moving,
+// scaled or blurred picture of the image may bring a colour.
+QImage brightestAround(const QImage& image, int radius)
+{
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
+    QImage result(source.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            int red = 0;
+            int green = 0;
+            int blue = 0;
+            for (int dy = -radius; dy <= radius; ++dy) {
+                for (int dx = -radius; dx <= radius; ++dx) {
+                    const QPoint at(x + dx, y + dy);
+                    if (source.rect().contains(at)) {
+                        const QRgb pixel = source.pixel(at);
+                        red = std::max(red, qRed(pixel));
+                        green = std::max(green, qGreen(pixel));
+                        blue = std::max(blue, qBlue(pixel));
+                    }
+                }
+            }
+            result.setPixel(x, y, qRgb(red, green, blue));
+        }
+    }
+    return result;
+}
+
+QImage pictureOf(NotchRootView& root)
+{
+    QImage image(root.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    root.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+} // namespace
+
+TEST_F(NotchRootViewTest, ACardReplacingAnotherShowsOnlyTheirColours)
+{
+    const PrayerEvent dhuhr{PrayerName::dhuhr, utc(2026, 5, 4, 13, 0), LocalDay(2026, 5, 4)};
+    struct Case {
+        const char* name;
+        bool reduceMotion;
+        Qt::LayoutDirection direction;
+    };
+    for (const Case& test : {Case{"motion", false, Qt::LeftToRight}, Case{"reduced", true, Qt::LeftToRight},
+             Case{"right to left", false, Qt::RightToLeft}}) {
+        SCOPED_TRACE(test.name);
+        ModelHarness local{utc(2026, 5, 4, 16, 50)};
+        AppModel& model = local.make();
+        model.setGeometry(housing);
+        NotchRootView root(model);
+        root.setReduceMotion(test.reduceMotion);
+        root.setLayoutDirection(test.direction);
+        root.resize(420, 170);
+        root.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+        // The prayer question, settled; then the snoozed alert comes back over it.
+        model.setPresentedState(NotchState::prayerQuestion(dhuhr));
+        root.holdAnimationsAt(10);
+        const QImage question = pictureOf(root);
+        root.setNextTransition(Theme::openAnimation);
+        model.setPresentedState(NotchState::alert(asrAlert));
+        root.setNextTransition(std::nullopt);
+        std::vector<QImage> frames;
+        for (double seconds = 0; seconds <= 0.5; seconds += 0.02) {
+            root.holdAnimationsAt(seconds);
+            frames.push_back(pictureOf(root));
+        }
+        root.holdAnimationsAt(10);
+        const QImage alert = pictureOf(root);
+        // A card coming in is scaled a little and blurred by up to a few points: any colour of
+        // either card near a pixel may reach it.
+        const QImage bright = brightestAround(question, 8);
+        const QImage brightAlert = brightestAround(alert, 8);
+        // The cards' part of the outline (the ears above move to the wider panel's ends);
+        // outside the outline every picture is the black it was drawn on.
+        const QRectF area = root.outlinePath().boundingRect().adjusted(0, housing.notchHeight, 0, 0);
+        int worst = 0;
+        QPoint worstAt;
+        std::size_t worstFrame = 0;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const QImage frame = frames[i].convertToFormat(QImage::Format_ARGB32);
+            for (int y = static_cast<int>(area.top()); y < static_cast<int>(area.bottom()); ++y) {
+                for (int x = static_cast<int>(area.left()); x < static_cast<int>(area.right()); ++x) {
+                    const QRgb shown = frame.pixel(x, y);
+                    const QRgb a = bright.pixel(x, y);
+                    const QRgb b = brightAlert.pixel(x, y);
+                    const int over = std::max({qRed(shown) - std::max(qRed(a), qRed(b)),
+                        qGreen(shown) - std::max(qGreen(a), qGreen(b)), qBlue(shown) - std::max(qBlue(a), qBlue(b))});
+                    if (over > worst) {
+                        worst = over;
+                        worstAt = QPoint(x, y);
+                        worstFrame = i;
+                    }
+                }
+            }
+        }
+        // A step or two of rounding, never a ground neither card has.
+        EXPECT_LE(worst, 3) << "frame " << worstFrame << " at " << worstAt.x() << "," << worstAt.y() << " shows "
+                            << qPrintable(frames[worstFrame].pixelColor(worstAt).name());
+    }
 }

@@ -21,6 +21,7 @@
 #include "PauseScreen/PrayerTile.h"
 #include "PauseScreen/VerseBlock.h"
 #include "PauseScreen/WindowBar.h"
+#include "TestSupport/AccessibleWalk.h"
 #include "TestSupport/FakeTranslator.h"
 #include "TestSupport/LocalizationScope.h"
 #include "TestSupport/ModelHarness.h"
@@ -169,6 +170,28 @@ TEST_F(PauseScreenViewTest, EachPhaseShowsItsAnswer)
     ASSERT_NE(view.phaseView()->findChild<PrayerTile*>(), nullptr);
     EXPECT_TRUE(view.phaseView()->findChild<PrayerTile*>()->mark().isCheck());
     EXPECT_EQ(buttonTexts(*view.phaseView()), (QStringList{"After-salah tasbih", "Close"}));
+}
+
+TEST_F(PauseScreenViewTest, EachPhaseTitleIsAHeading)
+{
+    auto state = makeState(PauseVariant::prayer(PrayerName::asr));
+    PauseScreenView view(model, *state, {}, environment());
+    view.resize(1440, 900);
+    view.show();
+    const auto headings = [&view] {
+        QStringList names;
+        for (const AccessibleElement& element : elementsWithRole(accessibleElements(view), QAccessible::Heading)) {
+            names << element.name;
+        }
+        return names;
+    };
+    EXPECT_EQ(headings(), QStringList{QStringLiteral("Asr")});
+    state->setPhase(Phase::going(std::nullopt));
+    EXPECT_EQ(headings(), QStringList{QStringLiteral("Take your time")});
+    state->setPhase(Phase::snoozed(prayerTime + 600));
+    EXPECT_EQ(headings(), QStringList{QStringLiteral("We'll remind you at 13:10")});
+    state->setPhase(Phase::prayed());
+    EXPECT_EQ(headings(), QStringList{QStringLiteral("Marked as prayed")});
 }
 
 TEST_F(PauseScreenViewTest, ThePreviewBadgeAndTheFainterGlowOnTheDarkPage)

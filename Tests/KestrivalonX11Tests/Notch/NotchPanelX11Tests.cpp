@@ -6,11 +6,15 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QToolTip>
 #include <QWidget>
 
 #include <xcb/shape.h>
 
+#include "Notch/ExpandedPanel.h"
+#include "Notch/NotchIconButton.h"
 #include "Notch/NotchPanel.h"
+#include "Notch/NotchRootView.h"
 #include "Notch/NotchPolicy.h"
 #include "Notch/NotchWindowController.h"
 #include "PauseScreen/AppPauseScreen.h"
@@ -215,6 +219,32 @@ TEST_F(NotchPanelX11Test, NeverTakesTheFocus)
     EXPECT_TRUE(editor.isActiveWindow());
     EXPECT_FALSE(notch.panel()->isActiveWindow());
     EXPECT_EQ(QGuiApplication::focusWindow(), editor.windowHandle());
+}
+
+TEST_F(NotchPanelX11Test, ShowsTooltipsWhileAnotherWindowIsActive)
+{
+    QWidget editor;
+    ASSERT_TRUE(showActive(editor));
+    NotchWindowController& notch = make(DisplayPreference::main);
+    notch.updateLayout(NotchState::expanded(), false);
+    ASSERT_TRUE(waitFor([&] { return notch.panel()->isVisible() && serverFrame(*notch.panel()).height() > 100; }));
+    auto* peek = qobject_cast<PeekView*>(notch.rootView()->content());
+    ASSERT_NE(peek, nullptr);
+    const auto& tabs = static_cast<ExpandedPanel&>(peek->card()).tabs();
+    ASSERT_EQ(tabs.size(), 5U);
+    // "Open app", over the panel's trailing side.
+    const QWidget* tab = tabs[3];
+    const QPoint centre = tab->mapToGlobal(tab->rect().center());
+    ASSERT_TRUE(moveMouse(centre + QPoint(-3, 0)));
+    ASSERT_TRUE(moveMouse(centre));
+    EXPECT_TRUE(waitFor([] { return QToolTip::isVisible(); }, std::chrono::seconds(3)));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Open app"));
+    notchFixtures::saveRender(screenPicture().copy(QRect(centre - QPoint(260, centre.y()), QSize(520, 220))),
+        "x11/notch-tooltip");
+    // The panel showed it without taking the focus.
+    EXPECT_TRUE(editor.isActiveWindow());
+    EXPECT_FALSE(notch.panel()->isActiveWindow());
+    QToolTip::hideText();
 }
 
 TEST_F(NotchPanelX11Test, ThePauseScreenLiesAboveTheNotchAndGivesItBackWhenItCloses)

@@ -1,0 +1,17 @@
+#include "Notch/CardPicture.h"
+
+#include <QWidget>
+
+namespace kestrivalon {
+
+QPixmap cardPicture(QWidget& widget)
+{
+    const double ratio = widget.devicePixelRatioF();
+    QPixmap picture((QSizeF(widget.size()) * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    widget.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    return picture;
+}
+
+} // namespace kestrivalon

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QStringList>
+#include <QWidget>
+
+namespace kestrivalon {
+
+// One element that assistive technology finds under a window, as a screen reader would list it.
+struct AccessibleElement {
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QString value;
+    QStringList actions;
+    QString toolTip;
+    bool selected = false;
+};
+
+// Every element under the widget (itself included) that has a name or a value, depth first in
+// the order the interfaces give their children; hidden widgets are left out.
+inline std::vector<AccessibleElement> accessibleElements(QWidget& top)
+{
+    std::vector<AccessibleElement> found;
+    const auto walk = [&found](const auto& self, QAccessibleInterface* element) -> void {
+        if (element == nullptr || element->state().invisible) {
+            return;
+        }
+        const QString name = element->text(QAccessible::Name);
+        const QString value = element->text(QAccessible::Value);
+        if (!name.isEmpty() || !value.isEmpty()) {
+            QStringList actions;
+            if (QAccessibleActionInterface* acting = element->actionInterface()) {
+                actions = acting->actionNames();
+            }
+            const auto* widget = qobject_cast<const QWidget*>(element->object());
+            found.push_back({element->role(), name, value, actions, widget ? widget->toolTip() : QString(),
+                static_cast<bool>(element->state().selected)});
+        }
+        for (int i = 0; i < element->childCount(); ++i) {
+            self(self, element->child(i));
+        }
+    };
+    walk(walk, QAccessible::queryAccessibleInterface(&top));
+    return found;
+}
+
+// The interface of the first element named exactly so, for its actions; none when there is none.
+inline QAccessibleInterface* accessibleNamed(QWidget& top, const QString& name)
+{
+    const auto find = [&name](const auto& self, QAccessibleInterface* at) -> QAccessibleInterface* {
+        if (at == nullptr) {
+            return nullptr;
+        }
+        if (at->text(QAccessible::Name) == name) {
+            return at;
+        }
+        for (int i = 0; i < at->childCount(); ++i) {
+            if (QAccessibleInterface* found = self(self, at->child(i))) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    return find(find, QAccessible::queryAccessibleInterface(&top));
+}
+
+// The first element whose name starts with the text; none gives an element without a role.
+inline AccessibleElement elementNamed(const std::vector<AccessibleElement>& elements, const QString& start)
+{
+    for (const AccessibleElement& element : elements) {
+        if (element.name.startsWith(start)) {
+            return element;
+        }
+    }
+    return {};
+}
+
+inline std::vector<AccessibleElement> elementsWithRole(
+    const std::vector<AccessibleElement>& elements, QAccessible::Role role)
+{
+    std::vector<AccessibleElement> found;
+    for (const AccessibleElement& element : elements) {
+        if (element.role == role) {
+            found.push_back(element);
+        }
+    }
+    return found;
+}
+
+} // namespace kestrivalon
