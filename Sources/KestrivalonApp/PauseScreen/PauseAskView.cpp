@@ -18,7 +18,7 @@
 #include "PauseScreen/WindowBar.h"
 #include "Timers/Clock.h"
 #include "Timers/Scheduler.h"
-#include "Views/AccessibleHeading.h"
+#include "Design/AccessibleHeading.h"
 
 namespace kestrivalon {
 
@@ -123,7 +123,7 @@ void PauseAskView::build(Date date)
     auto* titleLabel = new PauseLabel(texts.title(),
         {.font = UiFont::font(84, QFont::Bold), .color = Ink::text, .kerning = -2.94, .maximumLines = 2,
             .minimumScale = 0.6});
-    markAsAccessibleHeading(*titleLabel);
+    markAsAccessibleHeading(titleLabel);
     m_column->addRow(titleLabel, spacing, title);
     m_column->addRow(
         new PauseLabel(texts.subtitle(mode), {.font = UiFont::font(19), .color = Ink::textSecondary}), 12, subtitle);

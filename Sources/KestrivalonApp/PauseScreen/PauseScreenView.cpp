@@ -21,7 +21,7 @@
 #include "PauseScreen/PauseTopBar.h"
 #include "PauseScreen/PrayerTile.h"
 #include "PauseScreen/RiseIn.h"
-#include "Views/AccessibleHeading.h"
+#include "Design/AccessibleHeading.h"
 
 namespace kestrivalon {
 
@@ -37,7 +37,7 @@ PauseLabel* label(const QString& text, double size, QFont::Weight weight, Adapti
 PauseLabel* heading(const QString& text, double size, double kerning)
 {
     PauseLabel* title = label(text, size, QFont::Bold, Ink::text, kerning);
-    markAsAccessibleHeading(*title);
+    markAsAccessibleHeading(title);
     return title;
 }
 
