@@ -10,8 +10,8 @@ namespace kestrivalon {
 
 namespace {
 
-constexpr std::uint32_t magic = 0x950412de;
-constexpr std::uint32_t swappedMagic = 0xde120495;
+constexpr std::uint32_t catalogMagic = 0x950412de;
+constexpr std::uint32_t swappedCatalogMagic = 0xde120495;
 // Catalogues larger than this are not the gazetteer's.
 constexpr std::size_t largestFile = 64u * 1024u * 1024u;
 
@@ -82,10 +82,10 @@ std::optional<MessageCatalog> MessageCatalog::parse(std::string bytes)
     catalog.m_bytes = std::make_shared<const std::string>(std::move(bytes));
     const std::string_view view(*catalog.m_bytes);
     const auto first = Reader(view, false).word(0);
-    if (!first || (*first != magic && *first != swappedMagic)) {
+    if (!first || (*first != catalogMagic && *first != swappedCatalogMagic)) {
         return std::nullopt;
     }
-    const Reader reader(view, *first == swappedMagic);
+    const Reader reader(view, *first == swappedCatalogMagic);
     const auto revision = reader.word(4);
     const auto count = reader.word(8);
     const auto originals = reader.word(12);

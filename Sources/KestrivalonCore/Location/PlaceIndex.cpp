@@ -44,7 +44,7 @@ const std::map<std::string, std::string, std::less<>>& renamedZones()
 constexpr double earthRadiusKilometers = 6371.0088;
 constexpr double kilometersPerDegreeOfLatitude = earthRadiusKilometers * std::numbers::pi / 180.0;
 
-constexpr double radians(double degrees)
+constexpr double toRadians(double degrees)
 {
     return degrees * std::numbers::pi / 180.0;
 }
@@ -471,10 +471,10 @@ std::optional<std::size_t> PlaceIndex::nearest(double latitude, double longitude
 
 double PlaceIndex::distanceKilometers(double latitudeA, double longitudeA, double latitudeB, double longitudeB)
 {
-    const double phiA = radians(latitudeA);
-    const double phiB = radians(latitudeB);
+    const double phiA = toRadians(latitudeA);
+    const double phiB = toRadians(latitudeB);
     const double sinHalfPhi = std::sin((phiB - phiA) / 2.0);
-    const double sinHalfLambda = std::sin(radians(longitudeB - longitudeA) / 2.0);
+    const double sinHalfLambda = std::sin(toRadians(longitudeB - longitudeA) / 2.0);
     const double h = sinHalfPhi * sinHalfPhi + std::cos(phiA) * std::cos(phiB) * sinHalfLambda * sinHalfLambda;
     return 2.0 * earthRadiusKilometers * std::asin(std::min(1.0, std::sqrt(h)));
 }
