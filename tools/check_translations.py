@@ -51,28 +51,34 @@ HADITH_REFERENCE = re.compile(
     r"(?:Bukhari|Muslim|Abu Dawud|Tirmidhi|Nasa'i|Ibn Majah|Ahmad|Malik|Mishkat) [0-9]+")
 
 # Texts that a language writes exactly as English does: prayer names and other religious terms as
-# its Muslims write them, place names spelled the same, words the two languages share.
+# its Muslims write them, hadith books by the names its readers know them by, place names spelled
+# the same, words the two languages share.
 SAME_AS_ENGLISH = {
     "az": {"Tehran"},
-    "bs": {"Dubai", "Uzbekistan (muslim.uz)", "Iftar", "Iftar · %1", "h"},
+    "bs": {"Dubai", "Uzbekistan (muslim.uz)", "Iftar", "Iftar · %1", "h", "Sahih Muslim"},
     "de": {"Ramadan", "Notch", "Fajr", "Dhuhr", "Asr", "Maghrib", "Isha", "Ghusl", "Iftar", "Iftar · %1", "Ramadan %1", "Tasbih",
            "Istighfar", "Istighfar · 100", "SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34",
-           "Adhkar", "Dubai", "Kuwait", "Malaysia (JAKIM)", "Version", "in %1"},
+           "Adhkar", "Dubai", "Kuwait", "Malaysia (JAKIM)", "Version", "in %1",
+           "SubhanAllah, Alhamdulillah, Allahu Akbar", "Sunan Abi Dawud", "Sahih al-Bukhari", "Sahih Muslim", "Bulugh al-Maram"},
     "es": {"General", "Asr", "Isha", "Adhan", "Iftar", "Iftar · %1", "Eid al-Fitr", "Eid al-Adha", "Ashura", "fard", "witr",
            "h", "SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34",
-           "Tasbih", "Adhkar", "Karachi", "Kuwait", "0 min", "%1 min", "+%1 min", "−%1 min"},
+           "Tasbih", "Adhkar", "Karachi", "Kuwait", "0 min", "%1 min", "+%1 min", "−%1 min",
+           "SubhanAllah, Alhamdulillah, Allahu Akbar", "Sunan Abi Dawud", "Sahih Muslim", "Bulugh al-Maram"},
     "fr": {"Ramadan", "Impatient", "Fajr", "Asr", "Adhan", "Iftar", "Iftar · %1", "Ramadan %1", "fard", "witr", "Tasbih", "Adhkar",
            "h", "Istighfar", "Istighfar · 100", "SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34",
            "%n dhikr", "Karachi", "Qatar", "Kazakhstan (Muftiyat)", "%n minute", "%n minutes", "0 min", "%1 min",
-           "+%1 min", "−%1 min", "Version", "Latitude", "Longitude", "Compact"},
+           "+%1 min", "−%1 min", "Version", "Latitude", "Longitude", "Compact",
+           "SubhanAllah, Alhamdulillah, Allahu Akbar", "Sunan Abi Dawud", "Sahih al-Bukhari", "Sahih Muslim", "Bulugh al-Maram"},
     "id": {"Ramadan", "Notch", "Hanafi", "Karachi", "Dubai", "Kuwait", "Qatar", "Uzbekistan (muslim.uz)", "Malaysia (JAKIM)",
-           "Ramadan %1", "Tasbih"},
+           "Ramadan %1", "Tasbih", "Surah Al-Qadr"},
     "nl": {"Ramadan", "Notch", "Fajr", "Dhuhr", "Asr", "Maghrib", "Isha", "Ghusl", "Adhan", "Iftar", "Iftar · %1", "Suhoor",
            "SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34",
            "Ramadan %1", "fard", "witr", "Tasbih", "Adhkar", "%n dhikr", "Karachi", "Dubai", "Qatar", "Later",
-           "Later · %1 min", "0 min", "%1 min", "+%1 min", "−%1 min", "Compact"},
-    "sq": {"Dubai", "Uzbekistan (muslim.uz)"},
-    "sw": {"Notch", "Hanafi", "Karachi", "Dubai", "Kuwait", "Qatar", "Tehran", "Malaysia (JAKIM)", "Isha"},
+           "Later · %1 min", "0 min", "%1 min", "+%1 min", "−%1 min", "Compact",
+           "SubhanAllah, Alhamdulillah, Allahu Akbar", "Sunan Abi Dawud", "Sahih al-Bukhari", "Sahih Muslim", "Bulugh al-Maram", "Sunan Ibn Majah"},
+    "sq": {"Dubai", "Uzbekistan (muslim.uz)", "Sahih Muslim"},
+    "sw": {"Notch", "Hanafi", "Karachi", "Dubai", "Kuwait", "Qatar", "Tehran", "Malaysia (JAKIM)", "Isha",
+           "Sahih Muslim", "Bulugh al-Maram", "Sunan Ibn Majah"},
     "tr": {"Dubai"},
     "uz": {"Karachi", "Qatar", "Asr"},
 }
