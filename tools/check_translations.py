@@ -6,6 +6,7 @@ Usage: check_translations.py [--language CODE ...] [--pending-new-texts] [TRANSL
 Reads every kestrivalon_<language>.ts in the folder (Sources/KestrivalonApp/Translations by default)
 and prints one line per problem:
 
+- an entry of the English file that the language's file lacks, so that it would show in English;
 - an entry still unfinished or empty (in the English file only its plural forms count: the other
   English texts show as written);
 - a placeholder (%1 … %99, %n) of the English text missing from a translation, or one added; %L1 and
@@ -108,8 +109,13 @@ class Message:
         return (self.context, self.source, self.comment)
 
     def describe(self):
-        note = f" ({self.comment})" if self.comment else ""
-        return f"{self.context}: \"{self.source}\"{note}"
+        return describe(self.key)
+
+
+def describe(key):
+    context, source, comment = key
+    note = f" ({comment})" if comment else ""
+    return f"{context}: \"{source}\"{note}"
 
 
 def read_catalogue(path):
@@ -175,13 +181,15 @@ def check_message(language, message, english_forms, problems, pending=frozenset(
             break
 
 
-def check_file(path, english, pending=frozenset()):
+def check_file(path, english, pending=frozenset(), english_keys=frozenset()):
     language, messages = read_catalogue(path)
     expected_language = path.stem.removeprefix("kestrivalon_")
     problems = []
     if language != expected_language:
         problems.append(f"the file says its language is \"{language}\"")
         language = expected_language
+    present = {message.key for message in messages}
+    problems.extend(f"missing: {describe(key)}" for key in sorted(english_keys - present))
     for message in messages:
         check_message(language, message, english.get(message.key, []), problems, pending)
     return problems
@@ -217,8 +225,9 @@ def main():
     try:
         _, english_messages = read_catalogue(arguments.folder / f"kestrivalon_{SOURCE_LANGUAGE}.ts")
         english = {message.key: message.forms for message in english_messages if message.numerus}
+        english_keys = frozenset(message.key for message in english_messages)
         pending = untranslated_everywhere(all_files) if arguments.pending_new_texts else frozenset()
-        results = [(path, check_file(path, english, pending)) for path in files]
+        results = [(path, check_file(path, english, pending, english_keys)) for path in files]
     except (OSError, ElementTree.ParseError) as error:
         print(error, file=sys.stderr)
         return 2
