@@ -6,6 +6,7 @@ Usage: check_translations.py [--language CODE ...] [--pending-new-texts] [TRANSL
 Reads every kestrivalon_<language>.ts in the folder (Sources/KestrivalonApp/Translations by default)
 and prints one line per problem:
 
+- an entry of the English file that the language's file lacks, so that it would show in English;
 - an entry still unfinished or empty (in the English file only its plural forms count: the other
   English texts show as written);
 - a placeholder (%1 … %99, %n) of the English text missing from a translation, or one added; %L1 and
@@ -61,28 +62,34 @@ HADITH_REFERENCE = re.compile(
     r"(?:Bukhari|Muslim|Abu Dawud|Tirmidhi|Nasa'i|Ibn Majah|Ahmad|Malik|Mishkat) [0-9]+")
 
 # Texts that a language writes exactly as English does: prayer names and other religious terms as
-# its Muslims write them, place names spelled the same, words the two languages share.
+# its Muslims write them, hadith books by the names its readers know them by, place names spelled
+# the same, words the two languages share.
 SAME_AS_ENGLISH = {
     "az": {"Tehran"},
-    "bs": {"Dubai", "Uzbekistan (muslim.uz)", "Iftar", "Iftar · %1", "h"},
+    "bs": {"Dubai", "Uzbekistan (muslim.uz)", "Iftar", "Iftar · %1", "h", "Sahih Muslim"},
     "de": {"Ramadan", "Notch", "Fajr", "Dhuhr", "Asr", "Maghrib", "Isha", "Ghusl", "Iftar", "Iftar · %1", "Ramadan %1", "Tasbih",
            "Istighfar", "Istighfar · 100", "SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34",
-           "Adhkar", "Dubai", "Kuwait", "Malaysia (JAKIM)", "Version", "in %1"},
+           "Adhkar", "Dubai", "Kuwait", "Malaysia (JAKIM)", "Version", "in %1",
+           "SubhanAllah, Alhamdulillah, Allahu Akbar", "Sunan Abi Dawud", "Sahih al-Bukhari", "Sahih Muslim", "Bulugh al-Maram"},
     "es": {"General", "Asr", "Isha", "Adhan", "Iftar", "Iftar · %1", "Eid al-Fitr", "Eid al-Adha", "Ashura", "fard", "witr",
            "h", "SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34",
-           "Tasbih", "Adhkar", "Karachi", "Kuwait", "0 min", "%1 min", "+%1 min", "−%1 min"},
+           "Tasbih", "Adhkar", "Karachi", "Kuwait", "0 min", "%1 min", "+%1 min", "−%1 min",
+           "SubhanAllah, Alhamdulillah, Allahu Akbar", "Sunan Abi Dawud", "Sahih Muslim", "Bulugh al-Maram"},
     "fr": {"Ramadan", "Impatient", "Fajr", "Asr", "Adhan", "Iftar", "Iftar · %1", "Ramadan %1", "fard", "witr", "Tasbih", "Adhkar",
            "h", "Istighfar", "Istighfar · 100", "SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34",
            "%n dhikr", "Karachi", "Qatar", "Kazakhstan (Muftiyat)", "%n minute", "%n minutes", "0 min", "%1 min",
-           "+%1 min", "−%1 min", "Version", "Latitude", "Longitude", "Compact"},
+           "+%1 min", "−%1 min", "Version", "Latitude", "Longitude", "Compact",
+           "SubhanAllah, Alhamdulillah, Allahu Akbar", "Sunan Abi Dawud", "Sahih al-Bukhari", "Sahih Muslim", "Bulugh al-Maram"},
     "id": {"Ramadan", "Notch", "Hanafi", "Karachi", "Dubai", "Kuwait", "Qatar", "Uzbekistan (muslim.uz)", "Malaysia (JAKIM)",
-           "Ramadan %1", "Tasbih"},
+           "Ramadan %1", "Tasbih", "Surah Al-Qadr"},
     "nl": {"Ramadan", "Notch", "Fajr", "Dhuhr", "Asr", "Maghrib", "Isha", "Ghusl", "Adhan", "Iftar", "Iftar · %1", "Suhoor",
            "SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34",
            "Ramadan %1", "fard", "witr", "Tasbih", "Adhkar", "%n dhikr", "Karachi", "Dubai", "Qatar", "Later",
-           "Later · %1 min", "0 min", "%1 min", "+%1 min", "−%1 min", "Compact"},
-    "sq": {"Dubai", "Uzbekistan (muslim.uz)"},
-    "sw": {"Notch", "Hanafi", "Karachi", "Dubai", "Kuwait", "Qatar", "Tehran", "Malaysia (JAKIM)", "Isha"},
+           "Later · %1 min", "0 min", "%1 min", "+%1 min", "−%1 min", "Compact",
+           "SubhanAllah, Alhamdulillah, Allahu Akbar", "Sunan Abi Dawud", "Sahih al-Bukhari", "Sahih Muslim", "Bulugh al-Maram", "Sunan Ibn Majah"},
+    "sq": {"Dubai", "Uzbekistan (muslim.uz)", "Sahih Muslim"},
+    "sw": {"Notch", "Hanafi", "Karachi", "Dubai", "Kuwait", "Qatar", "Tehran", "Malaysia (JAKIM)", "Isha",
+           "Sahih Muslim", "Bulugh al-Maram", "Sunan Ibn Majah"},
     "tr": {"Dubai"},
     "uz": {"Karachi", "Qatar", "Asr"},
 }
@@ -112,8 +119,13 @@ class Message:
         return (self.context, self.source, self.comment)
 
     def describe(self):
-        note = f" ({self.comment})" if self.comment else ""
-        return f"{self.context}: \"{self.source}\"{note}"
+        return describe(self.key)
+
+
+def describe(key):
+    context, source, comment = key
+    note = f" ({comment})" if comment else ""
+    return f"{context}: \"{source}\"{note}"
 
 
 def read_catalogue(path):
@@ -188,13 +200,15 @@ def check_message(language, message, english_forms, problems, pending=frozenset(
             break
 
 
-def check_file(path, english, pending=frozenset()):
+def check_file(path, english, pending=frozenset(), english_keys=frozenset()):
     language, messages = read_catalogue(path)
     expected_language = path.stem.removeprefix("kestrivalon_")
     problems = []
     if language != expected_language:
         problems.append(f"the file says its language is \"{language}\"")
         language = expected_language
+    present = {message.key for message in messages}
+    problems.extend(f"missing: {describe(key)}" for key in sorted(english_keys - present))
     for message in messages:
         check_message(language, message, english.get(message.key, []), problems, pending)
     return problems
@@ -230,8 +244,9 @@ def main():
     try:
         _, english_messages = read_catalogue(arguments.folder / f"kestrivalon_{SOURCE_LANGUAGE}.ts")
         english = {message.key: message.forms for message in english_messages if message.numerus}
+        english_keys = frozenset(message.key for message in english_messages)
         pending = untranslated_everywhere(all_files) if arguments.pending_new_texts else frozenset()
-        results = [(path, check_file(path, english, pending)) for path in files]
+        results = [(path, check_file(path, english, pending, english_keys)) for path in files]
     except (OSError, ElementTree.ParseError) as error:
         print(error, file=sys.stderr)
         return 2

@@ -67,6 +67,13 @@ class CheckTranslationsTest(unittest.TestCase):
                 self.assertEqual(status, 1, output)
                 self.assertIn(expected, output)
 
+    def test_an_entry_a_language_lacks_is_reported(self):
+        german = catalogue("de", message("Time to pray %1", "Zeit für %1"),
+                           counted("%n minutes", ["%n Minute", "%n Minuten"]))
+        status, output = self.run_checker({"kestrivalon_de.ts": german}, "--pending-new-texts")
+        self.assertEqual(status, 1, output)
+        self.assertIn('kestrivalon_de.ts: missing: Texts: "Glass"', output)
+
     def test_hadith_references_stay_but_other_names_with_numbers_do_not(self):
         def german(*entries):
             return catalogue("de", message("Time to pray %1", "Zeit für %1"),

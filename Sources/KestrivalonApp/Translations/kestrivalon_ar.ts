@@ -890,6 +890,330 @@
         <source>When someone has wronged you</source>
         <translation>حين يظلمك أحد</translation>
     </message>
+    <message>
+        <source>Al-Ikhlas, Al-Falaq and An-Nas</source>
+        <translation>الإخلاص والفلق والناس</translation>
+    </message>
+    <message>
+        <source>The best way of asking forgiveness</source>
+        <translation>سيد الاستغفار</translation>
+    </message>
+    <message>
+        <source>In the name of Allah, with whose name nothing can harm</source>
+        <translation>بسم الله الذي لا يضر مع اسمه شيء</translation>
+    </message>
+    <message>
+        <source>Glory be to Allah and praise be to Him</source>
+        <translation>سبحان الله وبحمده</translation>
+    </message>
+    <message>
+        <source>None has the right to be worshipped but Allah alone</source>
+        <translation>لا إله إلا الله وحده لا شريك له</translation>
+    </message>
+    <message>
+        <source>Refuge in the perfect words of Allah</source>
+        <translation>أعوذ بكلمات الله التامات</translation>
+    </message>
+    <message>
+        <source>Asking Allah&apos;s forgiveness</source>
+        <translation>الاستغفار</translation>
+    </message>
+    <message>
+        <source>Forgiveness and peace after the salam</source>
+        <translation>الاستغفار و«اللهم أنت السلام» بعد التسليم</translation>
+    </message>
+    <message>
+        <source>None can withhold what You give</source>
+        <translation>لا مانع لما أعطيت</translation>
+    </message>
+    <message>
+        <source>SubhanAllah, Alhamdulillah, Allahu Akbar</source>
+        <translation>سبحان الله، الحمد لله، الله أكبر</translation>
+    </message>
+    <message>
+        <source>Ayat al-Kursi</source>
+        <translation>آية الكرسي</translation>
+    </message>
+    <message>
+        <source>The last two verses of Al-Baqarah</source>
+        <translation>خواتيم سورة البقرة</translation>
+    </message>
+    <message>
+        <source>I have submitted myself to You</source>
+        <translation>أسلمت نفسي إليك</translation>
+    </message>
+    <message>
+        <source>In Your name I die and I live</source>
+        <translation>باسمك اللهم أموت وأحيا</translation>
+    </message>
+    <message>
+        <source>On waking up</source>
+        <translation>عند الاستيقاظ من النوم</translation>
+    </message>
+    <message>
+        <source>Before eating</source>
+        <translation>قبل الطعام</translation>
+    </message>
+    <message>
+        <source>Leaving home</source>
+        <translation>الخروج من المنزل</translation>
+    </message>
+    <message>
+        <source>Entering the toilet</source>
+        <translation>دخول الخلاء</translation>
+    </message>
+    <message>
+        <source>Entering the mosque</source>
+        <translation>دخول المسجد</translation>
+    </message>
+    <message>
+        <source>Leaving the mosque</source>
+        <translation>الخروج من المسجد</translation>
+    </message>
+    <message>
+        <source>When sneezing</source>
+        <translation>عند العطاس</translation>
+    </message>
+    <message>
+        <source>In distress</source>
+        <translation>دعاء الكرب</translation>
+    </message>
+    <message>
+        <source>Refuge from worry and grief</source>
+        <translation>الاستعاذة من الهم والحزن</translation>
+    </message>
+    <message>
+        <source>Istikhara: asking Allah to choose</source>
+        <translation>الاستخارة: طلب الخيرة من الله</translation>
+    </message>
+    <message>
+        <source>Fasting is prescribed for you</source>
+        <translation>كُتب عليكم الصيام</translation>
+    </message>
+    <message>
+        <source>I am near</source>
+        <translation>فإني قريب</translation>
+    </message>
+    <message>
+        <source>Surah Al-Qadr</source>
+        <translation>سورة القدر</translation>
+    </message>
+    <message>
+        <source>The supplication for Laylat al-Qadr</source>
+        <translation>دعاء ليلة القدر</translation>
+    </message>
+    <message>
+        <source>On breaking the fast</source>
+        <translation>دعاء الإفطار</translation>
+    </message>
+    <message>
+        <source>Take the suhoor meal</source>
+        <translation>تسحّروا</translation>
+    </message>
+    <message>
+        <source>Three times in the morning and three times in the evening</source>
+        <translation>ثلاث مرات في الصباح وثلاث مرات في المساء</translation>
+    </message>
+    <message>
+        <source>In the morning and in the evening</source>
+        <translation>في الصباح والمساء</translation>
+    </message>
+    <message>
+        <source>A hundred times in the morning and a hundred times in the evening</source>
+        <translation>مئة مرة في الصباح ومئة مرة في المساء</translation>
+    </message>
+    <message>
+        <source>A hundred times in the day</source>
+        <translation>مئة مرة في اليوم</translation>
+    </message>
+    <message>
+        <source>In the evening</source>
+        <translation>في المساء</translation>
+    </message>
+    <message>
+        <source>Right after the salam of an obligatory prayer</source>
+        <translation>بعد التسليم من الصلاة المكتوبة مباشرة</translation>
+    </message>
+    <message>
+        <source>After each obligatory prayer</source>
+        <translation>دبر كل صلاة مكتوبة</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times after each obligatory prayer</source>
+        <translation>٣٣ و٣٣ و٣٤ مرة دبر كل صلاة مكتوبة</translation>
+    </message>
+    <message>
+        <source>When going to bed</source>
+        <translation>عند الأوي إلى الفراش</translation>
+    </message>
+    <message>
+        <source>At night</source>
+        <translation>في الليل</translation>
+    </message>
+    <message>
+        <source>In bed: blow into the cupped hands, recite, and wipe over the body, three times</source>
+        <translation>في الفراش: اجمع كفيك وانفث فيهما واقرأ، ثم امسح بهما جسدك، ثلاث مرات</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times when going to bed</source>
+        <translation>٣٣ و٣٣ و٣٤ مرة عند الأوي إلى الفراش</translation>
+    </message>
+    <message>
+        <source>After wudu, lying on the right side, as the last words before sleep</source>
+        <translation>بعد الوضوء، مضطجعًا على الشق الأيمن، آخرَ ما يُقال قبل النوم</translation>
+    </message>
+    <message>
+        <source>When lying down to sleep</source>
+        <translation>عند الاضطجاع للنوم</translation>
+    </message>
+    <message>
+        <source>When waking up</source>
+        <translation>عند الاستيقاظ</translation>
+    </message>
+    <message>
+        <source>Before a meal</source>
+        <translation>قبل الأكل</translation>
+    </message>
+    <message>
+        <source>When going out of the house</source>
+        <translation>عند الخروج من البيت</translation>
+    </message>
+    <message>
+        <source>Before entering</source>
+        <translation>قبل الدخول</translation>
+    </message>
+    <message>
+        <source>When entering the mosque</source>
+        <translation>عند دخول المسجد</translation>
+    </message>
+    <message>
+        <source>When leaving the mosque</source>
+        <translation>عند الخروج من المسجد</translation>
+    </message>
+    <message>
+        <source>After a sneeze, and in reply</source>
+        <translation>بعد العطاس، وفي الرد عليه</translation>
+    </message>
+    <message>
+        <source>At a time of distress</source>
+        <translation>عند الكرب</translation>
+    </message>
+    <message>
+        <source>When worried or sad</source>
+        <translation>عند الهم أو الحزن</translation>
+    </message>
+    <message>
+        <source>Before a decision, after two rak&apos;ahs of voluntary prayer</source>
+        <translation>قبل اتخاذ القرار، بعد ركعتين من غير الفريضة</translation>
+    </message>
+    <message>
+        <source>In the last ten nights</source>
+        <translation>في العشر الأواخر</translation>
+    </message>
+    <message>
+        <source>After breaking the fast</source>
+        <translation>بعد الإفطار</translation>
+    </message>
+    <message>
+        <source>Before dawn</source>
+        <translation>قبل الفجر</translation>
+    </message>
+    <message>
+        <source>The supplication of Yunus in the belly of the whale</source>
+        <translation>دعاء يونس في بطن الحوت</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: expand my chest</source>
+        <translation>دعاء موسى: رب اشرح لي صدري</translation>
+    </message>
+    <message>
+        <source>The supplication of Solomon for gratitude</source>
+        <translation>دعاء سليمان: رب أوزعني أن أشكر نعمتك</translation>
+    </message>
+    <message>
+        <source>The supplication of Zechariah: do not leave me alone</source>
+        <translation>دعاء زكريا: رب لا تذرني فردًا</translation>
+    </message>
+    <message>
+        <source>Seeking refuge from the incitements of the devils</source>
+        <translation>الاستعاذة من همزات الشياطين</translation>
+    </message>
+    <message>
+        <source>Good in this world and in the Hereafter</source>
+        <translation>ربنا آتنا في الدنيا حسنة وفي الآخرة حسنة</translation>
+    </message>
+    <message>
+        <source>The supplication of Adam and Eve for forgiveness</source>
+        <translation>دعاء آدم وحواء: ربنا ظلمنا أنفسنا</translation>
+    </message>
+    <message>
+        <source>The supplication of Talut&apos;s army facing Goliath: pour patience upon us</source>
+        <translation>دعاء جيش طالوت أمام جالوت: ربنا أفرغ علينا صبرًا</translation>
+    </message>
+    <message>
+        <source>Allah is sufficient for me</source>
+        <translation>حسبي الله</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s magicians after they believed: pour patience upon us</source>
+        <translation>دعاء سحرة فرعون بعد إيمانهم: ربنا أفرغ علينا صبرًا</translation>
+    </message>
+    <message>
+        <source>The supplication of the youths of the cave for right guidance</source>
+        <translation>دعاء أصحاب الكهف: وهيئ لنا من أمرنا رشدًا</translation>
+    </message>
+    <message>
+        <source>Our Lord, do not burden us beyond what we can bear</source>
+        <translation>ربنا ولا تحملنا ما لا طاقة لنا به</translation>
+    </message>
+    <message>
+        <source>Put no resentment in our hearts</source>
+        <translation>ولا تجعل في قلوبنا غلًّا</translation>
+    </message>
+    <message>
+        <source>Let not our hearts deviate</source>
+        <translation>ربنا لا تزغ قلوبنا</translation>
+    </message>
+    <message>
+        <source>When afflicted: to Allah we belong and to Him we return</source>
+        <translation>عند المصيبة: إنا لله وإنا إليه راجعون</translation>
+    </message>
+    <message>
+        <source>The supplication of Job in his affliction</source>
+        <translation>دعاء أيوب في بلائه</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: I am in need of any good You send</source>
+        <translation>دعاء موسى: رب إني لما أنزلت إليّ من خير فقير</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s wife</source>
+        <translation>دعاء امرأة فرعون</translation>
+    </message>
+    <message>
+        <source>Sunan Abi Dawud</source>
+        <translation>سنن أبي داود</translation>
+    </message>
+    <message>
+        <source>Sahih al-Bukhari</source>
+        <translation>صحيح البخاري</translation>
+    </message>
+    <message>
+        <source>Sahih Muslim</source>
+        <translation>صحيح مسلم</translation>
+    </message>
+    <message>
+        <source>Bulugh al-Maram</source>
+        <translation>بلوغ المرام</translation>
+    </message>
+    <message>
+        <source>Jami&apos; at-Tirmidhi</source>
+        <translation>جامع الترمذي</translation>
+    </message>
+    <message>
+        <source>Sunan Ibn Majah</source>
+        <translation>سنن ابن ماجه</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

@@ -886,6 +886,330 @@
         <source>When someone has wronged you</source>
         <translation>Kimsə sizə haqsızlıq edəndə</translation>
     </message>
+    <message>
+        <source>Al-Ikhlas, Al-Falaq and An-Nas</source>
+        <translation>İxlas, Fələq və Nas</translation>
+    </message>
+    <message>
+        <source>The best way of asking forgiveness</source>
+        <translation>Seyyidül-istiğfar</translation>
+    </message>
+    <message>
+        <source>In the name of Allah, with whose name nothing can harm</source>
+        <translation>Adı ilə heç bir şeyin zərər verə bilmədiyi Allahın adı ilə</translation>
+    </message>
+    <message>
+        <source>Glory be to Allah and praise be to Him</source>
+        <translation>Allah pakdır və həmd Onadır</translation>
+    </message>
+    <message>
+        <source>None has the right to be worshipped but Allah alone</source>
+        <translation>Tək Allahdan başqa ibadətə layiq məbud yoxdur</translation>
+    </message>
+    <message>
+        <source>Refuge in the perfect words of Allah</source>
+        <translation>Allahın kamil kəlmələrinə sığınmaq</translation>
+    </message>
+    <message>
+        <source>Asking Allah&apos;s forgiveness</source>
+        <translation>Allahdan bağışlanma diləmək</translation>
+    </message>
+    <message>
+        <source>Forgiveness and peace after the salam</source>
+        <translation>Salamdan sonra istiğfar və salam duası</translation>
+    </message>
+    <message>
+        <source>None can withhold what You give</source>
+        <translation>Sənin verdiyinə heç kim mane ola bilməz</translation>
+    </message>
+    <message>
+        <source>SubhanAllah, Alhamdulillah, Allahu Akbar</source>
+        <translation>Sübhanallah, Əlhəmdulillah, Allahu Əkbər</translation>
+    </message>
+    <message>
+        <source>Ayat al-Kursi</source>
+        <translation>Ayətül-Kürsi</translation>
+    </message>
+    <message>
+        <source>The last two verses of Al-Baqarah</source>
+        <translation>Bəqərə surəsinin son iki ayəsi</translation>
+    </message>
+    <message>
+        <source>I have submitted myself to You</source>
+        <translation>Özümü Sənə təslim etdim</translation>
+    </message>
+    <message>
+        <source>In Your name I die and I live</source>
+        <translation>Sənin adınla ölür və dirilirəm</translation>
+    </message>
+    <message>
+        <source>On waking up</source>
+        <translation>Oyananda</translation>
+    </message>
+    <message>
+        <source>Before eating</source>
+        <translation>Yeməkdən əvvəl</translation>
+    </message>
+    <message>
+        <source>Leaving home</source>
+        <translation>Evdən çıxarkən</translation>
+    </message>
+    <message>
+        <source>Entering the toilet</source>
+        <translation>Tualetə girərkən</translation>
+    </message>
+    <message>
+        <source>Entering the mosque</source>
+        <translation>Məscidə girərkən</translation>
+    </message>
+    <message>
+        <source>Leaving the mosque</source>
+        <translation>Məsciddən çıxarkən</translation>
+    </message>
+    <message>
+        <source>When sneezing</source>
+        <translation>Asqıranda</translation>
+    </message>
+    <message>
+        <source>In distress</source>
+        <translation>Sıxıntı anında</translation>
+    </message>
+    <message>
+        <source>Refuge from worry and grief</source>
+        <translation>Qəm və kədərdən sığınmaq</translation>
+    </message>
+    <message>
+        <source>Istikhara: asking Allah to choose</source>
+        <translation>İstixarə: Allahdan xeyirlisini seçməyi diləmək</translation>
+    </message>
+    <message>
+        <source>Fasting is prescribed for you</source>
+        <translation>Oruc sizə fərz edildi</translation>
+    </message>
+    <message>
+        <source>I am near</source>
+        <translation>Mən yaxınam</translation>
+    </message>
+    <message>
+        <source>Surah Al-Qadr</source>
+        <translation>Qədr surəsi</translation>
+    </message>
+    <message>
+        <source>The supplication for Laylat al-Qadr</source>
+        <translation>Qədr gecəsinin duası</translation>
+    </message>
+    <message>
+        <source>On breaking the fast</source>
+        <translation>İftar edərkən</translation>
+    </message>
+    <message>
+        <source>Take the suhoor meal</source>
+        <translation>Sahur yeməyi yeyin</translation>
+    </message>
+    <message>
+        <source>Three times in the morning and three times in the evening</source>
+        <translation>Səhər üç dəfə və axşam üç dəfə</translation>
+    </message>
+    <message>
+        <source>In the morning and in the evening</source>
+        <translation>Səhər və axşam</translation>
+    </message>
+    <message>
+        <source>A hundred times in the morning and a hundred times in the evening</source>
+        <translation>Səhər yüz dəfə və axşam yüz dəfə</translation>
+    </message>
+    <message>
+        <source>A hundred times in the day</source>
+        <translation>Gündə yüz dəfə</translation>
+    </message>
+    <message>
+        <source>In the evening</source>
+        <translation>Axşam</translation>
+    </message>
+    <message>
+        <source>Right after the salam of an obligatory prayer</source>
+        <translation>Fərz namazın salamından dərhal sonra</translation>
+    </message>
+    <message>
+        <source>After each obligatory prayer</source>
+        <translation>Hər fərz namazdan sonra</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times after each obligatory prayer</source>
+        <translation>Hər fərz namazdan sonra 33, 33 və 34 dəfə</translation>
+    </message>
+    <message>
+        <source>When going to bed</source>
+        <translation>Yatağa girərkən</translation>
+    </message>
+    <message>
+        <source>At night</source>
+        <translation>Gecə</translation>
+    </message>
+    <message>
+        <source>In bed: blow into the cupped hands, recite, and wipe over the body, three times</source>
+        <translation>Yataqda: ovuclara üfürüb oxumaq və bədənə çəkmək, üç dəfə</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times when going to bed</source>
+        <translation>Yatağa girərkən 33, 33 və 34 dəfə</translation>
+    </message>
+    <message>
+        <source>After wudu, lying on the right side, as the last words before sleep</source>
+        <translation>Dəstəmazdan sonra, sağ böyrü üstə uzanaraq, yuxudan əvvəl son söz kimi</translation>
+    </message>
+    <message>
+        <source>When lying down to sleep</source>
+        <translation>Yatmaq üçün uzanarkən</translation>
+    </message>
+    <message>
+        <source>When waking up</source>
+        <translation>Yuxudan oyananda</translation>
+    </message>
+    <message>
+        <source>Before a meal</source>
+        <translation>Yeməkdən öncə</translation>
+    </message>
+    <message>
+        <source>When going out of the house</source>
+        <translation>Evdən çıxanda</translation>
+    </message>
+    <message>
+        <source>Before entering</source>
+        <translation>Girməzdən əvvəl</translation>
+    </message>
+    <message>
+        <source>When entering the mosque</source>
+        <translation>Məscidə girəndə</translation>
+    </message>
+    <message>
+        <source>When leaving the mosque</source>
+        <translation>Məsciddən çıxanda</translation>
+    </message>
+    <message>
+        <source>After a sneeze, and in reply</source>
+        <translation>Asqırdıqdan sonra və cavab olaraq</translation>
+    </message>
+    <message>
+        <source>At a time of distress</source>
+        <translation>Sıxıntılı vaxtda</translation>
+    </message>
+    <message>
+        <source>When worried or sad</source>
+        <translation>Narahat və ya kədərli olanda</translation>
+    </message>
+    <message>
+        <source>Before a decision, after two rak&apos;ahs of voluntary prayer</source>
+        <translation>Qərardan əvvəl, iki rükət nafilə namazdan sonra</translation>
+    </message>
+    <message>
+        <source>In the last ten nights</source>
+        <translation>Son on gecədə</translation>
+    </message>
+    <message>
+        <source>After breaking the fast</source>
+        <translation>İftardan sonra</translation>
+    </message>
+    <message>
+        <source>Before dawn</source>
+        <translation>Dan yeri sökülməzdən əvvəl</translation>
+    </message>
+    <message>
+        <source>The supplication of Yunus in the belly of the whale</source>
+        <translation>Yunusun balığın qarnındakı duası</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: expand my chest</source>
+        <translation>Musanın duası: sinəmi genişlət</translation>
+    </message>
+    <message>
+        <source>The supplication of Solomon for gratitude</source>
+        <translation>Süleymanın şükür duası</translation>
+    </message>
+    <message>
+        <source>The supplication of Zechariah: do not leave me alone</source>
+        <translation>Zəkəriyyanın duası: məni tək qoyma</translation>
+    </message>
+    <message>
+        <source>Seeking refuge from the incitements of the devils</source>
+        <translation>Şeytanların vəsvəsələrindən sığınmaq</translation>
+    </message>
+    <message>
+        <source>Good in this world and in the Hereafter</source>
+        <translation>Dünyada və axirətdə yaxşılıq</translation>
+    </message>
+    <message>
+        <source>The supplication of Adam and Eve for forgiveness</source>
+        <translation>Adəm və Həvvanın bağışlanma duası</translation>
+    </message>
+    <message>
+        <source>The supplication of Talut&apos;s army facing Goliath: pour patience upon us</source>
+        <translation>Talutun ordusunun Calut qarşısındakı duası: üzərimizə səbir yağdır</translation>
+    </message>
+    <message>
+        <source>Allah is sufficient for me</source>
+        <translation>Allah mənə kifayətdir</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s magicians after they believed: pour patience upon us</source>
+        <translation>Fironun sehrbazlarının iman gətirdikdən sonrakı duası: üzərimizə səbir yağdır</translation>
+    </message>
+    <message>
+        <source>The supplication of the youths of the cave for right guidance</source>
+        <translation>Mağara gənclərinin doğru yol duası</translation>
+    </message>
+    <message>
+        <source>Our Lord, do not burden us beyond what we can bear</source>
+        <translation>Rəbbimiz, gücümüz çatmayanı bizə yükləmə</translation>
+    </message>
+    <message>
+        <source>Put no resentment in our hearts</source>
+        <translation>Qəlblərimizdə kin qoyma</translation>
+    </message>
+    <message>
+        <source>Let not our hearts deviate</source>
+        <translation>Qəlblərimizi haqdan döndərmə</translation>
+    </message>
+    <message>
+        <source>When afflicted: to Allah we belong and to Him we return</source>
+        <translation>Müsibət anında: Biz Allaha məxsusuq və Ona qayıdacağıq</translation>
+    </message>
+    <message>
+        <source>The supplication of Job in his affliction</source>
+        <translation>Əyyubun bəla içindəki duası</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: I am in need of any good You send</source>
+        <translation>Musanın duası: mənə endirəcəyin hər xeyrə möhtacam</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s wife</source>
+        <translation>Fironun həyat yoldaşının duası</translation>
+    </message>
+    <message>
+        <source>Sunan Abi Dawud</source>
+        <translation>Sünən Əbu Davud</translation>
+    </message>
+    <message>
+        <source>Sahih al-Bukhari</source>
+        <translation>Səhih əl-Buxari</translation>
+    </message>
+    <message>
+        <source>Sahih Muslim</source>
+        <translation>Səhih Müslim</translation>
+    </message>
+    <message>
+        <source>Bulugh al-Maram</source>
+        <translation>Buluğul-Məram</translation>
+    </message>
+    <message>
+        <source>Jami&apos; at-Tirmidhi</source>
+        <translation>Cami ət-Tirmizi</translation>
+    </message>
+    <message>
+        <source>Sunan Ibn Majah</source>
+        <translation>Sünən İbn Macə</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

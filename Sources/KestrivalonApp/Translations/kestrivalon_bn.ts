@@ -886,6 +886,330 @@
         <source>When someone has wronged you</source>
         <translation>যখন কেউ আপনার প্রতি অন্যায় করে</translation>
     </message>
+    <message>
+        <source>Al-Ikhlas, Al-Falaq and An-Nas</source>
+        <translation>সূরা ইখলাস, ফালাক ও নাস</translation>
+    </message>
+    <message>
+        <source>The best way of asking forgiveness</source>
+        <translation>সাইয়েদুল ইস্তিগফার</translation>
+    </message>
+    <message>
+        <source>In the name of Allah, with whose name nothing can harm</source>
+        <translation>আল্লাহর নামে, যাঁর নামের সাথে কোনো কিছুই ক্ষতি করতে পারে না</translation>
+    </message>
+    <message>
+        <source>Glory be to Allah and praise be to Him</source>
+        <translation>আল্লাহর পবিত্রতা ও প্রশংসা</translation>
+    </message>
+    <message>
+        <source>None has the right to be worshipped but Allah alone</source>
+        <translation>এক আল্লাহ ছাড়া কোনো সত্য উপাস্য নেই</translation>
+    </message>
+    <message>
+        <source>Refuge in the perfect words of Allah</source>
+        <translation>আল্লাহর পরিপূর্ণ বাণীসমূহের আশ্রয়</translation>
+    </message>
+    <message>
+        <source>Asking Allah&apos;s forgiveness</source>
+        <translation>আল্লাহর কাছে ক্ষমা প্রার্থনা</translation>
+    </message>
+    <message>
+        <source>Forgiveness and peace after the salam</source>
+        <translation>সালামের পর ইস্তিগফার ও শান্তির দোয়া</translation>
+    </message>
+    <message>
+        <source>None can withhold what You give</source>
+        <translation>তুমি যা দাও, তা কেউ আটকাতে পারে না</translation>
+    </message>
+    <message>
+        <source>SubhanAllah, Alhamdulillah, Allahu Akbar</source>
+        <translation>সুবহানাল্লাহ, আলহামদুলিল্লাহ, আল্লাহু আকবার</translation>
+    </message>
+    <message>
+        <source>Ayat al-Kursi</source>
+        <translation>আয়াতুল কুরসি</translation>
+    </message>
+    <message>
+        <source>The last two verses of Al-Baqarah</source>
+        <translation>সূরা বাকারার শেষ দুই আয়াত</translation>
+    </message>
+    <message>
+        <source>I have submitted myself to You</source>
+        <translation>আমি নিজেকে তোমার কাছে সমর্পণ করলাম</translation>
+    </message>
+    <message>
+        <source>In Your name I die and I live</source>
+        <translation>তোমার নামেই আমি মরি ও বাঁচি</translation>
+    </message>
+    <message>
+        <source>On waking up</source>
+        <translation>ঘুম থেকে জেগে</translation>
+    </message>
+    <message>
+        <source>Before eating</source>
+        <translation>খাওয়ার আগে</translation>
+    </message>
+    <message>
+        <source>Leaving home</source>
+        <translation>ঘর থেকে বের হওয়া</translation>
+    </message>
+    <message>
+        <source>Entering the toilet</source>
+        <translation>শৌচাগারে প্রবেশ</translation>
+    </message>
+    <message>
+        <source>Entering the mosque</source>
+        <translation>মসজিদে প্রবেশ</translation>
+    </message>
+    <message>
+        <source>Leaving the mosque</source>
+        <translation>মসজিদ থেকে বের হওয়া</translation>
+    </message>
+    <message>
+        <source>When sneezing</source>
+        <translation>হাঁচি দিলে</translation>
+    </message>
+    <message>
+        <source>In distress</source>
+        <translation>বিপদে</translation>
+    </message>
+    <message>
+        <source>Refuge from worry and grief</source>
+        <translation>দুশ্চিন্তা ও দুঃখ থেকে আশ্রয়</translation>
+    </message>
+    <message>
+        <source>Istikhara: asking Allah to choose</source>
+        <translation>ইস্তিখারা: আল্লাহর কাছে উত্তমটি বেছে দেওয়ার প্রার্থনা</translation>
+    </message>
+    <message>
+        <source>Fasting is prescribed for you</source>
+        <translation>তোমাদের ওপর রোজা ফরজ করা হয়েছে</translation>
+    </message>
+    <message>
+        <source>I am near</source>
+        <translation>আমি নিকটে আছি</translation>
+    </message>
+    <message>
+        <source>Surah Al-Qadr</source>
+        <translation>সূরা কদর</translation>
+    </message>
+    <message>
+        <source>The supplication for Laylat al-Qadr</source>
+        <translation>লাইলাতুল কদরের দোয়া</translation>
+    </message>
+    <message>
+        <source>On breaking the fast</source>
+        <translation>ইফতারের সময়</translation>
+    </message>
+    <message>
+        <source>Take the suhoor meal</source>
+        <translation>সাহরি খাও</translation>
+    </message>
+    <message>
+        <source>Three times in the morning and three times in the evening</source>
+        <translation>সকালে তিনবার ও সন্ধ্যায় তিনবার</translation>
+    </message>
+    <message>
+        <source>In the morning and in the evening</source>
+        <translation>সকালে ও সন্ধ্যায়</translation>
+    </message>
+    <message>
+        <source>A hundred times in the morning and a hundred times in the evening</source>
+        <translation>সকালে একশবার ও সন্ধ্যায় একশবার</translation>
+    </message>
+    <message>
+        <source>A hundred times in the day</source>
+        <translation>দিনে একশবার</translation>
+    </message>
+    <message>
+        <source>In the evening</source>
+        <translation>সন্ধ্যায়</translation>
+    </message>
+    <message>
+        <source>Right after the salam of an obligatory prayer</source>
+        <translation>ফরজ নামাজের সালাম ফেরানোর পরপরই</translation>
+    </message>
+    <message>
+        <source>After each obligatory prayer</source>
+        <translation>প্রতি ফরজ নামাজের পর</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times after each obligatory prayer</source>
+        <translation>প্রতি ফরজ নামাজের পর ৩৩, ৩৩ ও ৩৪ বার</translation>
+    </message>
+    <message>
+        <source>When going to bed</source>
+        <translation>বিছানায় যাওয়ার সময়</translation>
+    </message>
+    <message>
+        <source>At night</source>
+        <translation>রাতে</translation>
+    </message>
+    <message>
+        <source>In bed: blow into the cupped hands, recite, and wipe over the body, three times</source>
+        <translation>বিছানায়: দুই হাত একত্র করে তাতে ফুঁ দিয়ে পড়ুন, তারপর শরীরে বুলিয়ে দিন, তিনবার</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times when going to bed</source>
+        <translation>বিছানায় যাওয়ার সময় ৩৩, ৩৩ ও ৩৪ বার</translation>
+    </message>
+    <message>
+        <source>After wudu, lying on the right side, as the last words before sleep</source>
+        <translation>অজুর পর, ডান কাতে শুয়ে, ঘুমের আগে শেষ কথা হিসেবে</translation>
+    </message>
+    <message>
+        <source>When lying down to sleep</source>
+        <translation>ঘুমানোর জন্য শোয়ার সময়</translation>
+    </message>
+    <message>
+        <source>When waking up</source>
+        <translation>ঘুম থেকে ওঠার পর</translation>
+    </message>
+    <message>
+        <source>Before a meal</source>
+        <translation>আহারের আগে</translation>
+    </message>
+    <message>
+        <source>When going out of the house</source>
+        <translation>বাড়ি থেকে বের হওয়ার সময়</translation>
+    </message>
+    <message>
+        <source>Before entering</source>
+        <translation>প্রবেশের আগে</translation>
+    </message>
+    <message>
+        <source>When entering the mosque</source>
+        <translation>মসজিদে প্রবেশের সময়</translation>
+    </message>
+    <message>
+        <source>When leaving the mosque</source>
+        <translation>মসজিদ থেকে বের হওয়ার সময়</translation>
+    </message>
+    <message>
+        <source>After a sneeze, and in reply</source>
+        <translation>হাঁচির পর, এবং তার উত্তরে</translation>
+    </message>
+    <message>
+        <source>At a time of distress</source>
+        <translation>বিপদের সময়</translation>
+    </message>
+    <message>
+        <source>When worried or sad</source>
+        <translation>দুশ্চিন্তা বা দুঃখের সময়</translation>
+    </message>
+    <message>
+        <source>Before a decision, after two rak&apos;ahs of voluntary prayer</source>
+        <translation>কোনো সিদ্ধান্তের আগে, দুই রাকাত নফল নামাজের পর</translation>
+    </message>
+    <message>
+        <source>In the last ten nights</source>
+        <translation>শেষ দশ রাতে</translation>
+    </message>
+    <message>
+        <source>After breaking the fast</source>
+        <translation>ইফতারের পর</translation>
+    </message>
+    <message>
+        <source>Before dawn</source>
+        <translation>ভোরের আগে</translation>
+    </message>
+    <message>
+        <source>The supplication of Yunus in the belly of the whale</source>
+        <translation>মাছের পেটে ইউনুসের দোয়া</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: expand my chest</source>
+        <translation>মুসার দোয়া: আমার বক্ষ প্রশস্ত করে দাও</translation>
+    </message>
+    <message>
+        <source>The supplication of Solomon for gratitude</source>
+        <translation>কৃতজ্ঞতার জন্য সুলাইমানের দোয়া</translation>
+    </message>
+    <message>
+        <source>The supplication of Zechariah: do not leave me alone</source>
+        <translation>জাকারিয়ার দোয়া: আমাকে একা রেখো না</translation>
+    </message>
+    <message>
+        <source>Seeking refuge from the incitements of the devils</source>
+        <translation>শয়তানদের প্ররোচনা থেকে আশ্রয়</translation>
+    </message>
+    <message>
+        <source>Good in this world and in the Hereafter</source>
+        <translation>দুনিয়া ও আখিরাতের কল্যাণ</translation>
+    </message>
+    <message>
+        <source>The supplication of Adam and Eve for forgiveness</source>
+        <translation>ক্ষমার জন্য আদম ও হাওয়ার দোয়া</translation>
+    </message>
+    <message>
+        <source>The supplication of Talut&apos;s army facing Goliath: pour patience upon us</source>
+        <translation>জালুতের মুখোমুখি তালুতের বাহিনীর দোয়া: আমাদের ওপর ধৈর্য ঢেলে দাও</translation>
+    </message>
+    <message>
+        <source>Allah is sufficient for me</source>
+        <translation>আল্লাহই আমার জন্য যথেষ্ট</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s magicians after they believed: pour patience upon us</source>
+        <translation>ঈমান আনার পর ফেরাউনের জাদুকরদের দোয়া: আমাদের ওপর ধৈর্য ঢেলে দাও</translation>
+    </message>
+    <message>
+        <source>The supplication of the youths of the cave for right guidance</source>
+        <translation>সঠিক পথের জন্য গুহার যুবকদের দোয়া</translation>
+    </message>
+    <message>
+        <source>Our Lord, do not burden us beyond what we can bear</source>
+        <translation>হে আমাদের রব, যা বহনের সাধ্য আমাদের নেই, তা আমাদের ওপর চাপিয়ে দিয়ো না</translation>
+    </message>
+    <message>
+        <source>Put no resentment in our hearts</source>
+        <translation>আমাদের অন্তরে বিদ্বেষ রেখো না</translation>
+    </message>
+    <message>
+        <source>Let not our hearts deviate</source>
+        <translation>আমাদের অন্তরকে বক্র করো না</translation>
+    </message>
+    <message>
+        <source>When afflicted: to Allah we belong and to Him we return</source>
+        <translation>বিপদে পড়লে: আমরা আল্লাহরই এবং তাঁর দিকেই ফিরে যাব</translation>
+    </message>
+    <message>
+        <source>The supplication of Job in his affliction</source>
+        <translation>বিপদে আইয়ুবের দোয়া</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: I am in need of any good You send</source>
+        <translation>মুসার দোয়া: তুমি আমার প্রতি যে কল্যাণই নাজিল করো, আমি তার মুখাপেক্ষী</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s wife</source>
+        <translation>ফেরাউনের স্ত্রীর দোয়া</translation>
+    </message>
+    <message>
+        <source>Sunan Abi Dawud</source>
+        <translation>সুনানে আবু দাউদ</translation>
+    </message>
+    <message>
+        <source>Sahih al-Bukhari</source>
+        <translation>সহিহ বুখারি</translation>
+    </message>
+    <message>
+        <source>Sahih Muslim</source>
+        <translation>সহিহ মুসলিম</translation>
+    </message>
+    <message>
+        <source>Bulugh al-Maram</source>
+        <translation>বুলুগুল মারাম</translation>
+    </message>
+    <message>
+        <source>Jami&apos; at-Tirmidhi</source>
+        <translation>জামে তিরমিজি</translation>
+    </message>
+    <message>
+        <source>Sunan Ibn Majah</source>
+        <translation>সুনানে ইবনে মাজাহ</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

@@ -887,6 +887,330 @@
         <source>When someone has wronged you</source>
         <translation>Kad vam je neko nanio nepravdu</translation>
     </message>
+    <message>
+        <source>Al-Ikhlas, Al-Falaq and An-Nas</source>
+        <translation>El-Ihlas, El-Felek i En-Nas</translation>
+    </message>
+    <message>
+        <source>The best way of asking forgiveness</source>
+        <translation>Sejjidul-istigfar</translation>
+    </message>
+    <message>
+        <source>In the name of Allah, with whose name nothing can harm</source>
+        <translation>U ime Allaha, uz čije ime ništa ne može naštetiti</translation>
+    </message>
+    <message>
+        <source>Glory be to Allah and praise be to Him</source>
+        <translation>Slavljen neka je Allah i hvala Mu</translation>
+    </message>
+    <message>
+        <source>None has the right to be worshipped but Allah alone</source>
+        <translation>Niko nema pravo da bude obožavan osim Allaha Jedinoga</translation>
+    </message>
+    <message>
+        <source>Refuge in the perfect words of Allah</source>
+        <translation>Utočište u Allahovim savršenim riječima</translation>
+    </message>
+    <message>
+        <source>Asking Allah&apos;s forgiveness</source>
+        <translation>Traženje oprosta od Allaha</translation>
+    </message>
+    <message>
+        <source>Forgiveness and peace after the salam</source>
+        <translation>Oprost i mir nakon selama</translation>
+    </message>
+    <message>
+        <source>None can withhold what You give</source>
+        <translation>Niko ne može uskratiti ono što Ti daješ</translation>
+    </message>
+    <message>
+        <source>SubhanAllah, Alhamdulillah, Allahu Akbar</source>
+        <translation>Subhanallah, Elhamdulillah, Allahu ekber</translation>
+    </message>
+    <message>
+        <source>Ayat al-Kursi</source>
+        <translation>Ajetul-kursijja</translation>
+    </message>
+    <message>
+        <source>The last two verses of Al-Baqarah</source>
+        <translation>Posljednja dva ajeta sure El-Bekare</translation>
+    </message>
+    <message>
+        <source>I have submitted myself to You</source>
+        <translation>Sebe Tebi predajem</translation>
+    </message>
+    <message>
+        <source>In Your name I die and I live</source>
+        <translation>S Tvojim imenom umirem i oživljavam</translation>
+    </message>
+    <message>
+        <source>On waking up</source>
+        <translation>Pri buđenju</translation>
+    </message>
+    <message>
+        <source>Before eating</source>
+        <translation>Prije jela</translation>
+    </message>
+    <message>
+        <source>Leaving home</source>
+        <translation>Izlazak iz kuće</translation>
+    </message>
+    <message>
+        <source>Entering the toilet</source>
+        <translation>Ulazak u toalet</translation>
+    </message>
+    <message>
+        <source>Entering the mosque</source>
+        <translation>Ulazak u džamiju</translation>
+    </message>
+    <message>
+        <source>Leaving the mosque</source>
+        <translation>Izlazak iz džamije</translation>
+    </message>
+    <message>
+        <source>When sneezing</source>
+        <translation>Pri kihanju</translation>
+    </message>
+    <message>
+        <source>In distress</source>
+        <translation>U nevolji</translation>
+    </message>
+    <message>
+        <source>Refuge from worry and grief</source>
+        <translation>Utočište od brige i tuge</translation>
+    </message>
+    <message>
+        <source>Istikhara: asking Allah to choose</source>
+        <translation>Istihara: traženje od Allaha da odabere</translation>
+    </message>
+    <message>
+        <source>Fasting is prescribed for you</source>
+        <translation>Propisan vam je post</translation>
+    </message>
+    <message>
+        <source>I am near</source>
+        <translation>Ja sam blizu</translation>
+    </message>
+    <message>
+        <source>Surah Al-Qadr</source>
+        <translation>Sura El-Kadr</translation>
+    </message>
+    <message>
+        <source>The supplication for Laylat al-Qadr</source>
+        <translation>Dova za Lejletul-kadr</translation>
+    </message>
+    <message>
+        <source>On breaking the fast</source>
+        <translation>Pri iftaru</translation>
+    </message>
+    <message>
+        <source>Take the suhoor meal</source>
+        <translation>Ustajte na sehur</translation>
+    </message>
+    <message>
+        <source>Three times in the morning and three times in the evening</source>
+        <translation>Tri puta ujutro i tri puta navečer</translation>
+    </message>
+    <message>
+        <source>In the morning and in the evening</source>
+        <translation>Ujutro i navečer</translation>
+    </message>
+    <message>
+        <source>A hundred times in the morning and a hundred times in the evening</source>
+        <translation>Stotinu puta ujutro i stotinu puta navečer</translation>
+    </message>
+    <message>
+        <source>A hundred times in the day</source>
+        <translation>Stotinu puta u toku dana</translation>
+    </message>
+    <message>
+        <source>In the evening</source>
+        <translation>Navečer</translation>
+    </message>
+    <message>
+        <source>Right after the salam of an obligatory prayer</source>
+        <translation>Odmah nakon selama farz-namaza</translation>
+    </message>
+    <message>
+        <source>After each obligatory prayer</source>
+        <translation>Nakon svakog farz-namaza</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times after each obligatory prayer</source>
+        <translation>33, 33 i 34 puta nakon svakog farz-namaza</translation>
+    </message>
+    <message>
+        <source>When going to bed</source>
+        <translation>Pri odlasku u postelju</translation>
+    </message>
+    <message>
+        <source>At night</source>
+        <translation>Noću</translation>
+    </message>
+    <message>
+        <source>In bed: blow into the cupped hands, recite, and wipe over the body, three times</source>
+        <translation>U postelji: puhnuti u sastavljene dlanove, proučiti i prevući njima preko tijela, tri puta</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times when going to bed</source>
+        <translation>33, 33 i 34 puta pri odlasku u postelju</translation>
+    </message>
+    <message>
+        <source>After wudu, lying on the right side, as the last words before sleep</source>
+        <translation>Nakon abdesta, ležeći na desnom boku, kao posljednje riječi pred spavanje</translation>
+    </message>
+    <message>
+        <source>When lying down to sleep</source>
+        <translation>Pri lijeganju na spavanje</translation>
+    </message>
+    <message>
+        <source>When waking up</source>
+        <translation>Nakon buđenja</translation>
+    </message>
+    <message>
+        <source>Before a meal</source>
+        <translation>Prije obroka</translation>
+    </message>
+    <message>
+        <source>When going out of the house</source>
+        <translation>Pri izlasku iz kuće</translation>
+    </message>
+    <message>
+        <source>Before entering</source>
+        <translation>Prije ulaska</translation>
+    </message>
+    <message>
+        <source>When entering the mosque</source>
+        <translation>Pri ulasku u džamiju</translation>
+    </message>
+    <message>
+        <source>When leaving the mosque</source>
+        <translation>Pri izlasku iz džamije</translation>
+    </message>
+    <message>
+        <source>After a sneeze, and in reply</source>
+        <translation>Nakon kihanja, i kao odgovor</translation>
+    </message>
+    <message>
+        <source>At a time of distress</source>
+        <translation>U vrijeme nevolje</translation>
+    </message>
+    <message>
+        <source>When worried or sad</source>
+        <translation>Kad ste zabrinuti ili tužni</translation>
+    </message>
+    <message>
+        <source>Before a decision, after two rak&apos;ahs of voluntary prayer</source>
+        <translation>Prije odluke, nakon dva rekata dobrovoljnog namaza</translation>
+    </message>
+    <message>
+        <source>In the last ten nights</source>
+        <translation>U posljednjih deset noći</translation>
+    </message>
+    <message>
+        <source>After breaking the fast</source>
+        <translation>Nakon iftara</translation>
+    </message>
+    <message>
+        <source>Before dawn</source>
+        <translation>Prije zore</translation>
+    </message>
+    <message>
+        <source>The supplication of Yunus in the belly of the whale</source>
+        <translation>Dova Junusa u utrobi kita</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: expand my chest</source>
+        <translation>Dova Musaa: prostrani mi prsa moja</translation>
+    </message>
+    <message>
+        <source>The supplication of Solomon for gratitude</source>
+        <translation>Dova Sulejmana za zahvalnost</translation>
+    </message>
+    <message>
+        <source>The supplication of Zechariah: do not leave me alone</source>
+        <translation>Dova Zekerijjaa: ne ostavljaj me samog</translation>
+    </message>
+    <message>
+        <source>Seeking refuge from the incitements of the devils</source>
+        <translation>Utočište od šejtanskih došaptavanja</translation>
+    </message>
+    <message>
+        <source>Good in this world and in the Hereafter</source>
+        <translation>Dobro na ovome i na budućem svijetu</translation>
+    </message>
+    <message>
+        <source>The supplication of Adam and Eve for forgiveness</source>
+        <translation>Dova Adema i Havve za oprost</translation>
+    </message>
+    <message>
+        <source>The supplication of Talut&apos;s army facing Goliath: pour patience upon us</source>
+        <translation>Dova Talutove vojske pred Džalutom: obaspi nas strpljenjem</translation>
+    </message>
+    <message>
+        <source>Allah is sufficient for me</source>
+        <translation>Meni je dovoljan Allah</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s magicians after they believed: pour patience upon us</source>
+        <translation>Dova faraonovih čarobnjaka nakon što su povjerovali: obaspi nas strpljenjem</translation>
+    </message>
+    <message>
+        <source>The supplication of the youths of the cave for right guidance</source>
+        <translation>Dova mladića iz pećine za pravi put</translation>
+    </message>
+    <message>
+        <source>Our Lord, do not burden us beyond what we can bear</source>
+        <translation>Gospodaru naš, ne tovari nam ono što ne možemo podnijeti</translation>
+    </message>
+    <message>
+        <source>Put no resentment in our hearts</source>
+        <translation>Ne stavljaj u naša srca pakost</translation>
+    </message>
+    <message>
+        <source>Let not our hearts deviate</source>
+        <translation>Ne daj da naša srca skrenu</translation>
+    </message>
+    <message>
+        <source>When afflicted: to Allah we belong and to Him we return</source>
+        <translation>Kad zadesi nesreća: Mi smo Allahovi i Njemu se vraćamo</translation>
+    </message>
+    <message>
+        <source>The supplication of Job in his affliction</source>
+        <translation>Dova Ejjuba u njegovoj nevolji</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: I am in need of any good You send</source>
+        <translation>Dova Musaa: potrebno mi je svako dobro koje mi pošalješ</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s wife</source>
+        <translation>Dova faraonove žene</translation>
+    </message>
+    <message>
+        <source>Sunan Abi Dawud</source>
+        <translation>Sunen Ebu Davud</translation>
+    </message>
+    <message>
+        <source>Sahih al-Bukhari</source>
+        <translation>Sahih el-Buhari</translation>
+    </message>
+    <message>
+        <source>Sahih Muslim</source>
+        <translation>Sahih Muslim</translation>
+    </message>
+    <message>
+        <source>Bulugh al-Maram</source>
+        <translation>Bulugul-meram</translation>
+    </message>
+    <message>
+        <source>Jami&apos; at-Tirmidhi</source>
+        <translation>Sunen et-Tirmizi</translation>
+    </message>
+    <message>
+        <source>Sunan Ibn Majah</source>
+        <translation>Sunen Ibn Madže</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

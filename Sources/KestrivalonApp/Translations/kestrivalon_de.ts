@@ -886,6 +886,330 @@
         <source>When someone has wronged you</source>
         <translation>Wenn Ihnen jemand Unrecht getan hat</translation>
     </message>
+    <message>
+        <source>Al-Ikhlas, Al-Falaq and An-Nas</source>
+        <translation>Al-Ichlas, Al-Falaq und An-Nas</translation>
+    </message>
+    <message>
+        <source>The best way of asking forgiveness</source>
+        <translation>Die beste Art, um Vergebung zu bitten</translation>
+    </message>
+    <message>
+        <source>In the name of Allah, with whose name nothing can harm</source>
+        <translation>Im Namen Allahs, mit dessen Namen nichts schaden kann</translation>
+    </message>
+    <message>
+        <source>Glory be to Allah and praise be to Him</source>
+        <translation>Gepriesen sei Allah und Lob sei Ihm</translation>
+    </message>
+    <message>
+        <source>None has the right to be worshipped but Allah alone</source>
+        <translation>Niemand hat das Recht, angebetet zu werden, außer Allah allein</translation>
+    </message>
+    <message>
+        <source>Refuge in the perfect words of Allah</source>
+        <translation>Zuflucht bei den vollkommenen Worten Allahs</translation>
+    </message>
+    <message>
+        <source>Asking Allah&apos;s forgiveness</source>
+        <translation>Allah um Vergebung bitten</translation>
+    </message>
+    <message>
+        <source>Forgiveness and peace after the salam</source>
+        <translation>Vergebung und Frieden nach dem Salam</translation>
+    </message>
+    <message>
+        <source>None can withhold what You give</source>
+        <translation>Niemand kann vorenthalten, was Du gibst</translation>
+    </message>
+    <message>
+        <source>SubhanAllah, Alhamdulillah, Allahu Akbar</source>
+        <translation>SubhanAllah, Alhamdulillah, Allahu Akbar</translation>
+    </message>
+    <message>
+        <source>Ayat al-Kursi</source>
+        <translation>Der Thronvers</translation>
+    </message>
+    <message>
+        <source>The last two verses of Al-Baqarah</source>
+        <translation>Die letzten beiden Verse von Al-Baqara</translation>
+    </message>
+    <message>
+        <source>I have submitted myself to You</source>
+        <translation>Ich habe mich Dir ergeben</translation>
+    </message>
+    <message>
+        <source>In Your name I die and I live</source>
+        <translation>In Deinem Namen sterbe ich und lebe ich</translation>
+    </message>
+    <message>
+        <source>On waking up</source>
+        <translation>Beim Aufwachen</translation>
+    </message>
+    <message>
+        <source>Before eating</source>
+        <translation>Vor dem Essen</translation>
+    </message>
+    <message>
+        <source>Leaving home</source>
+        <translation>Beim Verlassen des Hauses</translation>
+    </message>
+    <message>
+        <source>Entering the toilet</source>
+        <translation>Beim Betreten der Toilette</translation>
+    </message>
+    <message>
+        <source>Entering the mosque</source>
+        <translation>Beim Betreten der Moschee</translation>
+    </message>
+    <message>
+        <source>Leaving the mosque</source>
+        <translation>Beim Verlassen der Moschee</translation>
+    </message>
+    <message>
+        <source>When sneezing</source>
+        <translation>Beim Niesen</translation>
+    </message>
+    <message>
+        <source>In distress</source>
+        <translation>In der Not</translation>
+    </message>
+    <message>
+        <source>Refuge from worry and grief</source>
+        <translation>Zuflucht vor Sorge und Kummer</translation>
+    </message>
+    <message>
+        <source>Istikhara: asking Allah to choose</source>
+        <translation>Istichara: Allah um die rechte Wahl bitten</translation>
+    </message>
+    <message>
+        <source>Fasting is prescribed for you</source>
+        <translation>Das Fasten ist euch vorgeschrieben</translation>
+    </message>
+    <message>
+        <source>I am near</source>
+        <translation>Ich bin nahe</translation>
+    </message>
+    <message>
+        <source>Surah Al-Qadr</source>
+        <translation>Sure Al-Qadr</translation>
+    </message>
+    <message>
+        <source>The supplication for Laylat al-Qadr</source>
+        <translation>Das Bittgebet für Lailat al-Qadr</translation>
+    </message>
+    <message>
+        <source>On breaking the fast</source>
+        <translation>Beim Fastenbrechen</translation>
+    </message>
+    <message>
+        <source>Take the suhoor meal</source>
+        <translation>Nehmt das Suhur-Mahl ein</translation>
+    </message>
+    <message>
+        <source>Three times in the morning and three times in the evening</source>
+        <translation>Dreimal am Morgen und dreimal am Abend</translation>
+    </message>
+    <message>
+        <source>In the morning and in the evening</source>
+        <translation>Am Morgen und am Abend</translation>
+    </message>
+    <message>
+        <source>A hundred times in the morning and a hundred times in the evening</source>
+        <translation>Hundertmal am Morgen und hundertmal am Abend</translation>
+    </message>
+    <message>
+        <source>A hundred times in the day</source>
+        <translation>Hundertmal am Tag</translation>
+    </message>
+    <message>
+        <source>In the evening</source>
+        <translation>Am Abend</translation>
+    </message>
+    <message>
+        <source>Right after the salam of an obligatory prayer</source>
+        <translation>Gleich nach dem Salam eines Pflichtgebets</translation>
+    </message>
+    <message>
+        <source>After each obligatory prayer</source>
+        <translation>Nach jedem Pflichtgebet</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times after each obligatory prayer</source>
+        <translation>33-, 33- und 34-mal nach jedem Pflichtgebet</translation>
+    </message>
+    <message>
+        <source>When going to bed</source>
+        <translation>Beim Zubettgehen</translation>
+    </message>
+    <message>
+        <source>At night</source>
+        <translation>In der Nacht</translation>
+    </message>
+    <message>
+        <source>In bed: blow into the cupped hands, recite, and wipe over the body, three times</source>
+        <translation>Im Bett: in die hohlen Hände hauchen, rezitieren und über den Körper streichen, dreimal</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times when going to bed</source>
+        <translation>33-, 33- und 34-mal beim Zubettgehen</translation>
+    </message>
+    <message>
+        <source>After wudu, lying on the right side, as the last words before sleep</source>
+        <translation>Nach dem Wudu, auf der rechten Seite liegend, als letzte Worte vor dem Schlaf</translation>
+    </message>
+    <message>
+        <source>When lying down to sleep</source>
+        <translation>Beim Hinlegen zum Schlafen</translation>
+    </message>
+    <message>
+        <source>When waking up</source>
+        <translation>Nach dem Aufwachen</translation>
+    </message>
+    <message>
+        <source>Before a meal</source>
+        <translation>Vor einer Mahlzeit</translation>
+    </message>
+    <message>
+        <source>When going out of the house</source>
+        <translation>Beim Hinausgehen aus dem Haus</translation>
+    </message>
+    <message>
+        <source>Before entering</source>
+        <translation>Vor dem Betreten</translation>
+    </message>
+    <message>
+        <source>When entering the mosque</source>
+        <translation>Beim Betreten der Moschee</translation>
+    </message>
+    <message>
+        <source>When leaving the mosque</source>
+        <translation>Beim Verlassen der Moschee</translation>
+    </message>
+    <message>
+        <source>After a sneeze, and in reply</source>
+        <translation>Nach dem Niesen und als Antwort darauf</translation>
+    </message>
+    <message>
+        <source>At a time of distress</source>
+        <translation>In Zeiten der Not</translation>
+    </message>
+    <message>
+        <source>When worried or sad</source>
+        <translation>Bei Sorge oder Traurigkeit</translation>
+    </message>
+    <message>
+        <source>Before a decision, after two rak&apos;ahs of voluntary prayer</source>
+        <translation>Vor einer Entscheidung, nach zwei Rakʿa eines freiwilligen Gebets</translation>
+    </message>
+    <message>
+        <source>In the last ten nights</source>
+        <translation>In den letzten zehn Nächten</translation>
+    </message>
+    <message>
+        <source>After breaking the fast</source>
+        <translation>Nach dem Fastenbrechen</translation>
+    </message>
+    <message>
+        <source>Before dawn</source>
+        <translation>Vor der Morgendämmerung</translation>
+    </message>
+    <message>
+        <source>The supplication of Yunus in the belly of the whale</source>
+        <translation>Das Bittgebet des Yunus im Bauch des Wals</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: expand my chest</source>
+        <translation>Das Bittgebet des Mose: Weite mir meine Brust</translation>
+    </message>
+    <message>
+        <source>The supplication of Solomon for gratitude</source>
+        <translation>Das Bittgebet Salomos um Dankbarkeit</translation>
+    </message>
+    <message>
+        <source>The supplication of Zechariah: do not leave me alone</source>
+        <translation>Das Bittgebet des Zacharias: Lass mich nicht allein</translation>
+    </message>
+    <message>
+        <source>Seeking refuge from the incitements of the devils</source>
+        <translation>Zuflucht vor den Einflüsterungen der Teufel</translation>
+    </message>
+    <message>
+        <source>Good in this world and in the Hereafter</source>
+        <translation>Gutes im Diesseits und im Jenseits</translation>
+    </message>
+    <message>
+        <source>The supplication of Adam and Eve for forgiveness</source>
+        <translation>Das Bittgebet Adams und Evas um Vergebung</translation>
+    </message>
+    <message>
+        <source>The supplication of Talut&apos;s army facing Goliath: pour patience upon us</source>
+        <translation>Das Bittgebet von Taluts Heer vor Goliath: Gieß Geduld über uns aus</translation>
+    </message>
+    <message>
+        <source>Allah is sufficient for me</source>
+        <translation>Allah genügt mir</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s magicians after they believed: pour patience upon us</source>
+        <translation>Das Bittgebet der Zauberer Pharaos, nachdem sie glaubten: Gieß Geduld über uns aus</translation>
+    </message>
+    <message>
+        <source>The supplication of the youths of the cave for right guidance</source>
+        <translation>Das Bittgebet der Jünglinge der Höhle um rechte Leitung</translation>
+    </message>
+    <message>
+        <source>Our Lord, do not burden us beyond what we can bear</source>
+        <translation>Unser Herr, bürde uns nicht auf, wozu wir keine Kraft haben</translation>
+    </message>
+    <message>
+        <source>Put no resentment in our hearts</source>
+        <translation>Lass in unseren Herzen keinen Groll</translation>
+    </message>
+    <message>
+        <source>Let not our hearts deviate</source>
+        <translation>Lass unsere Herzen nicht abschweifen</translation>
+    </message>
+    <message>
+        <source>When afflicted: to Allah we belong and to Him we return</source>
+        <translation>Im Unglück: Wir gehören Allah, und zu Ihm kehren wir zurück</translation>
+    </message>
+    <message>
+        <source>The supplication of Job in his affliction</source>
+        <translation>Das Bittgebet Hiobs in seiner Heimsuchung</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: I am in need of any good You send</source>
+        <translation>Das Bittgebet des Mose: Ich bedarf des Guten, das Du mir herabsendest</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s wife</source>
+        <translation>Das Bittgebet der Frau Pharaos</translation>
+    </message>
+    <message>
+        <source>Sunan Abi Dawud</source>
+        <translation>Sunan Abi Dawud</translation>
+    </message>
+    <message>
+        <source>Sahih al-Bukhari</source>
+        <translation>Sahih al-Bukhari</translation>
+    </message>
+    <message>
+        <source>Sahih Muslim</source>
+        <translation>Sahih Muslim</translation>
+    </message>
+    <message>
+        <source>Bulugh al-Maram</source>
+        <translation>Bulugh al-Maram</translation>
+    </message>
+    <message>
+        <source>Jami&apos; at-Tirmidhi</source>
+        <translation>Dschamiʿ at-Tirmidhi</translation>
+    </message>
+    <message>
+        <source>Sunan Ibn Majah</source>
+        <translation>Sunan Ibn Madscha</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

@@ -886,6 +886,330 @@
         <source>When someone has wronged you</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Al-Ikhlas, Al-Falaq and An-Nas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The best way of asking forgiveness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the name of Allah, with whose name nothing can harm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glory be to Allah and praise be to Him</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None has the right to be worshipped but Allah alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refuge in the perfect words of Allah</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asking Allah&apos;s forgiveness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forgiveness and peace after the salam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None can withhold what You give</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SubhanAllah, Alhamdulillah, Allahu Akbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ayat al-Kursi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last two verses of Al-Baqarah</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I have submitted myself to You</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Your name I die and I live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On waking up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before eating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leaving home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entering the toilet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entering the mosque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leaving the mosque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When sneezing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In distress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refuge from worry and grief</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Istikhara: asking Allah to choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fasting is prescribed for you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I am near</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surah Al-Qadr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The supplication for Laylat al-Qadr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On breaking the fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the suhoor meal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three times in the morning and three times in the evening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the morning and in the evening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A hundred times in the morning and a hundred times in the evening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A hundred times in the day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the evening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right after the salam of an obligatory prayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After each obligatory prayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times after each obligatory prayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When going to bed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In bed: blow into the cupped hands, recite, and wipe over the body, three times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times when going to bed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After wudu, lying on the right side, as the last words before sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When lying down to sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When waking up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before a meal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When going out of the house</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before entering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When entering the mosque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When leaving the mosque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a sneeze, and in reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At a time of distress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When worried or sad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before a decision, after two rak&apos;ahs of voluntary prayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the last ten nights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After breaking the fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before dawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The supplication of Yunus in the belly of the whale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: expand my chest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The supplication of Solomon for gratitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The supplication of Zechariah: do not leave me alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seeking refuge from the incitements of the devils</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good in this world and in the Hereafter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The supplication of Adam and Eve for forgiveness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The supplication of Talut&apos;s army facing Goliath: pour patience upon us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allah is sufficient for me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s magicians after they believed: pour patience upon us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The supplication of the youths of the cave for right guidance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Our Lord, do not burden us beyond what we can bear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put no resentment in our hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let not our hearts deviate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When afflicted: to Allah we belong and to Him we return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The supplication of Job in his affliction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: I am in need of any good You send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s wife</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunan Abi Dawud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sahih al-Bukhari</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sahih Muslim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulugh al-Maram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jami&apos; at-Tirmidhi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunan Ibn Majah</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

@@ -886,6 +886,330 @@
         <source>When someone has wronged you</source>
         <translation>Cuando alguien ha sido injusto con usted</translation>
     </message>
+    <message>
+        <source>Al-Ikhlas, Al-Falaq and An-Nas</source>
+        <translation>Al-Ijlas, Al-Falaq y An-Nas</translation>
+    </message>
+    <message>
+        <source>The best way of asking forgiveness</source>
+        <translation>La mejor forma de pedir perdón</translation>
+    </message>
+    <message>
+        <source>In the name of Allah, with whose name nothing can harm</source>
+        <translation>En el nombre de Allah, con cuyo nombre nada puede dañar</translation>
+    </message>
+    <message>
+        <source>Glory be to Allah and praise be to Him</source>
+        <translation>Gloria a Allah y alabado sea</translation>
+    </message>
+    <message>
+        <source>None has the right to be worshipped but Allah alone</source>
+        <translation>Nadie tiene derecho a ser adorado salvo Allah, Único</translation>
+    </message>
+    <message>
+        <source>Refuge in the perfect words of Allah</source>
+        <translation>Refugio en las palabras perfectas de Allah</translation>
+    </message>
+    <message>
+        <source>Asking Allah&apos;s forgiveness</source>
+        <translation>Pedir perdón a Allah</translation>
+    </message>
+    <message>
+        <source>Forgiveness and peace after the salam</source>
+        <translation>Perdón y paz después del salam</translation>
+    </message>
+    <message>
+        <source>None can withhold what You give</source>
+        <translation>Nadie puede retener lo que Tú das</translation>
+    </message>
+    <message>
+        <source>SubhanAllah, Alhamdulillah, Allahu Akbar</source>
+        <translation>SubhanAllah, Alhamdulillah, Allahu Akbar</translation>
+    </message>
+    <message>
+        <source>Ayat al-Kursi</source>
+        <translation>La aleya del Trono</translation>
+    </message>
+    <message>
+        <source>The last two verses of Al-Baqarah</source>
+        <translation>Las dos últimas aleyas de Al-Baqara</translation>
+    </message>
+    <message>
+        <source>I have submitted myself to You</source>
+        <translation>Me he sometido a Ti</translation>
+    </message>
+    <message>
+        <source>In Your name I die and I live</source>
+        <translation>En Tu nombre muero y vivo</translation>
+    </message>
+    <message>
+        <source>On waking up</source>
+        <translation>Al despertar</translation>
+    </message>
+    <message>
+        <source>Before eating</source>
+        <translation>Antes de comer</translation>
+    </message>
+    <message>
+        <source>Leaving home</source>
+        <translation>Al salir de casa</translation>
+    </message>
+    <message>
+        <source>Entering the toilet</source>
+        <translation>Al entrar al baño</translation>
+    </message>
+    <message>
+        <source>Entering the mosque</source>
+        <translation>Al entrar en la mezquita</translation>
+    </message>
+    <message>
+        <source>Leaving the mosque</source>
+        <translation>Al salir de la mezquita</translation>
+    </message>
+    <message>
+        <source>When sneezing</source>
+        <translation>Al estornudar</translation>
+    </message>
+    <message>
+        <source>In distress</source>
+        <translation>En la angustia</translation>
+    </message>
+    <message>
+        <source>Refuge from worry and grief</source>
+        <translation>Refugio de la preocupación y la tristeza</translation>
+    </message>
+    <message>
+        <source>Istikhara: asking Allah to choose</source>
+        <translation>Istijara: pedir a Allah que elija</translation>
+    </message>
+    <message>
+        <source>Fasting is prescribed for you</source>
+        <translation>Se os ha prescrito el ayuno</translation>
+    </message>
+    <message>
+        <source>I am near</source>
+        <translation>Estoy cerca</translation>
+    </message>
+    <message>
+        <source>Surah Al-Qadr</source>
+        <translation>Sura Al-Qadr</translation>
+    </message>
+    <message>
+        <source>The supplication for Laylat al-Qadr</source>
+        <translation>La súplica de Laylat al-Qadr</translation>
+    </message>
+    <message>
+        <source>On breaking the fast</source>
+        <translation>Al romper el ayuno</translation>
+    </message>
+    <message>
+        <source>Take the suhoor meal</source>
+        <translation>Tomad el suhur</translation>
+    </message>
+    <message>
+        <source>Three times in the morning and three times in the evening</source>
+        <translation>Tres veces por la mañana y tres veces por la tarde</translation>
+    </message>
+    <message>
+        <source>In the morning and in the evening</source>
+        <translation>Por la mañana y por la tarde</translation>
+    </message>
+    <message>
+        <source>A hundred times in the morning and a hundred times in the evening</source>
+        <translation>Cien veces por la mañana y cien veces por la tarde</translation>
+    </message>
+    <message>
+        <source>A hundred times in the day</source>
+        <translation>Cien veces al día</translation>
+    </message>
+    <message>
+        <source>In the evening</source>
+        <translation>Por la tarde</translation>
+    </message>
+    <message>
+        <source>Right after the salam of an obligatory prayer</source>
+        <translation>Justo después del salam de una oración obligatoria</translation>
+    </message>
+    <message>
+        <source>After each obligatory prayer</source>
+        <translation>Después de cada oración obligatoria</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times after each obligatory prayer</source>
+        <translation>33, 33 y 34 veces después de cada oración obligatoria</translation>
+    </message>
+    <message>
+        <source>When going to bed</source>
+        <translation>Al acostarse</translation>
+    </message>
+    <message>
+        <source>At night</source>
+        <translation>Por la noche</translation>
+    </message>
+    <message>
+        <source>In bed: blow into the cupped hands, recite, and wipe over the body, three times</source>
+        <translation>En la cama: soplar en las manos juntas, recitar y pasarlas por el cuerpo, tres veces</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times when going to bed</source>
+        <translation>33, 33 y 34 veces al acostarse</translation>
+    </message>
+    <message>
+        <source>After wudu, lying on the right side, as the last words before sleep</source>
+        <translation>Tras el wudu, recostándose sobre el lado derecho, como últimas palabras antes de dormir</translation>
+    </message>
+    <message>
+        <source>When lying down to sleep</source>
+        <translation>Al tumbarse para dormir</translation>
+    </message>
+    <message>
+        <source>When waking up</source>
+        <translation>Al despertarse</translation>
+    </message>
+    <message>
+        <source>Before a meal</source>
+        <translation>Antes de una comida</translation>
+    </message>
+    <message>
+        <source>When going out of the house</source>
+        <translation>Al salir de la casa</translation>
+    </message>
+    <message>
+        <source>Before entering</source>
+        <translation>Antes de entrar</translation>
+    </message>
+    <message>
+        <source>When entering the mosque</source>
+        <translation>Cuando se entra en la mezquita</translation>
+    </message>
+    <message>
+        <source>When leaving the mosque</source>
+        <translation>Cuando se sale de la mezquita</translation>
+    </message>
+    <message>
+        <source>After a sneeze, and in reply</source>
+        <translation>Después de estornudar, y en respuesta</translation>
+    </message>
+    <message>
+        <source>At a time of distress</source>
+        <translation>En momentos de angustia</translation>
+    </message>
+    <message>
+        <source>When worried or sad</source>
+        <translation>Ante la preocupación o la tristeza</translation>
+    </message>
+    <message>
+        <source>Before a decision, after two rak&apos;ahs of voluntary prayer</source>
+        <translation>Antes de una decisión, tras dos rak’as de oración voluntaria</translation>
+    </message>
+    <message>
+        <source>In the last ten nights</source>
+        <translation>En las últimas diez noches</translation>
+    </message>
+    <message>
+        <source>After breaking the fast</source>
+        <translation>Después de romper el ayuno</translation>
+    </message>
+    <message>
+        <source>Before dawn</source>
+        <translation>Antes del alba</translation>
+    </message>
+    <message>
+        <source>The supplication of Yunus in the belly of the whale</source>
+        <translation>La súplica de Yunus en el vientre de la ballena</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: expand my chest</source>
+        <translation>La súplica de Moisés: ensancha mi pecho</translation>
+    </message>
+    <message>
+        <source>The supplication of Solomon for gratitude</source>
+        <translation>La súplica de Salomón por la gratitud</translation>
+    </message>
+    <message>
+        <source>The supplication of Zechariah: do not leave me alone</source>
+        <translation>La súplica de Zacarías: no me dejes solo</translation>
+    </message>
+    <message>
+        <source>Seeking refuge from the incitements of the devils</source>
+        <translation>Refugio de las incitaciones de los demonios</translation>
+    </message>
+    <message>
+        <source>Good in this world and in the Hereafter</source>
+        <translation>El bien en esta vida y en la otra</translation>
+    </message>
+    <message>
+        <source>The supplication of Adam and Eve for forgiveness</source>
+        <translation>La súplica de Adán y Eva pidiendo perdón</translation>
+    </message>
+    <message>
+        <source>The supplication of Talut&apos;s army facing Goliath: pour patience upon us</source>
+        <translation>La súplica del ejército de Talut frente a Goliat: derrama paciencia sobre nosotros</translation>
+    </message>
+    <message>
+        <source>Allah is sufficient for me</source>
+        <translation>Allah me basta</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s magicians after they believed: pour patience upon us</source>
+        <translation>La súplica de los magos del Faraón tras creer: derrama paciencia sobre nosotros</translation>
+    </message>
+    <message>
+        <source>The supplication of the youths of the cave for right guidance</source>
+        <translation>La súplica de los jóvenes de la caverna por la buena guía</translation>
+    </message>
+    <message>
+        <source>Our Lord, do not burden us beyond what we can bear</source>
+        <translation>Señor nuestro, no nos cargues con lo que no podemos soportar</translation>
+    </message>
+    <message>
+        <source>Put no resentment in our hearts</source>
+        <translation>No pongas rencor en nuestros corazones</translation>
+    </message>
+    <message>
+        <source>Let not our hearts deviate</source>
+        <translation>No desvíes nuestros corazones</translation>
+    </message>
+    <message>
+        <source>When afflicted: to Allah we belong and to Him we return</source>
+        <translation>Ante una desgracia: de Allah somos y a Él volveremos</translation>
+    </message>
+    <message>
+        <source>The supplication of Job in his affliction</source>
+        <translation>La súplica de Job en su aflicción</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: I am in need of any good You send</source>
+        <translation>La súplica de Moisés: necesito cualquier bien que me envíes</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s wife</source>
+        <translation>La súplica de la esposa del Faraón</translation>
+    </message>
+    <message>
+        <source>Sunan Abi Dawud</source>
+        <translation>Sunan Abi Dawud</translation>
+    </message>
+    <message>
+        <source>Sahih al-Bukhari</source>
+        <translation>Sahih al-Bujari</translation>
+    </message>
+    <message>
+        <source>Sahih Muslim</source>
+        <translation>Sahih Muslim</translation>
+    </message>
+    <message>
+        <source>Bulugh al-Maram</source>
+        <translation>Bulugh al-Maram</translation>
+    </message>
+    <message>
+        <source>Jami&apos; at-Tirmidhi</source>
+        <translation>Yami’ at-Tirmidhi</translation>
+    </message>
+    <message>
+        <source>Sunan Ibn Majah</source>
+        <translation>Sunan Ibn Mayah</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

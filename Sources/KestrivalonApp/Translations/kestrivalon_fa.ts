@@ -885,6 +885,330 @@
         <source>When someone has wronged you</source>
         <translation>وقتی کسی به شما ظلم کرده است</translation>
     </message>
+    <message>
+        <source>Al-Ikhlas, Al-Falaq and An-Nas</source>
+        <translation>اخلاص، فلق و ناس</translation>
+    </message>
+    <message>
+        <source>The best way of asking forgiveness</source>
+        <translation>سیدالاستغفار</translation>
+    </message>
+    <message>
+        <source>In the name of Allah, with whose name nothing can harm</source>
+        <translation>به نام خدایی که با نامش هیچ چیز زیان نمی‌رساند</translation>
+    </message>
+    <message>
+        <source>Glory be to Allah and praise be to Him</source>
+        <translation>سبحان‌الله و بحمده</translation>
+    </message>
+    <message>
+        <source>None has the right to be worshipped but Allah alone</source>
+        <translation>هیچ معبودی به حق جز خدای یگانه نیست</translation>
+    </message>
+    <message>
+        <source>Refuge in the perfect words of Allah</source>
+        <translation>پناه بردن به کلمات کامل خدا</translation>
+    </message>
+    <message>
+        <source>Asking Allah&apos;s forgiveness</source>
+        <translation>آمرزش خواستن از خدا</translation>
+    </message>
+    <message>
+        <source>Forgiveness and peace after the salam</source>
+        <translation>استغفار و «اللهم أنت السلام» پس از سلام نماز</translation>
+    </message>
+    <message>
+        <source>None can withhold what You give</source>
+        <translation>هیچ کس بازدارندهٔ آنچه تو می‌بخشی نیست</translation>
+    </message>
+    <message>
+        <source>SubhanAllah, Alhamdulillah, Allahu Akbar</source>
+        <translation>سبحان الله، الحمدلله، الله اکبر</translation>
+    </message>
+    <message>
+        <source>Ayat al-Kursi</source>
+        <translation>آیت‌الکرسی</translation>
+    </message>
+    <message>
+        <source>The last two verses of Al-Baqarah</source>
+        <translation>دو آیهٔ پایانی سورهٔ بقره</translation>
+    </message>
+    <message>
+        <source>I have submitted myself to You</source>
+        <translation>خود را به تو سپردم</translation>
+    </message>
+    <message>
+        <source>In Your name I die and I live</source>
+        <translation>به نام تو می‌میرم و زنده می‌شوم</translation>
+    </message>
+    <message>
+        <source>On waking up</source>
+        <translation>هنگام بیدار شدن</translation>
+    </message>
+    <message>
+        <source>Before eating</source>
+        <translation>پیش از غذا</translation>
+    </message>
+    <message>
+        <source>Leaving home</source>
+        <translation>بیرون رفتن از خانه</translation>
+    </message>
+    <message>
+        <source>Entering the toilet</source>
+        <translation>ورود به دستشویی</translation>
+    </message>
+    <message>
+        <source>Entering the mosque</source>
+        <translation>ورود به مسجد</translation>
+    </message>
+    <message>
+        <source>Leaving the mosque</source>
+        <translation>خروج از مسجد</translation>
+    </message>
+    <message>
+        <source>When sneezing</source>
+        <translation>هنگام عطسه</translation>
+    </message>
+    <message>
+        <source>In distress</source>
+        <translation>در سختی و گرفتاری</translation>
+    </message>
+    <message>
+        <source>Refuge from worry and grief</source>
+        <translation>پناه بردن از اندوه و غم</translation>
+    </message>
+    <message>
+        <source>Istikhara: asking Allah to choose</source>
+        <translation>استخاره: طلب خیر از خدا در انتخاب</translation>
+    </message>
+    <message>
+        <source>Fasting is prescribed for you</source>
+        <translation>روزه بر شما مقرر شد</translation>
+    </message>
+    <message>
+        <source>I am near</source>
+        <translation>من نزدیکم</translation>
+    </message>
+    <message>
+        <source>Surah Al-Qadr</source>
+        <translation>سورهٔ قدر</translation>
+    </message>
+    <message>
+        <source>The supplication for Laylat al-Qadr</source>
+        <translation>دعای شب قدر</translation>
+    </message>
+    <message>
+        <source>On breaking the fast</source>
+        <translation>هنگام افطار</translation>
+    </message>
+    <message>
+        <source>Take the suhoor meal</source>
+        <translation>سحری بخورید</translation>
+    </message>
+    <message>
+        <source>Three times in the morning and three times in the evening</source>
+        <translation>سه بار در صبح و سه بار در شام</translation>
+    </message>
+    <message>
+        <source>In the morning and in the evening</source>
+        <translation>در صبح و شام</translation>
+    </message>
+    <message>
+        <source>A hundred times in the morning and a hundred times in the evening</source>
+        <translation>صد بار در صبح و صد بار در شام</translation>
+    </message>
+    <message>
+        <source>A hundred times in the day</source>
+        <translation>صد بار در روز</translation>
+    </message>
+    <message>
+        <source>In the evening</source>
+        <translation>شامگاه</translation>
+    </message>
+    <message>
+        <source>Right after the salam of an obligatory prayer</source>
+        <translation>بلافاصله پس از سلام نماز واجب</translation>
+    </message>
+    <message>
+        <source>After each obligatory prayer</source>
+        <translation>پس از هر نماز واجب</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times after each obligatory prayer</source>
+        <translation>۳۳، ۳۳ و ۳۴ بار پس از هر نماز واجب</translation>
+    </message>
+    <message>
+        <source>When going to bed</source>
+        <translation>هنگام رفتن به بستر</translation>
+    </message>
+    <message>
+        <source>At night</source>
+        <translation>در شب</translation>
+    </message>
+    <message>
+        <source>In bed: blow into the cupped hands, recite, and wipe over the body, three times</source>
+        <translation>در بستر: در کف دست‌های به هم چسبیده بدمید، بخوانید و بر بدن بکشید، سه بار</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times when going to bed</source>
+        <translation>۳۳، ۳۳ و ۳۴ بار هنگام رفتن به بستر</translation>
+    </message>
+    <message>
+        <source>After wudu, lying on the right side, as the last words before sleep</source>
+        <translation>پس از وضو، خوابیده بر پهلوی راست، به عنوان آخرین سخن پیش از خواب</translation>
+    </message>
+    <message>
+        <source>When lying down to sleep</source>
+        <translation>هنگام دراز کشیدن برای خواب</translation>
+    </message>
+    <message>
+        <source>When waking up</source>
+        <translation>پس از بیدار شدن</translation>
+    </message>
+    <message>
+        <source>Before a meal</source>
+        <translation>پیش از خوردن غذا</translation>
+    </message>
+    <message>
+        <source>When going out of the house</source>
+        <translation>هنگام بیرون رفتن از خانه</translation>
+    </message>
+    <message>
+        <source>Before entering</source>
+        <translation>پیش از ورود</translation>
+    </message>
+    <message>
+        <source>When entering the mosque</source>
+        <translation>هنگام ورود به مسجد</translation>
+    </message>
+    <message>
+        <source>When leaving the mosque</source>
+        <translation>هنگام خروج از مسجد</translation>
+    </message>
+    <message>
+        <source>After a sneeze, and in reply</source>
+        <translation>پس از عطسه، و در پاسخ به آن</translation>
+    </message>
+    <message>
+        <source>At a time of distress</source>
+        <translation>در هنگام سختی</translation>
+    </message>
+    <message>
+        <source>When worried or sad</source>
+        <translation>هنگام نگرانی یا اندوه</translation>
+    </message>
+    <message>
+        <source>Before a decision, after two rak&apos;ahs of voluntary prayer</source>
+        <translation>پیش از تصمیم، پس از دو رکعت نماز مستحب</translation>
+    </message>
+    <message>
+        <source>In the last ten nights</source>
+        <translation>در دههٔ آخر</translation>
+    </message>
+    <message>
+        <source>After breaking the fast</source>
+        <translation>پس از افطار</translation>
+    </message>
+    <message>
+        <source>Before dawn</source>
+        <translation>پیش از سپیده‌دم</translation>
+    </message>
+    <message>
+        <source>The supplication of Yunus in the belly of the whale</source>
+        <translation>دعای یونس در شکم ماهی</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: expand my chest</source>
+        <translation>دعای موسی: سینه‌ام را گشاده کن</translation>
+    </message>
+    <message>
+        <source>The supplication of Solomon for gratitude</source>
+        <translation>دعای سلیمان برای شکرگزاری</translation>
+    </message>
+    <message>
+        <source>The supplication of Zechariah: do not leave me alone</source>
+        <translation>دعای زکریا: مرا تنها مگذار</translation>
+    </message>
+    <message>
+        <source>Seeking refuge from the incitements of the devils</source>
+        <translation>پناه بردن از وسوسه‌های شیاطین</translation>
+    </message>
+    <message>
+        <source>Good in this world and in the Hereafter</source>
+        <translation>نیکی در دنیا و آخرت</translation>
+    </message>
+    <message>
+        <source>The supplication of Adam and Eve for forgiveness</source>
+        <translation>دعای آدم و حوا برای آمرزش</translation>
+    </message>
+    <message>
+        <source>The supplication of Talut&apos;s army facing Goliath: pour patience upon us</source>
+        <translation>دعای سپاه طالوت در برابر جالوت: بر ما شکیبایی فروریز</translation>
+    </message>
+    <message>
+        <source>Allah is sufficient for me</source>
+        <translation>خدا مرا بس است</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s magicians after they believed: pour patience upon us</source>
+        <translation>دعای ساحران فرعون پس از ایمان آوردن: بر ما شکیبایی فروریز</translation>
+    </message>
+    <message>
+        <source>The supplication of the youths of the cave for right guidance</source>
+        <translation>دعای جوانان غار برای هدایت</translation>
+    </message>
+    <message>
+        <source>Our Lord, do not burden us beyond what we can bear</source>
+        <translation>پروردگارا، آنچه طاقتش را نداریم بر ما مگذار</translation>
+    </message>
+    <message>
+        <source>Put no resentment in our hearts</source>
+        <translation>در دل‌هایمان کینه‌ای قرار مده</translation>
+    </message>
+    <message>
+        <source>Let not our hearts deviate</source>
+        <translation>دل‌هایمان را منحرف مکن</translation>
+    </message>
+    <message>
+        <source>When afflicted: to Allah we belong and to Him we return</source>
+        <translation>هنگام مصیبت: ما از آنِ خداییم و به سوی او بازمی‌گردیم</translation>
+    </message>
+    <message>
+        <source>The supplication of Job in his affliction</source>
+        <translation>دعای ایوب در گرفتاری‌اش</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: I am in need of any good You send</source>
+        <translation>دعای موسی: به هر خیری که بر من فرستی نیازمندم</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s wife</source>
+        <translation>دعای همسر فرعون</translation>
+    </message>
+    <message>
+        <source>Sunan Abi Dawud</source>
+        <translation>سنن ابوداوود</translation>
+    </message>
+    <message>
+        <source>Sahih al-Bukhari</source>
+        <translation>صحیح بخاری</translation>
+    </message>
+    <message>
+        <source>Sahih Muslim</source>
+        <translation>صحیح مسلم</translation>
+    </message>
+    <message>
+        <source>Bulugh al-Maram</source>
+        <translation>بلوغ المرام</translation>
+    </message>
+    <message>
+        <source>Jami&apos; at-Tirmidhi</source>
+        <translation>جامع ترمذی</translation>
+    </message>
+    <message>
+        <source>Sunan Ibn Majah</source>
+        <translation>سنن ابن ماجه</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

@@ -886,6 +886,330 @@
         <source>When someone has wronged you</source>
         <translation>Quand quelqu’un vous a fait du tort</translation>
     </message>
+    <message>
+        <source>Al-Ikhlas, Al-Falaq and An-Nas</source>
+        <translation>Al-Ikhlas, Al-Falaq et An-Nas</translation>
+    </message>
+    <message>
+        <source>The best way of asking forgiveness</source>
+        <translation>La meilleure façon de demander pardon</translation>
+    </message>
+    <message>
+        <source>In the name of Allah, with whose name nothing can harm</source>
+        <translation>Au nom d’Allah, avec le nom duquel rien ne peut nuire</translation>
+    </message>
+    <message>
+        <source>Glory be to Allah and praise be to Him</source>
+        <translation>Gloire à Allah et louange à Lui</translation>
+    </message>
+    <message>
+        <source>None has the right to be worshipped but Allah alone</source>
+        <translation>Nul ne mérite d’être adoré en dehors d’Allah, Seul</translation>
+    </message>
+    <message>
+        <source>Refuge in the perfect words of Allah</source>
+        <translation>Se réfugier dans les paroles parfaites d’Allah</translation>
+    </message>
+    <message>
+        <source>Asking Allah&apos;s forgiveness</source>
+        <translation>Demander pardon à Allah</translation>
+    </message>
+    <message>
+        <source>Forgiveness and peace after the salam</source>
+        <translation>Pardon et paix après le salam</translation>
+    </message>
+    <message>
+        <source>None can withhold what You give</source>
+        <translation>Nul ne peut retenir ce que Tu donnes</translation>
+    </message>
+    <message>
+        <source>SubhanAllah, Alhamdulillah, Allahu Akbar</source>
+        <translation>SubhanAllah, Alhamdulillah, Allahu Akbar</translation>
+    </message>
+    <message>
+        <source>Ayat al-Kursi</source>
+        <translation>Le verset du Trône</translation>
+    </message>
+    <message>
+        <source>The last two verses of Al-Baqarah</source>
+        <translation>Les deux derniers versets d’Al-Baqara</translation>
+    </message>
+    <message>
+        <source>I have submitted myself to You</source>
+        <translation>J’ai soumis mon âme à Toi</translation>
+    </message>
+    <message>
+        <source>In Your name I die and I live</source>
+        <translation>En Ton nom je meurs et je vis</translation>
+    </message>
+    <message>
+        <source>On waking up</source>
+        <translation>Au réveil</translation>
+    </message>
+    <message>
+        <source>Before eating</source>
+        <translation>Avant de manger</translation>
+    </message>
+    <message>
+        <source>Leaving home</source>
+        <translation>En quittant la maison</translation>
+    </message>
+    <message>
+        <source>Entering the toilet</source>
+        <translation>En entrant aux toilettes</translation>
+    </message>
+    <message>
+        <source>Entering the mosque</source>
+        <translation>En entrant à la mosquée</translation>
+    </message>
+    <message>
+        <source>Leaving the mosque</source>
+        <translation>En sortant de la mosquée</translation>
+    </message>
+    <message>
+        <source>When sneezing</source>
+        <translation>En éternuant</translation>
+    </message>
+    <message>
+        <source>In distress</source>
+        <translation>Dans la détresse</translation>
+    </message>
+    <message>
+        <source>Refuge from worry and grief</source>
+        <translation>Se réfugier contre le souci et la tristesse</translation>
+    </message>
+    <message>
+        <source>Istikhara: asking Allah to choose</source>
+        <translation>Istikhara : demander à Allah de choisir</translation>
+    </message>
+    <message>
+        <source>Fasting is prescribed for you</source>
+        <translation>Le jeûne vous a été prescrit</translation>
+    </message>
+    <message>
+        <source>I am near</source>
+        <translation>Je suis proche</translation>
+    </message>
+    <message>
+        <source>Surah Al-Qadr</source>
+        <translation>Sourate Al-Qadr</translation>
+    </message>
+    <message>
+        <source>The supplication for Laylat al-Qadr</source>
+        <translation>L’invocation de Laylat al-Qadr</translation>
+    </message>
+    <message>
+        <source>On breaking the fast</source>
+        <translation>À la rupture du jeûne</translation>
+    </message>
+    <message>
+        <source>Take the suhoor meal</source>
+        <translation>Prenez le repas du suhour</translation>
+    </message>
+    <message>
+        <source>Three times in the morning and three times in the evening</source>
+        <translation>Trois fois le matin et trois fois le soir</translation>
+    </message>
+    <message>
+        <source>In the morning and in the evening</source>
+        <translation>Le matin et le soir</translation>
+    </message>
+    <message>
+        <source>A hundred times in the morning and a hundred times in the evening</source>
+        <translation>Cent fois le matin et cent fois le soir</translation>
+    </message>
+    <message>
+        <source>A hundred times in the day</source>
+        <translation>Cent fois dans la journée</translation>
+    </message>
+    <message>
+        <source>In the evening</source>
+        <translation>Le soir</translation>
+    </message>
+    <message>
+        <source>Right after the salam of an obligatory prayer</source>
+        <translation>Juste après le salam d’une prière obligatoire</translation>
+    </message>
+    <message>
+        <source>After each obligatory prayer</source>
+        <translation>Après chaque prière obligatoire</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times after each obligatory prayer</source>
+        <translation>33, 33 et 34 fois après chaque prière obligatoire</translation>
+    </message>
+    <message>
+        <source>When going to bed</source>
+        <translation>Au coucher</translation>
+    </message>
+    <message>
+        <source>At night</source>
+        <translation>La nuit</translation>
+    </message>
+    <message>
+        <source>In bed: blow into the cupped hands, recite, and wipe over the body, three times</source>
+        <translation>Au lit : souffler dans les mains jointes en coupe, réciter, puis les passer sur le corps, trois fois</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times when going to bed</source>
+        <translation>33, 33 et 34 fois au coucher</translation>
+    </message>
+    <message>
+        <source>After wudu, lying on the right side, as the last words before sleep</source>
+        <translation>Après les ablutions, en s’allongeant sur le côté droit, comme dernières paroles avant de dormir</translation>
+    </message>
+    <message>
+        <source>When lying down to sleep</source>
+        <translation>En s’allongeant pour dormir</translation>
+    </message>
+    <message>
+        <source>When waking up</source>
+        <translation>En se réveillant</translation>
+    </message>
+    <message>
+        <source>Before a meal</source>
+        <translation>Avant un repas</translation>
+    </message>
+    <message>
+        <source>When going out of the house</source>
+        <translation>En sortant de la maison</translation>
+    </message>
+    <message>
+        <source>Before entering</source>
+        <translation>Avant d’entrer</translation>
+    </message>
+    <message>
+        <source>When entering the mosque</source>
+        <translation>En entrant dans la mosquée</translation>
+    </message>
+    <message>
+        <source>When leaving the mosque</source>
+        <translation>En quittant la mosquée</translation>
+    </message>
+    <message>
+        <source>After a sneeze, and in reply</source>
+        <translation>Après un éternuement, et en réponse</translation>
+    </message>
+    <message>
+        <source>At a time of distress</source>
+        <translation>En temps de détresse</translation>
+    </message>
+    <message>
+        <source>When worried or sad</source>
+        <translation>En cas de souci ou de tristesse</translation>
+    </message>
+    <message>
+        <source>Before a decision, after two rak&apos;ahs of voluntary prayer</source>
+        <translation>Avant une décision, après deux rak’as de prière surérogatoire</translation>
+    </message>
+    <message>
+        <source>In the last ten nights</source>
+        <translation>Durant les dix dernières nuits</translation>
+    </message>
+    <message>
+        <source>After breaking the fast</source>
+        <translation>Après la rupture du jeûne</translation>
+    </message>
+    <message>
+        <source>Before dawn</source>
+        <translation>Avant l’aube</translation>
+    </message>
+    <message>
+        <source>The supplication of Yunus in the belly of the whale</source>
+        <translation>L’invocation de Younous dans le ventre de la baleine</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: expand my chest</source>
+        <translation>L’invocation de Moïse : élargis-moi ma poitrine</translation>
+    </message>
+    <message>
+        <source>The supplication of Solomon for gratitude</source>
+        <translation>L’invocation de Salomon pour la gratitude</translation>
+    </message>
+    <message>
+        <source>The supplication of Zechariah: do not leave me alone</source>
+        <translation>L’invocation de Zacharie : ne me laisse pas seul</translation>
+    </message>
+    <message>
+        <source>Seeking refuge from the incitements of the devils</source>
+        <translation>Se réfugier contre les incitations des diables</translation>
+    </message>
+    <message>
+        <source>Good in this world and in the Hereafter</source>
+        <translation>Le bien ici-bas et dans l’au-delà</translation>
+    </message>
+    <message>
+        <source>The supplication of Adam and Eve for forgiveness</source>
+        <translation>L’invocation d’Adam et Ève pour le pardon</translation>
+    </message>
+    <message>
+        <source>The supplication of Talut&apos;s army facing Goliath: pour patience upon us</source>
+        <translation>L’invocation de l’armée de Talut face à Goliath : déverse sur nous l’endurance</translation>
+    </message>
+    <message>
+        <source>Allah is sufficient for me</source>
+        <translation>Allah me suffit</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s magicians after they believed: pour patience upon us</source>
+        <translation>L’invocation des magiciens de Pharaon après avoir cru : déverse sur nous l’endurance</translation>
+    </message>
+    <message>
+        <source>The supplication of the youths of the cave for right guidance</source>
+        <translation>L’invocation des jeunes gens de la caverne pour la droiture</translation>
+    </message>
+    <message>
+        <source>Our Lord, do not burden us beyond what we can bear</source>
+        <translation>Notre Seigneur, ne nous charge pas de ce que nous ne pouvons supporter</translation>
+    </message>
+    <message>
+        <source>Put no resentment in our hearts</source>
+        <translation>Ne mets dans nos cœurs aucune rancœur</translation>
+    </message>
+    <message>
+        <source>Let not our hearts deviate</source>
+        <translation>Ne laisse pas dévier nos cœurs</translation>
+    </message>
+    <message>
+        <source>When afflicted: to Allah we belong and to Him we return</source>
+        <translation>Dans l’épreuve : nous sommes à Allah et c’est vers Lui que nous retournerons</translation>
+    </message>
+    <message>
+        <source>The supplication of Job in his affliction</source>
+        <translation>L’invocation de Job dans son épreuve</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: I am in need of any good You send</source>
+        <translation>L’invocation de Moïse : j’ai grand besoin du bien que Tu feras descendre vers moi</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s wife</source>
+        <translation>L’invocation de la femme de Pharaon</translation>
+    </message>
+    <message>
+        <source>Sunan Abi Dawud</source>
+        <translation>Sunan Abi Dawud</translation>
+    </message>
+    <message>
+        <source>Sahih al-Bukhari</source>
+        <translation>Sahih al-Bukhari</translation>
+    </message>
+    <message>
+        <source>Sahih Muslim</source>
+        <translation>Sahih Muslim</translation>
+    </message>
+    <message>
+        <source>Bulugh al-Maram</source>
+        <translation>Bulugh al-Maram</translation>
+    </message>
+    <message>
+        <source>Jami&apos; at-Tirmidhi</source>
+        <translation>Jami’ at-Tirmidhi</translation>
+    </message>
+    <message>
+        <source>Sunan Ibn Majah</source>
+        <translation>Sunan Ibn Maja</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

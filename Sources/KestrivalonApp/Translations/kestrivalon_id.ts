@@ -885,6 +885,330 @@
         <source>When someone has wronged you</source>
         <translation>Saat seseorang menzalimi Anda</translation>
     </message>
+    <message>
+        <source>Al-Ikhlas, Al-Falaq and An-Nas</source>
+        <translation>Al-Ikhlas, Al-Falaq, dan An-Nas</translation>
+    </message>
+    <message>
+        <source>The best way of asking forgiveness</source>
+        <translation>Sayyidul Istigfar</translation>
+    </message>
+    <message>
+        <source>In the name of Allah, with whose name nothing can harm</source>
+        <translation>Dengan nama Allah yang bersama nama-Nya tiada sesuatu pun yang membahayakan</translation>
+    </message>
+    <message>
+        <source>Glory be to Allah and praise be to Him</source>
+        <translation>Mahasuci Allah dan segala puji bagi-Nya</translation>
+    </message>
+    <message>
+        <source>None has the right to be worshipped but Allah alone</source>
+        <translation>Tiada tuhan yang berhak disembah selain Allah semata</translation>
+    </message>
+    <message>
+        <source>Refuge in the perfect words of Allah</source>
+        <translation>Berlindung dengan kalimat-kalimat Allah yang sempurna</translation>
+    </message>
+    <message>
+        <source>Asking Allah&apos;s forgiveness</source>
+        <translation>Memohon ampun kepada Allah</translation>
+    </message>
+    <message>
+        <source>Forgiveness and peace after the salam</source>
+        <translation>Istigfar dan doa keselamatan setelah salam</translation>
+    </message>
+    <message>
+        <source>None can withhold what You give</source>
+        <translation>Tiada yang dapat menghalangi apa yang Engkau berikan</translation>
+    </message>
+    <message>
+        <source>SubhanAllah, Alhamdulillah, Allahu Akbar</source>
+        <translation>Subhanallah, Alhamdulillah, Allahu Akbar</translation>
+    </message>
+    <message>
+        <source>Ayat al-Kursi</source>
+        <translation>Ayat Kursi</translation>
+    </message>
+    <message>
+        <source>The last two verses of Al-Baqarah</source>
+        <translation>Dua ayat terakhir Al-Baqarah</translation>
+    </message>
+    <message>
+        <source>I have submitted myself to You</source>
+        <translation>Aku serahkan diriku kepada-Mu</translation>
+    </message>
+    <message>
+        <source>In Your name I die and I live</source>
+        <translation>Dengan nama-Mu aku mati dan aku hidup</translation>
+    </message>
+    <message>
+        <source>On waking up</source>
+        <translation>Bangun tidur</translation>
+    </message>
+    <message>
+        <source>Before eating</source>
+        <translation>Sebelum makan</translation>
+    </message>
+    <message>
+        <source>Leaving home</source>
+        <translation>Keluar rumah</translation>
+    </message>
+    <message>
+        <source>Entering the toilet</source>
+        <translation>Masuk kamar kecil</translation>
+    </message>
+    <message>
+        <source>Entering the mosque</source>
+        <translation>Masuk masjid</translation>
+    </message>
+    <message>
+        <source>Leaving the mosque</source>
+        <translation>Keluar masjid</translation>
+    </message>
+    <message>
+        <source>When sneezing</source>
+        <translation>Ketika bersin</translation>
+    </message>
+    <message>
+        <source>In distress</source>
+        <translation>Ketika dalam kesulitan</translation>
+    </message>
+    <message>
+        <source>Refuge from worry and grief</source>
+        <translation>Berlindung dari rasa cemas dan sedih</translation>
+    </message>
+    <message>
+        <source>Istikhara: asking Allah to choose</source>
+        <translation>Istikharah: memohon Allah memilihkan</translation>
+    </message>
+    <message>
+        <source>Fasting is prescribed for you</source>
+        <translation>Diwajibkan atas kamu berpuasa</translation>
+    </message>
+    <message>
+        <source>I am near</source>
+        <translation>Aku dekat</translation>
+    </message>
+    <message>
+        <source>Surah Al-Qadr</source>
+        <translation>Surah Al-Qadr</translation>
+    </message>
+    <message>
+        <source>The supplication for Laylat al-Qadr</source>
+        <translation>Doa Lailatulqadar</translation>
+    </message>
+    <message>
+        <source>On breaking the fast</source>
+        <translation>Berbuka puasa</translation>
+    </message>
+    <message>
+        <source>Take the suhoor meal</source>
+        <translation>Bersahurlah</translation>
+    </message>
+    <message>
+        <source>Three times in the morning and three times in the evening</source>
+        <translation>Tiga kali di pagi hari dan tiga kali di petang hari</translation>
+    </message>
+    <message>
+        <source>In the morning and in the evening</source>
+        <translation>Di pagi dan petang hari</translation>
+    </message>
+    <message>
+        <source>A hundred times in the morning and a hundred times in the evening</source>
+        <translation>Seratus kali di pagi hari dan seratus kali di petang hari</translation>
+    </message>
+    <message>
+        <source>A hundred times in the day</source>
+        <translation>Seratus kali dalam sehari</translation>
+    </message>
+    <message>
+        <source>In the evening</source>
+        <translation>Di petang hari</translation>
+    </message>
+    <message>
+        <source>Right after the salam of an obligatory prayer</source>
+        <translation>Segera setelah salam salat fardu</translation>
+    </message>
+    <message>
+        <source>After each obligatory prayer</source>
+        <translation>Setiap selesai salat fardu</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times after each obligatory prayer</source>
+        <translation>33, 33, dan 34 kali setiap selesai salat fardu</translation>
+    </message>
+    <message>
+        <source>When going to bed</source>
+        <translation>Ketika hendak tidur</translation>
+    </message>
+    <message>
+        <source>At night</source>
+        <translation>Di malam hari</translation>
+    </message>
+    <message>
+        <source>In bed: blow into the cupped hands, recite, and wipe over the body, three times</source>
+        <translation>Di tempat tidur: tiup kedua telapak tangan yang dirapatkan, baca, lalu usapkan ke tubuh, tiga kali</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times when going to bed</source>
+        <translation>33, 33, dan 34 kali ketika hendak tidur</translation>
+    </message>
+    <message>
+        <source>After wudu, lying on the right side, as the last words before sleep</source>
+        <translation>Setelah berwudu, berbaring di sisi kanan, sebagai ucapan terakhir sebelum tidur</translation>
+    </message>
+    <message>
+        <source>When lying down to sleep</source>
+        <translation>Ketika berbaring untuk tidur</translation>
+    </message>
+    <message>
+        <source>When waking up</source>
+        <translation>Ketika bangun tidur</translation>
+    </message>
+    <message>
+        <source>Before a meal</source>
+        <translation>Sebelum bersantap</translation>
+    </message>
+    <message>
+        <source>When going out of the house</source>
+        <translation>Ketika keluar rumah</translation>
+    </message>
+    <message>
+        <source>Before entering</source>
+        <translation>Sebelum masuk</translation>
+    </message>
+    <message>
+        <source>When entering the mosque</source>
+        <translation>Ketika masuk masjid</translation>
+    </message>
+    <message>
+        <source>When leaving the mosque</source>
+        <translation>Ketika keluar masjid</translation>
+    </message>
+    <message>
+        <source>After a sneeze, and in reply</source>
+        <translation>Setelah bersin, dan sebagai jawabannya</translation>
+    </message>
+    <message>
+        <source>At a time of distress</source>
+        <translation>Saat ditimpa kesulitan</translation>
+    </message>
+    <message>
+        <source>When worried or sad</source>
+        <translation>Ketika cemas atau sedih</translation>
+    </message>
+    <message>
+        <source>Before a decision, after two rak&apos;ahs of voluntary prayer</source>
+        <translation>Sebelum mengambil keputusan, setelah salat sunah dua rakaat</translation>
+    </message>
+    <message>
+        <source>In the last ten nights</source>
+        <translation>Pada sepuluh malam terakhir</translation>
+    </message>
+    <message>
+        <source>After breaking the fast</source>
+        <translation>Setelah berbuka puasa</translation>
+    </message>
+    <message>
+        <source>Before dawn</source>
+        <translation>Sebelum fajar</translation>
+    </message>
+    <message>
+        <source>The supplication of Yunus in the belly of the whale</source>
+        <translation>Doa Nabi Yunus di dalam perut ikan paus</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: expand my chest</source>
+        <translation>Doa Nabi Musa: lapangkanlah dadaku</translation>
+    </message>
+    <message>
+        <source>The supplication of Solomon for gratitude</source>
+        <translation>Doa Nabi Sulaiman memohon kemampuan bersyukur</translation>
+    </message>
+    <message>
+        <source>The supplication of Zechariah: do not leave me alone</source>
+        <translation>Doa Nabi Zakaria: janganlah Engkau biarkan aku seorang diri</translation>
+    </message>
+    <message>
+        <source>Seeking refuge from the incitements of the devils</source>
+        <translation>Berlindung dari bisikan setan</translation>
+    </message>
+    <message>
+        <source>Good in this world and in the Hereafter</source>
+        <translation>Kebaikan di dunia dan di akhirat</translation>
+    </message>
+    <message>
+        <source>The supplication of Adam and Eve for forgiveness</source>
+        <translation>Doa Nabi Adam dan Hawa memohon ampunan</translation>
+    </message>
+    <message>
+        <source>The supplication of Talut&apos;s army facing Goliath: pour patience upon us</source>
+        <translation>Doa pasukan Talut menghadapi Jalut: limpahkanlah kesabaran kepada kami</translation>
+    </message>
+    <message>
+        <source>Allah is sufficient for me</source>
+        <translation>Cukuplah Allah bagiku</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s magicians after they believed: pour patience upon us</source>
+        <translation>Doa para penyihir Firaun setelah beriman: limpahkanlah kesabaran kepada kami</translation>
+    </message>
+    <message>
+        <source>The supplication of the youths of the cave for right guidance</source>
+        <translation>Doa para pemuda Ashabul Kahfi memohon petunjuk yang lurus</translation>
+    </message>
+    <message>
+        <source>Our Lord, do not burden us beyond what we can bear</source>
+        <translation>Ya Tuhan kami, janganlah Engkau pikulkan kepada kami apa yang tak sanggup kami pikul</translation>
+    </message>
+    <message>
+        <source>Put no resentment in our hearts</source>
+        <translation>Jangan biarkan kedengkian dalam hati kami</translation>
+    </message>
+    <message>
+        <source>Let not our hearts deviate</source>
+        <translation>Janganlah Engkau condongkan hati kami</translation>
+    </message>
+    <message>
+        <source>When afflicted: to Allah we belong and to Him we return</source>
+        <translation>Saat tertimpa musibah: sesungguhnya kami milik Allah dan kepada-Nya kami kembali</translation>
+    </message>
+    <message>
+        <source>The supplication of Job in his affliction</source>
+        <translation>Doa Nabi Ayyub dalam cobaannya</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: I am in need of any good You send</source>
+        <translation>Doa Nabi Musa: aku sangat memerlukan kebaikan yang Engkau turunkan</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s wife</source>
+        <translation>Doa istri Firaun</translation>
+    </message>
+    <message>
+        <source>Sunan Abi Dawud</source>
+        <translation>Sunan Abu Dawud</translation>
+    </message>
+    <message>
+        <source>Sahih al-Bukhari</source>
+        <translation>Shahih Bukhari</translation>
+    </message>
+    <message>
+        <source>Sahih Muslim</source>
+        <translation>Shahih Muslim</translation>
+    </message>
+    <message>
+        <source>Bulugh al-Maram</source>
+        <translation>Bulughul Maram</translation>
+    </message>
+    <message>
+        <source>Jami&apos; at-Tirmidhi</source>
+        <translation>Jami’ At-Tirmidzi</translation>
+    </message>
+    <message>
+        <source>Sunan Ibn Majah</source>
+        <translation>Sunan Ibnu Majah</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

@@ -886,6 +886,330 @@
         <source>When someone has wronged you</source>
         <translation>Als iemand u onrecht heeft aangedaan</translation>
     </message>
+    <message>
+        <source>Al-Ikhlas, Al-Falaq and An-Nas</source>
+        <translation>Al-Ikhlas, Al-Falaq en An-Nas</translation>
+    </message>
+    <message>
+        <source>The best way of asking forgiveness</source>
+        <translation>De beste manier om vergeving te vragen</translation>
+    </message>
+    <message>
+        <source>In the name of Allah, with whose name nothing can harm</source>
+        <translation>In de naam van Allah, met wiens naam niets kan schaden</translation>
+    </message>
+    <message>
+        <source>Glory be to Allah and praise be to Him</source>
+        <translation>Glorie zij Allah en alle lof zij Hem</translation>
+    </message>
+    <message>
+        <source>None has the right to be worshipped but Allah alone</source>
+        <translation>Niemand heeft het recht aanbeden te worden behalve Allah alleen</translation>
+    </message>
+    <message>
+        <source>Refuge in the perfect words of Allah</source>
+        <translation>Toevlucht bij de volmaakte woorden van Allah</translation>
+    </message>
+    <message>
+        <source>Asking Allah&apos;s forgiveness</source>
+        <translation>Allah om vergeving vragen</translation>
+    </message>
+    <message>
+        <source>Forgiveness and peace after the salam</source>
+        <translation>Vergeving en vrede na de salam</translation>
+    </message>
+    <message>
+        <source>None can withhold what You give</source>
+        <translation>Niemand kan onthouden wat U geeft</translation>
+    </message>
+    <message>
+        <source>SubhanAllah, Alhamdulillah, Allahu Akbar</source>
+        <translation>SubhanAllah, Alhamdulillah, Allahu Akbar</translation>
+    </message>
+    <message>
+        <source>Ayat al-Kursi</source>
+        <translation>Ayat al-Koersi</translation>
+    </message>
+    <message>
+        <source>The last two verses of Al-Baqarah</source>
+        <translation>De laatste twee verzen van Al-Baqarah</translation>
+    </message>
+    <message>
+        <source>I have submitted myself to You</source>
+        <translation>Ik heb mij aan U overgegeven</translation>
+    </message>
+    <message>
+        <source>In Your name I die and I live</source>
+        <translation>In Uw naam sterf ik en leef ik</translation>
+    </message>
+    <message>
+        <source>On waking up</source>
+        <translation>Bij het ontwaken</translation>
+    </message>
+    <message>
+        <source>Before eating</source>
+        <translation>Voor het eten</translation>
+    </message>
+    <message>
+        <source>Leaving home</source>
+        <translation>Het huis verlaten</translation>
+    </message>
+    <message>
+        <source>Entering the toilet</source>
+        <translation>Het toilet betreden</translation>
+    </message>
+    <message>
+        <source>Entering the mosque</source>
+        <translation>De moskee betreden</translation>
+    </message>
+    <message>
+        <source>Leaving the mosque</source>
+        <translation>De moskee verlaten</translation>
+    </message>
+    <message>
+        <source>When sneezing</source>
+        <translation>Bij het niezen</translation>
+    </message>
+    <message>
+        <source>In distress</source>
+        <translation>In nood</translation>
+    </message>
+    <message>
+        <source>Refuge from worry and grief</source>
+        <translation>Toevlucht tegen zorgen en verdriet</translation>
+    </message>
+    <message>
+        <source>Istikhara: asking Allah to choose</source>
+        <translation>Istikhara: Allah vragen te kiezen</translation>
+    </message>
+    <message>
+        <source>Fasting is prescribed for you</source>
+        <translation>Het vasten is u voorgeschreven</translation>
+    </message>
+    <message>
+        <source>I am near</source>
+        <translation>Ik ben nabij</translation>
+    </message>
+    <message>
+        <source>Surah Al-Qadr</source>
+        <translation>Soera Al-Qadr</translation>
+    </message>
+    <message>
+        <source>The supplication for Laylat al-Qadr</source>
+        <translation>De smeekbede voor Laylat al-Qadr</translation>
+    </message>
+    <message>
+        <source>On breaking the fast</source>
+        <translation>Bij het verbreken van het vasten</translation>
+    </message>
+    <message>
+        <source>Take the suhoor meal</source>
+        <translation>Neem de suhoor-maaltijd</translation>
+    </message>
+    <message>
+        <source>Three times in the morning and three times in the evening</source>
+        <translation>Drie keer in de ochtend en drie keer in de avond</translation>
+    </message>
+    <message>
+        <source>In the morning and in the evening</source>
+        <translation>In de ochtend en in de avond</translation>
+    </message>
+    <message>
+        <source>A hundred times in the morning and a hundred times in the evening</source>
+        <translation>Honderd keer in de ochtend en honderd keer in de avond</translation>
+    </message>
+    <message>
+        <source>A hundred times in the day</source>
+        <translation>Honderd keer per dag</translation>
+    </message>
+    <message>
+        <source>In the evening</source>
+        <translation>In de avond</translation>
+    </message>
+    <message>
+        <source>Right after the salam of an obligatory prayer</source>
+        <translation>Direct na de salam van een verplicht gebed</translation>
+    </message>
+    <message>
+        <source>After each obligatory prayer</source>
+        <translation>Na elk verplicht gebed</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times after each obligatory prayer</source>
+        <translation>33, 33 en 34 keer na elk verplicht gebed</translation>
+    </message>
+    <message>
+        <source>When going to bed</source>
+        <translation>Bij het naar bed gaan</translation>
+    </message>
+    <message>
+        <source>At night</source>
+        <translation>In de nacht</translation>
+    </message>
+    <message>
+        <source>In bed: blow into the cupped hands, recite, and wipe over the body, three times</source>
+        <translation>In bed: in de gevouwen handen blazen, reciteren en over het lichaam strijken, drie keer</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times when going to bed</source>
+        <translation>33, 33 en 34 keer bij het naar bed gaan</translation>
+    </message>
+    <message>
+        <source>After wudu, lying on the right side, as the last words before sleep</source>
+        <translation>Na de woedoe, liggend op de rechterzij, als laatste woorden voor het slapen</translation>
+    </message>
+    <message>
+        <source>When lying down to sleep</source>
+        <translation>Bij het gaan liggen om te slapen</translation>
+    </message>
+    <message>
+        <source>When waking up</source>
+        <translation>Na het ontwaken</translation>
+    </message>
+    <message>
+        <source>Before a meal</source>
+        <translation>Voor een maaltijd</translation>
+    </message>
+    <message>
+        <source>When going out of the house</source>
+        <translation>Bij het verlaten van het huis</translation>
+    </message>
+    <message>
+        <source>Before entering</source>
+        <translation>Voor het betreden</translation>
+    </message>
+    <message>
+        <source>When entering the mosque</source>
+        <translation>Bij het betreden van de moskee</translation>
+    </message>
+    <message>
+        <source>When leaving the mosque</source>
+        <translation>Bij het verlaten van de moskee</translation>
+    </message>
+    <message>
+        <source>After a sneeze, and in reply</source>
+        <translation>Na een nies, en als antwoord</translation>
+    </message>
+    <message>
+        <source>At a time of distress</source>
+        <translation>In een tijd van nood</translation>
+    </message>
+    <message>
+        <source>When worried or sad</source>
+        <translation>Bij zorgen of verdriet</translation>
+    </message>
+    <message>
+        <source>Before a decision, after two rak&apos;ahs of voluntary prayer</source>
+        <translation>Voor een beslissing, na twee rak’ah vrijwillig gebed</translation>
+    </message>
+    <message>
+        <source>In the last ten nights</source>
+        <translation>In de laatste tien nachten</translation>
+    </message>
+    <message>
+        <source>After breaking the fast</source>
+        <translation>Na het verbreken van het vasten</translation>
+    </message>
+    <message>
+        <source>Before dawn</source>
+        <translation>Voor de dageraad</translation>
+    </message>
+    <message>
+        <source>The supplication of Yunus in the belly of the whale</source>
+        <translation>De smeekbede van Yunus in de buik van de walvis</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: expand my chest</source>
+        <translation>De smeekbede van Mozes: verruim mijn borst</translation>
+    </message>
+    <message>
+        <source>The supplication of Solomon for gratitude</source>
+        <translation>De smeekbede van Salomo om dankbaarheid</translation>
+    </message>
+    <message>
+        <source>The supplication of Zechariah: do not leave me alone</source>
+        <translation>De smeekbede van Zacharia: laat mij niet alleen</translation>
+    </message>
+    <message>
+        <source>Seeking refuge from the incitements of the devils</source>
+        <translation>Toevlucht tegen de influisteringen van de duivels</translation>
+    </message>
+    <message>
+        <source>Good in this world and in the Hereafter</source>
+        <translation>Het goede in deze wereld en in het Hiernamaals</translation>
+    </message>
+    <message>
+        <source>The supplication of Adam and Eve for forgiveness</source>
+        <translation>De smeekbede van Adam en Eva om vergeving</translation>
+    </message>
+    <message>
+        <source>The supplication of Talut&apos;s army facing Goliath: pour patience upon us</source>
+        <translation>De smeekbede van Taloets leger tegenover Goliath: giet geduld over ons uit</translation>
+    </message>
+    <message>
+        <source>Allah is sufficient for me</source>
+        <translation>Allah is mij genoeg</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s magicians after they believed: pour patience upon us</source>
+        <translation>De smeekbede van de tovenaars van Farao nadat zij geloofden: giet geduld over ons uit</translation>
+    </message>
+    <message>
+        <source>The supplication of the youths of the cave for right guidance</source>
+        <translation>De smeekbede van de jongelingen van de grot om juiste leiding</translation>
+    </message>
+    <message>
+        <source>Our Lord, do not burden us beyond what we can bear</source>
+        <translation>Onze Heer, belast ons niet boven onze kracht</translation>
+    </message>
+    <message>
+        <source>Put no resentment in our hearts</source>
+        <translation>Leg geen wrok in onze harten</translation>
+    </message>
+    <message>
+        <source>Let not our hearts deviate</source>
+        <translation>Laat onze harten niet afdwalen</translation>
+    </message>
+    <message>
+        <source>When afflicted: to Allah we belong and to Him we return</source>
+        <translation>Bij tegenspoed: aan Allah behoren wij toe en tot Hem keren wij terug</translation>
+    </message>
+    <message>
+        <source>The supplication of Job in his affliction</source>
+        <translation>De smeekbede van Job in zijn beproeving</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: I am in need of any good You send</source>
+        <translation>De smeekbede van Mozes: ik heb behoefte aan elk goed dat U mij zendt</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s wife</source>
+        <translation>De smeekbede van de vrouw van Farao</translation>
+    </message>
+    <message>
+        <source>Sunan Abi Dawud</source>
+        <translation>Sunan Abi Dawud</translation>
+    </message>
+    <message>
+        <source>Sahih al-Bukhari</source>
+        <translation>Sahih al-Bukhari</translation>
+    </message>
+    <message>
+        <source>Sahih Muslim</source>
+        <translation>Sahih Muslim</translation>
+    </message>
+    <message>
+        <source>Bulugh al-Maram</source>
+        <translation>Bulugh al-Maram</translation>
+    </message>
+    <message>
+        <source>Jami&apos; at-Tirmidhi</source>
+        <translation>Jami’ at-Tirmidhi</translation>
+    </message>
+    <message>
+        <source>Sunan Ibn Majah</source>
+        <translation>Sunan Ibn Majah</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

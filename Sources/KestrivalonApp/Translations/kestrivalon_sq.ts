@@ -886,6 +886,330 @@
         <source>When someone has wronged you</source>
         <translation>Kur dikush ju ka bërë padrejtësi</translation>
     </message>
+    <message>
+        <source>Al-Ikhlas, Al-Falaq and An-Nas</source>
+        <translation>El-Ihlas, El-Felek dhe En-Nas</translation>
+    </message>
+    <message>
+        <source>The best way of asking forgiveness</source>
+        <translation>Sejjidul-istigfar</translation>
+    </message>
+    <message>
+        <source>In the name of Allah, with whose name nothing can harm</source>
+        <translation>Në emër të Allahut, me emrin e të Cilit asgjë nuk dëmton</translation>
+    </message>
+    <message>
+        <source>Glory be to Allah and praise be to Him</source>
+        <translation>I lartësuar qoftë Allahu dhe falënderimi i takon Atij</translation>
+    </message>
+    <message>
+        <source>None has the right to be worshipped but Allah alone</source>
+        <translation>Askush nuk meriton të adhurohet përveç Allahut të Vetëm</translation>
+    </message>
+    <message>
+        <source>Refuge in the perfect words of Allah</source>
+        <translation>Mbështetje te fjalët e përsosura të Allahut</translation>
+    </message>
+    <message>
+        <source>Asking Allah&apos;s forgiveness</source>
+        <translation>Kërkimi i faljes nga Allahu</translation>
+    </message>
+    <message>
+        <source>Forgiveness and peace after the salam</source>
+        <translation>Falje dhe paqe pas selamit</translation>
+    </message>
+    <message>
+        <source>None can withhold what You give</source>
+        <translation>Askush nuk mund të ndalojë atë që Ti jep</translation>
+    </message>
+    <message>
+        <source>SubhanAllah, Alhamdulillah, Allahu Akbar</source>
+        <translation>Subhanallah, Elhamdulilah, Allahu Ekber</translation>
+    </message>
+    <message>
+        <source>Ayat al-Kursi</source>
+        <translation>Ajetul-Kursij</translation>
+    </message>
+    <message>
+        <source>The last two verses of Al-Baqarah</source>
+        <translation>Dy ajetet e fundit të El-Bekares</translation>
+    </message>
+    <message>
+        <source>I have submitted myself to You</source>
+        <translation>Iu dorëzova Ty</translation>
+    </message>
+    <message>
+        <source>In Your name I die and I live</source>
+        <translation>Me emrin Tënd vdes dhe ngjallem</translation>
+    </message>
+    <message>
+        <source>On waking up</source>
+        <translation>Pas zgjimit</translation>
+    </message>
+    <message>
+        <source>Before eating</source>
+        <translation>Para ngrënies</translation>
+    </message>
+    <message>
+        <source>Leaving home</source>
+        <translation>Dalja nga shtëpia</translation>
+    </message>
+    <message>
+        <source>Entering the toilet</source>
+        <translation>Hyrja në tualet</translation>
+    </message>
+    <message>
+        <source>Entering the mosque</source>
+        <translation>Hyrja në xhami</translation>
+    </message>
+    <message>
+        <source>Leaving the mosque</source>
+        <translation>Dalja nga xhamia</translation>
+    </message>
+    <message>
+        <source>When sneezing</source>
+        <translation>Kur teshtin</translation>
+    </message>
+    <message>
+        <source>In distress</source>
+        <translation>Në vështirësi</translation>
+    </message>
+    <message>
+        <source>Refuge from worry and grief</source>
+        <translation>Mbrojtje nga shqetësimi dhe pikëllimi</translation>
+    </message>
+    <message>
+        <source>Istikhara: asking Allah to choose</source>
+        <translation>Istikhareja: t’i kërkosh Allahut të zgjedhë</translation>
+    </message>
+    <message>
+        <source>Fasting is prescribed for you</source>
+        <translation>Agjërimi ju është bërë detyrë</translation>
+    </message>
+    <message>
+        <source>I am near</source>
+        <translation>Unë jam afër</translation>
+    </message>
+    <message>
+        <source>Surah Al-Qadr</source>
+        <translation>Sureja El-Kadr</translation>
+    </message>
+    <message>
+        <source>The supplication for Laylat al-Qadr</source>
+        <translation>Lutja për Natën e Kadrit</translation>
+    </message>
+    <message>
+        <source>On breaking the fast</source>
+        <translation>Kur çelet agjërimi</translation>
+    </message>
+    <message>
+        <source>Take the suhoor meal</source>
+        <translation>Hani syfyr</translation>
+    </message>
+    <message>
+        <source>Three times in the morning and three times in the evening</source>
+        <translation>Tri herë në mëngjes dhe tri herë në mbrëmje</translation>
+    </message>
+    <message>
+        <source>In the morning and in the evening</source>
+        <translation>Në mëngjes dhe në mbrëmje</translation>
+    </message>
+    <message>
+        <source>A hundred times in the morning and a hundred times in the evening</source>
+        <translation>Njëqind herë në mëngjes dhe njëqind herë në mbrëmje</translation>
+    </message>
+    <message>
+        <source>A hundred times in the day</source>
+        <translation>Njëqind herë në ditë</translation>
+    </message>
+    <message>
+        <source>In the evening</source>
+        <translation>Në mbrëmje</translation>
+    </message>
+    <message>
+        <source>Right after the salam of an obligatory prayer</source>
+        <translation>Menjëherë pas selamit të namazit farz</translation>
+    </message>
+    <message>
+        <source>After each obligatory prayer</source>
+        <translation>Pas çdo namazi farz</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times after each obligatory prayer</source>
+        <translation>33, 33 dhe 34 herë pas çdo namazi farz</translation>
+    </message>
+    <message>
+        <source>When going to bed</source>
+        <translation>Kur shkoni në shtrat</translation>
+    </message>
+    <message>
+        <source>At night</source>
+        <translation>Natën</translation>
+    </message>
+    <message>
+        <source>In bed: blow into the cupped hands, recite, and wipe over the body, three times</source>
+        <translation>Në shtrat: fryni në pëllëmbët e bashkuara, lexoni dhe fërkoni trupin, tri herë</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times when going to bed</source>
+        <translation>33, 33 dhe 34 herë kur shkoni në shtrat</translation>
+    </message>
+    <message>
+        <source>After wudu, lying on the right side, as the last words before sleep</source>
+        <translation>Pas abdesit, duke u shtrirë në krahun e djathtë, si fjalët e fundit para gjumit</translation>
+    </message>
+    <message>
+        <source>When lying down to sleep</source>
+        <translation>Kur shtriheni për të fjetur</translation>
+    </message>
+    <message>
+        <source>When waking up</source>
+        <translation>Kur zgjoheni</translation>
+    </message>
+    <message>
+        <source>Before a meal</source>
+        <translation>Para një vakti</translation>
+    </message>
+    <message>
+        <source>When going out of the house</source>
+        <translation>Kur dilni nga shtëpia</translation>
+    </message>
+    <message>
+        <source>Before entering</source>
+        <translation>Para se të hyni</translation>
+    </message>
+    <message>
+        <source>When entering the mosque</source>
+        <translation>Kur hyni në xhami</translation>
+    </message>
+    <message>
+        <source>When leaving the mosque</source>
+        <translation>Kur dilni nga xhamia</translation>
+    </message>
+    <message>
+        <source>After a sneeze, and in reply</source>
+        <translation>Pas teshtitjes, dhe në përgjigje</translation>
+    </message>
+    <message>
+        <source>At a time of distress</source>
+        <translation>Në kohë vështirësie</translation>
+    </message>
+    <message>
+        <source>When worried or sad</source>
+        <translation>Kur jeni të shqetësuar ose të trishtuar</translation>
+    </message>
+    <message>
+        <source>Before a decision, after two rak&apos;ahs of voluntary prayer</source>
+        <translation>Para një vendimi, pas dy rekatesh namaz vullnetar</translation>
+    </message>
+    <message>
+        <source>In the last ten nights</source>
+        <translation>Në dhjetë netët e fundit</translation>
+    </message>
+    <message>
+        <source>After breaking the fast</source>
+        <translation>Pas iftarit</translation>
+    </message>
+    <message>
+        <source>Before dawn</source>
+        <translation>Para agimit</translation>
+    </message>
+    <message>
+        <source>The supplication of Yunus in the belly of the whale</source>
+        <translation>Lutja e Junusit në barkun e balenës</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: expand my chest</source>
+        <translation>Lutja e Musait: ma zgjero gjoksin</translation>
+    </message>
+    <message>
+        <source>The supplication of Solomon for gratitude</source>
+        <translation>Lutja e Sulejmanit për mirënjohje</translation>
+    </message>
+    <message>
+        <source>The supplication of Zechariah: do not leave me alone</source>
+        <translation>Lutja e Zekerijait: mos më lër vetëm</translation>
+    </message>
+    <message>
+        <source>Seeking refuge from the incitements of the devils</source>
+        <translation>Mbrojtje nga nxitjet e djajve</translation>
+    </message>
+    <message>
+        <source>Good in this world and in the Hereafter</source>
+        <translation>Mirësi në këtë botë dhe në botën tjetër</translation>
+    </message>
+    <message>
+        <source>The supplication of Adam and Eve for forgiveness</source>
+        <translation>Lutja e Ademit dhe Havasë për falje</translation>
+    </message>
+    <message>
+        <source>The supplication of Talut&apos;s army facing Goliath: pour patience upon us</source>
+        <translation>Lutja e ushtrisë së Talutit përballë Xhalutit: derdh durim mbi ne</translation>
+    </message>
+    <message>
+        <source>Allah is sufficient for me</source>
+        <translation>Mua më mjafton Allahu</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s magicians after they believed: pour patience upon us</source>
+        <translation>Lutja e magjistarëve të Faraonit pasi besuan: derdh durim mbi ne</translation>
+    </message>
+    <message>
+        <source>The supplication of the youths of the cave for right guidance</source>
+        <translation>Lutja e të rinjve të shpellës për udhëzim të drejtë</translation>
+    </message>
+    <message>
+        <source>Our Lord, do not burden us beyond what we can bear</source>
+        <translation>Zoti ynë, mos na ngarko me atë që s’kemi fuqi ta bartim</translation>
+    </message>
+    <message>
+        <source>Put no resentment in our hearts</source>
+        <translation>Mos lër urrejtje në zemrat tona</translation>
+    </message>
+    <message>
+        <source>Let not our hearts deviate</source>
+        <translation>Mos i devijo zemrat tona</translation>
+    </message>
+    <message>
+        <source>When afflicted: to Allah we belong and to Him we return</source>
+        <translation>Kur të godet fatkeqësia: Ne i përkasim Allahut dhe tek Ai do të kthehemi</translation>
+    </message>
+    <message>
+        <source>The supplication of Job in his affliction</source>
+        <translation>Lutja e Ejubit në sprovën e tij</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: I am in need of any good You send</source>
+        <translation>Lutja e Musait: kam nevojë për çdo të mirë që më dërgon</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s wife</source>
+        <translation>Lutja e gruas së Faraonit</translation>
+    </message>
+    <message>
+        <source>Sunan Abi Dawud</source>
+        <translation>Sunen Ebu Davud</translation>
+    </message>
+    <message>
+        <source>Sahih al-Bukhari</source>
+        <translation>Sahih Buhari</translation>
+    </message>
+    <message>
+        <source>Sahih Muslim</source>
+        <translation>Sahih Muslim</translation>
+    </message>
+    <message>
+        <source>Bulugh al-Maram</source>
+        <translation>Bulugul-Meram</translation>
+    </message>
+    <message>
+        <source>Jami&apos; at-Tirmidhi</source>
+        <translation>Sunen Tirmidhi</translation>
+    </message>
+    <message>
+        <source>Sunan Ibn Majah</source>
+        <translation>Sunen Ibn Maxhe</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

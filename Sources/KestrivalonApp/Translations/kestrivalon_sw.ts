@@ -886,6 +886,330 @@
         <source>When someone has wronged you</source>
         <translation>Mtu anapokudhulumu</translation>
     </message>
+    <message>
+        <source>Al-Ikhlas, Al-Falaq and An-Nas</source>
+        <translation>Al-Ikhlas, Al-Falaq na An-Nas</translation>
+    </message>
+    <message>
+        <source>The best way of asking forgiveness</source>
+        <translation>Sayyidul Istighfar</translation>
+    </message>
+    <message>
+        <source>In the name of Allah, with whose name nothing can harm</source>
+        <translation>Kwa jina la Allah ambaye pamoja na jina Lake hakuna kitu kinachodhuru</translation>
+    </message>
+    <message>
+        <source>Glory be to Allah and praise be to Him</source>
+        <translation>Ametakasika Allah na sifa njema ni Zake</translation>
+    </message>
+    <message>
+        <source>None has the right to be worshipped but Allah alone</source>
+        <translation>Hakuna anayestahiki kuabudiwa isipokuwa Allah peke Yake</translation>
+    </message>
+    <message>
+        <source>Refuge in the perfect words of Allah</source>
+        <translation>Kujikinga kwa maneno kamili ya Allah</translation>
+    </message>
+    <message>
+        <source>Asking Allah&apos;s forgiveness</source>
+        <translation>Kumwomba Allah msamaha</translation>
+    </message>
+    <message>
+        <source>Forgiveness and peace after the salam</source>
+        <translation>Istighfari na amani baada ya salamu</translation>
+    </message>
+    <message>
+        <source>None can withhold what You give</source>
+        <translation>Hakuna wa kuzuia Unachokitoa</translation>
+    </message>
+    <message>
+        <source>SubhanAllah, Alhamdulillah, Allahu Akbar</source>
+        <translation>Subhanallah, Alhamdulillah, Allahu Akbar</translation>
+    </message>
+    <message>
+        <source>Ayat al-Kursi</source>
+        <translation>Ayatul Kursiy</translation>
+    </message>
+    <message>
+        <source>The last two verses of Al-Baqarah</source>
+        <translation>Aya mbili za mwisho za Al-Baqarah</translation>
+    </message>
+    <message>
+        <source>I have submitted myself to You</source>
+        <translation>Nimejisalimisha Kwako</translation>
+    </message>
+    <message>
+        <source>In Your name I die and I live</source>
+        <translation>Kwa jina Lako ninakufa na ninaishi</translation>
+    </message>
+    <message>
+        <source>On waking up</source>
+        <translation>Unapoamka</translation>
+    </message>
+    <message>
+        <source>Before eating</source>
+        <translation>Kabla ya kula</translation>
+    </message>
+    <message>
+        <source>Leaving home</source>
+        <translation>Kutoka nyumbani</translation>
+    </message>
+    <message>
+        <source>Entering the toilet</source>
+        <translation>Kuingia chooni</translation>
+    </message>
+    <message>
+        <source>Entering the mosque</source>
+        <translation>Kuingia msikitini</translation>
+    </message>
+    <message>
+        <source>Leaving the mosque</source>
+        <translation>Kutoka msikitini</translation>
+    </message>
+    <message>
+        <source>When sneezing</source>
+        <translation>Unapopiga chafya</translation>
+    </message>
+    <message>
+        <source>In distress</source>
+        <translation>Katika dhiki</translation>
+    </message>
+    <message>
+        <source>Refuge from worry and grief</source>
+        <translation>Kujikinga na wasiwasi na huzuni</translation>
+    </message>
+    <message>
+        <source>Istikhara: asking Allah to choose</source>
+        <translation>Istikhara: kumwomba Allah akuchagulie</translation>
+    </message>
+    <message>
+        <source>Fasting is prescribed for you</source>
+        <translation>Mmeandikiwa kufunga</translation>
+    </message>
+    <message>
+        <source>I am near</source>
+        <translation>Mimi niko karibu</translation>
+    </message>
+    <message>
+        <source>Surah Al-Qadr</source>
+        <translation>Surat Al-Qadr</translation>
+    </message>
+    <message>
+        <source>The supplication for Laylat al-Qadr</source>
+        <translation>Dua ya Laylatul Qadr</translation>
+    </message>
+    <message>
+        <source>On breaking the fast</source>
+        <translation>Unapofuturu</translation>
+    </message>
+    <message>
+        <source>Take the suhoor meal</source>
+        <translation>Kuleni daku</translation>
+    </message>
+    <message>
+        <source>Three times in the morning and three times in the evening</source>
+        <translation>Mara tatu asubuhi na mara tatu jioni</translation>
+    </message>
+    <message>
+        <source>In the morning and in the evening</source>
+        <translation>Asubuhi na jioni</translation>
+    </message>
+    <message>
+        <source>A hundred times in the morning and a hundred times in the evening</source>
+        <translation>Mara mia asubuhi na mara mia jioni</translation>
+    </message>
+    <message>
+        <source>A hundred times in the day</source>
+        <translation>Mara mia kwa siku</translation>
+    </message>
+    <message>
+        <source>In the evening</source>
+        <translation>Jioni</translation>
+    </message>
+    <message>
+        <source>Right after the salam of an obligatory prayer</source>
+        <translation>Mara tu baada ya salamu ya sala ya faradhi</translation>
+    </message>
+    <message>
+        <source>After each obligatory prayer</source>
+        <translation>Baada ya kila sala ya faradhi</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times after each obligatory prayer</source>
+        <translation>Mara 33, 33 na 34 baada ya kila sala ya faradhi</translation>
+    </message>
+    <message>
+        <source>When going to bed</source>
+        <translation>Unapokwenda kulala</translation>
+    </message>
+    <message>
+        <source>At night</source>
+        <translation>Usiku</translation>
+    </message>
+    <message>
+        <source>In bed: blow into the cupped hands, recite, and wipe over the body, three times</source>
+        <translation>Kitandani: pulizia viganja vilivyokutanishwa, soma, kisha pangusa mwili, mara tatu</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times when going to bed</source>
+        <translation>Mara 33, 33 na 34 unapokwenda kulala</translation>
+    </message>
+    <message>
+        <source>After wudu, lying on the right side, as the last words before sleep</source>
+        <translation>Baada ya udhu, ukilala kwa ubavu wa kulia, yakiwa maneno ya mwisho kabla ya kulala</translation>
+    </message>
+    <message>
+        <source>When lying down to sleep</source>
+        <translation>Unapojilaza kulala</translation>
+    </message>
+    <message>
+        <source>When waking up</source>
+        <translation>Baada ya kuamka</translation>
+    </message>
+    <message>
+        <source>Before a meal</source>
+        <translation>Kabla ya mlo</translation>
+    </message>
+    <message>
+        <source>When going out of the house</source>
+        <translation>Unapotoka nyumbani</translation>
+    </message>
+    <message>
+        <source>Before entering</source>
+        <translation>Kabla ya kuingia</translation>
+    </message>
+    <message>
+        <source>When entering the mosque</source>
+        <translation>Unapoingia msikitini</translation>
+    </message>
+    <message>
+        <source>When leaving the mosque</source>
+        <translation>Unapotoka msikitini</translation>
+    </message>
+    <message>
+        <source>After a sneeze, and in reply</source>
+        <translation>Baada ya kupiga chafya, na kwa kujibu</translation>
+    </message>
+    <message>
+        <source>At a time of distress</source>
+        <translation>Wakati wa dhiki</translation>
+    </message>
+    <message>
+        <source>When worried or sad</source>
+        <translation>Ukiwa na wasiwasi au huzuni</translation>
+    </message>
+    <message>
+        <source>Before a decision, after two rak&apos;ahs of voluntary prayer</source>
+        <translation>Kabla ya uamuzi, baada ya rakaa mbili za sala ya sunna</translation>
+    </message>
+    <message>
+        <source>In the last ten nights</source>
+        <translation>Katika masiku kumi ya mwisho</translation>
+    </message>
+    <message>
+        <source>After breaking the fast</source>
+        <translation>Baada ya kufuturu</translation>
+    </message>
+    <message>
+        <source>Before dawn</source>
+        <translation>Kabla ya alfajiri</translation>
+    </message>
+    <message>
+        <source>The supplication of Yunus in the belly of the whale</source>
+        <translation>Dua ya Yunus ndani ya tumbo la nyangumi</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: expand my chest</source>
+        <translation>Dua ya Musa: nikunjulie kifua changu</translation>
+    </message>
+    <message>
+        <source>The supplication of Solomon for gratitude</source>
+        <translation>Dua ya Sulaiman ya kushukuru</translation>
+    </message>
+    <message>
+        <source>The supplication of Zechariah: do not leave me alone</source>
+        <translation>Dua ya Zakaria: usiniache peke yangu</translation>
+    </message>
+    <message>
+        <source>Seeking refuge from the incitements of the devils</source>
+        <translation>Kujikinga na uchochezi wa mashetani</translation>
+    </message>
+    <message>
+        <source>Good in this world and in the Hereafter</source>
+        <translation>Mema duniani na Akhera</translation>
+    </message>
+    <message>
+        <source>The supplication of Adam and Eve for forgiveness</source>
+        <translation>Dua ya Adam na Hawa ya kuomba msamaha</translation>
+    </message>
+    <message>
+        <source>The supplication of Talut&apos;s army facing Goliath: pour patience upon us</source>
+        <translation>Dua ya jeshi la Talut mbele ya Jalut: tumiminie subira</translation>
+    </message>
+    <message>
+        <source>Allah is sufficient for me</source>
+        <translation>Allah ananitosha</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s magicians after they believed: pour patience upon us</source>
+        <translation>Dua ya wachawi wa Firauni baada ya kuamini: tumiminie subira</translation>
+    </message>
+    <message>
+        <source>The supplication of the youths of the cave for right guidance</source>
+        <translation>Dua ya vijana wa pangoni ya kuongozwa sawasawa</translation>
+    </message>
+    <message>
+        <source>Our Lord, do not burden us beyond what we can bear</source>
+        <translation>Mola wetu, usitutwike tusiyoyaweza</translation>
+    </message>
+    <message>
+        <source>Put no resentment in our hearts</source>
+        <translation>Usijaalie chuki nyoyoni mwetu</translation>
+    </message>
+    <message>
+        <source>Let not our hearts deviate</source>
+        <translation>Usizipotoe nyoyo zetu</translation>
+    </message>
+    <message>
+        <source>When afflicted: to Allah we belong and to Him we return</source>
+        <translation>Unapofikwa na msiba: Sisi ni wa Allah na Kwake tutarejea</translation>
+    </message>
+    <message>
+        <source>The supplication of Job in his affliction</source>
+        <translation>Dua ya Ayubu katika mtihani wake</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: I am in need of any good You send</source>
+        <translation>Dua ya Musa: hakika mimi ni mhitaji wa kheri yoyote Utakayoniteremshia</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s wife</source>
+        <translation>Dua ya mke wa Firauni</translation>
+    </message>
+    <message>
+        <source>Sunan Abi Dawud</source>
+        <translation>Sunan Abu Dawud</translation>
+    </message>
+    <message>
+        <source>Sahih al-Bukhari</source>
+        <translation>Sahih Bukhari</translation>
+    </message>
+    <message>
+        <source>Sahih Muslim</source>
+        <translation>Sahih Muslim</translation>
+    </message>
+    <message>
+        <source>Bulugh al-Maram</source>
+        <translation>Bulugh al-Maram</translation>
+    </message>
+    <message>
+        <source>Jami&apos; at-Tirmidhi</source>
+        <translation>Jami’ at-Tirmidhi</translation>
+    </message>
+    <message>
+        <source>Sunan Ibn Majah</source>
+        <translation>Sunan Ibn Majah</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

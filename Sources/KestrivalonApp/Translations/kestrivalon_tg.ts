@@ -886,6 +886,330 @@
         <source>When someone has wronged you</source>
         <translation>Вақте ки касе ба шумо ситам кардааст</translation>
     </message>
+    <message>
+        <source>Al-Ikhlas, Al-Falaq and An-Nas</source>
+        <translation>Ихлос, Фалақ ва Нос</translation>
+    </message>
+    <message>
+        <source>The best way of asking forgiveness</source>
+        <translation>Саййидул-истиғфор</translation>
+    </message>
+    <message>
+        <source>In the name of Allah, with whose name nothing can harm</source>
+        <translation>Ба номи Аллоҳ, ки бо номи Ӯ ҳеҷ чиз зарар намерасонад</translation>
+    </message>
+    <message>
+        <source>Glory be to Allah and praise be to Him</source>
+        <translation>Пок аст Аллоҳ ва ҳамд Ӯрост</translation>
+    </message>
+    <message>
+        <source>None has the right to be worshipped but Allah alone</source>
+        <translation>Ҷуз Аллоҳи ягона ҳеҷ маъбуди сазовори ибодат нест</translation>
+    </message>
+    <message>
+        <source>Refuge in the perfect words of Allah</source>
+        <translation>Паноҳ бурдан ба калимоти комили Аллоҳ</translation>
+    </message>
+    <message>
+        <source>Asking Allah&apos;s forgiveness</source>
+        <translation>Аз Аллоҳ омурзиш хостан</translation>
+    </message>
+    <message>
+        <source>Forgiveness and peace after the salam</source>
+        <translation>Истиғфор ва дуои салом пас аз салом додан</translation>
+    </message>
+    <message>
+        <source>None can withhold what You give</source>
+        <translation>Он чиро, ки Ту медиҳӣ, касе боздошта наметавонад</translation>
+    </message>
+    <message>
+        <source>SubhanAllah, Alhamdulillah, Allahu Akbar</source>
+        <translation>Субҳоналлоҳ, Алҳамдулиллоҳ, Аллоҳу акбар</translation>
+    </message>
+    <message>
+        <source>Ayat al-Kursi</source>
+        <translation>Оятулкурсӣ</translation>
+    </message>
+    <message>
+        <source>The last two verses of Al-Baqarah</source>
+        <translation>Ду ояти охири сураи Бақара</translation>
+    </message>
+    <message>
+        <source>I have submitted myself to You</source>
+        <translation>Худро ба Ту супурдам</translation>
+    </message>
+    <message>
+        <source>In Your name I die and I live</source>
+        <translation>Бо номи Ту мемирам ва зинда мешавам</translation>
+    </message>
+    <message>
+        <source>On waking up</source>
+        <translation>Ҳангоми бедор шудан</translation>
+    </message>
+    <message>
+        <source>Before eating</source>
+        <translation>Пеш аз хӯрдан</translation>
+    </message>
+    <message>
+        <source>Leaving home</source>
+        <translation>Баромадан аз хона</translation>
+    </message>
+    <message>
+        <source>Entering the toilet</source>
+        <translation>Даромадан ба ҳоҷатхона</translation>
+    </message>
+    <message>
+        <source>Entering the mosque</source>
+        <translation>Даромадан ба масҷид</translation>
+    </message>
+    <message>
+        <source>Leaving the mosque</source>
+        <translation>Баромадан аз масҷид</translation>
+    </message>
+    <message>
+        <source>When sneezing</source>
+        <translation>Ҳангоми атса задан</translation>
+    </message>
+    <message>
+        <source>In distress</source>
+        <translation>Дар мушкилӣ</translation>
+    </message>
+    <message>
+        <source>Refuge from worry and grief</source>
+        <translation>Паноҳ аз ғаму андӯҳ</translation>
+    </message>
+    <message>
+        <source>Istikhara: asking Allah to choose</source>
+        <translation>Истихора: аз Аллоҳ хостани интихоби беҳтар</translation>
+    </message>
+    <message>
+        <source>Fasting is prescribed for you</source>
+        <translation>Бар шумо рӯза фарз шуд</translation>
+    </message>
+    <message>
+        <source>I am near</source>
+        <translation>Ман наздикам</translation>
+    </message>
+    <message>
+        <source>Surah Al-Qadr</source>
+        <translation>Сураи Қадр</translation>
+    </message>
+    <message>
+        <source>The supplication for Laylat al-Qadr</source>
+        <translation>Дуои шаби Қадр</translation>
+    </message>
+    <message>
+        <source>On breaking the fast</source>
+        <translation>Ҳангоми ифтор</translation>
+    </message>
+    <message>
+        <source>Take the suhoor meal</source>
+        <translation>Саҳарӣ бихӯред</translation>
+    </message>
+    <message>
+        <source>Three times in the morning and three times in the evening</source>
+        <translation>Субҳ се бор ва шом се бор</translation>
+    </message>
+    <message>
+        <source>In the morning and in the evening</source>
+        <translation>Субҳ ва шом</translation>
+    </message>
+    <message>
+        <source>A hundred times in the morning and a hundred times in the evening</source>
+        <translation>Субҳ сад бор ва шом сад бор</translation>
+    </message>
+    <message>
+        <source>A hundred times in the day</source>
+        <translation>Дар як рӯз сад бор</translation>
+    </message>
+    <message>
+        <source>In the evening</source>
+        <translation>Шомгоҳ</translation>
+    </message>
+    <message>
+        <source>Right after the salam of an obligatory prayer</source>
+        <translation>Дарҳол пас аз саломи намози фарз</translation>
+    </message>
+    <message>
+        <source>After each obligatory prayer</source>
+        <translation>Пас аз ҳар намози фарз</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times after each obligatory prayer</source>
+        <translation>Пас аз ҳар намози фарз 33, 33 ва 34 бор</translation>
+    </message>
+    <message>
+        <source>When going to bed</source>
+        <translation>Ҳангоми ба бистар рафтан</translation>
+    </message>
+    <message>
+        <source>At night</source>
+        <translation>Шабона</translation>
+    </message>
+    <message>
+        <source>In bed: blow into the cupped hands, recite, and wipe over the body, three times</source>
+        <translation>Дар бистар: ба кафҳои ҷуфтшуда дамида, хонед ва ба бадан молед, се бор</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times when going to bed</source>
+        <translation>Ҳангоми ба бистар рафтан 33, 33 ва 34 бор</translation>
+    </message>
+    <message>
+        <source>After wudu, lying on the right side, as the last words before sleep</source>
+        <translation>Пас аз таҳорат, ба паҳлӯи рост хобида, ҳамчун охирин сухан пеш аз хоб</translation>
+    </message>
+    <message>
+        <source>When lying down to sleep</source>
+        <translation>Ҳангоми барои хоб дароз кашидан</translation>
+    </message>
+    <message>
+        <source>When waking up</source>
+        <translation>Пас аз бедор шудан</translation>
+    </message>
+    <message>
+        <source>Before a meal</source>
+        <translation>Пеш аз таом</translation>
+    </message>
+    <message>
+        <source>When going out of the house</source>
+        <translation>Ҳангоми аз хона баромадан</translation>
+    </message>
+    <message>
+        <source>Before entering</source>
+        <translation>Пеш аз даромадан</translation>
+    </message>
+    <message>
+        <source>When entering the mosque</source>
+        <translation>Ҳангоми ба масҷид даромадан</translation>
+    </message>
+    <message>
+        <source>When leaving the mosque</source>
+        <translation>Ҳангоми аз масҷид баромадан</translation>
+    </message>
+    <message>
+        <source>After a sneeze, and in reply</source>
+        <translation>Пас аз атса ва дар ҷавоби он</translation>
+    </message>
+    <message>
+        <source>At a time of distress</source>
+        <translation>Дар вақти душворӣ</translation>
+    </message>
+    <message>
+        <source>When worried or sad</source>
+        <translation>Ҳангоми ғам ё андӯҳ</translation>
+    </message>
+    <message>
+        <source>Before a decision, after two rak&apos;ahs of voluntary prayer</source>
+        <translation>Пеш аз қарор, пас аз ду ракъат намози нафл</translation>
+    </message>
+    <message>
+        <source>In the last ten nights</source>
+        <translation>Дар даҳ шаби охир</translation>
+    </message>
+    <message>
+        <source>After breaking the fast</source>
+        <translation>Пас аз ифтор</translation>
+    </message>
+    <message>
+        <source>Before dawn</source>
+        <translation>Пеш аз субҳидам</translation>
+    </message>
+    <message>
+        <source>The supplication of Yunus in the belly of the whale</source>
+        <translation>Дуои Юнус дар шиками моҳӣ</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: expand my chest</source>
+        <translation>Дуои Мусо: синаамро кушода гардон</translation>
+    </message>
+    <message>
+        <source>The supplication of Solomon for gratitude</source>
+        <translation>Дуои Сулаймон барои шукргузорӣ</translation>
+    </message>
+    <message>
+        <source>The supplication of Zechariah: do not leave me alone</source>
+        <translation>Дуои Закариё: маро танҳо магузор</translation>
+    </message>
+    <message>
+        <source>Seeking refuge from the incitements of the devils</source>
+        <translation>Паноҳ аз васвасаҳои шайтонҳо</translation>
+    </message>
+    <message>
+        <source>Good in this world and in the Hereafter</source>
+        <translation>Некӣ дар дунё ва охират</translation>
+    </message>
+    <message>
+        <source>The supplication of Adam and Eve for forgiveness</source>
+        <translation>Дуои Одам ва Ҳавво барои омурзиш</translation>
+    </message>
+    <message>
+        <source>The supplication of Talut&apos;s army facing Goliath: pour patience upon us</source>
+        <translation>Дуои лашкари Толут дар баробари Ҷолут: бар мо сабр фурӯ рез</translation>
+    </message>
+    <message>
+        <source>Allah is sufficient for me</source>
+        <translation>Аллоҳ маро басанда аст</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s magicians after they believed: pour patience upon us</source>
+        <translation>Дуои ҷодугарони Фиръавн пас аз имон овардан: бар мо сабр фурӯ рез</translation>
+    </message>
+    <message>
+        <source>The supplication of the youths of the cave for right guidance</source>
+        <translation>Дуои ҷавонони ғор барои роҳи рост</translation>
+    </message>
+    <message>
+        <source>Our Lord, do not burden us beyond what we can bear</source>
+        <translation>Парвардигоро, он чиро, ки тоқаташро надорем, бар мо бор макун</translation>
+    </message>
+    <message>
+        <source>Put no resentment in our hearts</source>
+        <translation>Дар дилҳоямон кина магузор</translation>
+    </message>
+    <message>
+        <source>Let not our hearts deviate</source>
+        <translation>Дилҳоямонро каҷ магардон</translation>
+    </message>
+    <message>
+        <source>When afflicted: to Allah we belong and to Him we return</source>
+        <translation>Ҳангоми мусибат: Мо аз они Аллоҳем ва ба сӯи Ӯ бозмегардем</translation>
+    </message>
+    <message>
+        <source>The supplication of Job in his affliction</source>
+        <translation>Дуои Айюб дар балои худ</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: I am in need of any good You send</source>
+        <translation>Дуои Мусо: ба ҳар хайре, ки бар ман фурӯ фиристӣ, ниёзмандам</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s wife</source>
+        <translation>Дуои зани Фиръавн</translation>
+    </message>
+    <message>
+        <source>Sunan Abi Dawud</source>
+        <translation>Сунани Абӯдовуд</translation>
+    </message>
+    <message>
+        <source>Sahih al-Bukhari</source>
+        <translation>Саҳеҳи Бухорӣ</translation>
+    </message>
+    <message>
+        <source>Sahih Muslim</source>
+        <translation>Саҳеҳи Муслим</translation>
+    </message>
+    <message>
+        <source>Bulugh al-Maram</source>
+        <translation>Булуғ-ул-маром</translation>
+    </message>
+    <message>
+        <source>Jami&apos; at-Tirmidhi</source>
+        <translation>Ҷомеъи Тирмизӣ</translation>
+    </message>
+    <message>
+        <source>Sunan Ibn Majah</source>
+        <translation>Сунани Ибни Моҷа</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

@@ -885,6 +885,330 @@
         <source>When someone has wronged you</source>
         <translation>Biri size haksızlık ettiğinde</translation>
     </message>
+    <message>
+        <source>Al-Ikhlas, Al-Falaq and An-Nas</source>
+        <translation>İhlas, Felak ve Nas</translation>
+    </message>
+    <message>
+        <source>The best way of asking forgiveness</source>
+        <translation>Seyyidü’l-istiğfar</translation>
+    </message>
+    <message>
+        <source>In the name of Allah, with whose name nothing can harm</source>
+        <translation>Allah’ın adıyla ki O’nun adı anılınca hiçbir şey zarar veremez</translation>
+    </message>
+    <message>
+        <source>Glory be to Allah and praise be to Him</source>
+        <translation>Allah’ı hamdiyle tesbih ederim</translation>
+    </message>
+    <message>
+        <source>None has the right to be worshipped but Allah alone</source>
+        <translation>Allah’tan başka ibadete layık ilah yoktur, O tektir</translation>
+    </message>
+    <message>
+        <source>Refuge in the perfect words of Allah</source>
+        <translation>Allah’ın eksiksiz kelimelerine sığınmak</translation>
+    </message>
+    <message>
+        <source>Asking Allah&apos;s forgiveness</source>
+        <translation>Allah’tan bağışlanma dilemek</translation>
+    </message>
+    <message>
+        <source>Forgiveness and peace after the salam</source>
+        <translation>Selamdan sonra istiğfar ve selam duası</translation>
+    </message>
+    <message>
+        <source>None can withhold what You give</source>
+        <translation>Senin verdiğine engel olacak yoktur</translation>
+    </message>
+    <message>
+        <source>SubhanAllah, Alhamdulillah, Allahu Akbar</source>
+        <translation>Sübhanallah, Elhamdülillah, Allahu ekber</translation>
+    </message>
+    <message>
+        <source>Ayat al-Kursi</source>
+        <translation>Âyetü’l-Kürsî</translation>
+    </message>
+    <message>
+        <source>The last two verses of Al-Baqarah</source>
+        <translation>Bakara sûresinin son iki âyeti</translation>
+    </message>
+    <message>
+        <source>I have submitted myself to You</source>
+        <translation>Kendimi Sana teslim ettim</translation>
+    </message>
+    <message>
+        <source>In Your name I die and I live</source>
+        <translation>Senin adınla ölür ve dirilirim</translation>
+    </message>
+    <message>
+        <source>On waking up</source>
+        <translation>Uyanınca</translation>
+    </message>
+    <message>
+        <source>Before eating</source>
+        <translation>Yemekten önce</translation>
+    </message>
+    <message>
+        <source>Leaving home</source>
+        <translation>Evden çıkarken</translation>
+    </message>
+    <message>
+        <source>Entering the toilet</source>
+        <translation>Tuvalete girerken</translation>
+    </message>
+    <message>
+        <source>Entering the mosque</source>
+        <translation>Camiye girerken</translation>
+    </message>
+    <message>
+        <source>Leaving the mosque</source>
+        <translation>Camiden çıkarken</translation>
+    </message>
+    <message>
+        <source>When sneezing</source>
+        <translation>Hapşırınca</translation>
+    </message>
+    <message>
+        <source>In distress</source>
+        <translation>Sıkıntı anında</translation>
+    </message>
+    <message>
+        <source>Refuge from worry and grief</source>
+        <translation>Kaygı ve üzüntüden Allah’a sığınmak</translation>
+    </message>
+    <message>
+        <source>Istikhara: asking Allah to choose</source>
+        <translation>İstihare: Allah’tan hayırlısını dilemek</translation>
+    </message>
+    <message>
+        <source>Fasting is prescribed for you</source>
+        <translation>Oruç size farz kılındı</translation>
+    </message>
+    <message>
+        <source>I am near</source>
+        <translation>Ben yakınım</translation>
+    </message>
+    <message>
+        <source>Surah Al-Qadr</source>
+        <translation>Kadir sûresi</translation>
+    </message>
+    <message>
+        <source>The supplication for Laylat al-Qadr</source>
+        <translation>Kadir gecesi duası</translation>
+    </message>
+    <message>
+        <source>On breaking the fast</source>
+        <translation>İftar ederken</translation>
+    </message>
+    <message>
+        <source>Take the suhoor meal</source>
+        <translation>Sahura kalkın</translation>
+    </message>
+    <message>
+        <source>Three times in the morning and three times in the evening</source>
+        <translation>Sabah üç, akşam üç defa</translation>
+    </message>
+    <message>
+        <source>In the morning and in the evening</source>
+        <translation>Sabah ve akşam</translation>
+    </message>
+    <message>
+        <source>A hundred times in the morning and a hundred times in the evening</source>
+        <translation>Sabah yüz, akşam yüz defa</translation>
+    </message>
+    <message>
+        <source>A hundred times in the day</source>
+        <translation>Günde yüz defa</translation>
+    </message>
+    <message>
+        <source>In the evening</source>
+        <translation>Akşam</translation>
+    </message>
+    <message>
+        <source>Right after the salam of an obligatory prayer</source>
+        <translation>Farz namazın selamından hemen sonra</translation>
+    </message>
+    <message>
+        <source>After each obligatory prayer</source>
+        <translation>Her farz namazdan sonra</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times after each obligatory prayer</source>
+        <translation>Her farz namazdan sonra 33, 33 ve 34 defa</translation>
+    </message>
+    <message>
+        <source>When going to bed</source>
+        <translation>Yatağa girerken</translation>
+    </message>
+    <message>
+        <source>At night</source>
+        <translation>Gece</translation>
+    </message>
+    <message>
+        <source>In bed: blow into the cupped hands, recite, and wipe over the body, three times</source>
+        <translation>Yatakta: avuçlara üfleyip okumak ve bedeni meshetmek, üç defa</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times when going to bed</source>
+        <translation>Yatağa girerken 33, 33 ve 34 defa</translation>
+    </message>
+    <message>
+        <source>After wudu, lying on the right side, as the last words before sleep</source>
+        <translation>Abdestten sonra, sağ yanına uzanarak, uyumadan önceki son söz olarak</translation>
+    </message>
+    <message>
+        <source>When lying down to sleep</source>
+        <translation>Uyumak için uzanırken</translation>
+    </message>
+    <message>
+        <source>When waking up</source>
+        <translation>Uyanırken</translation>
+    </message>
+    <message>
+        <source>Before a meal</source>
+        <translation>Yemekten evvel</translation>
+    </message>
+    <message>
+        <source>When going out of the house</source>
+        <translation>Evden dışarı çıkarken</translation>
+    </message>
+    <message>
+        <source>Before entering</source>
+        <translation>Girmeden önce</translation>
+    </message>
+    <message>
+        <source>When entering the mosque</source>
+        <translation>Mescide girerken</translation>
+    </message>
+    <message>
+        <source>When leaving the mosque</source>
+        <translation>Mescitten çıkarken</translation>
+    </message>
+    <message>
+        <source>After a sneeze, and in reply</source>
+        <translation>Hapşırınca ve cevap verirken</translation>
+    </message>
+    <message>
+        <source>At a time of distress</source>
+        <translation>Sıkıntılı bir anda</translation>
+    </message>
+    <message>
+        <source>When worried or sad</source>
+        <translation>Kaygılı ya da üzgünken</translation>
+    </message>
+    <message>
+        <source>Before a decision, after two rak&apos;ahs of voluntary prayer</source>
+        <translation>Bir karardan önce, iki rekât nafile namazdan sonra</translation>
+    </message>
+    <message>
+        <source>In the last ten nights</source>
+        <translation>Son on gecede</translation>
+    </message>
+    <message>
+        <source>After breaking the fast</source>
+        <translation>İftardan sonra</translation>
+    </message>
+    <message>
+        <source>Before dawn</source>
+        <translation>Tan ağarmadan önce</translation>
+    </message>
+    <message>
+        <source>The supplication of Yunus in the belly of the whale</source>
+        <translation>Yunus’un balığın karnındaki duası</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: expand my chest</source>
+        <translation>Musa’nın duası: göğsümü genişlet</translation>
+    </message>
+    <message>
+        <source>The supplication of Solomon for gratitude</source>
+        <translation>Süleyman’ın şükür duası</translation>
+    </message>
+    <message>
+        <source>The supplication of Zechariah: do not leave me alone</source>
+        <translation>Zekeriya’nın duası: beni yalnız bırakma</translation>
+    </message>
+    <message>
+        <source>Seeking refuge from the incitements of the devils</source>
+        <translation>Şeytanların kışkırtmalarından Allah’a sığınmak</translation>
+    </message>
+    <message>
+        <source>Good in this world and in the Hereafter</source>
+        <translation>Dünyada da ahirette de iyilik</translation>
+    </message>
+    <message>
+        <source>The supplication of Adam and Eve for forgiveness</source>
+        <translation>Âdem ile Havva’nın bağışlanma duası</translation>
+    </message>
+    <message>
+        <source>The supplication of Talut&apos;s army facing Goliath: pour patience upon us</source>
+        <translation>Tâlût’un ordusunun Câlût karşısındaki duası: üzerimize sabır yağdır</translation>
+    </message>
+    <message>
+        <source>Allah is sufficient for me</source>
+        <translation>Allah bana yeter</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s magicians after they believed: pour patience upon us</source>
+        <translation>Firavun’un sihirbazlarının iman ettikten sonraki duası: üzerimize sabır yağdır</translation>
+    </message>
+    <message>
+        <source>The supplication of the youths of the cave for right guidance</source>
+        <translation>Ashâb-ı Kehf’in doğru yol duası</translation>
+    </message>
+    <message>
+        <source>Our Lord, do not burden us beyond what we can bear</source>
+        <translation>Rabbimiz, bize gücümüzün yetmediği yükü yükleme</translation>
+    </message>
+    <message>
+        <source>Put no resentment in our hearts</source>
+        <translation>Kalplerimizde kin bırakma</translation>
+    </message>
+    <message>
+        <source>Let not our hearts deviate</source>
+        <translation>Kalplerimizi eğriltme</translation>
+    </message>
+    <message>
+        <source>When afflicted: to Allah we belong and to Him we return</source>
+        <translation>Musibet anında: Biz Allah’a aidiz ve O’na döneceğiz</translation>
+    </message>
+    <message>
+        <source>The supplication of Job in his affliction</source>
+        <translation>Eyyûb’un derdi içindeki duası</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: I am in need of any good You send</source>
+        <translation>Musa’nın duası: bana indireceğin her hayra muhtacım</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s wife</source>
+        <translation>Firavun’un hanımının duası</translation>
+    </message>
+    <message>
+        <source>Sunan Abi Dawud</source>
+        <translation>Sünen-i Ebû Dâvûd</translation>
+    </message>
+    <message>
+        <source>Sahih al-Bukhari</source>
+        <translation>Sahîh-i Buhârî</translation>
+    </message>
+    <message>
+        <source>Sahih Muslim</source>
+        <translation>Sahîh-i Müslim</translation>
+    </message>
+    <message>
+        <source>Bulugh al-Maram</source>
+        <translation>Bulûğu’l-Merâm</translation>
+    </message>
+    <message>
+        <source>Jami&apos; at-Tirmidhi</source>
+        <translation>Câmiu’t-Tirmizî</translation>
+    </message>
+    <message>
+        <source>Sunan Ibn Majah</source>
+        <translation>Sünen-i İbn Mâce</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

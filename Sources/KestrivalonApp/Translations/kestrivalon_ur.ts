@@ -886,6 +886,330 @@
         <source>When someone has wronged you</source>
         <translation>جب کسی نے آپ کے ساتھ زیادتی کی ہو</translation>
     </message>
+    <message>
+        <source>Al-Ikhlas, Al-Falaq and An-Nas</source>
+        <translation>سورۂ اخلاص، فلق اور ناس</translation>
+    </message>
+    <message>
+        <source>The best way of asking forgiveness</source>
+        <translation>سید الاستغفار</translation>
+    </message>
+    <message>
+        <source>In the name of Allah, with whose name nothing can harm</source>
+        <translation>اللہ کے نام سے جس کے نام کے ساتھ کوئی چیز نقصان نہیں پہنچاتی</translation>
+    </message>
+    <message>
+        <source>Glory be to Allah and praise be to Him</source>
+        <translation>سبحان اللہ وبحمدہ</translation>
+    </message>
+    <message>
+        <source>None has the right to be worshipped but Allah alone</source>
+        <translation>اللہ وحدہ کے سوا کوئی معبودِ برحق نہیں</translation>
+    </message>
+    <message>
+        <source>Refuge in the perfect words of Allah</source>
+        <translation>اللہ کے کامل کلمات کی پناہ</translation>
+    </message>
+    <message>
+        <source>Asking Allah&apos;s forgiveness</source>
+        <translation>اللہ سے مغفرت طلب کرنا</translation>
+    </message>
+    <message>
+        <source>Forgiveness and peace after the salam</source>
+        <translation>سلام پھیرنے کے بعد استغفار اور سلامتی کی دعا</translation>
+    </message>
+    <message>
+        <source>None can withhold what You give</source>
+        <translation>جو تو عطا کرے اسے کوئی روکنے والا نہیں</translation>
+    </message>
+    <message>
+        <source>SubhanAllah, Alhamdulillah, Allahu Akbar</source>
+        <translation>سبحان اللہ، الحمد للہ، اللہ اکبر</translation>
+    </message>
+    <message>
+        <source>Ayat al-Kursi</source>
+        <translation>آیت الکرسی</translation>
+    </message>
+    <message>
+        <source>The last two verses of Al-Baqarah</source>
+        <translation>سورۂ بقرہ کی آخری دو آیات</translation>
+    </message>
+    <message>
+        <source>I have submitted myself to You</source>
+        <translation>میں نے اپنے آپ کو تیرے سپرد کیا</translation>
+    </message>
+    <message>
+        <source>In Your name I die and I live</source>
+        <translation>تیرے نام کے ساتھ موت اور زندگی</translation>
+    </message>
+    <message>
+        <source>On waking up</source>
+        <translation>جاگنے پر</translation>
+    </message>
+    <message>
+        <source>Before eating</source>
+        <translation>کھانے سے پہلے</translation>
+    </message>
+    <message>
+        <source>Leaving home</source>
+        <translation>گھر سے نکلتے وقت</translation>
+    </message>
+    <message>
+        <source>Entering the toilet</source>
+        <translation>بیت الخلا میں داخل ہوتے وقت</translation>
+    </message>
+    <message>
+        <source>Entering the mosque</source>
+        <translation>مسجد میں داخل ہوتے وقت</translation>
+    </message>
+    <message>
+        <source>Leaving the mosque</source>
+        <translation>مسجد سے نکلتے وقت</translation>
+    </message>
+    <message>
+        <source>When sneezing</source>
+        <translation>چھینک آنے پر</translation>
+    </message>
+    <message>
+        <source>In distress</source>
+        <translation>پریشانی میں</translation>
+    </message>
+    <message>
+        <source>Refuge from worry and grief</source>
+        <translation>فکر اور غم سے پناہ</translation>
+    </message>
+    <message>
+        <source>Istikhara: asking Allah to choose</source>
+        <translation>استخارہ: اللہ سے بہتر کا انتخاب مانگنا</translation>
+    </message>
+    <message>
+        <source>Fasting is prescribed for you</source>
+        <translation>تم پر روزے فرض کیے گئے</translation>
+    </message>
+    <message>
+        <source>I am near</source>
+        <translation>میں قریب ہوں</translation>
+    </message>
+    <message>
+        <source>Surah Al-Qadr</source>
+        <translation>سورۂ قدر</translation>
+    </message>
+    <message>
+        <source>The supplication for Laylat al-Qadr</source>
+        <translation>شبِ قدر کی دعا</translation>
+    </message>
+    <message>
+        <source>On breaking the fast</source>
+        <translation>روزہ افطار کرتے وقت</translation>
+    </message>
+    <message>
+        <source>Take the suhoor meal</source>
+        <translation>سحری کھایا کرو</translation>
+    </message>
+    <message>
+        <source>Three times in the morning and three times in the evening</source>
+        <translation>صبح تین بار اور شام تین بار</translation>
+    </message>
+    <message>
+        <source>In the morning and in the evening</source>
+        <translation>صبح اور شام</translation>
+    </message>
+    <message>
+        <source>A hundred times in the morning and a hundred times in the evening</source>
+        <translation>صبح سو بار اور شام سو بار</translation>
+    </message>
+    <message>
+        <source>A hundred times in the day</source>
+        <translation>دن میں سو بار</translation>
+    </message>
+    <message>
+        <source>In the evening</source>
+        <translation>شام کو</translation>
+    </message>
+    <message>
+        <source>Right after the salam of an obligatory prayer</source>
+        <translation>فرض نماز کا سلام پھیرتے ہی</translation>
+    </message>
+    <message>
+        <source>After each obligatory prayer</source>
+        <translation>ہر فرض نماز کے بعد</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times after each obligatory prayer</source>
+        <translation>ہر فرض نماز کے بعد 33، 33 اور 34 بار</translation>
+    </message>
+    <message>
+        <source>When going to bed</source>
+        <translation>بستر پر جاتے وقت</translation>
+    </message>
+    <message>
+        <source>At night</source>
+        <translation>رات کو</translation>
+    </message>
+    <message>
+        <source>In bed: blow into the cupped hands, recite, and wipe over the body, three times</source>
+        <translation>بستر پر: دونوں ہتھیلیاں ملا کر ان میں پھونکیں، پڑھیں اور جسم پر پھیریں، تین بار</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times when going to bed</source>
+        <translation>بستر پر جاتے وقت 33، 33 اور 34 بار</translation>
+    </message>
+    <message>
+        <source>After wudu, lying on the right side, as the last words before sleep</source>
+        <translation>وضو کے بعد، دائیں کروٹ لیٹ کر، سونے سے پہلے آخری الفاظ کے طور پر</translation>
+    </message>
+    <message>
+        <source>When lying down to sleep</source>
+        <translation>سونے کے لیے لیٹتے وقت</translation>
+    </message>
+    <message>
+        <source>When waking up</source>
+        <translation>نیند سے بیدار ہونے پر</translation>
+    </message>
+    <message>
+        <source>Before a meal</source>
+        <translation>کھانے سے قبل</translation>
+    </message>
+    <message>
+        <source>When going out of the house</source>
+        <translation>گھر سے باہر جاتے وقت</translation>
+    </message>
+    <message>
+        <source>Before entering</source>
+        <translation>داخل ہونے سے پہلے</translation>
+    </message>
+    <message>
+        <source>When entering the mosque</source>
+        <translation>مسجد میں داخلے کے وقت</translation>
+    </message>
+    <message>
+        <source>When leaving the mosque</source>
+        <translation>مسجد سے نکلنے کے وقت</translation>
+    </message>
+    <message>
+        <source>After a sneeze, and in reply</source>
+        <translation>چھینک کے بعد، اور جواب میں</translation>
+    </message>
+    <message>
+        <source>At a time of distress</source>
+        <translation>مصیبت کے وقت</translation>
+    </message>
+    <message>
+        <source>When worried or sad</source>
+        <translation>فکر یا غم کی حالت میں</translation>
+    </message>
+    <message>
+        <source>Before a decision, after two rak&apos;ahs of voluntary prayer</source>
+        <translation>کسی فیصلے سے پہلے، دو رکعت نفل نماز کے بعد</translation>
+    </message>
+    <message>
+        <source>In the last ten nights</source>
+        <translation>آخری دس راتوں میں</translation>
+    </message>
+    <message>
+        <source>After breaking the fast</source>
+        <translation>روزہ افطار کرنے کے بعد</translation>
+    </message>
+    <message>
+        <source>Before dawn</source>
+        <translation>فجر سے پہلے</translation>
+    </message>
+    <message>
+        <source>The supplication of Yunus in the belly of the whale</source>
+        <translation>مچھلی کے پیٹ میں یونس کی دعا</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: expand my chest</source>
+        <translation>موسیٰ کی دعا: میرا سینہ کھول دے</translation>
+    </message>
+    <message>
+        <source>The supplication of Solomon for gratitude</source>
+        <translation>سلیمان کی شکر گزاری کی دعا</translation>
+    </message>
+    <message>
+        <source>The supplication of Zechariah: do not leave me alone</source>
+        <translation>زکریا کی دعا: مجھے اکیلا نہ چھوڑ</translation>
+    </message>
+    <message>
+        <source>Seeking refuge from the incitements of the devils</source>
+        <translation>شیاطین کے وسوسوں سے پناہ</translation>
+    </message>
+    <message>
+        <source>Good in this world and in the Hereafter</source>
+        <translation>دنیا اور آخرت کی بھلائی</translation>
+    </message>
+    <message>
+        <source>The supplication of Adam and Eve for forgiveness</source>
+        <translation>آدم اور حوا کی مغفرت کی دعا</translation>
+    </message>
+    <message>
+        <source>The supplication of Talut&apos;s army facing Goliath: pour patience upon us</source>
+        <translation>جالوت کے مقابل طالوت کے لشکر کی دعا: ہم پر صبر انڈیل دے</translation>
+    </message>
+    <message>
+        <source>Allah is sufficient for me</source>
+        <translation>اللہ میرے لیے کافی ہے</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s magicians after they believed: pour patience upon us</source>
+        <translation>ایمان لانے کے بعد فرعون کے جادوگروں کی دعا: ہم پر صبر انڈیل دے</translation>
+    </message>
+    <message>
+        <source>The supplication of the youths of the cave for right guidance</source>
+        <translation>اصحابِ کہف کے نوجوانوں کی ہدایت کی دعا</translation>
+    </message>
+    <message>
+        <source>Our Lord, do not burden us beyond what we can bear</source>
+        <translation>اے ہمارے رب، ہم پر وہ بوجھ نہ ڈال جس کی ہم میں طاقت نہیں</translation>
+    </message>
+    <message>
+        <source>Put no resentment in our hearts</source>
+        <translation>ہمارے دلوں میں کینہ نہ رکھ</translation>
+    </message>
+    <message>
+        <source>Let not our hearts deviate</source>
+        <translation>ہمارے دلوں کو ٹیڑھا نہ کر</translation>
+    </message>
+    <message>
+        <source>When afflicted: to Allah we belong and to Him we return</source>
+        <translation>مصیبت کے وقت: ہم اللہ ہی کے ہیں اور اسی کی طرف لوٹنے والے ہیں</translation>
+    </message>
+    <message>
+        <source>The supplication of Job in his affliction</source>
+        <translation>ایوب کی آزمائش میں دعا</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: I am in need of any good You send</source>
+        <translation>موسیٰ کی دعا: جو بھلائی تو مجھ پر اتارے میں اس کا محتاج ہوں</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s wife</source>
+        <translation>فرعون کی بیوی کی دعا</translation>
+    </message>
+    <message>
+        <source>Sunan Abi Dawud</source>
+        <translation>سنن ابی داؤد</translation>
+    </message>
+    <message>
+        <source>Sahih al-Bukhari</source>
+        <translation>صحیح بخاری</translation>
+    </message>
+    <message>
+        <source>Sahih Muslim</source>
+        <translation>صحیح مسلم</translation>
+    </message>
+    <message>
+        <source>Bulugh al-Maram</source>
+        <translation>بلوغ المرام</translation>
+    </message>
+    <message>
+        <source>Jami&apos; at-Tirmidhi</source>
+        <translation>جامع ترمذی</translation>
+    </message>
+    <message>
+        <source>Sunan Ibn Majah</source>
+        <translation>سنن ابن ماجہ</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

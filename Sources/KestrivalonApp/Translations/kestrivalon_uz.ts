@@ -886,6 +886,330 @@
         <source>When someone has wronged you</source>
         <translation>Kimdir sizga nohaqlik qilganda</translation>
     </message>
+    <message>
+        <source>Al-Ikhlas, Al-Falaq and An-Nas</source>
+        <translation>Ixlos, Falaq va Nos</translation>
+    </message>
+    <message>
+        <source>The best way of asking forgiveness</source>
+        <translation>Sayyidul istigʻfor</translation>
+    </message>
+    <message>
+        <source>In the name of Allah, with whose name nothing can harm</source>
+        <translation>Ismi bilan hech narsa zarar yetkaza olmaydigan Alloh nomi bilan</translation>
+    </message>
+    <message>
+        <source>Glory be to Allah and praise be to Him</source>
+        <translation>Alloh pokdir va hamd Unga xosdir</translation>
+    </message>
+    <message>
+        <source>None has the right to be worshipped but Allah alone</source>
+        <translation>Yolgʻiz Allohdan oʻzga ibodatga loyiq zot yoʻq</translation>
+    </message>
+    <message>
+        <source>Refuge in the perfect words of Allah</source>
+        <translation>Allohning mukammal kalimalari bilan panoh soʻrash</translation>
+    </message>
+    <message>
+        <source>Asking Allah&apos;s forgiveness</source>
+        <translation>Allohdan magʻfirat soʻrash</translation>
+    </message>
+    <message>
+        <source>Forgiveness and peace after the salam</source>
+        <translation>Salomdan keyin istigʻfor va salom duosi</translation>
+    </message>
+    <message>
+        <source>None can withhold what You give</source>
+        <translation>Sen bergan narsani toʻsuvchi yoʻq</translation>
+    </message>
+    <message>
+        <source>SubhanAllah, Alhamdulillah, Allahu Akbar</source>
+        <translation>Subhanalloh, Alhamdulillah, Allohu akbar</translation>
+    </message>
+    <message>
+        <source>Ayat al-Kursi</source>
+        <translation>Oyatal Kursiy</translation>
+    </message>
+    <message>
+        <source>The last two verses of Al-Baqarah</source>
+        <translation>Baqara surasining soʻnggi ikki oyati</translation>
+    </message>
+    <message>
+        <source>I have submitted myself to You</source>
+        <translation>Oʻzimni Senga topshirdim</translation>
+    </message>
+    <message>
+        <source>In Your name I die and I live</source>
+        <translation>Sening isming bilan oʻlaman va tirilaman</translation>
+    </message>
+    <message>
+        <source>On waking up</source>
+        <translation>Uygʻonganda</translation>
+    </message>
+    <message>
+        <source>Before eating</source>
+        <translation>Taomdan oldin</translation>
+    </message>
+    <message>
+        <source>Leaving home</source>
+        <translation>Uydan chiqishda</translation>
+    </message>
+    <message>
+        <source>Entering the toilet</source>
+        <translation>Hojatxonaga kirishda</translation>
+    </message>
+    <message>
+        <source>Entering the mosque</source>
+        <translation>Masjidga kirishda</translation>
+    </message>
+    <message>
+        <source>Leaving the mosque</source>
+        <translation>Masjiddan chiqishda</translation>
+    </message>
+    <message>
+        <source>When sneezing</source>
+        <translation>Aksa urganda</translation>
+    </message>
+    <message>
+        <source>In distress</source>
+        <translation>Mushkul holatda</translation>
+    </message>
+    <message>
+        <source>Refuge from worry and grief</source>
+        <translation>Gʻam va qaygʻudan panoh soʻrash</translation>
+    </message>
+    <message>
+        <source>Istikhara: asking Allah to choose</source>
+        <translation>Istixora: Allohdan yaxshisini tanlab berishni soʻrash</translation>
+    </message>
+    <message>
+        <source>Fasting is prescribed for you</source>
+        <translation>Sizlarga roʻza farz qilindi</translation>
+    </message>
+    <message>
+        <source>I am near</source>
+        <translation>Men yaqinman</translation>
+    </message>
+    <message>
+        <source>Surah Al-Qadr</source>
+        <translation>Qadr surasi</translation>
+    </message>
+    <message>
+        <source>The supplication for Laylat al-Qadr</source>
+        <translation>Qadr kechasi duosi</translation>
+    </message>
+    <message>
+        <source>On breaking the fast</source>
+        <translation>Iftor qilganda</translation>
+    </message>
+    <message>
+        <source>Take the suhoor meal</source>
+        <translation>Saharlik qilinglar</translation>
+    </message>
+    <message>
+        <source>Three times in the morning and three times in the evening</source>
+        <translation>Ertalab uch marta va kechqurun uch marta</translation>
+    </message>
+    <message>
+        <source>In the morning and in the evening</source>
+        <translation>Ertalab va kechqurun</translation>
+    </message>
+    <message>
+        <source>A hundred times in the morning and a hundred times in the evening</source>
+        <translation>Ertalab yuz marta va kechqurun yuz marta</translation>
+    </message>
+    <message>
+        <source>A hundred times in the day</source>
+        <translation>Kuniga yuz marta</translation>
+    </message>
+    <message>
+        <source>In the evening</source>
+        <translation>Kechqurun</translation>
+    </message>
+    <message>
+        <source>Right after the salam of an obligatory prayer</source>
+        <translation>Farz namozining salomidan soʻng darhol</translation>
+    </message>
+    <message>
+        <source>After each obligatory prayer</source>
+        <translation>Har bir farz namozidan keyin</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times after each obligatory prayer</source>
+        <translation>Har bir farz namozidan keyin 33, 33 va 34 marta</translation>
+    </message>
+    <message>
+        <source>When going to bed</source>
+        <translation>Toʻshakka yotganda</translation>
+    </message>
+    <message>
+        <source>At night</source>
+        <translation>Kechasi</translation>
+    </message>
+    <message>
+        <source>In bed: blow into the cupped hands, recite, and wipe over the body, three times</source>
+        <translation>Toʻshakda: kaftlarni juftlab, ularga puflab oʻqish va badanga surtish, uch marta</translation>
+    </message>
+    <message>
+        <source>33, 33 and 34 times when going to bed</source>
+        <translation>Toʻshakka yotganda 33, 33 va 34 marta</translation>
+    </message>
+    <message>
+        <source>After wudu, lying on the right side, as the last words before sleep</source>
+        <translation>Tahoratdan soʻng, oʻng yonbosh bilan yotib, uyqudan oldingi soʻnggi soʻz sifatida</translation>
+    </message>
+    <message>
+        <source>When lying down to sleep</source>
+        <translation>Uxlash uchun yotganda</translation>
+    </message>
+    <message>
+        <source>When waking up</source>
+        <translation>Uyqudan uygʻonganda</translation>
+    </message>
+    <message>
+        <source>Before a meal</source>
+        <translation>Ovqatdan oldin</translation>
+    </message>
+    <message>
+        <source>When going out of the house</source>
+        <translation>Uydan chiqayotganda</translation>
+    </message>
+    <message>
+        <source>Before entering</source>
+        <translation>Kirishdan oldin</translation>
+    </message>
+    <message>
+        <source>When entering the mosque</source>
+        <translation>Masjidga kirayotganda</translation>
+    </message>
+    <message>
+        <source>When leaving the mosque</source>
+        <translation>Masjiddan chiqayotganda</translation>
+    </message>
+    <message>
+        <source>After a sneeze, and in reply</source>
+        <translation>Aksa urgandan keyin va unga javoban</translation>
+    </message>
+    <message>
+        <source>At a time of distress</source>
+        <translation>Qiyin paytda</translation>
+    </message>
+    <message>
+        <source>When worried or sad</source>
+        <translation>Tashvish yoki gʻamda</translation>
+    </message>
+    <message>
+        <source>Before a decision, after two rak&apos;ahs of voluntary prayer</source>
+        <translation>Qaror oldidan, ikki rakat nafl namozidan keyin</translation>
+    </message>
+    <message>
+        <source>In the last ten nights</source>
+        <translation>Soʻnggi oʻn kechada</translation>
+    </message>
+    <message>
+        <source>After breaking the fast</source>
+        <translation>Iftordan keyin</translation>
+    </message>
+    <message>
+        <source>Before dawn</source>
+        <translation>Tong otishidan oldin</translation>
+    </message>
+    <message>
+        <source>The supplication of Yunus in the belly of the whale</source>
+        <translation>Yunusning baliq qornidagi duosi</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: expand my chest</source>
+        <translation>Musoning duosi: koʻksimni keng qil</translation>
+    </message>
+    <message>
+        <source>The supplication of Solomon for gratitude</source>
+        <translation>Sulaymonning shukr duosi</translation>
+    </message>
+    <message>
+        <source>The supplication of Zechariah: do not leave me alone</source>
+        <translation>Zakariyoning duosi: meni yolgʻiz qoldirma</translation>
+    </message>
+    <message>
+        <source>Seeking refuge from the incitements of the devils</source>
+        <translation>Shaytonlarning vasvasalaridan panoh soʻrash</translation>
+    </message>
+    <message>
+        <source>Good in this world and in the Hereafter</source>
+        <translation>Dunyoda ham, oxiratda ham yaxshilik</translation>
+    </message>
+    <message>
+        <source>The supplication of Adam and Eve for forgiveness</source>
+        <translation>Odam va Havvoning magʻfirat soʻrab qilgan duosi</translation>
+    </message>
+    <message>
+        <source>The supplication of Talut&apos;s army facing Goliath: pour patience upon us</source>
+        <translation>Tolut qoʻshinining Jolut qarshisidagi duosi: ustimizga sabr yogʻdir</translation>
+    </message>
+    <message>
+        <source>Allah is sufficient for me</source>
+        <translation>Menga Allohning Oʻzi kifoya</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s magicians after they believed: pour patience upon us</source>
+        <translation>Firʼavn sehrgarlarining iymon keltirgandan keyingi duosi: ustimizga sabr yogʻdir</translation>
+    </message>
+    <message>
+        <source>The supplication of the youths of the cave for right guidance</source>
+        <translation>Gʻor yigitlarining toʻgʻri yoʻl soʻrab qilgan duosi</translation>
+    </message>
+    <message>
+        <source>Our Lord, do not burden us beyond what we can bear</source>
+        <translation>Robbimiz, bizga toqatimiz yetmagan narsani yuklama</translation>
+    </message>
+    <message>
+        <source>Put no resentment in our hearts</source>
+        <translation>Qalblarimizda adovat qoldirma</translation>
+    </message>
+    <message>
+        <source>Let not our hearts deviate</source>
+        <translation>Qalblarimizni ogʻdirma</translation>
+    </message>
+    <message>
+        <source>When afflicted: to Allah we belong and to Him we return</source>
+        <translation>Musibat yetganda: Albatta, biz Allohnikimiz va albatta, Unga qaytguvchimiz</translation>
+    </message>
+    <message>
+        <source>The supplication of Job in his affliction</source>
+        <translation>Ayyubning balo ichidagi duosi</translation>
+    </message>
+    <message>
+        <source>The supplication of Moses: I am in need of any good You send</source>
+        <translation>Musoning duosi: Sen menga tushiradigan har bir yaxshilikka muhtojman</translation>
+    </message>
+    <message>
+        <source>The supplication of Pharaoh&apos;s wife</source>
+        <translation>Firʼavn xotinining duosi</translation>
+    </message>
+    <message>
+        <source>Sunan Abi Dawud</source>
+        <translation>Sunani Abu Dovud</translation>
+    </message>
+    <message>
+        <source>Sahih al-Bukhari</source>
+        <translation>Sahihi Buxoriy</translation>
+    </message>
+    <message>
+        <source>Sahih Muslim</source>
+        <translation>Sahihi Muslim</translation>
+    </message>
+    <message>
+        <source>Bulugh al-Maram</source>
+        <translation>Bulugʻul marom</translation>
+    </message>
+    <message>
+        <source>Jami&apos; at-Tirmidhi</source>
+        <translation>Sunani Termiziy</translation>
+    </message>
+    <message>
+        <source>Sunan Ibn Majah</source>
+        <translation>Sunani Ibn Moja</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>

@@ -5,9 +5,11 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -61,6 +63,19 @@ void showInWindow(Page& page)
     page.show();
     QApplication::setActiveWindow(&page);
     QTest::qWait(1);
+}
+
+// What a page gives a person to read: the text of every label and every button.
+QStringList shownTexts(const QWidget& page)
+{
+    QStringList texts;
+    for (const QLabel* label : page.findChildren<QLabel*>()) {
+        texts.append(label->text());
+    }
+    for (const QAbstractButton* button : page.findChildren<QAbstractButton*>()) {
+        texts.append(button->text());
+    }
+    return texts;
 }
 
 Feeling passageless(std::string id)
@@ -235,6 +250,55 @@ TEST(AdhkarPageTest, AFailedLoadShowsItsReason)
     const auto views = page.findChildren<ContentUnavailableView*>();
     ASSERT_EQ(views.size(), 1);
     EXPECT_FALSE(views.front()->findChildren<QLabel*>().isEmpty());
+}
+
+// The content's names (categories, entries, when each is said, hadith books, feelings, their
+// headings and duas) come from the language's catalogue, not as the content file writes them.
+TEST(DevotionalPagesTest, NameTheContentInTheChosenLanguage)
+{
+    struct Case {
+        const char* language;
+        std::vector<const char*> adhkar;
+        std::vector<const char*> feelings;
+    };
+    const Case cases[] = {
+        {"ar",
+            {"أدعية يومية", "الخروج من المنزل", "عند الخروج من البيت", "جامع الترمذي 3426"},
+            {"مكلوم", "حين تفقد عزيزًا", "عند المصيبة: إنا لله وإنا إليه راجعون", "صحيح مسلم 918"}},
+        {"de",
+            {"Duas für den Alltag", "Beim Verlassen des Hauses", "Beim Hinausgehen aus dem Haus",
+                "Dschamiʿ at-Tirmidhi 3426"},
+            {"In Trauer", "Wenn Sie jemanden verloren haben",
+                "Im Unglück: Wir gehören Allah, und zu Ihm kehren wir zurück"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.language);
+        LocalizationScope scope(storedLanguage(test.language));
+        Localization::install();
+        DevotionalModel setup(shippedLibrary(test.language));
+        ASSERT_TRUE(setup.load());
+        {
+            AdhkarView page(setup.model(), {}, true);
+            showInWindow(page);
+            page.select("daily");
+            const QStringList texts = shownTexts(page);
+            for (const char* text : test.adhkar) {
+                EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+            }
+            // The search finds an entry by its name as the reader reads it.
+            page.searchField()->setText(QString::fromUtf8(test.adhkar[1]));
+            EXPECT_TRUE(page.entryIDs().contains(QStringLiteral("daily-leaving-home")));
+        }
+        {
+            FeelingsView page(setup.model(), true);
+            showInWindow(page);
+            page.select("grieving");
+            const QStringList texts = shownTexts(page);
+            for (const char* text : test.feelings) {
+                EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+            }
+        }
+    }
 }
 
 TEST(AdhkarCardTest, CopiesEveryPassageAndCountsTheDayUpToItsTarget)
