@@ -2368,7 +2368,7 @@
     </message>
     <message>
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الجدول، فلم يُستورد. تبقى الأوقات كما كانت.</translation>
     </message>
 </context>
 <context>

@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>সময়সূচিটি সংরক্ষণ করা যায়নি, তাই এটি আমদানি করা হয়নি। সময়গুলো আগের মতোই থাকছে।</translation>
     </message>
 </context>
 <context>

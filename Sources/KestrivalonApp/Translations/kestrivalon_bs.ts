@@ -2347,7 +2347,7 @@
     </message>
     <message>
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raspored nije bilo moguće sačuvati, pa nije uvezen. Vremena ostaju kakva su bila.</translation>
     </message>
 </context>
 <context>

@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gebetsplan konnte nicht gespeichert werden und wurde daher nicht importiert. Die Zeiten bleiben, wie sie waren.</translation>
     </message>
 </context>
 <context>

@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el horario, así que no se importó. Los horarios siguen como estaban.</translation>
     </message>
 </context>
 <context>

@@ -2333,7 +2333,7 @@
     </message>
     <message>
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>جدول زمانی ذخیره نشد، پس وارد نشد. زمان‌ها همان‌طور که بودند می‌مانند.</translation>
     </message>
 </context>
 <context>

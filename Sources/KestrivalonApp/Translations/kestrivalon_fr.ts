@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’horaire n’a pas pu être enregistré, il n’a donc pas été importé. Les heures restent inchangées.</translation>
     </message>
 </context>
 <context>

@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rooster kon niet worden bewaard en is dus niet geïmporteerd. De tijden blijven zoals ze waren.</translation>
     </message>
 </context>
 <context>

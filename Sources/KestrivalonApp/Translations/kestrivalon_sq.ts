@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orari nuk u ruajt dot, ndaj nuk u importua. Oraret mbeten siç ishin.</translation>
     </message>
 </context>
 <context>

@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratiba haikuweza kuhifadhiwa, kwa hiyo haikuingizwa. Nyakati zinabaki kama zilivyokuwa.</translation>
     </message>
 </context>
 <context>

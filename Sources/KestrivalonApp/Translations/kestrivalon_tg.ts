@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ҷадвалро нигоҳ доштан нашуд, бинобар ин ворид карда нашуд. Вақтҳо ҳамон тавре ки буданд, мемонанд.</translation>
     </message>
 </context>
 <context>

@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>نظام الاوقات محفوظ نہیں ہو سکا، اس لیے درآمد نہیں کیا گیا۔ اوقات پہلے جیسے ہی ہیں۔</translation>
     </message>
 </context>
 <context>

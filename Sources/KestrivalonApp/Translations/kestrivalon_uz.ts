@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadvalni saqlab bo‘lmadi, shuning uchun u import qilinmadi. Vaqtlar avvalgidek qoladi.</translation>
     </message>
 </context>
 <context>
