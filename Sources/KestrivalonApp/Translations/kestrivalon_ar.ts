@@ -1430,6 +1430,11 @@
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
         <translation>لا يمكن حساب أوقات الصلاة لهذا المكان اليوم. جرّب قاعدة أخرى لخطوط العرض العليا في الإعدادات.</translation>
     </message>
+    <message>
+        <source>Prayed</source>
+        <comment>A marked prayer&apos;s column</comment>
+        <translation>صُلّيت</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdater</name>

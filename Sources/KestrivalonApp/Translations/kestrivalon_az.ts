@@ -1418,6 +1418,11 @@
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
         <translation>Bu gün bu yer üçün namaz vaxtlarını hesablamaq mümkün deyil. Ayarlarda başqa yüksək enlik qaydasını sınayın.</translation>
     </message>
+    <message>
+        <source>Prayed</source>
+        <comment>A marked prayer&apos;s column</comment>
+        <translation>Qılınıb</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdater</name>

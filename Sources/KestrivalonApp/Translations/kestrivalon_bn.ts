@@ -1418,6 +1418,11 @@
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
         <translation>আজ এই জায়গার জন্য নামাজের সময় হিসাব করা যাচ্ছে না। সেটিংসে উচ্চ অক্ষাংশের অন্য কোনো নিয়ম চেষ্টা করুন।</translation>
     </message>
+    <message>
+        <source>Prayed</source>
+        <comment>A marked prayer&apos;s column</comment>
+        <translation>আদায় করা হয়েছে</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdater</name>

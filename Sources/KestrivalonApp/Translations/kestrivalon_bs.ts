@@ -1421,6 +1421,11 @@
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
         <translation>Vremena namaza danas se ne mogu izračunati za ovo mjesto. Pokušajte drugo pravilo za visoke geografske širine u Postavkama.</translation>
     </message>
+    <message>
+        <source>Prayed</source>
+        <comment>A marked prayer&apos;s column</comment>
+        <translation type="unfinished">Klanjano</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdater</name>

@@ -1418,6 +1418,11 @@
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
         <translation>Für diesen Ort lassen sich heute keine Gebetszeiten berechnen. Versuchen Sie in den Einstellungen eine andere Regel für hohe Breiten.</translation>
     </message>
+    <message>
+        <source>Prayed</source>
+        <comment>A marked prayer&apos;s column</comment>
+        <translation type="unfinished">Gebetet</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdater</name>

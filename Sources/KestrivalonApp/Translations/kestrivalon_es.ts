@@ -1418,6 +1418,11 @@
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
         <translation>Hoy no se pueden calcular los horarios de oración para este lugar. Pruebe otra regla de latitudes altas en Ajustes.</translation>
     </message>
+    <message>
+        <source>Prayed</source>
+        <comment>A marked prayer&apos;s column</comment>
+        <translation type="unfinished">Rezada</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdater</name>

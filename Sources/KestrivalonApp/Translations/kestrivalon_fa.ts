@@ -1415,6 +1415,11 @@
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
         <translation>امروز اوقات نماز برای این مکان قابل محاسبه نیست. در تنظیمات قاعدهٔ دیگری برای عرض‌های بالا را بیازمایید.</translation>
     </message>
+    <message>
+        <source>Prayed</source>
+        <comment>A marked prayer&apos;s column</comment>
+        <translation>خوانده شد</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdater</name>

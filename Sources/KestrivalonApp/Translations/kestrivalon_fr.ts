@@ -1418,6 +1418,11 @@
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
         <translation>Les horaires de prière ne peuvent pas être calculés pour ce lieu aujourd’hui. Essayez une autre règle des hautes latitudes dans les Réglages.</translation>
     </message>
+    <message>
+        <source>Prayed</source>
+        <comment>A marked prayer&apos;s column</comment>
+        <translation>Priée</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdater</name>

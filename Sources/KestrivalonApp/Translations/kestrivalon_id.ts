@@ -1415,6 +1415,11 @@
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
         <translation>Waktu salat tidak dapat dihitung untuk tempat ini hari ini. Coba aturan lintang tinggi yang lain di Pengaturan.</translation>
     </message>
+    <message>
+        <source>Prayed</source>
+        <comment>A marked prayer&apos;s column</comment>
+        <translation type="unfinished">Sudah salat</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdater</name>

@@ -1418,6 +1418,11 @@
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
         <translation>Gebedstijden kunnen vandaag niet worden berekend voor deze plaats. Probeer een andere regel voor hoge breedtegraden in Instellingen.</translation>
     </message>
+    <message>
+        <source>Prayed</source>
+        <comment>A marked prayer&apos;s column</comment>
+        <translation type="unfinished">Gebeden</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdater</name>

@@ -1418,6 +1418,11 @@
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
         <translation>Kohët e namazit nuk mund të llogariten sot për këtë vend. Provoni një rregull tjetër për gjerësitë e larta te Cilësimet.</translation>
     </message>
+    <message>
+        <source>Prayed</source>
+        <comment>A marked prayer&apos;s column</comment>
+        <translation type="unfinished">U fal</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdater</name>

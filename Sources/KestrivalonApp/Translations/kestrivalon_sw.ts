@@ -1418,6 +1418,11 @@
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
         <translation>Nyakati za sala haziwezi kukokotolewa kwa mahali hapa leo. Jaribu kanuni nyingine ya latitudo za juu katika Mipangilio.</translation>
     </message>
+    <message>
+        <source>Prayed</source>
+        <comment>A marked prayer&apos;s column</comment>
+        <translation>Imeswaliwa</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdater</name>

@@ -1418,6 +1418,11 @@
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
         <translation>Имрӯз вақтҳои намозро барои ин ҷо ҳисоб кардан ғайриимкон аст. Дар Танзимот қоидаи дигари арзҳои баландро санҷед.</translation>
     </message>
+    <message>
+        <source>Prayed</source>
+        <comment>A marked prayer&apos;s column</comment>
+        <translation>Хонда шуд</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdater</name>

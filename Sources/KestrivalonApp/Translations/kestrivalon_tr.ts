@@ -1415,6 +1415,11 @@
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
         <translation>Bugün bu yer için namaz vakitleri hesaplanamıyor. Ayarlar’da başka bir yüksek enlem kuralı deneyin.</translation>
     </message>
+    <message>
+        <source>Prayed</source>
+        <comment>A marked prayer&apos;s column</comment>
+        <translation>Kılındı</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdater</name>

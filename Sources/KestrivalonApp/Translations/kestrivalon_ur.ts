@@ -1418,6 +1418,11 @@
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
         <translation>آج اس جگہ کے لیے نماز کے اوقات کا حساب نہیں ہو سکتا۔ ترتیبات میں بلند عرض البلد کا کوئی اور اصول آزمائیں۔</translation>
     </message>
+    <message>
+        <source>Prayed</source>
+        <comment>A marked prayer&apos;s column</comment>
+        <translation type="unfinished">پڑھ لی</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdater</name>

@@ -1418,6 +1418,11 @@
         <source>Prayer times can&apos;t be calculated for this place today. Try another high-latitude rule in Settings.</source>
         <translation>Bugun bu joy uchun namoz vaqtlarini hisoblab boʻlmaydi. Sozlamalarda boshqa yuqori kenglik qoidasini sinab koʻring.</translation>
     </message>
+    <message>
+        <source>Prayed</source>
+        <comment>A marked prayer&apos;s column</comment>
+        <translation>Oʻqildi</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdater</name>

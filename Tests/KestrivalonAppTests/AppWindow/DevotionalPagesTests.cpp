@@ -314,7 +314,7 @@ TEST(AdhkarCardTest, CopiesEveryPassageAndCountsTheDayUpToItsTarget)
     card.copyButton()->click();
     ReadingPasteboard::setShared(nullptr);
     ASSERT_EQ(pasteboard.texts.size(), 1);
-    EXPECT_TRUE(pasteboard.texts.front().contains(QStringLiteral("— Quran 112:1-4, 113:1-5, 114:1-6 · Tanzil")))
+    EXPECT_TRUE(pasteboard.texts.front().contains(QStringLiteral("— Quran 112:1-4, 113:1-5, 114:1-6 · Uthmani Quran text, The Noble Qur'an Encyclopedia")))
         << pasteboard.texts.front().toStdString();
 
     auto* counter = card.findChild<RepeatCounter*>();

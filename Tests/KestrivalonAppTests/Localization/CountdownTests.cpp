@@ -125,7 +125,7 @@ TEST(CountdownTest, CataloguesGiveEachLanguageItsPluralFormsAndDigits)
     const Case cases[] = {
         {"ar", 7500, CountdownStyle::compact, "\u0662 س \u0665 د"},
         {"ar", 2700, CountdownStyle::compact, "\u0664\u0665 د"},
-        {"ar", 7320, CountdownStyle::spoken, "\u0662 ساعتان \u0662 دقيقتان"},
+        {"ar", 7320, CountdownStyle::spoken, "ساعتان دقيقتان"},
         {"ar", 18300, CountdownStyle::spoken, "\u0665 ساعات \u0665 دقائق"},
         {"bs", 3660, CountdownStyle::spoken, "1 sat 1 minuta"},
         {"bs", 7320, CountdownStyle::spoken, "2 sata 2 minute"},
