@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -179,6 +180,9 @@ FeelingsView::FeelingsView(AppModel& model, bool reduceMotion, QWidget* parent)
 {
     setHeader(new PageHeader(QCoreApplication::translate("FeelingsView", "How do you feel?"),
         PageHeader::subtitleLabel(QCoreApplication::translate("FeelingsView", "Choose a feeling and read verses about it, in a fixed order.")), nullptr));
+    // The page's own arrow keys, for a key that reaches the page when no shortcut took it (a text
+    // field keeps its arrows and Space).
+    installEventFilter(this);
     setFocusPolicy(Qt::ClickFocus);
     connect(&m_model.content(), &ContentStore::stateChanged, this, &FeelingsView::rebuild);
     rebuild();
@@ -647,6 +651,24 @@ QWidget* FeelingsView::sideColumn(const Feeling& feeling, const ContentLibrary& 
     }
     layout->addStretch(1);
     return side;
+}
+
+bool FeelingsView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == this && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            if (key->key() == Qt::Key_Left && m_previous && m_previous->isEnabled()) {
+                m_previous->click();
+                return true;
+            }
+            if (key->key() == Qt::Key_Right && m_next && m_next->isEnabled()) {
+                m_next->click();
+                return true;
+            }
+        }
+    }
+    return AppPage::eventFilter(watched, event);
 }
 
 } // namespace kestrivalon

@@ -64,6 +64,7 @@ public:
     std::vector<MovingValue*> setHighlights() const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -1424,7 +1424,7 @@
     <message>
         <source>Prayed</source>
         <comment>A marked prayer&apos;s column</comment>
-        <translation type="unfinished">Klanjano</translation>
+        <translation>Klanjano</translation>
     </message>
 </context>
 <context>

@@ -1418,7 +1418,7 @@
     <message>
         <source>Prayed</source>
         <comment>A marked prayer&apos;s column</comment>
-        <translation type="unfinished">Sudah salat</translation>
+        <translation>Sudah salat</translation>
     </message>
 </context>
 <context>

@@ -1421,7 +1421,7 @@
     <message>
         <source>Prayed</source>
         <comment>A marked prayer&apos;s column</comment>
-        <translation type="unfinished">Gebeden</translation>
+        <translation>Gebeden</translation>
     </message>
 </context>
 <context>
