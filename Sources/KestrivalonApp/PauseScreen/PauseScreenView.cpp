@@ -4,8 +4,8 @@
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPropertyAnimation>
 
+#include "Design/CrossFade.h"
 #include "Design/Ink.h"
 #include "Design/UiFont.h"
 #include "Model/AppSettings.h"
@@ -26,6 +26,9 @@
 namespace kestrivalon {
 
 namespace {
+
+// An ease-out along a cubic: the old phase is mostly gone early in the change.
+constexpr TimingCurve phaseFadeCurve{0.33, 1, 0.68, 1};
 
 PauseLabel* label(const QString& text, double size, QFont::Weight weight, AdaptiveColor color, double kerning = 0)
 {
@@ -114,20 +117,14 @@ void PauseScreenView::finishEntrance()
 
 void PauseScreenView::showPhase(bool animated)
 {
-    if (QWidget* old = m_phaseView.data(); old && animated) {
-        // The old phase fades out over the new one's entrance.
-        old->setAttribute(Qt::WA_TransparentForMouseEvents);
-        auto* effect = new QGraphicsOpacityEffect(old);
-        old->setGraphicsEffect(effect);
-        auto* fade = new QPropertyAnimation(effect, "opacity", old);
-        const double seconds = m_environment.reduceMotion ? reducedPhaseChangeDuration : phaseChangeDuration;
-        fade->setDuration(static_cast<int>(seconds * 1000));
-        fade->setStartValue(1.0);
-        fade->setEndValue(0.0);
-        fade->setEasingCurve(QEasingCurve::OutCubic);
-        connect(fade, &QAbstractAnimation::finished, old, &QObject::deleteLater);
-        fade->start();
-    } else if (old) {
+    if (QWidget* old = m_phaseView.data()) {
+        // A picture of the old phase fades out over the new one's entrance, while the old view
+        // itself goes at once: its title and buttons are no longer there for a screen reader, a
+        // click or a key, only the fading picture.
+        if (animated) {
+            const double seconds = m_environment.reduceMotion ? reducedPhaseChangeDuration : phaseChangeDuration;
+            CrossFade::leave(old, {.opacity = 0}, Movement::along(phaseFadeCurve, seconds));
+        }
         old->hide();
         old->deleteLater();
     }

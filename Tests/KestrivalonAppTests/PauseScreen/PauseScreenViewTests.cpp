@@ -172,8 +172,7 @@ TEST_F(PauseScreenViewTest, EachPhaseShowsItsAnswer)
     EXPECT_EQ(buttonTexts(*view.phaseView()), (QStringList{"After-salah tasbih", "Close"}));
 }
 
-// Held back: this new check does not pass yet; the behaviour it checks is still being corrected.
-TEST_F(PauseScreenViewTest, DISABLED_EachPhaseTitleIsAHeading)
+TEST_F(PauseScreenViewTest, EachPhaseTitleIsAHeading)
 {
     auto state = makeState(PauseVariant::prayer(PrayerName::asr));
     PauseScreenView view(model, *state, {}, environment());
