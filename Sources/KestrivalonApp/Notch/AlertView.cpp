@@ -115,7 +115,9 @@ AlertView::AlertView(AppModel& model, Reminder reminder, bool isPreReminder, QWi
         connect(m_snooze, &QAbstractButton::clicked, this, [this] { m_model.snooze(); });
         connect(m_stop, &QAbstractButton::clicked, this, [this] { m_model.stopAlert(); });
     }
-    for (const auto signal : {&AppModel::settingsChanged, &AppModel::ramadanChanged, &AppModel::statusChanged}) {
+    // What the texts read: the names and snooze minutes, the Ramadan countdown, and the model's
+    // instant, which moves a late start and a note's countdown on at each minute.
+    for (const auto signal : {&AppModel::settingsChanged, &AppModel::ramadanChanged, &AppModel::nowChanged}) {
         connect(&model, signal, this, &AlertView::refresh);
     }
     refresh();

@@ -24,7 +24,7 @@ class NotchButton;
 // to the iftar dua) and two buttons, snooze and stop; every other reminder but the Friday note
 // shows as a one-row note with a countdown and no buttons. It keeps no state: its texts are worked
 // out from the model each time it is drawn, and it is drawn again when the model's settings,
-// Ramadan countdown or status change; a click outside its controls reaches the root view.
+// Ramadan countdown or instant change; a click outside its controls reaches the root view.
 class AlertView : public QWidget {
     Q_OBJECT
 

@@ -227,8 +227,7 @@ TEST_F(AlertViewTest, IftarDuaStopsTheAlertAndItsSoundAndOpensTheAdhkar)
     EXPECT_FALSE(asr.showsIftarLink());
 }
 
-// Held back: this new check does not pass yet; the behaviour it checks is still being corrected.
-TEST_F(AlertViewTest, DISABLED_FollowsTheModelWhileItShows)
+TEST_F(AlertViewTest, FollowsTheModelWhileItShows)
 {
     AppSettings settings = modelFixtures::settingsAt(modelFixtures::london());
     const AlertingModel alerting(settings, utc(2026, 5, 4, 12), PrayerName::maghrib);
@@ -261,8 +260,11 @@ TEST_F(AlertViewTest, DISABLED_FollowsTheModelWhileItShows)
     EXPECT_EQ(card.iftarLink(), nullptr);
     EXPECT_EQ(card.detail(), time);
 
-    // Two minutes on, the same card says that the prayer's time began earlier.
+    // Two minutes on, the same card says that the prayer's time began earlier. The model's instant
+    // is then its minute tick's, 120.05 s after the prayer's time, and a part of a minute counts
+    // as a whole one.
     alerting.harness->runFor(120);
-    EXPECT_TRUE(card.detail().startsWith(QStringLiteral("Started 2m ago · "))) << card.detail().toStdString();
+    ASSERT_NEAR(model.now().timeIntervalSince(alerting.at), 120 + AppModel::minuteTickDelay, 1e-6);
+    EXPECT_TRUE(card.detail().startsWith(QStringLiteral("Started 3m ago · "))) << card.detail().toStdString();
     EXPECT_EQ(card.accessibleDescription(), card.detail());
 }
