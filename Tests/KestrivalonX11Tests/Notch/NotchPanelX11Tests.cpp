@@ -221,13 +221,15 @@ TEST_F(NotchPanelX11Test, NeverTakesTheFocus)
     EXPECT_EQ(QGuiApplication::focusWindow(), editor.windowHandle());
 }
 
-// Held back: this new check does not pass yet; the behaviour it checks is still being corrected.
-TEST_F(NotchPanelX11Test, DISABLED_ShowsTooltipsWhileAnotherWindowIsActive)
+TEST_F(NotchPanelX11Test, ShowsTooltipsWhileAnotherWindowIsActive)
 {
     QWidget editor;
     ASSERT_TRUE(showActive(editor));
     NotchWindowController& notch = make(DisplayPreference::main);
-    notch.updateLayout(NotchState::expanded(), false);
+    // The model opens the panel, as a click on the notch does: a frame laid out for a state the
+    // model does not hold would go back to the model's own at the next layout pass.
+    harness.model->handleClick();
+    ASSERT_EQ(harness.model->notchState(), NotchState::expanded());
     ASSERT_TRUE(waitFor([&] { return notch.panel()->isVisible() && serverFrame(*notch.panel()).height() > 100; }));
     auto* peek = qobject_cast<PeekView*>(notch.rootView()->content());
     ASSERT_NE(peek, nullptr);
