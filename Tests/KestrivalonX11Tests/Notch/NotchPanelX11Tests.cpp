@@ -242,6 +242,18 @@ TEST_F(NotchPanelX11Test, ShowsTooltipsWhileAnotherWindowIsActive)
     ASSERT_TRUE(moveMouse(centre));
     EXPECT_TRUE(waitFor([] { return QToolTip::isVisible(); }, std::chrono::seconds(3)));
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Open app"));
+    // And the X server shows it, above the panel, where a person would see it.
+    const QWidget* tip = nullptr;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel") && window->isVisible()) {
+            tip = window;
+        }
+    }
+    ASSERT_NE(tip, nullptr);
+    const QPoint onTip = tip->mapToGlobal(QPoint(3, 3));
+    EXPECT_TRUE(waitFor(
+        [&] { return showsColour(screenPicture(), onTip, tip->palette().color(QPalette::ToolTipBase)); }))
+        << screenPicture().pixelColor(onTip).name().toStdString();
     notchFixtures::saveRender(screenPicture().copy(QRect(centre - QPoint(260, centre.y()), QSize(520, 220))),
         "x11/notch-tooltip");
     // The panel showed it without taking the focus.
