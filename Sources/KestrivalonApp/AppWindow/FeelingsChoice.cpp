@@ -66,4 +66,9 @@ int FeelingsChoice::direction(int index, int target)
     return index < target ? 1 : -1;
 }
 
+Qt::Key FeelingsChoice::passageKey(int direction, bool rightToLeft)
+{
+    return (direction > 0) != rightToLeft ? Qt::Key_Right : Qt::Key_Left;
+}
+
 } // namespace kestrivalon

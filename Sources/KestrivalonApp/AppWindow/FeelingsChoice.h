@@ -40,6 +40,10 @@ int shownPosition(int index, int count);
 bool canMove(int target, int count);
 // +1 for a move forward, -1 otherwise.
 int direction(int index, int target);
+// The arrow key that moves the passage one way (+1 forward, -1 back): the one pointing where the
+// button's chevron points, so Right Arrow moves forward, and Left Arrow in a right-to-left
+// language, where "Next verse" stands on the left.
+Qt::Key passageKey(int direction, bool rightToLeft);
 
 } // namespace FeelingsChoice
 

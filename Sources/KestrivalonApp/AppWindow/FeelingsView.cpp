@@ -426,9 +426,8 @@ QWidget* FeelingsView::readingCard(const Feeling& feeling, const ContentLibrary&
     // shortcut clicks at once, unlike a button's own (which presses for a tenth of a second and
     // drops the presses that come meanwhile), so each press of a held key moves one passage.
     const bool rightToLeft = direction == Qt::RightToLeft;
-    for (auto [button, key] : {std::pair{m_previous, rightToLeft ? Qt::Key_Right : Qt::Key_Left},
-             std::pair{m_next, rightToLeft ? Qt::Key_Left : Qt::Key_Right}}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), button);
+    for (auto [button, step] : {std::pair{m_previous, -1}, std::pair{m_next, 1}}) {
+        auto* shortcut = new QShortcut(QKeySequence(FeelingsChoice::passageKey(step, rightToLeft)), button);
         connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
     }
     navigation->addWidget(m_previous);
@@ -658,13 +657,14 @@ bool FeelingsView::eventFilter(QObject* watched, QEvent* event)
     if (watched == this && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
-            if (key->key() == Qt::Key_Left && m_previous && m_previous->isEnabled()) {
-                m_previous->click();
-                return true;
-            }
-            if (key->key() == Qt::Key_Right && m_next && m_next->isEnabled()) {
-                m_next->click();
-                return true;
+            // The same keys as the buttons' shortcuts, mirrored in a right-to-left language.
+            const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+            for (QAbstractButton* button : {m_previous, m_next}) {
+                const int step = button == m_next ? 1 : -1;
+                if (button && key->key() == FeelingsChoice::passageKey(step, rightToLeft) && button->isEnabled()) {
+                    button->click();
+                    return true;
+                }
             }
         }
     }

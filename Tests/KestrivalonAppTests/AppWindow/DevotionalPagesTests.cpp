@@ -65,6 +65,14 @@ void showInWindow(Page& page)
     QTest::qWait(1);
 }
 
+// Runs the event loop until the feelings page shows the reading card the last choice built: a
+// layout shows a widget added to it only on the loop's next turn, and a person's next click or
+// key comes after that (a shortcut whose button is still hidden does not fire).
+[[nodiscard]] bool readingCardShows(const FeelingsView& page)
+{
+    return QTest::qWaitFor([&page] { return page.nextButton() && page.nextButton()->isVisible(); }, 1000);
+}
+
 // What a page gives a person to read: the text of every label and every button.
 QStringList shownTexts(const QWidget& page)
 {
@@ -388,8 +396,7 @@ TEST(FeelingsPageTest, ArrowsMoveThePassageUnlessAFieldHasTheFocus)
     EXPECT_TRUE(page.showsNoMatch());
 }
 
-// Held back: this new check does not pass yet; the behaviour it checks is still being corrected.
-TEST(FeelingsPageTest, DISABLED_ArrowsMoveThePassageWhereverTheFocusIsUnlessAFieldHasIt)
+TEST(FeelingsPageTest, ArrowsMoveThePassageWhereverTheFocusIsUnlessAFieldHasIt)
 {
     // The arrows are the buttons' own shortcuts: after a click on "Next verse" the button keeps
     // the focus, and the keys still move the passage rather than the focus. In Arabic each key
@@ -406,6 +413,7 @@ TEST(FeelingsPageTest, DISABLED_ArrowsMoveThePassageWhereverTheFocusIsUnlessAFie
         showInWindow(page);
         ASSERT_TRUE(setup.load());
         page.select("sad");
+        ASSERT_TRUE(readingCardShows(page));
         EXPECT_EQ(setup.model().defaults().string("feelings.selected"), "sad");
         EXPECT_FALSE(page.previousButton()->isEnabled());
         QTest::keyClick(&page, back);
@@ -446,8 +454,7 @@ TEST(FeelingsPageTest, DISABLED_ArrowsMoveThePassageWhereverTheFocusIsUnlessAFie
     }
 }
 
-// Held back: this new check does not pass yet; the behaviour it checks is still being corrected.
-TEST(FeelingsPageTest, DISABLED_APassageOpenedWithTheKeysShowsFromItsTop)
+TEST(FeelingsPageTest, APassageOpenedWithTheKeysShowsFromItsTop)
 {
     // The reader has scrolled down to the end of a passage in a short window, then moves on with
     // the keys: the next passage starts at the top of the view, its first line in sight.
@@ -458,9 +465,11 @@ TEST(FeelingsPageTest, DISABLED_APassageOpenedWithTheKeysShowsFromItsTop)
     QApplication::setActiveWindow(&page);
     ASSERT_TRUE(setup.load());
     page.select("sad");
+    ASSERT_TRUE(readingCardShows(page));
     QTest::mouseClick(page.nextButton(), Qt::LeftButton);
     for (int step = 0; step < 3; ++step) {
-        QApplication::processEvents();
+        // The page sizes its scroll range once it has laid out the card, a few turns of the loop on.
+        ASSERT_TRUE(QTest::qWaitFor([&page] { return page.verticalScrollBar()->maximum() > 0; }, 1000));
         page.verticalScrollBar()->setValue(page.verticalScrollBar()->maximum());
         ASSERT_GT(page.verticalScrollBar()->value(), 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);

@@ -122,8 +122,7 @@ TEST(PageAccessibilityTest, EachWindowNamesItsHeadingsAsHeadings)
     }
 }
 
-// Held back: this new check does not pass yet; the behaviour it checks is still being corrected.
-TEST(PageAccessibilityTest, DISABLED_TheChosenChipOfARowIsSelectedAndTheOthersSelectable)
+TEST(PageAccessibilityTest, TheChosenChipOfARowIsSelectedAndTheOthersSelectable)
 {
     DevotionalModel setup(shippedLibrary());
     ASSERT_TRUE(setup.load());

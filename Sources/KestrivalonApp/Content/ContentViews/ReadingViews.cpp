@@ -627,16 +627,18 @@ FilterChip::FilterChip(const QString& title, bool selected, AdaptiveColor accent
     , m_large(large)
     , m_selection(new MovingValue(selected ? 1 : 0, [this] { update(); }, this))
 {
-    setText(title);
-    setFont(UiFont::font(large ? 13 : 12.5));
-    setCursor(Qt::PointingHandCursor);
-    setAccessibleName(title);
-    setFocusPolicy(Qt::TabFocus);
+    // The factory goes in before the first text: setting a text tells assistive technology, which
+    // makes and keeps the chip's interface, and the first chip made would keep a plain button's.
     static const bool installed = [] {
         QAccessible::installFactory(filterChipInterface);
         return true;
     }();
     (void)installed;
+    setText(title);
+    setFont(UiFont::font(large ? 13 : 12.5));
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(title);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void FilterChip::setSelected(bool selected)
