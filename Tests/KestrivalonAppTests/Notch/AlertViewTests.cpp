@@ -46,7 +46,6 @@ protected:
     LocalizationScope scope{storedLanguage("en")};
 };
 
-} // namespace
 
 TEST_F(AlertViewTest, AlertDetailTellsALateStartFromTwoMinutesAndIftarAlways)
 {
@@ -266,3 +265,5 @@ TEST_F(AlertViewTest, DISABLED_FollowsTheModelWhileItShows)
     EXPECT_TRUE(card.detail().startsWith(QStringLiteral("Started 2m ago · "))) << card.detail().toStdString();
     EXPECT_EQ(card.accessibleDescription(), card.detail());
 }
+
+} // namespace
