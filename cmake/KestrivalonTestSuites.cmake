@@ -6,7 +6,10 @@
 # over the cores. `ctest -N` lists the suites; a single test runs with
 # `<program> --gtest_filter=Suite.Name`.
 #
-# kestrivalon_add_test_suites(<target> [PROPERTIES <name> <value> ...])
+# kestrivalon_add_test_suites(<target> [PROCESS_PER_TEST <suite> ...] [PROPERTIES <name> <value> ...])
+#
+# The suites named by PROCESS_PER_TEST get one ctest test per test (`Suite.Name`), for tests that
+# need a process of their own (a font registered once per process, a bus Qt connects to once).
 #
 # After each link the program lists its tests (as GoogleTest's own discovery does) into a file
 # that ctest reads when it starts; the PROPERTIES (an environment, labels, a resource lock) go on
@@ -14,7 +17,7 @@
 set(KESTRIVALON_LIST_TEST_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/KestrivalonListTestSuites.cmake")
 
 function(kestrivalon_add_test_suites target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PROPERTIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PROCESS_PER_TEST;PROPERTIES")
     set(suites_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
     set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.cmake")
 
@@ -42,9 +45,22 @@ function(kestrivalon_add_test_suites target)
 "# Written by CMake: one test per suite of ${target}.
 if(EXISTS [==[${suites_file}]==])
     include([==[${suites_file}]==])
+    set(process_per_test ${arg_PROCESS_PER_TEST})
     foreach(suite IN LISTS suites)
-        add_test(\"\${suite}\" [==[$<TARGET_FILE:${target}>]==] \"--gtest_filter=\${suite}.*\")
-        set_tests_properties(\"\${suite}\" PROPERTIES${properties})
+        list(FIND process_per_test \"\${suite}\" per_test)
+        if(per_test GREATER -1)
+            set(filters \"\")
+            foreach(test IN LISTS tests_\${suite})
+                list(APPEND filters \"\${suite}.\${test}\")
+            endforeach()
+        else()
+            set(filters \"\${suite}.*\")
+        endif()
+        foreach(filter IN LISTS filters)
+            string(REPLACE \".*\" \"\" name \"\${filter}\")
+            add_test(\"\${name}\" [==[$<TARGET_FILE:${target}>]==] \"--gtest_filter=\${filter}\")
+            set_tests_properties(\"\${name}\" PROPERTIES${properties})
+        endforeach()
     endforeach()
 else()
     add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
