@@ -79,7 +79,6 @@ protected:
     FakeClock clock{utc(2026, 5, 4, 12, 0), *TimeZone::named("Asia/Karachi")};
 };
 
-} // namespace
 
 TEST_F(ContentStoreTest, LoadsOnceOffTheMainThreadAndRetriesOnlyAfterAFailure)
 {
@@ -220,3 +219,5 @@ TEST_F(ContentStoreTest, FavouritesAreReadOnceAndStoredSortedOnEveryToggle)
         << "an empty set is stored, not removed";
     EXPECT_EQ(changed.count(), 3);
 }
+
+} // namespace

@@ -36,7 +36,6 @@ protected:
     void SetUp() override { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
 };
 
-} // namespace
 
 TEST_F(AppModelDisplayTest, TheMenuSummaryNamesTheNextPrayerAndTheTimeLeftOrGivesAHint)
 {
@@ -188,3 +187,5 @@ TEST_F(AppModelDisplayTest, TheEarsShowARunningTasbihOnlyWhileCollapsed)
     model.setTasbih(finished);
     EXPECT_EQ(model.collapsedTasbih(), std::nullopt) << "finished";
 }
+
+} // namespace

@@ -46,7 +46,6 @@ protected:
     LocalizationScope scope{storedLanguage("en")};
 };
 
-} // namespace
 
 TEST_F(AlertViewTest, AlertDetailTellsALateStartFromTwoMinutesAndIftarAlways)
 {
@@ -268,3 +267,5 @@ TEST_F(AlertViewTest, FollowsTheModelWhileItShows)
     EXPECT_TRUE(card.detail().startsWith(QStringLiteral("Started 3m ago · "))) << card.detail().toStdString();
     EXPECT_EQ(card.accessibleDescription(), card.detail());
 }
+
+} // namespace

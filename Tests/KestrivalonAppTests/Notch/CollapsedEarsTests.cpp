@@ -41,7 +41,6 @@ protected:
     LocalizationScope scope{storedLanguage("en")};
 };
 
-} // namespace
 
 TEST_F(CollapsedEarsTest, TheFirstRowThatHoldsDecidesBothEars)
 {
@@ -234,3 +233,5 @@ TEST_F(CollapsedEarsTest, TasbihBadgeCountsThePhrase)
     EXPECT_TRUE(TasbihBadge::ringIsAccent(countedTasbih(33)));
     EXPECT_EQ(TasbihBadge::countText(countedTasbih(34)), QStringLiteral("1/33"));
 }
+
+} // namespace

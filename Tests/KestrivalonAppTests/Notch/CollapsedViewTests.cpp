@@ -75,7 +75,6 @@ protected:
     LocalizationScope scope{storedLanguage("en")};
 };
 
-} // namespace
 
 TEST_F(CollapsedViewTest, FollowsTheModelsValuesThroughItsSignals)
 {
@@ -230,3 +229,5 @@ TEST_F(CollapsedViewTest, TheTasbihBadgesCountRollsOnABeadOrOnlyFadesUnderReduce
         EXPECT_FALSE(image.isNull());
     }
 }
+
+} // namespace

@@ -52,7 +52,6 @@ protected:
     LocalizationScope scope{storedLanguage("en")};
 };
 
-} // namespace
 
 TEST_F(NotchAccessibilityTest, TheExpandedNotchListsTheEarsTabsWarningAndEachPrayer)
 {
@@ -148,3 +147,5 @@ TEST_F(NotchAccessibilityTest, TheTasbihPhraseCountsWhenActivated)
     EXPECT_EQ(model.tasbih()->totalCount(), 1);
     EXPECT_EQ(elementNamed(accessibleElements(root), QStringLiteral("1 of 33")).role, QAccessible::StaticText);
 }
+
+} // namespace

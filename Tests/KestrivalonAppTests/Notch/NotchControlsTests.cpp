@@ -72,7 +72,6 @@ protected:
     int moves = 0;
 };
 
-} // namespace
 
 TEST_F(NotchControlsTest, HoverPeeksAClickExpandsAndEscapeCloses)
 {
@@ -188,3 +187,5 @@ TEST_F(NotchControlsTest, TheCounterCountsClicksClosesFromItsButtonAndStaysWhile
     harness->runFor(0.1);
     EXPECT_EQ(model().notchState(), NotchState::collapsed());
 }
+
+} // namespace

@@ -180,7 +180,6 @@ protected:
     LocalizationScope scope{storedLanguage("en")};
 };
 
-} // namespace
 
 TEST_F(NotchMotionTest, EachMotionHalfWayAndAtItsEnd)
 {
@@ -214,3 +213,5 @@ TEST_F(NotchMotionTest, EachMotionHalfWayAndAtItsEnd)
         EXPECT_NEAR(probe.shown(), probe.to, 1e-9);
     }
 }
+
+} // namespace

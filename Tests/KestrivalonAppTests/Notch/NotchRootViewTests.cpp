@@ -44,7 +44,6 @@ protected:
     ModelHarness harness{utc(2026, 5, 4, 12, 0)};
 };
 
-} // namespace
 
 TEST_F(NotchRootViewTest, OutlineOfEachStateOnAHousingAndWithoutOne)
 {
@@ -296,3 +295,5 @@ TEST_F(NotchRootViewTest, ACardReplacingAnotherShowsOnlyTheirColours)
                             << qPrintable(frames[worstFrame].pixelColor(worstAt).name());
     }
 }
+
+} // namespace

@@ -55,7 +55,6 @@ protected:
     bool reduceMotion = false;
 };
 
-} // namespace
 
 TEST(NotchScreenChoice, PicksTheScreenOfThePreference)
 {
@@ -239,3 +238,5 @@ TEST_F(NotchWindowControllerTest, ADesktopChangeLaysOutAtOnceAndTwiceLater)
     QTest::qWait(1300);
     EXPECT_EQ(harness.fullScreenDetector.questions, before + 4);
 }
+
+} // namespace

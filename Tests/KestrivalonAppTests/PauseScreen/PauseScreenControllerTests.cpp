@@ -106,7 +106,6 @@ protected:
     std::unique_ptr<PauseScreenController> controller;
 };
 
-} // namespace
 
 TEST_F(PauseScreenControllerTest, ShowsOnePanelPerScreenWithTheQuestionAndGrabsEscape)
 {
@@ -401,3 +400,5 @@ TEST_F(PauseScreenControllerTest, TheButtonsReachTheModel)
     EXPECT_EQ(after(), stopped());
     EXPECT_EQ(controller->state()->phase().kind(), Phase::Kind::going);
 }
+
+} // namespace

@@ -60,7 +60,6 @@ protected:
     QTemporaryDir folder;
 };
 
-} // namespace
 
 TEST_F(FileUserDefaultsTest, EveryKindOfValueComesBackExactlyAfterReopening)
 {
@@ -505,3 +504,5 @@ TEST_F(FileUserDefaultsTest, FilesWrittenByTheEarlierIndentedWriterReadBackUncha
     }
     check(FileUserDefaults(path()));
 }
+
+} // namespace

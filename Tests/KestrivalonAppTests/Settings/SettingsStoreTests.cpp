@@ -63,7 +63,6 @@ protected:
     LogCapture log;
 };
 
-} // namespace
 
 TEST_F(SettingsStoreTest, AFirstLaunchGivesDefaultsAndWritesAndLogsNothing)
 {
@@ -396,3 +395,5 @@ TEST(SettingsStoreFileTest, UnreadablePrayerMarksSurviveInTheFileByteForByte)
     EXPECT_EQ(reopened.data(SettingsStore::unreadablePrayerLogKey), garbage);
     EXPECT_EQ(reopened.data(SettingsStore::prayerLogKey), garbage);
 }
+
+} // namespace

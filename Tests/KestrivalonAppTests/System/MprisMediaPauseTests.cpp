@@ -44,7 +44,6 @@ protected:
     std::unique_ptr<MprisMediaPause> mediaPause;
 };
 
-} // namespace
 
 TEST_F(MprisMediaPauseTest, PausesOnlyThePlayingPlayersAndResumesOnlyThose)
 {
@@ -136,3 +135,5 @@ TEST_F(MprisMediaPauseTest, TheOlderOfTwoPausesGivesBackAtOnceWhatItTook)
     EXPECT_TRUE(mediaPause->isResumePending()) << "the newer request's delayed resume";
     EXPECT_LE(mediaPause->pausedPlayers().size(), 1);
 }
+
+} // namespace

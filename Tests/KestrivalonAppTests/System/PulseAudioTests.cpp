@@ -68,7 +68,6 @@ protected:
     std::unique_ptr<PulseAudioClient> client;
 };
 
-} // namespace
 
 TEST_F(PulseAudioTest, VolumeAndMuteChangesOfTheDefaultOutputAreReported)
 {
@@ -274,3 +273,5 @@ TEST(SoundServerSocketTest, TheSocketIsWhereLibpulseLooksFirst)
             << example.server.toStdString();
     }
 }
+
+} // namespace

@@ -137,7 +137,6 @@ protected:
     std::unique_ptr<NotchWindowController> controller;
 };
 
-} // namespace
 
 TEST_F(NotchPanelX11Test, SitsCentredAtTheTopOfTheChosenScreen)
 {
@@ -364,3 +363,5 @@ TEST_F(NotchPanelX11Test, TheTuckIsDecidedAgainWhenAFullScreenWindowClosesWithou
     EXPECT_TRUE(waitFor([&] { return showsColour(screenPicture(), {960, 12}, Qt::black); }));
     notchFixtures::saveRender(screenPicture().copy(QRect(700, 0, 520, 120)), "x11/untucked-after-close");
 }
+
+} // namespace
