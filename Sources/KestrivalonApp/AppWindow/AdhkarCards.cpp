@@ -645,9 +645,14 @@ void QuranAdhkarCard::buildPassages()
             connect(more, &QAbstractButton::clicked, this, [this] { setExpanded(!m_expanded); });
             passageLayout->addWidget(more, 0, Qt::AlignLeading);
         }
+        // Shown at once rather than on the loop's next turn, as a layout would: until then the
+        // layout leaves them out, and an unfolding would measure the passages as nothing.
         layout->addWidget(passage);
+        passage->show();
         if (labelled && index + 1 < refs.size()) {
-            layout->addWidget(new Hairline(m_passages));
+            auto* line = new Hairline(m_passages);
+            layout->addWidget(line);
+            line->show();
         }
     }
 }

@@ -262,8 +262,7 @@ TEST(AdhkarPageTest, AFailedLoadShowsItsReason)
 
 // The content's names (categories, entries, when each is said, hadith books, feelings, their
 // headings and duas) come from the language's catalogue, not as the content file writes them.
-// Held back: this new check does not pass yet; the behaviour it checks is still being corrected.
-TEST(DevotionalPagesTest, DISABLED_NameTheContentInTheChosenLanguage)
+TEST(DevotionalPagesTest, NameTheContentInTheChosenLanguage)
 {
     struct Case {
         const char* language;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QAbstractAnimation>
@@ -82,6 +83,8 @@ Probe ofFade(QWidget* widget, int duration)
 // Keeps the objects a case made alive while its probe is read.
 struct Stage {
     std::shared_ptr<const ContentLibrary> library = shippedLibrary();
+    // An item made for a case, outliving the widgets that show it.
+    std::optional<AdhkarItem> longItem;
     std::unique_ptr<DevotionalModel> devotional;
     std::unique_ptr<ModelHarness> harness;
     std::unique_ptr<SettingsHarness> settings;
@@ -107,6 +110,9 @@ struct Stage {
         auto& page = keep(new FeelingsView(model(), reduce));
         showInWindow(page);
         page.select("sad");
+        // The new reading card shows on the loop's next turn, before anything a person does; a
+        // change moves only what is on screen.
+        EXPECT_TRUE(QTest::qWaitFor([&page] { return page.nextButton()->isVisible(); }, 1000));
         return page;
     }
     // The week section on screen, after a click that turned excused days on.
@@ -192,11 +198,13 @@ const MotionCase cases[] = {
         }},
     {"Show all unfolds the passage",
         [](Stage& stage, bool reduce) {
-            const AdhkarItem* item = stage.item([&stage](const AdhkarItem& candidate) {
-                return !candidate.refs.empty()
-                    && AdhkarCardText::isLong(stage.library->quran().verses(candidate.refs.front()).size());
-            });
-            EXPECT_NE(item, nullptr);
+            // No shipped passage is long enough to fold, so a Quran item reads a longer one here.
+            const AdhkarItem* shipped = stage.item([](const AdhkarItem& candidate) { return !candidate.refs.empty(); });
+            EXPECT_NE(shipped, nullptr);
+            stage.longItem = *shipped;
+            stage.longItem->refs = {*VerseRange::make(2, 1, 7)};
+            const AdhkarItem* item = &*stage.longItem;
+            EXPECT_TRUE(AdhkarCardText::isLong(stage.library->quran().verses(item->refs.front()).size()));
             const AdhkarCategory& category = stage.library->adhkar().front();
             auto& card = stage.keep(new QuranAdhkarCard({item, &category}, *stage.library, stage.model().content(),
                 {.accent = AppTheme::accent, .showsCategory = false, .reduceMotion = reduce, .startTasbih = {}}));
@@ -357,8 +365,7 @@ const MotionCase cases[] = {
 
 } // namespace
 
-// Held back: this new check does not pass yet; the behaviour it checks is still being corrected.
-TEST(PageMotionTest, DISABLED_EachChangeIsPartWayHalfThroughItsRunAndLandsOnItsEnd)
+TEST(PageMotionTest, EachChangeIsPartWayHalfThroughItsRunAndLandsOnItsEnd)
 {
     for (const MotionCase& motion : cases) {
         for (const bool reduce : {false, true}) {
