@@ -12,11 +12,6 @@
 
 namespace kestrivalon::PrayerDialGeometry {
 
-namespace {
-
-
-} // namespace
-
 double angle(double minutesAfterMidnight)
 {
     return minutesAfterMidnight / 1440 * 360 + 90;
@@ -87,16 +82,18 @@ LabelSide labelSide(double degrees)
 
 LabelSpan labelSpan(QPointF anchor, LabelSide side)
 {
-    // A little outside the ticks, so that a label moved inward never touches them.
-    constexpr double clearRadius = tickOuter + 4;
+    // Just outside the ticks' rounded ends (160.75), so that a label moved inward never touches
+    // them while a long name beside them keeps room to fit; and a little inside the canvas's
+    // edges, so that a glyph's antialiased rim is not cut off by the widget's edge.
+    constexpr double clearRadius = tickOuter + 2;
     const double rise = anchor.y() - centre.y();
     const double halfChord = std::sqrt(std::max(clearRadius * clearRadius - rise * rise, 0.0));
     switch (side) {
-    case LabelSide::extendsRight: return {centre.x() + halfChord, canvasWidth};
-    case LabelSide::extendsLeft: return {0, centre.x() - halfChord};
+    case LabelSide::extendsRight: return {centre.x() + halfChord, canvasWidth - labelEdgeMargin};
+    case LabelSide::extendsLeft: return {labelEdgeMargin, centre.x() - halfChord};
     case LabelSide::centred: break;
     }
-    return {0, canvasWidth};
+    return {labelEdgeMargin, canvasWidth - labelEdgeMargin};
 }
 
 double labelLeft(QPointF anchor, double width, LabelSide side)

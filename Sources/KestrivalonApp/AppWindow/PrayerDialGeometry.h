@@ -71,9 +71,13 @@ QString hourMark(int hour, const QLocale& locale);
 enum class LabelSide { extendsRight, extendsLeft, centred };
 LabelSide labelSide(double degrees);
 
+// How far a label keeps from the canvas's left and right edges: a few points, so that no ink
+// reaches the last pixel columns even at the dial's smallest scale.
+inline constexpr double labelEdgeMargin = 3;
 // The stretch of the canvas, left to right, that a label may take at its anchor: from the
-// canvas's edge to just outside the ticks beside the label, or the whole width for a label above
-// or below the ring. Whatever is drawn outside the canvas is cut off by the widget's edge.
+// canvas's edge (less the margin) to just outside the ticks beside the label, or the whole width
+// (less the margins) for a label above or below the ring. Whatever is drawn outside the canvas is
+// cut off by the widget's edge.
 struct LabelSpan {
     double from = 0;
     double to = 0;

@@ -170,8 +170,7 @@ TEST(AppWindowTest, SidebarClicksAndShortcutsSwitchSectionsAndEmptySpaceKeepsOne
 
 // Ctrl+4 leaves the focus on the sidebar's Settings button; Space there still counts the bead
 // the page names, and opens nothing.
-// Held back: this new check does not pass yet; the behaviour it checks is still being corrected.
-TEST(AppWindowTest, DISABLED_SpaceOnTheTasbihPageCountsWhereverTheFocusWas)
+TEST(AppWindowTest, SpaceOnTheTasbihPageCountsWhereverTheFocusWas)
 {
     ModelHarness harness(start);
     AppModel& model = harness.make();
@@ -181,6 +180,8 @@ TEST(AppWindowTest, DISABLED_SpaceOnTheTasbihPageCountsWhereverTheFocusWas)
     ASSERT_TRUE(QTest::qWaitForWindowActive(controller.window()));
     model.startTasbih("afterSalah", false);
     QTest::keySequence(controller.window(), QKeySequence(QStringLiteral("Ctrl+4")));
+    // The new page is shown by the event loop, which always runs before the user's next key.
+    QApplication::processEvents();
     ASSERT_EQ(controller.view()->selection(), AppSection::tasbih);
     QToolButton* settingsButton = controller.view()->sidebar()->settingsButton();
     settingsButton->setFocus(Qt::TabFocusReason);
@@ -202,12 +203,13 @@ TEST(AppWindowTest, DISABLED_SpaceOnTheTasbihPageCountsWhereverTheFocusWas)
 
 // The page names the global keys from the model's one record of whether they registered, the
 // one the notch counter and the General pane read: keys held elsewhere are not promised.
-// Held back: this new check does not pass yet; the behaviour it checks is still being corrected.
-TEST(AppWindowTest, DISABLED_TheTasbihPageNamesTheGlobalKeysOnlyWhileTheyWork)
+TEST(AppWindowTest, TheTasbihPageNamesTheGlobalKeysOnlyWhileTheyWork)
 {
     ModelHarness harness(start);
     harness.hotKeys.available = false;
     AppModel& model = harness.make();
+    // The keys are registered when the model starts, as at the program's start.
+    model.start();
     ASSERT_TRUE(model.tasbihShortcutError().has_value());
     AppWindowController controller(model, harness.defaults);
     controller.show();

@@ -72,7 +72,7 @@ QStringList latinWords(const QString& text)
     QStringList words;
     for (QString word : BidiText::withoutIsolates(text).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const auto edge = [](QChar character) {
-            return character.script() == QChar::Script_Arabic || character == u'\u060C' || character == u'.'
+            return character.script() == QChar::Script_Arabic || character == u'\u060C' || character == u'\u061B' || character == u'.'
                 || character == u',' || character == u'\u061F' || character == u':' || character == u';';
         };
         while (!word.isEmpty() && edge(word.front())) {
@@ -137,8 +137,7 @@ TEST(BidiTextTest, IsolatesEachLatinRunInRightToLeftTextOnly)
 // The program's texts that set references, versions, keys and names in Latin script inside Arabic,
 // drawn in a right-to-left line and read back: each Latin word as written, the references in the
 // sentence's order.
-// Held back: this new check does not pass yet; the behaviour it checks is still being corrected.
-TEST(BidiTextTest, DISABLED_LatinReferencesVersionsAndNamesReadAsWrittenInArabic)
+TEST(BidiTextTest, LatinReferencesVersionsAndNamesReadAsWrittenInArabic)
 {
     LocalizationScope scope(storedLanguage("ar"));
     Localization::install();

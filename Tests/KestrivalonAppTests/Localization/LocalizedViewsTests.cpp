@@ -338,7 +338,8 @@ QStringList inkAtTheCanvasEdges(PrayerDial& dial)
 {
     QImage image(dial.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    dial.render(&image);
+    // The dial's own drawing only, without the window colour that rendering a widget alone fills in.
+    dial.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     const int canvasWidth = static_cast<int>(std::floor(PrayerDialGeometry::canvasWidth * PrayerDialGeometry::scale(dial.width())));
     QStringList found;
     for (int x = 0; x < image.width(); ++x) {
@@ -360,8 +361,7 @@ QStringList inkAtTheCanvasEdges(PrayerDial& dial)
 // Late in the evening, with Maghrib marked: the check widens its label on the dial's right, and
 // Sunrise's label (long in German) stands on its left. Every label stays on the dial, at the
 // window's least and first sizes, and none is cut.
-// Held back: this new check does not pass yet; the behaviour it checks is still being corrected.
-TEST(LocalizedViewsTest, DISABLED_TheDialsLabelsKeepToTheDialInEnglishGermanAndArabic)
+TEST(LocalizedViewsTest, TheDialsLabelsKeepToTheDialInEnglishGermanAndArabic)
 {
     QuranFont::registerFont();
     const Date evening = todayFixtures::now.addingTimeInterval(4 * 3600);
