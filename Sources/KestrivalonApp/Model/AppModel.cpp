@@ -186,15 +186,17 @@ std::vector<PrayerEvent> AppModel::prayerDayEvents(const std::optional<PrayerSta
     if (!status) {
         return {};
     }
-    const LocalDay day = status->current ? status->current->day : status->today.day;
-    const std::optional<DaySchedule> schedule
-        = day == status->today.day ? std::optional(status->today) : clock.calculator().schedule(day);
+    // The running prayer's day (yesterday's until Fajr when Isha runs past midnight), else today.
+    const LocalDay day = status->current ? status->current->day : status->today.prayerDay();
+    const std::optional<DaySchedule> schedule = day == status->today.prayerDay()
+        ? std::optional(status->today)
+        : clock.calculator().schedule(clock.calculator().scheduleDay(day));
     if (!schedule) {
         return {};
     }
     std::vector<PrayerEvent> events;
     for (const PrayerName prayer : prayers) {
-        events.push_back(PrayerEvent{prayer, schedule->time(prayer), schedule->day});
+        events.push_back(schedule->event(prayer));
     }
     return events;
 }
@@ -204,7 +206,9 @@ std::optional<DaySchedule> AppModel::calculatedSchedule(LocalDay day) const
     if (!m_storedSettings.location) {
         return std::nullopt;
     }
-    return PrayerTimesCalculator(*m_storedSettings.location, m_storedSettings.prayer).calculatedSchedule(day);
+    return PrayerTimesCalculator(
+        *m_storedSettings.location, m_storedSettings.prayer, std::nullopt, m_services.clock.currentTimeZone())
+        .calculatedSchedule(day);
 }
 
 std::optional<ReminderPlanner> AppModel::makePlanner() const

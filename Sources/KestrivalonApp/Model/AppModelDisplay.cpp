@@ -60,16 +60,16 @@ std::optional<MosqueDay> AppModel::mosqueToday() const
     if (!timetable || !m_storedSettings.useMosqueTimetable) {
         return std::nullopt;
     }
-    std::optional<LocalDay> day;
-    if (!m_prayerDay.empty()) {
-        day = m_prayerDay.front().day;
-    } else if (m_status) {
-        day = m_status->today.day;
-    }
-    if (!day) {
+    if (!m_status) {
         return std::nullopt;
     }
-    const auto row = timetable->days.find(*day);
+    // The rows are days of the zone; the prayer day (yesterday's until Fajr after a late Isha)
+    // lies as far from today's zone day as its prayer day does.
+    LocalDay day = m_status->today.day;
+    if (!m_prayerDay.empty()) {
+        day = day.adding(m_status->today.prayerDay().days(m_prayerDay.front().day));
+    }
+    const auto row = timetable->days.find(day);
     if (row == timetable->days.end()) {
         return std::nullopt;
     }

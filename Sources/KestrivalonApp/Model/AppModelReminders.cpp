@@ -54,7 +54,8 @@ PrayerClock AppModel::makeClock(const Location& location) const
     if (m_storedSettings.useMosqueTimetable) {
         timetable = m_storedSettings.mosqueTimetable;
     }
-    return PrayerClock(PrayerTimesCalculator(location, m_storedSettings.prayer, std::move(timetable)));
+    return PrayerClock(PrayerTimesCalculator(
+        location, m_storedSettings.prayer, std::move(timetable), m_services.clock.currentTimeZone()));
 }
 
 void AppModel::processReminders(Date now)
@@ -274,7 +275,7 @@ void AppModel::showPendingFridayIfFree(Date now)
         return;
     }
     const Reminder reminder = *m_pendingFriday;
-    if (!(now < reminder.prayerDate) || !m_status || m_status->today.day != reminder.day) {
+    if (!(now < reminder.prayerDate) || !m_status || m_status->today.prayerDay() != reminder.day) {
         m_pendingFriday.reset();
         return;
     }
@@ -342,7 +343,7 @@ AppModel::PauseScreenWindow AppModel::pauseScreenWindow(const Reminder& reminder
     if (reminder.kind != ReminderKind::prayerTime && m_status) {
         if (m_status->current && m_status->current->prayer == reminder.prayer) {
             event = *m_status->current;
-        } else if (m_status->today.day == reminder.day) {
+        } else if (m_status->today.prayerDay() == reminder.day) {
             event.date = m_status->today.time(reminder.prayer);
         }
     }
@@ -362,7 +363,7 @@ void AppModel::previewPauseScreen(std::optional<PrayerName> prayer)
     }
     PrayerEvent event = m_status->current.value_or(m_status->next);
     if (prayer && *prayer != PrayerName::sunrise) {
-        event = PrayerEvent{*prayer, m_status->today.time(*prayer), m_status->today.day};
+        event = m_status->today.event(*prayer);
     }
     const Reminder reminder{
         .id = "preview." + std::string(rawValue(event.prayer)),

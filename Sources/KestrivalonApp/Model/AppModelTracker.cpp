@@ -254,7 +254,7 @@ void AppModel::resetQuestion()
 
 std::optional<QString> AppModel::pastPrayerDayTitle() const
 {
-    if (!m_status || m_prayerDay.empty() || m_prayerDay.front().day == m_status->today.day) {
+    if (!m_status || m_prayerDay.empty() || m_prayerDay.front().day == m_status->today.prayerDay()) {
         return std::nullopt;
     }
     // The weekday of a calendar day is the same in every zone.

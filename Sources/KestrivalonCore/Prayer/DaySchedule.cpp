@@ -20,7 +20,7 @@ Date DaySchedule::time(PrayerName prayer) const
 
 PrayerEvent DaySchedule::event(PrayerName prayer) const
 {
-    return PrayerEvent{prayer, time(prayer), day};
+    return PrayerEvent{prayer, time(prayer), prayerDay()};
 }
 
 std::array<PrayerEvent, 6> DaySchedule::events() const

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 
 #include "Prayer/LocalDay.h"
 #include "Prayer/PrayerEvent.h"
@@ -15,6 +16,7 @@ namespace kestrivalon {
 // One day's six times. Built without checking their order: the calculator takes the
 // library's times as they come, and a timetable day checks its own order first.
 struct DaySchedule {
+    // The day of the zone the schedule was made for: the key of the calculator's days.
     LocalDay day;
     Date fajr;
     Date sunrise;
@@ -22,7 +24,13 @@ struct DaySchedule {
     Date asr;
     Date maghrib;
     Date isha;
+    // The day that names these prayers when it is not `day` (see
+    // PrayerTimesCalculator::prayerDay). Not part of the stored form.
+    std::optional<LocalDay> namedDay{};
 
+    // The day each event is filed under: the tracker, the prayer question and the reminders'
+    // ids key on it, so it belongs to the real prayers.
+    LocalDay prayerDay() const { return namedDay.value_or(day); }
     Date time(PrayerName prayer) const;
     PrayerEvent event(PrayerName prayer) const;
     // The six events, sunrise included, sorted by PrayerEvent::chronological (stable, so
@@ -42,6 +50,7 @@ struct std::hash<kestrivalon::DaySchedule> {
     std::size_t operator()(const kestrivalon::DaySchedule& schedule) const noexcept
     {
         std::size_t seed = std::hash<kestrivalon::LocalDay>{}(schedule.day);
+        seed = seed * 31 + std::hash<kestrivalon::LocalDay>{}(schedule.prayerDay());
         for (auto time : {schedule.fajr, schedule.sunrise, schedule.dhuhr, schedule.asr, schedule.maghrib, schedule.isha}) {
             seed = seed * 31 + std::hash<kestrivalon::Date>{}(time);
         }

@@ -77,7 +77,8 @@ std::optional<PrayerStatus> PrayerClock::status(Date at) const
 
 std::optional<Date> PrayerClock::endDate(const PrayerEvent& event, ScheduleCache& cache) const
 {
-    const auto& schedule = cache.schedule(event.day);
+    const LocalDay day = m_calculator.scheduleDay(event.day);
+    const auto& schedule = cache.schedule(day);
     if (!schedule) {
         return std::nullopt;
     }
@@ -88,7 +89,7 @@ std::optional<Date> PrayerClock::endDate(const PrayerEvent& event, ScheduleCache
     case PrayerName::asr: return schedule->maghrib;
     case PrayerName::maghrib: return schedule->isha;
     case PrayerName::isha: {
-        const auto& following = cache.schedule(event.day.adding(1));
+        const auto& following = cache.schedule(day.adding(1));
         if (!following) {
             return std::nullopt;
         }
@@ -145,10 +146,11 @@ std::vector<PrayerEvent> PrayerClock::upcomingEvents(Date after, std::int64_t li
 
 std::optional<PrayerEvent> PrayerClock::previousPrayer(const PrayerEvent& before) const
 {
+    const LocalDay day = m_calculator.scheduleDay(before.day);
     switch (before.prayer) {
     case PrayerName::sunrise: return std::nullopt;
     case PrayerName::fajr: {
-        const auto schedule = m_calculator.schedule(before.day.adding(-1));
+        const auto schedule = m_calculator.schedule(day.adding(-1));
         if (!schedule) {
             return std::nullopt;
         }
@@ -158,7 +160,7 @@ std::optional<PrayerEvent> PrayerClock::previousPrayer(const PrayerEvent& before
     case PrayerName::asr:
     case PrayerName::maghrib:
     case PrayerName::isha: {
-        const auto schedule = m_calculator.schedule(before.day);
+        const auto schedule = m_calculator.schedule(day);
         if (!schedule) {
             return std::nullopt;
         }

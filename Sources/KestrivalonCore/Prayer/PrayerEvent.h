@@ -10,8 +10,8 @@
 
 namespace kestrivalon {
 
-// One of the six times on one calendar day. `day` is the schedule's day, which need not be
-// the day of the instant in some other zone.
+// One of the six times on one calendar day. `day` is the day the prayer is filed under (its
+// schedule's `prayerDay()`), which need not be the day of the instant in some other zone.
 struct PrayerEvent {
     PrayerName prayer = PrayerName::fajr;
     Date date;

@@ -32,12 +32,19 @@ constexpr double highLatitudeThreshold = 45.0;
 } // namespace
 
 PrayerTimesCalculator::PrayerTimesCalculator(Location location, PrayerSettings settings,
-    std::optional<MosqueTimetable> timetable)
+    std::optional<MosqueTimetable> timetable, std::optional<TimeZone> systemZone)
     : m_location(std::move(location))
     , m_settings(std::move(settings))
     , m_timetable(std::move(timetable))
-    , m_timeZone(m_location.timeZone())
+    , m_timeZone(TimeZone::utc())
+    , m_hasOwnZone(false)
 {
+    if (auto own = TimeZone::named(m_location.timeZoneIdentifier)) {
+        m_timeZone = std::move(*own);
+        m_hasOwnZone = true;
+    } else {
+        m_timeZone = systemZone ? std::move(*systemZone) : TimeZone::current();
+    }
 }
 
 std::optional<DaySchedule> PrayerTimesCalculator::schedule(LocalDay day) const
@@ -53,6 +60,7 @@ std::optional<DaySchedule> PrayerTimesCalculator::schedule(LocalDay day) const
                 }
             }
             if (auto rowSchedule = row->second.schedule(day, m_timeZone, fallbackSunrise)) {
+                rowSchedule->namedDay = namedDay(day);
                 return rowSchedule;
             }
         }
@@ -71,7 +79,7 @@ std::optional<DaySchedule> PrayerTimesCalculator::calculatedSchedule(LocalDay da
         return std::nullopt;
     }
     return DaySchedule{day, instant(times->fajr), instant(times->sunrise), instant(times->dhuhr), instant(times->asr),
-        instant(times->maghrib), instant(times->isha)};
+        instant(times->maghrib), instant(times->isha), namedDay(day)};
 }
 
 std::optional<DaySchedule> PrayerTimesCalculator::scheduleContaining(Date date) const
@@ -92,6 +100,31 @@ LocalDay PrayerTimesCalculator::adhanDay(LocalDay day) const
     const LocalDay solarNoonDay = LocalDay::containing(utcNoon + shift, m_timeZone);
     const int difference = day.days(solarNoonDay);
     return difference == 0 ? day : day.adding(-difference);
+}
+
+LocalDay PrayerTimesCalculator::prayerDay(LocalDay day) const
+{
+    return m_hasOwnZone ? day : adhanDay(day);
+}
+
+std::optional<LocalDay> PrayerTimesCalculator::namedDay(LocalDay day) const
+{
+    const LocalDay filed = prayerDay(day);
+    return filed == day ? std::nullopt : std::optional(filed);
+}
+
+LocalDay PrayerTimesCalculator::scheduleDay(LocalDay named) const
+{
+    if (m_hasOwnZone) {
+        return named;
+    }
+    // The zone's day and the date of its times lie at most a day apart.
+    for (const int offset : {0, 1, -1}) {
+        if (const LocalDay candidate = named.adding(offset); prayerDay(candidate) == named) {
+            return candidate;
+        }
+    }
+    return named;
 }
 
 std::set<PrayerName> PrayerTimesCalculator::highLatitudeAdjusted(LocalDay day) const

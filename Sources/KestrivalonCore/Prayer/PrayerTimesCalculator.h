@@ -21,8 +21,10 @@ namespace kestrivalon {
 class PrayerTimesCalculator {
 public:
     // `timetable` is given only while the user has the mosque timetable switched on.
+    // `systemZone` is the zone of a location that names none (the system's current zone when
+    // not given): the application passes its clock's, so that both read the same zone.
     PrayerTimesCalculator(Location location, PrayerSettings settings,
-        std::optional<MosqueTimetable> timetable = std::nullopt);
+        std::optional<MosqueTimetable> timetable = std::nullopt, std::optional<TimeZone> systemZone = std::nullopt);
 
     const Location& location() const { return m_location; }
     const PrayerSettings& settings() const { return m_settings; }
@@ -45,16 +47,30 @@ public:
     // neighbouring day, and the date is moved to make up for it.
     LocalDay adhanDay(LocalDay day) const;
 
+    // The day the prayers of `day` are filed under (each event's `day`, the reminders' ids, the
+    // tracker). For a place with a zone of its own, the day itself. A place without one has the
+    // system zone's days, which move across the date line when that zone changes; its prayers
+    // are filed under the date their times are calculated for (`adhanDay`), which stays with
+    // the real prayers whatever the system's zone.
+    LocalDay prayerDay(LocalDay day) const;
+    // The day of the zone whose schedule holds the prayers filed under `named`: the inverse of
+    // `prayerDay`, the day itself where nothing maps to it.
+    LocalDay scheduleDay(LocalDay named) const;
+
     // Which of Fajr and Isha a high-latitude rule, rather than the sun's angle, sets on the
     // day: at most those two, and empty where the question does not apply (below 45°, a day
     // of the timetable, no times).
     std::set<PrayerName> highLatitudeAdjusted(LocalDay day) const;
 
 private:
+    // A schedule's `namedDay`: the prayer day when it is not the day itself.
+    std::optional<LocalDay> namedDay(LocalDay day) const;
+
     Location m_location;
     PrayerSettings m_settings;
     std::optional<MosqueTimetable> m_timetable;
     TimeZone m_timeZone;
+    bool m_hasOwnZone;
 };
 
 } // namespace kestrivalon

@@ -50,16 +50,16 @@ std::vector<Reminder> ReminderPlanner::fridayReminders(LocalDay on, const DaySch
         const Date morning = schedule.sunrise + morningSpacing;
         const Date nextMoment = (friday.beforeJumuah() ? beforeJumuah : jumuah) - morningSpacing;
         if (morning < nextMoment) {
-            result.push_back(fridayNote(FridayMoment::morning, morning, jumuah, on));
+            result.push_back(fridayNote(FridayMoment::morning, morning, jumuah, schedule.prayerDay()));
         }
     }
     if (friday.beforeJumuah() && beforeJumuah > schedule.fajr) {
-        result.push_back(fridayNote(FridayMoment::beforeJumuah, beforeJumuah, jumuah, on));
+        result.push_back(fridayNote(FridayMoment::beforeJumuah, beforeJumuah, jumuah, schedule.prayerDay()));
     }
     if (friday.lastHour()) {
         const Date lastHour = std::max(schedule.asr, schedule.maghrib - lastHourLength);
         if (lastHour < schedule.maghrib) {
-            result.push_back(fridayNote(FridayMoment::lastHour, lastHour, schedule.maghrib, on));
+            result.push_back(fridayNote(FridayMoment::lastHour, lastHour, schedule.maghrib, schedule.prayerDay()));
         }
     }
     return result;

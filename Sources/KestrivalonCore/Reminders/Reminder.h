@@ -25,7 +25,7 @@ struct Reminder {
     Date fireDate;
     // The instant the reminder is about: the prayer's time for most kinds.
     Date prayerDate;
-    // The calendar day whose plan produced it.
+    // The day its prayer is filed under: the prayer day of the schedule that produced it.
     LocalDay day;
 
     // "2025-03-07.fajr.preReminder": the day, the prayer's raw name and the kind's raw value.

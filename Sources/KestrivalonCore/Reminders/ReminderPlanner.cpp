@@ -59,32 +59,23 @@ std::vector<Reminder> ReminderPlanner::reminders(Date from, Date to) const
         }
     }
 
-    const bool placeHasOwnZone = TimeZone::named(m_clock.calculator().location().timeZoneIdentifier).has_value();
     std::vector<Reminder> planned;
     for (LocalDay day = first; day <= last; day = day.adding(1)) {
-        const std::size_t firstOfDay = planned.size();
         if (const auto schedule = m_clock.calculator().schedule(day)) {
+            // Filed under the schedule's prayer day, as the tracker and the prayer question
+            // file the prayer, so that an id never passes to another prayer when the system's
+            // zone changes.
+            const LocalDay filed = schedule->prayerDay();
             std::ranges::move(extraReminders(day, *schedule, enabledPrayers, zone), std::back_inserter(planned));
             std::ranges::move(fridayReminders(day, *schedule, zone), std::back_inserter(planned));
             for (const PrayerName prayer : enabledPrayers) {
                 const Date time = schedule->time(prayer);
                 if (const std::int64_t before = m_settings.beforeMinutes(prayer); before > 0) {
-                    planned.push_back(makeReminder(ReminderKind::preReminder, prayer, time - minutes(before), time, day));
+                    planned.push_back(makeReminder(ReminderKind::preReminder, prayer, time - minutes(before), time, filed));
                 }
                 if (m_settings.alertAtPrayerTime()) {
-                    planned.push_back(makeReminder(ReminderKind::prayerTime, prayer, time, time, day));
+                    planned.push_back(makeReminder(ReminderKind::prayerTime, prayer, time, time, filed));
                 }
-            }
-        }
-        // The id names the real prayer: the tracker and the prayer question key on it, so it
-        // must never pass to another prayer when the system's zone changes. A place without a
-        // zone of its own has the system zone's days, which move across the date line with it;
-        // its reminders are filed under the date their times are calculated for, which belongs
-        // to the real prayers.
-        if (const LocalDay own = placeHasOwnZone ? day : m_clock.calculator().adhanDay(day); own != day) {
-            for (auto reminder = planned.begin() + static_cast<std::ptrdiff_t>(firstOfDay); reminder != planned.end();
-                 ++reminder) {
-                reminder->id = Reminder::makeID(own, reminder->prayer, reminder->kind);
             }
         }
         if (day.adding(1) == day) {
@@ -131,6 +122,7 @@ std::vector<Reminder> ReminderPlanner::extraReminders(LocalDay on, const DaySche
     std::span<const PrayerName> enabledPrayers, const TimeZone& timeZone) const
 {
     std::vector<Reminder> result;
+    const LocalDay filed = schedule.prayerDay();
 
     const auto& timetable = m_clock.calculator().timetable();
     if (const std::int64_t iqamahMinutes = m_settings.iqamahReminderMinutes(); iqamahMinutes > 0 && timetable) {
@@ -139,7 +131,7 @@ std::vector<Reminder> ReminderPlanner::extraReminders(LocalDay on, const DaySche
                 const auto clockTime = row->second.iqamah(prayer);
                 const auto iqamah = clockTime ? clockTime->date(on, timeZone) : std::nullopt;
                 if (iqamah) {
-                    result.push_back(makeReminder(ReminderKind::iqamah, prayer, *iqamah - minutes(iqamahMinutes), *iqamah, on));
+                    result.push_back(makeReminder(ReminderKind::iqamah, prayer, *iqamah - minutes(iqamahMinutes), *iqamah, filed));
                 }
             }
         }
@@ -148,13 +140,13 @@ std::vector<Reminder> ReminderPlanner::extraReminders(LocalDay on, const DaySche
     if (const std::int64_t endMinutes = m_settings.endOfTimeMinutes(); endMinutes > 0) {
         for (const PrayerName prayer : enabledPrayers) {
             const Date time = schedule.time(prayer);
-            const auto end = m_clock.endOfTime(PrayerEvent{prayer, time, on});
+            const auto end = m_clock.endOfTime(schedule.event(prayer));
             if (!end) {
                 continue;
             }
             const Date fire = *end - minutes(endMinutes);
             if (fire > time + endOfTimeMinimumGap) {
-                result.push_back(makeReminder(ReminderKind::endOfTime, prayer, fire, *end, on));
+                result.push_back(makeReminder(ReminderKind::endOfTime, prayer, fire, *end, filed));
             }
         }
     }
@@ -164,7 +156,7 @@ std::vector<Reminder> ReminderPlanner::extraReminders(LocalDay on, const DaySche
         for (const auto& [prayer, start, end] : {std::tuple{PrayerName::fajr, schedule.fajr, schedule.sunrise},
                  std::tuple{PrayerName::asr, schedule.asr, schedule.maghrib}}) {
             if (start + delay < end) {
-                result.push_back(makeReminder(ReminderKind::adhkar, prayer, start + delay, start, on));
+                result.push_back(makeReminder(ReminderKind::adhkar, prayer, start + delay, start, filed));
             }
         }
     }
@@ -175,13 +167,13 @@ std::vector<Reminder> ReminderPlanner::extraReminders(LocalDay on, const DaySche
         const HijriDate next = m_hijriCalendar.date(nextDay.noon(timeZone), timeZone, std::nullopt);
         if (next.isRamadan() && next.day >= 21) {
             result.push_back(makeReminder(ReminderKind::adhkar, PrayerName::isha, schedule.isha + lastTenNightsDelay,
-                schedule.isha, on));
+                schedule.isha, filed));
         }
     }
 
     if (m_settings.sunnahFastReminders() && isSunnahFast(nextDay, timeZone)) {
         result.push_back(makeReminder(ReminderKind::sunnahFast, PrayerName::maghrib, schedule.maghrib + sunnahFastDelay,
-            schedule.maghrib, on));
+            schedule.maghrib, filed));
     }
 
     if (m_ramadan && m_ramadan->suhoorReminderMinutes() > 0) {
@@ -189,7 +181,7 @@ std::vector<Reminder> ReminderPlanner::extraReminders(LocalDay on, const DaySche
         if (m_ramadan->isActive(today.isRamadan())) {
             const Date imsak = schedule.fajr - minutes(m_ramadan->imsakMinutes());
             result.push_back(makeReminder(ReminderKind::suhoor, PrayerName::fajr,
-                imsak - minutes(m_ramadan->suhoorReminderMinutes()), imsak, on));
+                imsak - minutes(m_ramadan->suhoorReminderMinutes()), imsak, filed));
         }
     }
 

@@ -197,3 +197,36 @@ TEST(PrayerQuestionTest, AfterMidnightThePrayerDayShownIsNamed)
     EXPECT_FALSE(model.pastPrayerDayTitle());
     QLocale::setDefault(previous);
 }
+
+// A place that names no zone has the system zone's days. Moved from UTC+14 to UTC-12, the
+// system's day of a prayer a day later has the same date as before: the mark and the alert
+// of the first Dhuhr must not pass to the second.
+TEST(PrayerQuestionTest, AMarkStaysWithItsPrayerWhenTheSystemZoneCrossesTheDateLine)
+{
+    AppSettings settings = withoutReminders();
+    settings.location = Location("Greenwich", 51.48, 0.0, "");
+    settings.reminders.setAlertAtPrayerTime(true);
+    ModelHarness harness(utc(2026, 5, 4, 11, 50), *TimeZone::named("Pacific/Kiritimati"));
+    AppModel& model = startModel(harness, settings);
+
+    const auto dhuhrAlert = [&](Date around) {
+        harness.runUntil(around + 120);
+        const std::optional<Reminder> alert = model.notchState().reminder();
+        EXPECT_TRUE(alert && alert->kind == ReminderKind::prayerTime && alert->prayer == PrayerName::dhuhr);
+        EXPECT_EQ(model.status()->current, alert ? std::optional(alert->event()) : std::nullopt);
+        return alert.value_or(Reminder{});
+    };
+    const Reminder first = dhuhrAlert(utc(2026, 5, 4, 11, 58));
+    EXPECT_EQ(first.id, "2026-05-04.dhuhr.prayerTime") << "the date the sun gives it there";
+    EXPECT_EQ(first.day, LocalDay(2026, 5, 4));
+    model.markPrayed(first, std::nullopt);
+    EXPECT_EQ(model.prayerLog().answer(first.event()), PrayerAnswer::prayed);
+
+    harness.clock.zone = *TimeZone::named("Etc/GMT+12");
+    Q_EMIT harness.events.timeZoneChanged();
+    const Reminder second = dhuhrAlert(utc(2026, 5, 5, 11, 58));
+    EXPECT_GT(second.prayerDate - first.prayerDate, 86'000.0);
+    EXPECT_EQ(second.id, "2026-05-05.dhuhr.prayerTime");
+    EXPECT_FALSE(model.prayerLog().answer(second.event())) << "the first Dhuhr's mark";
+    EXPECT_EQ(model.prayerLog().answer(first.event()), PrayerAnswer::prayed);
+}

@@ -45,12 +45,12 @@ inline Reminder prayerTimeReminder(const DaySchedule& day, PrayerName prayer)
 {
     const Date at = day.time(prayer);
     return Reminder{
-        .id = reminderID(day.day, prayer, ReminderKind::prayerTime),
+        .id = reminderID(day.prayerDay(), prayer, ReminderKind::prayerTime),
         .kind = ReminderKind::prayerTime,
         .prayer = prayer,
         .fireDate = at,
         .prayerDate = at,
-        .day = day.day,
+        .day = day.prayerDay(),
     };
 }
 

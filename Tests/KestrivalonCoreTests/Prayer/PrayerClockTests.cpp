@@ -3,7 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "CorePrinters.h"
@@ -291,5 +294,49 @@ TEST(PrayerClockTest, StartOfNextMinute)
              Case{Date(-60), Date(0)},
          }) {
         EXPECT_EQ(PrayerClock::startOfNextMinute(c.date), c.expected);
+    }
+}
+
+// A place that names no zone has the system zone's days, which move across the date line with
+// it. Its prayers are filed under the date their times are calculated for, so each real prayer
+// keeps one day whatever the system's zone, and the clock still finds its neighbours.
+TEST(PrayerClockTest, APlaceWithoutAZoneFilesEachRealPrayerUnderOneDayInEverySystemZone)
+{
+    const Location greenwich("Greenwich", 51.48, 0.0, "");
+    std::map<Date, LocalDay> filed;
+    for (const char* zone : {"Pacific/Kiritimati", "Etc/GMT+12", "Pacific/Auckland", "Pacific/Honolulu", "UTC"}) {
+        const PrayerClock clock(PrayerTimesCalculator(greenwich, {}, std::nullopt, TimeZone::named(zone)));
+        const std::vector<PrayerEvent> events = clock.upcomingEvents(utc(2026, 5, 2, 0, 0), 30, false);
+        ASSERT_EQ(events.size(), 30U) << zone;
+        std::set<std::pair<LocalDay, PrayerName>> names;
+        for (std::size_t index = 0; index < events.size(); ++index) {
+            const PrayerEvent& event = events[index];
+            EXPECT_EQ(filed.try_emplace(event.date, event.day).first->second, event.day)
+                << zone << ": " << rawValue(event.prayer) << " moved to another day";
+            EXPECT_TRUE(names.emplace(event.day, event.prayer).second)
+                << zone << ": " << event.day.description() << " " << rawValue(event.prayer) << " names two prayers";
+            if (index > 0) {
+                const PrayerEvent& before = events[index - 1];
+                EXPECT_EQ(clock.previousPrayer(event), before) << zone;
+                // Each time ends where the next begins, Fajr's at sunrise before Dhuhr.
+                const std::optional<Date> end = clock.endOfTime(before);
+                ASSERT_TRUE(end) << zone;
+                if (before.prayer == PrayerName::fajr) {
+                    EXPECT_TRUE(*end > before.date && *end < event.date) << zone;
+                } else {
+                    EXPECT_EQ(*end, event.date) << zone;
+                }
+            }
+        }
+    }
+    // The Dhuhr of 4 May, by the sun there.
+    EXPECT_EQ(filed.lower_bound(utc(2026, 5, 4, 11, 0))->second, LocalDay(2026, 5, 4));
+
+    // A place with a zone of its own files its prayers under the days of that zone, as always.
+    const PrayerTimesCalculator kiritimati(
+        Location("Kiritimati", 1.87, -157.4, "Pacific/Kiritimati"), {}, std::nullopt, TimeZone::named("UTC"));
+    for (const LocalDay day : {LocalDay(2026, 5, 4), LocalDay(2026, 12, 31)}) {
+        EXPECT_EQ(kiritimati.schedule(day)->prayerDay(), day);
+        EXPECT_EQ(kiritimati.scheduleDay(day), day);
     }
 }

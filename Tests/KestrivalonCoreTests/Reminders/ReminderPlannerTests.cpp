@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -632,16 +631,16 @@ TEST(ReminderPlannerTests, APlaceWithoutAZoneKeepsOneIdPerRealPrayerWhenTheSyste
 {
     // A place on the prime meridian that names no zone: its days are the system zone's.
     const Location place("Greenwich", 51.48, 0.0, "");
-    const char* const previous = std::getenv("TZ");
-    const std::string restore = previous ? previous : "";
     // The ids each real prayer (its instant) gets, and the instants each id is given to.
     const auto idsOf = [&](const char* zone) {
-        ::setenv("TZ", zone, 1);
-        const ReminderPlanner planner(PrayerClock(PrayerTimesCalculator(place, PrayerSettings{})),
-            ReminderSettings(ReminderSettings::Values{}),
-            std::nullopt, HijriCalendar(0, false));
+        const ReminderPlanner planner(
+            PrayerClock(PrayerTimesCalculator(place, PrayerSettings{}, std::nullopt, TimeZone::named(zone))),
+            ReminderSettings(ReminderSettings::Values{}), std::nullopt, HijriCalendar(0, false));
         std::map<Date, std::string> ids;
         for (const Reminder& reminder : planner.reminders(utc(2026, 5, 2, 0, 0), utc(2026, 5, 8, 0, 0))) {
+            // The day the tracker files the prayer under is the id's.
+            EXPECT_TRUE(reminder.id.starts_with(reminder.day.description() + ".")) << reminder.id;
+            EXPECT_EQ(reminder.event().day, reminder.day);
             if (reminder.kind == ReminderKind::prayerTime) {
                 ids.emplace(reminder.prayerDate, reminder.id);
             }
@@ -651,11 +650,6 @@ TEST(ReminderPlannerTests, APlaceWithoutAZoneKeepsOneIdPerRealPrayerWhenTheSyste
     const auto east = idsOf("Pacific/Kiritimati"); // UTC+14
     const auto west = idsOf("Etc/GMT+12"); // UTC-12
     const auto london = idsOf("Europe/London");
-    if (previous) {
-        ::setenv("TZ", restore.c_str(), 1);
-    } else {
-        ::unsetenv("TZ");
-    }
 
     int shared = 0;
     for (const auto* other : {&west, &london}) {
