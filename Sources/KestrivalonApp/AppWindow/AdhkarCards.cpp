@@ -645,14 +645,20 @@ void QuranAdhkarCard::buildPassages()
             connect(more, &QAbstractButton::clicked, this, [this] { setExpanded(!m_expanded); });
             passageLayout->addWidget(more, 0, Qt::AlignLeading);
         }
-        // Shown at once rather than on the loop's next turn, as a layout would: until then the
-        // layout leaves them out, and an unfolding would measure the passages as nothing.
+        // A rebuild on screen shows the passages at once rather than on the loop's next turn, as
+        // a layout would: until then the layout leaves them out, and an unfolding would measure
+        // them as nothing. Off screen they show with the card.
+        const bool onScreen = m_passages->isVisible();
         layout->addWidget(passage);
-        passage->show();
+        if (onScreen) {
+            passage->show();
+        }
         if (labelled && index + 1 < refs.size()) {
             auto* line = new Hairline(m_passages);
             layout->addWidget(line);
-            line->show();
+            if (onScreen) {
+                line->show();
+            }
         }
     }
 }
