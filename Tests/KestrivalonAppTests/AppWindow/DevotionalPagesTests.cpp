@@ -556,7 +556,8 @@ TEST(DevotionalPagesRenderTest, DrawsEachPageInLightAndDarkInEnglishAndArabic)
                 page.setLayoutDirection(std::string(code) == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
                 page.resize(1000, height);
                 page.show();
-                QTest::qWait(600);
+                QTest::qWait(100);
+                EXPECT_TRUE(notchFixtures::waitUntilAtRest(page)) << name << " still fading";
                 notchFixtures::saveRender(page.grab().toImage(),
                     "page-" + name + "-" + appearanceName + "-" + code);
                 page.hide();

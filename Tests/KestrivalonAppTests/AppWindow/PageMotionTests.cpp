@@ -451,12 +451,18 @@ TEST(PageMotionRenderTest, FramesOfThePassageMoveAndTheTasbihCountInLightAndDark
                 page.select("sad");
                 QTest::qWait(400);
                 page.go(1);
+                // The layout shows the new passage on the loop's next turn, as it would on screen.
+                QApplication::processEvents();
                 QWidget* passage = page.shownPassage();
                 QAbstractAnimation* move = CrossFade::running(passage);
                 ASSERT_NE(move, nullptr);
+                // The passage's own move, the leaving picture of the old one, the counter's roll
+                // and the list's highlight run side by side.
+                const int duration = move->totalDuration();
+                const auto moving = notchFixtures::runningAnimations(page);
                 std::vector<QImage> frames;
                 for (const double share : shares) {
-                    move->setCurrentTime(static_cast<int>(move->totalDuration() * share));
+                    notchFixtures::stepAnimations(moving, static_cast<int>(duration * share));
                     frames.push_back(page.grab(QRect(0, 250, 1000, 330)).toImage());
                 }
                 notchFixtures::saveRender(strip(frames), "motion/passage" + suffix);

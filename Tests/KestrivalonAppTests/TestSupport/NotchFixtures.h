@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,9 +11,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QAbstractAnimation>
 #include <QPainter>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
 
 #include "Design/Appearance.h"
+#include "Design/CrossFade.h"
 #include "Notch/CollapsedEars.h"
 #include "Notch/NotchShape.h"
 #include "Prayer/PrayerStatus.h"
@@ -118,6 +125,44 @@ inline void saveRender(const QImage& image, const std::string& name)
         = QDir(QStringLiteral(KESTRIVALON_RENDER_DIR)).filePath(QString::fromStdString(name) + QStringLiteral(".png"));
     QFileInfo(path).dir().mkpath(QStringLiteral("."));
     EXPECT_TRUE(image.save(path)) << path.toStdString();
+}
+
+// Waits until no part of the widget is part-way through a fade (a widget at rest carries no look
+// effect). A fixed wait is not enough: under the sanitizers a first layout of Arabic text can hold
+// the loop longer than the fade lasts, and a picture taken then shows the cards still faint.
+inline bool waitUntilAtRest(QWidget& widget, int timeoutMs = 10000)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const auto children = widget.findChildren<QWidget*>();
+            return std::none_of(children.begin(), children.end(),
+                [](QWidget* child) { return qobject_cast<LookEffect*>(child->graphicsEffect()) != nullptr; });
+        },
+        timeoutMs);
+}
+
+// The animations running under a widget now. One change of a view moves several parts, each on
+// its own animation on the wall clock; a strip of frames steps them all together.
+inline std::vector<QPointer<QAbstractAnimation>> runningAnimations(QWidget& widget)
+{
+    std::vector<QPointer<QAbstractAnimation>> running;
+    for (QAbstractAnimation* animation : widget.findChildren<QAbstractAnimation*>()) {
+        if (!animation->group() && animation->state() == QAbstractAnimation::Running) {
+            running.emplace_back(animation);
+        }
+    }
+    return running;
+}
+
+// Puts each animation `ms` into its run, or at its end; one that ended and went is skipped.
+inline void stepAnimations(const std::vector<QPointer<QAbstractAnimation>>& animations, int ms)
+{
+    for (const QPointer<QAbstractAnimation>& animation : animations) {
+        if (animation && animation->state() != QAbstractAnimation::Stopped) {
+            const int total = animation->totalDuration();
+            animation->setCurrentTime(total < 0 ? ms : std::min(ms, total));
+        }
+    }
 }
 
 } // namespace kestrivalon::notchFixtures
