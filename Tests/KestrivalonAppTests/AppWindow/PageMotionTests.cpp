@@ -2,6 +2,7 @@
 // part-way at half its run and lands on its end, in its full form and in its reduce-motion form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "Design/DigitRoll.h"
 #include "Design/Motion.h"
 #include "Design/WidgetFade.h"
+#include "Localization/DisplayTexts.h"
 #include "Localization/Localization.h"
 #include "SettingsWindow/EachPrayerSection.h"
 #include "SettingsWindow/RemindersSettingsPage.h"
@@ -332,12 +334,14 @@ const MotionCase cases[] = {
             showInWindow(page, {700, 900});
             QComboBox* asr = nullptr;
             for (QComboBox* box : page.findChildren<QComboBox*>()) {
-                if (box->accessibleName() == QStringLiteral("Sound at Asr")) {
+                if (box->accessibleName()
+                    == QCoreApplication::translate("EachPrayerSection", "Sound at %1").arg(localizedName(PrayerName::asr))) {
                     asr = box;
                 }
             }
             EXPECT_NE(asr, nullptr);
-            Q_EMIT asr->activated(asr->findText(QStringLiteral("No reminder")));
+            Q_EMIT asr->activated(asr->findText(
+                QCoreApplication::translate("EachPrayerSection", "No reminder", "This prayer is not reminded")));
             MovingValue* dimmed = nullptr;
             for (MovingValue* value : page.findChildren<MovingValue*>(QStringLiteral("prayerDotOpacity"))) {
                 if (value->isMoving()) {
@@ -421,68 +425,77 @@ TEST(PageMotionTest, ARollGoesUpCountingUpAndDownCountingBackAndJumpsOffScreen)
     }
 }
 
-TEST(PageMotionRenderTest, FramesOfThePassageMoveAndTheTasbihCountInLightAndDarkEnglishAndArabic)
+TEST(PageMotionRenderTest, FramesOfEachChangeInLightAndDarkEnglishAndArabic)
 {
-    // Strips of frames for a person to look at: a passage moving forward (the old one sliding
-    // away blurred, the new one coming in), and a bead rolling the count.
-    const auto strip = [](const std::vector<QImage>& frames) {
-        QImage image(frames.front().width(), frames.front().height() * static_cast<int>(frames.size()),
-            QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        for (std::size_t index = 0; index < frames.size(); ++index) {
-            painter.drawImage(0, frames.front().height() * static_cast<int>(index), frames[index]);
-        }
-        return image;
-    };
+    // Strips of frames for a person to look at, one per change and look: the full motion above,
+    // the reduce-motion form below, each from its start to its end. Every animation under the
+    // window steps together, as they run side by side on screen.
     const double shares[] = {0, 0.15, 0.35, 0.6, 1};
+    const auto framesOf = [&](const MotionCase& motion, bool reduce, const char* code) {
+        Stage stage;
+        stage.library = shippedLibrary(code);
+        const Probe probe = motion.start(stage, reduce);
+        QWidget* window = stage.widgets.back().get();
+        std::vector<QImage> frames;
+        if (!probe.animation) {
+            ADD_FAILURE() << motion.change << ": nothing moves";
+            return frames;
+        }
+        auto moving = notchFixtures::runningAnimations(*window);
+        moving.emplace_back(probe.animation);
+        for (const double share : shares) {
+            notchFixtures::stepAnimations(moving, static_cast<int>(probe.duration * share));
+            // The layouts take each step's sizes, and a card that unfolds grows, as it would in
+            // its page; no timer runs meanwhile.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (window->hasHeightForWidth()) {
+                window->resize(window->width(), std::max(window->height(), window->heightForWidth(window->width())));
+            }
+            frames.push_back(window->grab().toImage());
+        }
+        return frames;
+    };
     for (const char* code : {"en", "ar"}) {
         LocalizationScope scope(storedLanguage(code));
         Localization::install();
-        DevotionalModel setup(shippedLibrary(code));
-        ASSERT_TRUE(setup.load());
+        const QPalette original = QApplication::palette();
+        QApplication::setLayoutDirection(std::string(code) == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
         for (const auto& [appearance, appearanceName] : todayFixtures::appearances) {
-            const std::string suffix = std::string("-") + appearanceName + "-" + code;
-            {
-                FeelingsView page(setup.model(), false);
-                page.setPalette(todayFixtures::paletteFor(appearance));
-                page.resize(1000, 700);
-                page.show();
-                page.select("sad");
-                QTest::qWait(400);
-                page.go(1);
-                // The layout shows the new passage on the loop's next turn, as it would on screen.
-                QApplication::processEvents();
-                QWidget* passage = page.shownPassage();
-                QAbstractAnimation* move = CrossFade::running(passage);
-                ASSERT_NE(move, nullptr);
-                // The passage's own move, the leaving picture of the old one, the counter's roll
-                // and the list's highlight run side by side.
-                const int duration = move->totalDuration();
-                const auto moving = notchFixtures::runningAnimations(page);
-                std::vector<QImage> frames;
-                for (const double share : shares) {
-                    notchFixtures::stepAnimations(moving, static_cast<int>(duration * share));
-                    frames.push_back(page.grab(QRect(0, 250, 1000, 330)).toImage());
+            QApplication::setPalette(todayFixtures::paletteFor(appearance));
+            for (std::size_t index = 0; index < std::size(cases); ++index) {
+                const MotionCase& motion = cases[index];
+                SCOPED_TRACE(std::string(motion.change) + " " + appearanceName + " " + code);
+                std::vector<std::vector<QImage>> rows;
+                for (const bool reduce : {false, true}) {
+                    if (!motion.reducedOnly || reduce) {
+                        rows.push_back(framesOf(motion, reduce, code));
+                    }
                 }
-                notchFixtures::saveRender(strip(frames), "motion/passage" + suffix);
-            }
-            {
-                setup.model().startTasbih("afterSalah", true);
-                TasbihSectionView page(setup.model(), false);
-                page.setPalette(todayFixtures::paletteFor(appearance));
-                page.resize(700, 420);
-                page.show();
-                QTest::qWait(50);
-                setup.model().countTasbih();
-                MovingValue* roll = page.countRoll()->progress();
-                std::vector<QImage> frames;
-                for (const double share : shares) {
-                    roll->animation()->setCurrentTime(static_cast<int>(roll->animation()->duration() * share));
-                    frames.push_back(page.grab(QRect(200, 80, 300, 230)).toImage());
+                if (rows.front().empty()) {
+                    continue;
                 }
-                notchFixtures::saveRender(strip(frames), "motion/tasbih-count" + suffix);
+                QSize frame;
+                for (const auto& row : rows) {
+                    for (const QImage& image : row) {
+                        frame = frame.expandedTo(image.size());
+                    }
+                }
+                QImage strip(frame.width() * static_cast<int>(std::size(shares)),
+                    frame.height() * static_cast<int>(rows.size()), QImage::Format_ARGB32_Premultiplied);
+                strip.fill(Qt::transparent);
+                QPainter painter(&strip);
+                for (std::size_t row = 0; row < rows.size(); ++row) {
+                    for (std::size_t column = 0; column < rows[row].size(); ++column) {
+                        painter.drawImage(frame.width() * static_cast<int>(column), frame.height() * static_cast<int>(row),
+                            rows[row][column]);
+                    }
+                }
+                painter.end();
+                notchFixtures::saveRender(strip,
+                    "motion/pages/" + std::to_string(index + 1) + "-" + appearanceName + "-" + code);
             }
         }
+        QApplication::setPalette(original);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 }
