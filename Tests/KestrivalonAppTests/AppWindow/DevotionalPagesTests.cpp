@@ -29,6 +29,7 @@
 #include "Localization/Localization.h"
 #include "SettingsWindow/AboutSettingsPane.h"
 #include "Support/Url.h"
+#include "TestSupport/ActiveWindow.h"
 #include "TestSupport/DevotionalFixtures.h"
 #include "TestSupport/FakePasteboard.h"
 #include "TestSupport/FakeTranslator.h"
@@ -53,16 +54,6 @@ public:
 HadithReference reference(const char* address)
 {
     return HadithReference{.book = "Sahih al-Bukhari", .number = "6306", .url = Url::parse(address)};
-}
-
-// A page in a window of its own, shown, so that it takes keys as it would in the app window.
-template <typename Page>
-void showInWindow(Page& page)
-{
-    page.resize(1000, 800);
-    page.show();
-    QApplication::setActiveWindow(&page);
-    QTest::qWait(1);
 }
 
 // Runs the event loop until the feelings page shows the reading card the last choice built: a
@@ -205,7 +196,7 @@ TEST(AdhkarPageTest, LoadsOpensOnTheDefaultCategoryAndSearchesEverything)
 {
     DevotionalModel setup(shippedLibrary());
     AdhkarView page(setup.model(), {}, true);
-    showInWindow(page);
+    showInActiveWindow(page);
     ASSERT_TRUE(setup.load());
     // No location, so no current prayer: the morning and evening adhkar.
     EXPECT_EQ(page.selection(), "morning-evening");
@@ -239,7 +230,7 @@ TEST(AdhkarPageTest, TheFindKeyFocusesTheSearchFieldWhereverTheFocusIsInTheWindo
     layout->addWidget(sidebar);
     auto* page = new AdhkarView(setup.model(), {}, true);
     layout->addWidget(page, 1);
-    showInWindow(window);
+    showInActiveWindow(window);
     ASSERT_TRUE(setup.load());
     for (int press = 1; press <= 2; ++press) {
         sidebar->setFocus();
@@ -287,7 +278,7 @@ TEST(DevotionalPagesTest, NameTheContentInTheChosenLanguage)
         ASSERT_TRUE(setup.load());
         {
             AdhkarView page(setup.model(), {}, true);
-            showInWindow(page);
+            showInActiveWindow(page);
             page.select("daily");
             const QStringList texts = shownTexts(page);
             for (const char* text : test.adhkar) {
@@ -299,7 +290,7 @@ TEST(DevotionalPagesTest, NameTheContentInTheChosenLanguage)
         }
         {
             FeelingsView page(setup.model(), true);
-            showInWindow(page);
+            showInActiveWindow(page);
             page.select("grieving");
             const QStringList texts = shownTexts(page);
             for (const char* text : test.feelings) {
@@ -346,7 +337,7 @@ TEST(FeelingsPageTest, AFeelingWithoutPassagesShowsAnEmptyCardWithBothButtonsOff
     DevotionalModel setup(std::make_shared<const ContentLibrary>(nullptr, feelings, std::vector<AdhkarCategory>{},
         std::vector<ContentSourceFile>{}, std::nullopt));
     FeelingsView page(setup.model(), true);
-    showInWindow(page);
+    showInActiveWindow(page);
     ASSERT_TRUE(setup.load());
     page.select("empty");
     ASSERT_NE(page.previousButton(), nullptr);
@@ -362,7 +353,7 @@ TEST(FeelingsPageTest, ArrowsMoveThePassageUnlessAFieldHasTheFocus)
 {
     DevotionalModel setup(shippedLibrary());
     FeelingsView page(setup.model(), true);
-    showInWindow(page);
+    showInActiveWindow(page);
     ASSERT_TRUE(setup.load());
     page.select("sad");
     EXPECT_EQ(setup.model().defaults().string("feelings.selected"), "sad");
@@ -409,7 +400,7 @@ TEST(FeelingsPageTest, ArrowsMoveThePassageWhereverTheFocusIsUnlessAFieldHasIt)
         const Qt::Key back = rightToLeft ? Qt::Key_Right : Qt::Key_Left;
         DevotionalModel setup(shippedLibrary(code));
         FeelingsView page(setup.model(), true);
-        showInWindow(page);
+        showInActiveWindow(page);
         ASSERT_TRUE(setup.load());
         page.select("sad");
         ASSERT_TRUE(readingCardShows(page));
@@ -487,7 +478,7 @@ TEST(TasbihPageTest, SpaceCountsUnlessAFieldHasTheFocus)
 {
     DevotionalModel setup(nullptr);
     TasbihSectionView page(setup.model(), true);
-    showInWindow(page);
+    showInActiveWindow(page);
     EXPECT_FALSE(page.showsCounter());
     setup.model().startTasbih("afterSalah", false);
     ASSERT_TRUE(page.showsCounter());

@@ -33,6 +33,7 @@
 #include "SettingsWindow/EachPrayerSection.h"
 #include "SettingsWindow/RemindersSettingsPage.h"
 #include "SettingsWindow/SoundSettingsSection.h"
+#include "TestSupport/ActiveWindow.h"
 #include "TestSupport/DevotionalFixtures.h"
 #include "TestSupport/LocalizationScope.h"
 #include "TestSupport/ModelHarness.h"
@@ -49,13 +50,6 @@ namespace {
 int milliseconds(const Movement& movement)
 {
     return static_cast<int>(std::lround(movement.duration() * 1000));
-}
-
-void showInWindow(QWidget& widget, QSize size = {1000, 800})
-{
-    widget.resize(size);
-    widget.show();
-    QApplication::setActiveWindow(&widget);
 }
 
 // What one change moves: a number read now, its animation, and where it goes from and to.
@@ -110,7 +104,7 @@ struct Stage {
     FeelingsView& feelings(bool reduce)
     {
         auto& page = keep(new FeelingsView(model(), reduce));
-        showInWindow(page);
+        showInActiveWindow(page);
         page.select("sad");
         // The new reading card shows on the loop's next turn, before anything a person does; a
         // change moves only what is on screen.
@@ -123,7 +117,7 @@ struct Stage {
         harness = std::make_unique<ModelHarness>(todayFixtures::now);
         AppModel& made = todayFixtures::makeModel(*harness, true, false);
         auto& week = keep(new WeekSection(made, reduce));
-        showInWindow(week, {480, 400});
+        showInActiveWindow(week, {480, 400});
         week.finishAnimations();
         week.excusedSwitch()->click();
         EXPECT_TRUE(made.settings().excusedDays);
@@ -190,7 +184,7 @@ const MotionCase cases[] = {
         [](Stage& stage, bool reduce) {
             auto& holder = stage.keep(new QWidget);
             auto* copy = new CopyButton([] {}, &holder, reduce);
-            showInWindow(holder, {100, 100});
+            showInActiveWindow(holder, {100, 100});
             copy->click();
             Probe probe = ofFade(copy, reduce ? 150 : 200);
             probe.halfway = [copy, reduce] {
@@ -210,7 +204,7 @@ const MotionCase cases[] = {
             const AdhkarCategory& category = stage.library->adhkar().front();
             auto& card = stage.keep(new QuranAdhkarCard({item, &category}, *stage.library, stage.model().content(),
                 {.accent = AppTheme::accent, .showsCategory = false, .reduceMotion = reduce, .startTasbih = {}}));
-            showInWindow(card, {700, 600});
+            showInActiveWindow(card, {700, 600});
             QTest::qWait(1);
             card.setExpanded(true);
             MovingValue* height = card.unfoldingHeight();
@@ -222,7 +216,7 @@ const MotionCase cases[] = {
             const AdhkarItem* item = stage.item([](const AdhkarItem& candidate) { return candidate.repeatCount >= 3; });
             EXPECT_NE(item, nullptr);
             auto& counter = stage.keep(new RepeatCounter(*item, stage.model().content(), AppTheme::accent, reduce));
-            showInWindow(counter, {200, 80});
+            showInActiveWindow(counter, {200, 80});
             counter.countButton()->click();
             DigitRoll* roll = counter.digitRoll();
             Probe probe = ofValue(roll->progress(), reduce ? 150 : milliseconds(Movement::by(countSpring)), 0, 1);
@@ -237,7 +231,7 @@ const MotionCase cases[] = {
                 stage.model().content().increment(*item);
             }
             auto& counter = stage.keep(new RepeatCounter(*item, stage.model().content(), AppTheme::accent, reduce));
-            showInWindow(counter, {200, 80});
+            showInActiveWindow(counter, {200, 80});
             counter.countButton()->click();
             EXPECT_TRUE(counter.isDone());
             return ofValue(counter.checkMark(), reduce ? 150 : milliseconds(Movement::by(countSpring)), 0, 1);
@@ -246,7 +240,7 @@ const MotionCase cases[] = {
         [](Stage& stage, bool reduce) {
             const AdhkarItem* item = stage.item([](const AdhkarItem& candidate) { return candidate.repeatCount >= 3; });
             auto& counter = stage.keep(new RepeatCounter(*item, stage.model().content(), AppTheme::accent, reduce));
-            showInWindow(counter, {200, 80});
+            showInActiveWindow(counter, {200, 80});
             EXPECT_FALSE(counter.startAgainButton()->isVisible());
             counter.countButton()->click();
             QWidget* button = counter.startAgainButton();
@@ -260,7 +254,7 @@ const MotionCase cases[] = {
         [](Stage& stage, bool reduce) {
             stage.model().startTasbih("afterSalah", true);
             auto& page = stage.keep(new TasbihSectionView(stage.model(), reduce));
-            showInWindow(page);
+            showInActiveWindow(page);
             stage.model().countTasbih();
             DigitRoll* roll = page.countRoll();
             Probe probe = ofValue(roll->progress(), milliseconds(TasbihSectionView::motions(reduce).count.movement), 0, 1);
@@ -275,7 +269,7 @@ const MotionCase cases[] = {
                 stage.model().countTasbih();
             }
             auto& page = stage.keep(new TasbihSectionView(stage.model(), reduce));
-            showInWindow(page);
+            showInActiveWindow(page);
             stage.model().countTasbih();
             return ofValue(page.ringColour(), 250, 0, 1);
         }},
@@ -283,7 +277,7 @@ const MotionCase cases[] = {
         [](Stage& stage, bool reduce) {
             stage.model().setTasbih(std::nullopt);
             auto& page = stage.keep(new TasbihSectionView(stage.model(), reduce));
-            showInWindow(page);
+            showInActiveWindow(page);
             QTest::qWait(1);
             page.setCustomPhrase(2);
             QLabel* arabic = page.customArabic();
@@ -296,7 +290,7 @@ const MotionCase cases[] = {
         [](Stage& stage, bool reduce) {
             stage.model().setTasbih(std::nullopt);
             auto& page = stage.keep(new TasbihSectionView(stage.model(), reduce));
-            showInWindow(page);
+            showInActiveWindow(page);
             stage.model().startTasbih("istighfar", false);
             EXPECT_TRUE(page.showsCounter());
             return ofFade(page.face(), reduce ? 150 : milliseconds(Movement::by(Spring{0.25, 0.85, 0})));
@@ -306,7 +300,7 @@ const MotionCase cases[] = {
             stage.harness = std::make_unique<ModelHarness>(todayFixtures::now);
             AppModel& model = todayFixtures::makeModel(*stage.harness, true, false);
             auto& dial = stage.keep(new PrayerDial(model, *model.status(), true));
-            showInWindow(dial, {480, 440});
+            showInActiveWindow(dial, {480, 440});
             MovingValue* centre = nullptr;
             for (MovingValue* value : dial.movements()) {
                 if (value->isMoving()) {
@@ -331,7 +325,7 @@ const MotionCase cases[] = {
             stage.settings->make();
             stage.context = std::make_unique<SettingsContext>(stage.settings->context());
             auto& page = stage.keep(new RemindersSettingsPage(*stage.context));
-            showInWindow(page, {700, 900});
+            showInActiveWindow(page, {700, 900});
             QComboBox* asr = nullptr;
             for (QComboBox* box : page.findChildren<QComboBox*>()) {
                 if (box->accessibleName()
@@ -358,7 +352,7 @@ const MotionCase cases[] = {
             stage.settings->reduceMotion = reduce;
             stage.context = std::make_unique<SettingsContext>(stage.settings->context());
             auto& row = stage.keep(new VolumeRow(*stage.context));
-            showInWindow(row, {500, 60});
+            showInActiveWindow(row, {500, 60});
             row.slider().setValue(500);
             DigitRoll* roll = row.percentRoll();
             Probe probe = ofValue(roll->progress(), reduce ? 150 : 200, 0, 1);

@@ -8,7 +8,7 @@ using namespace kestrivalon;
 
 namespace {
 
-Verse verse(std::string arabic, std::string translation = {}, std::optional<std::string> basmala = std::nullopt)
+Verse arabicVerse(std::string arabic, std::string translation = {}, std::optional<std::string> basmala = std::nullopt)
 {
     Verse verse;
     verse.arabicWithoutBasmala = std::move(arabic);
@@ -87,11 +87,13 @@ TEST(ContentClipboardTest, CopiedVersesAreBlocksSeparatedByBlankLines)
     };
     const Case cases[] = {
         {"basmala, two verses with translations",
-            {verse("A1", "T1", "BASMALA"), verse("A2", "T2")},
+            {arabicVerse("A1", "T1", "BASMALA"), arabicVerse("A2", "T2")},
             "BASMALA\n\nA1 A2\n\nT1 T2\n\n\u2014 " + reference + " \u00B7 Tanzil"},
-        {"one verse without basmala or translation", {verse("A1")}, "A1\n\n\u2014 " + reference + " \u00B7 Tanzil"},
+        {"one verse without basmala or translation", {arabicVerse("A1")},
+            "A1\n\n\u2014 " + reference + " \u00B7 Tanzil"},
         {"a basmala only on a later verse is not copied, empty translations are skipped",
-            {verse("A1", ""), verse("A2", "T2", "BASMALA")}, "A1 A2\n\nT2\n\n\u2014 " + reference + " \u00B7 Tanzil"},
+            {arabicVerse("A1", ""), arabicVerse("A2", "T2", "BASMALA")},
+            "A1 A2\n\nT2\n\n\u2014 " + reference + " \u00B7 Tanzil"},
     };
     for (const auto& testCase : cases) {
         FakePasteboard pasteboard;

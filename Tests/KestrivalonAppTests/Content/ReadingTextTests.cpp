@@ -15,7 +15,7 @@ using namespace kestrivalon;
 
 namespace {
 
-Verse verse(std::int64_t ayah, std::string translation, std::optional<std::string> footnotes = std::nullopt)
+Verse translatedVerse(std::int64_t ayah, std::string translation, std::optional<std::string> footnotes = std::nullopt)
 {
     Verse verse;
     verse.key = {2, ayah};
@@ -24,7 +24,7 @@ Verse verse(std::int64_t ayah, std::string translation, std::optional<std::strin
     return verse;
 }
 
-ContentSourceFile translationSource(std::string url, std::optional<std::string> translator,
+ContentSourceFile creditedTranslation(std::string url, std::optional<std::string> translator,
     std::optional<std::string> version)
 {
     return ContentSourceFile{.id = "t",
@@ -60,7 +60,8 @@ TEST(ReadingTextTest, ATranslationGetsItsNumberUnlessItAlreadyStartsWithIt)
         {5, "", true},
     };
     for (const Case& testCase : cases) {
-        EXPECT_EQ(ReadingText::translationNeedsNumber(verse(testCase.ayah, testCase.translation)), testCase.needsNumber)
+        EXPECT_EQ(ReadingText::translationNeedsNumber(translatedVerse(testCase.ayah, testCase.translation)),
+            testCase.needsNumber)
             << testCase.ayah << " " << testCase.translation;
     }
 }
@@ -86,17 +87,19 @@ TEST(ReadingTextTest, AVerseNumberAndItsOrnamentsNeverBreakApart)
 
 TEST(ReadingTextTest, NotesCarryTheirAyahOnlyWhenThereAreSeveral)
 {
-    EXPECT_TRUE(ReadingText::translatorNotes({verse(4, "a"), verse(5, "b")}).empty());
-    const std::vector<QString> one = ReadingText::translatorNotes({verse(4, "a"), verse(5, "b", "A note.")});
+    EXPECT_TRUE(ReadingText::translatorNotes({translatedVerse(4, "a"), translatedVerse(5, "b")}).empty());
+    const std::vector<QString> one
+        = ReadingText::translatorNotes({translatedVerse(4, "a"), translatedVerse(5, "b", "A note.")});
     EXPECT_EQ(one, std::vector<QString>{QStringLiteral("A note.")});
-    const std::vector<QString> two = ReadingText::translatorNotes({verse(5, "a", "First."), verse(6, "b", "Second.")});
+    const std::vector<QString> two
+        = ReadingText::translatorNotes({translatedVerse(5, "a", "First."), translatedVerse(6, "b", "Second.")});
     EXPECT_EQ(two, (std::vector<QString>{QStringLiteral("5. First."), QStringLiteral("6. Second.")}));
 }
 
 TEST(ReadingTextTest, OnlyTheFirstVersesBasmalaShows)
 {
-    Verse first = verse(1, "");
-    Verse second = verse(2, "");
+    Verse first = translatedVerse(1, "");
+    Verse second = translatedVerse(2, "");
     second.basmala = "bismillah";
     EXPECT_EQ(ReadingText::basmala({}), std::nullopt);
     EXPECT_EQ(ReadingText::basmala({first, second}), std::nullopt);
@@ -133,12 +136,12 @@ TEST(ReadingTextTest, OnlyWebAddressesAreEverOpened)
 TEST(ReadingTextTest, TheTranslationCreditNeedsTranslatorAndVersionAndMarksQuranEncVersions)
 {
     const std::string quranEnc = "https://quranenc.com/en/browse/english_saheeh";
-    EXPECT_EQ(ReadingText::translationLine(translationSource(quranEnc, "Saheeh", "1.0.3")),
+    EXPECT_EQ(ReadingText::translationLine(creditedTranslation(quranEnc, "Saheeh", "1.0.3")),
         QStringLiteral("Translation: Saheeh · v1.0.3"));
-    EXPECT_EQ(ReadingText::translationLine(translationSource("https://tanzil.net/trans/en.sahih", "Saheeh", "2")),
+    EXPECT_EQ(ReadingText::translationLine(creditedTranslation("https://tanzil.net/trans/en.sahih", "Saheeh", "2")),
         QStringLiteral("Translation: Saheeh · 2"));
-    EXPECT_EQ(ReadingText::translationLine(translationSource(quranEnc, std::nullopt, "1")), std::nullopt);
-    EXPECT_EQ(ReadingText::translationLine(translationSource(quranEnc, "Saheeh", std::nullopt)), std::nullopt);
+    EXPECT_EQ(ReadingText::translationLine(creditedTranslation(quranEnc, std::nullopt, "1")), std::nullopt);
+    EXPECT_EQ(ReadingText::translationLine(creditedTranslation(quranEnc, "Saheeh", std::nullopt)), std::nullopt);
 }
 
 TEST(ReadingTextTest, EntrancesWaitLongerDownTheListUpToTheNinth)

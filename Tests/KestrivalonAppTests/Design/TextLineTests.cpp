@@ -34,17 +34,17 @@ std::vector<bool> inkColumns(const TextLine& line)
     return columns;
 }
 
-struct Ink {
+struct InkExtent {
     int first = -1;
     int last = -1;
     // The widest run of blank columns between the first and the last ink.
     int widestGap = 0;
 };
 
-Ink inkOf(const TextLine& line)
+InkExtent inkOf(const TextLine& line)
 {
     const std::vector<bool> columns = inkColumns(line);
-    Ink ink;
+    InkExtent ink;
     int gap = 0;
     for (int x = 0; x < static_cast<int>(columns.size()); ++x) {
         if (columns[static_cast<std::size_t>(x)]) {
@@ -83,8 +83,8 @@ TEST(TextLineTest, DigitCellsKeepTheOrderAndSpacesOfMixedText)
     const TextLine cells(text, font, true);
     const double extra = cells.width() - plain.width();
     ASSERT_GT(extra, 0.5);
-    const Ink plainInk = inkOf(plain);
-    const Ink cellInk = inkOf(cells);
+    const InkExtent plainInk = inkOf(plain);
+    const InkExtent cellInk = inkOf(cells);
     EXPECT_NEAR(cellInk.first, plainInk.first, 1);
     EXPECT_NEAR(cellInk.last - cellInk.first, plainInk.last - plainInk.first + extra, 2);
     // The extra width lies around the digits, not in a gap of its own between the words.

@@ -22,8 +22,8 @@ using Authorization = PositionSource::Authorization;
 namespace {
 
 // A service over a fake position source and the fixture gazetteer, with the answers it gave.
-struct Harness {
-    explicit Harness(Authorization authorization = Authorization::authorized,
+struct ServiceHarness {
+    explicit ServiceHarness(Authorization authorization = Authorization::authorized,
         std::shared_ptr<const PlaceIndexSource> cities = std::make_shared<FixturePlaceIndexSource>(),
         std::chrono::milliseconds timeout = LocationService::requestTimeout)
         : gazetteer(std::move(cities))
@@ -68,7 +68,7 @@ constexpr double bonnLongitude = 7.0982;
 
 TEST(LocationServiceTest, DeniedAccessIsAnsweredBeforeTheCallReturns)
 {
-    Harness harness(Authorization::denied);
+    ServiceHarness harness(Authorization::denied);
     harness.request();
     ASSERT_EQ(harness.answers.size(), 1u);
     EXPECT_EQ(harness.answers.front(), denied);
@@ -81,7 +81,7 @@ TEST(LocationServiceTest, DeniedAccessIsAnsweredBeforeTheCallReturns)
 
 TEST(LocationServiceTest, APromptAnsweredYesLeadsToANamedPosition)
 {
-    Harness harness(Authorization::notDetermined);
+    ServiceHarness harness(Authorization::notDetermined);
     harness.loadGazetteer();
     harness.request();
     EXPECT_EQ(harness.source->authorizationRequests, 1);
@@ -100,7 +100,7 @@ TEST(LocationServiceTest, APromptAnsweredYesLeadsToANamedPosition)
 
 TEST(LocationServiceTest, APromptAnsweredNoIsADenial)
 {
-    Harness harness(Authorization::notDetermined);
+    ServiceHarness harness(Authorization::notDetermined);
     harness.request();
     harness.source->answerPrompt(Authorization::denied);
     ASSERT_EQ(harness.answers.size(), 1u);
@@ -110,7 +110,7 @@ TEST(LocationServiceTest, APromptAnsweredNoIsADenial)
 
 TEST(LocationServiceTest, ErrorsOfTheSourceEndTheRequest)
 {
-    Harness harness;
+    ServiceHarness harness;
     harness.request();
     harness.source->fail(false, QStringLiteral("no fix"));
     ASSERT_EQ(harness.answers.size(), 1u);
@@ -127,7 +127,7 @@ TEST(LocationServiceTest, ErrorsOfTheSourceEndTheRequest)
 TEST(LocationServiceTest, AnUnansweredPromptTimesOutAndALateAnswerIsIgnored)
 {
     EXPECT_EQ(LocationService::requestTimeout, 20s);
-    Harness harness(Authorization::notDetermined, std::make_shared<FixturePlaceIndexSource>(), 200ms);
+    ServiceHarness harness(Authorization::notDetermined, std::make_shared<FixturePlaceIndexSource>(), 200ms);
     harness.request();
     ASSERT_TRUE(harness.waitForAnswer());
     EXPECT_EQ(harness.answers, (std::vector<LocationResult>{timedOut}));
@@ -147,7 +147,7 @@ TEST(LocationServiceTest, AnUnansweredPromptTimesOutAndALateAnswerIsIgnored)
 
 TEST(LocationServiceTest, TheLimitCountsFromTheRequestNotFromThePromptsAnswer)
 {
-    Harness harness(Authorization::notDetermined, std::make_shared<FixturePlaceIndexSource>(), 1000ms);
+    ServiceHarness harness(Authorization::notDetermined, std::make_shared<FixturePlaceIndexSource>(), 1000ms);
     QElapsedTimer clock;
     clock.start();
     harness.request();
@@ -162,7 +162,7 @@ TEST(LocationServiceTest, TheLimitCountsFromTheRequestNotFromThePromptsAnswer)
 TEST(LocationServiceTest, RequestsWhileWaitingOrNamingAreBusyAndTheFirstEndsNormally)
 {
     auto cities = std::make_shared<GatedPlaceIndexSource>();
-    Harness harness(Authorization::authorized, cities, 300ms);
+    ServiceHarness harness(Authorization::authorized, cities, 300ms);
     std::vector<LocationResult> second;
     const auto askAgain = [&] {
         harness.service.requestCurrentLocation(
@@ -196,7 +196,7 @@ TEST(LocationServiceTest, APositionThatCannotBeNamedKeepsItsCoordinatesAsTheName
 {
     const auto systemZone = TimeZone::current().identifier();
     {
-        Harness harness(Authorization::authorized, std::make_shared<FailingPlaceIndexSource>());
+        ServiceHarness harness(Authorization::authorized, std::make_shared<FailingPlaceIndexSource>());
         harness.request();
         harness.source->deliver(50.93999, -6.96);
         ASSERT_TRUE(harness.waitForAnswer());
@@ -204,7 +204,7 @@ TEST(LocationServiceTest, APositionThatCannotBeNamedKeepsItsCoordinatesAsTheName
     }
     {
         // Farther than 150 km from every city.
-        Harness harness;
+        ServiceHarness harness;
         harness.loadGazetteer();
         harness.request();
         harness.source->deliver(40.0, -40.0);
@@ -214,7 +214,7 @@ TEST(LocationServiceTest, APositionThatCannotBeNamedKeepsItsCoordinatesAsTheName
 
 TEST(LocationServiceTest, AnswersForAReceiverThatIsGoneAreDropped)
 {
-    Harness harness(Authorization::notDetermined);
+    ServiceHarness harness(Authorization::notDetermined);
     bool called = false;
     {
         QObject shortLived;
@@ -229,7 +229,7 @@ TEST(LocationServiceTest, AnswersForAReceiverThatIsGoneAreDropped)
 
 TEST(LocationServiceTest, TypedTextIsFoundInTheGazetteer)
 {
-    Harness harness;
+    ServiceHarness harness;
     std::vector<LocationResult> answers;
     const auto search = [&](const QString& text) {
         harness.service.searchCity(text, &harness.receiver, [&](const LocationResult& result) { answers.push_back(result); });
@@ -248,7 +248,7 @@ TEST(LocationServiceTest, TypedTextIsFoundInTheGazetteer)
     EXPECT_EQ(answers[2], notFound);
     EXPECT_EQ(notFound.error().description(), "No place found. Check the spelling or enter the coordinates manually.");
 
-    Harness broken(Authorization::authorized, std::make_shared<FailingPlaceIndexSource>());
+    ServiceHarness broken(Authorization::authorized, std::make_shared<FailingPlaceIndexSource>());
     broken.service.searchCity(QStringLiteral("köln"), &broken.receiver,
         [&](const LocationResult& result) { answers.push_back(result); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 4; }, 10000));

@@ -23,8 +23,9 @@ using namespace kestrivalon;
 
 namespace {
 
-struct Harness {
-    explicit Harness(std::shared_ptr<const PlaceIndexSource> cities = std::make_shared<FixturePlaceIndexSource>())
+struct SearchRowsHarness {
+    explicit SearchRowsHarness(
+        std::shared_ptr<const PlaceIndexSource> cities = std::make_shared<FixturePlaceIndexSource>())
         : gazetteer(std::move(cities))
         , service(new FakePositionSource, gazetteer)
         , rows(new PlaceSearchRows(service))
@@ -33,7 +34,7 @@ struct Harness {
             [this](const LocationResult& result) { results.push_back(result); });
     }
 
-    ~Harness() { delete rows; }
+    ~SearchRowsHarness() { delete rows; }
 
     void loadGazetteer()
     {
@@ -57,7 +58,7 @@ const Location makkah("Makkah al Mukarramah, Saudi Arabia", 21.42664, 39.82563, 
 
 TEST(PlaceSearchRowsTest, TypingShowsUpToFourSuggestionsTheFirstMarkedForReturn)
 {
-    Harness harness;
+    SearchRowsHarness harness;
     harness.loadGazetteer();
     harness.rows->setAccentColor(Qt::red);
     harness.type(QStringLiteral("m"));
@@ -78,7 +79,7 @@ TEST(PlaceSearchRowsTest, TypingShowsUpToFourSuggestionsTheFirstMarkedForReturn)
 
 TEST(PlaceSearchRowsTest, TheFieldStartsReadingThePlacesBeforeTheFirstLetter)
 {
-    Harness harness;
+    SearchRowsHarness harness;
     EXPECT_NE(harness.gazetteer.state(), Gazetteer::State::notLoaded);
     QSignalSpy loaded(&harness.gazetteer, &Gazetteer::loaded);
     ASSERT_TRUE(loaded.wait(10000));
@@ -89,7 +90,7 @@ TEST(PlaceSearchRowsTest, TheFieldStartsReadingThePlacesBeforeTheFirstLetter)
 
 TEST(PlaceSearchRowsTest, ReturnTakesTheFirstSuggestionAndEmptiesTheField)
 {
-    Harness harness;
+    SearchRowsHarness harness;
     harness.loadGazetteer();
     harness.type(QStringLiteral("mak"));
     harness.pressReturn();
@@ -107,7 +108,7 @@ TEST(PlaceSearchRowsTest, ReturnTakesTheFirstSuggestionAndEmptiesTheField)
 
 TEST(PlaceSearchRowsTest, ReturnOnABlankFieldCallsTheEmptySubmitAction)
 {
-    Harness harness;
+    SearchRowsHarness harness;
     QSignalSpy empty(harness.rows, &PlaceSearchRows::emptySubmitted);
     harness.type(QStringLiteral("  "));
     harness.pressReturn();
@@ -117,7 +118,7 @@ TEST(PlaceSearchRowsTest, ReturnOnABlankFieldCallsTheEmptySubmitAction)
 
 TEST(PlaceSearchRowsTest, NoMatchShowsTheStatusLineAndReturnReportsNotFound)
 {
-    Harness harness;
+    SearchRowsHarness harness;
     harness.loadGazetteer();
     harness.type(QStringLiteral("xyzzy"));
     EXPECT_TRUE(harness.rows->rows().empty());
@@ -133,7 +134,7 @@ TEST(PlaceSearchRowsTest, NoMatchShowsTheStatusLineAndReturnReportsNotFound)
 
 TEST(PlaceSearchRowsTest, AnUnreadablePlaceListShowsThatSearchIsUnavailable)
 {
-    Harness harness(std::make_shared<FailingPlaceIndexSource>());
+    SearchRowsHarness harness(std::make_shared<FailingPlaceIndexSource>());
     harness.loadGazetteer();
     harness.type(QStringLiteral("mak"));
     EXPECT_EQ(harness.rows->statusText(), "Can't search right now. The list of places could not be read.");
@@ -141,7 +142,7 @@ TEST(PlaceSearchRowsTest, AnUnreadablePlaceListShowsThatSearchIsUnavailable)
 
 TEST(PlaceSearchRowsTest, BlanksAtTheEndsKeepTheAnswerAndBusyRowsIgnoreInput)
 {
-    Harness harness;
+    SearchRowsHarness harness;
     harness.loadGazetteer();
     harness.type(QStringLiteral("sao"));
     QSignalSpy changed(&harness.rows->completer(), &PlaceCompleter::changed);
@@ -163,7 +164,7 @@ TEST(PlaceSearchRowsTest, BlanksAtTheEndsKeepTheAnswerAndBusyRowsIgnoreInput)
 TEST(PlaceSearchRowsTest, AnswersArrivingAfterTheRowsAreClosedTouchNothing)
 {
     auto cities = std::make_shared<GatedPlaceIndexSource>();
-    Harness harness(cities);
+    SearchRowsHarness harness(cities);
     harness.type(QStringLiteral("xyzzy"));
     // No suggestions yet, so Return searches the text; both wait for the gazetteer.
     harness.pressReturn();

@@ -22,7 +22,7 @@ namespace {
 
 const Date prayerTime = utc(2026, 3, 4, 15, 24);
 
-Reminder reminder(ReminderKind kind, PrayerName prayer, LocalDay day = LocalDay(2026, 3, 4))
+Reminder alertFor(ReminderKind kind, PrayerName prayer, LocalDay day = LocalDay(2026, 3, 4))
 {
     return {Reminder::makeID(day, prayer, kind), kind, prayer, prayerTime - 600, prayerTime, day};
 }
@@ -66,15 +66,15 @@ TEST_F(AlertViewTest, AlertDetailTellsALateStartFromTwoMinutesAndIftarAlways)
         {PrayerName::isha, 0, true, "15:24"},
     };
     for (const Case& test : cases) {
-        const Reminder alert = reminder(ReminderKind::prayerTime, test.prayer);
+        const Reminder alert = alertFor(ReminderKind::prayerTime, test.prayer);
         const auto context = contextAt(prayerTime + test.late, test.ramadan);
         EXPECT_EQ(AlertView::alertDetail(alert, context), QString::fromUtf8(test.detail))
             << rawValue(test.prayer) << " " << test.late;
         EXPECT_EQ(AlertView::isIftar(alert, context), test.prayer == PrayerName::maghrib && test.ramadan);
     }
-    EXPECT_EQ(AlertView::alertTitle(reminder(ReminderKind::prayerTime, PrayerName::asr), contextAt(prayerTime)),
+    EXPECT_EQ(AlertView::alertTitle(alertFor(ReminderKind::prayerTime, PrayerName::asr), contextAt(prayerTime)),
         QStringLiteral("It's time for Asr"));
-    EXPECT_EQ(AlertView::alertTitle(reminder(ReminderKind::prayerTime, PrayerName::asr),
+    EXPECT_EQ(AlertView::alertTitle(alertFor(ReminderKind::prayerTime, PrayerName::asr),
                   contextAt(prayerTime, false, true)),
         QStringLiteral("It's time for %1").arg(discreetName(PrayerName::asr)));
 }
@@ -99,19 +99,19 @@ TEST_F(AlertViewTest, NoteTextsByKind)
         {ReminderKind::adhkar, PrayerName::dhuhr, "Time for the adhkar", "Open adhkar"},
     };
     for (const Case& test : cases) {
-        const Reminder note = reminder(test.kind, test.prayer);
+        const Reminder note = alertFor(test.kind, test.prayer);
         const auto context = contextAt(prayerTime - 600);
         EXPECT_EQ(AlertView::shortTitle(note, context), QString::fromUtf8(test.title));
         EXPECT_EQ(AlertView::shortDetail(note, context), QString::fromUtf8(test.detail));
     }
     // Once the moment has passed the countdown says so.
-    EXPECT_EQ(AlertView::shortTitle(reminder(ReminderKind::preReminder, PrayerName::fajr), contextAt(prayerTime + 5)),
+    EXPECT_EQ(AlertView::shortTitle(alertFor(ReminderKind::preReminder, PrayerName::fajr), contextAt(prayerTime + 5)),
         QStringLiteral("Fajr in now"));
-    EXPECT_EQ(AlertView::shortTitle(reminder(ReminderKind::preReminder, PrayerName::fajr),
+    EXPECT_EQ(AlertView::shortTitle(alertFor(ReminderKind::preReminder, PrayerName::fajr),
                   contextAt(prayerTime - 600, false, true)),
         QStringLiteral("%1 in 10 minutes").arg(discreetName(PrayerName::fajr)));
-    EXPECT_EQ(AlertView::symbolName(reminder(ReminderKind::adhkar, PrayerName::isha)), QStringLiteral("book.closed"));
-    EXPECT_EQ(AlertView::symbolName(reminder(ReminderKind::preReminder, PrayerName::isha)),
+    EXPECT_EQ(AlertView::symbolName(alertFor(ReminderKind::adhkar, PrayerName::isha)), QStringLiteral("book.closed"));
+    EXPECT_EQ(AlertView::symbolName(alertFor(ReminderKind::preReminder, PrayerName::isha)),
         QStringLiteral("moon.stars"));
     EXPECT_EQ(AlertView::snoozeLabel(10), QStringLiteral("Later · 10 min"));
 }
@@ -120,13 +120,13 @@ TEST_F(AlertViewTest, SunnahFastNamesTheWeekdayOfTheNextDayInTheLocationsZone)
 {
     // 1 March 2026 is a Sunday, 4 March a Wednesday, 5 March a Thursday.
     const auto context = contextAt(prayerTime);
-    EXPECT_EQ(AlertView::shortTitle(reminder(ReminderKind::sunnahFast, PrayerName::maghrib, LocalDay(2026, 3, 1)),
+    EXPECT_EQ(AlertView::shortTitle(alertFor(ReminderKind::sunnahFast, PrayerName::maghrib, LocalDay(2026, 3, 1)),
                   context),
         QStringLiteral("Tomorrow is Monday, a sunnah fast"));
-    EXPECT_EQ(AlertView::shortTitle(reminder(ReminderKind::sunnahFast, PrayerName::maghrib, LocalDay(2026, 3, 4)),
+    EXPECT_EQ(AlertView::shortTitle(alertFor(ReminderKind::sunnahFast, PrayerName::maghrib, LocalDay(2026, 3, 4)),
                   context),
         QStringLiteral("Tomorrow is Thursday, a sunnah fast"));
-    EXPECT_EQ(AlertView::shortDetail(reminder(ReminderKind::sunnahFast, PrayerName::maghrib), context),
+    EXPECT_EQ(AlertView::shortDetail(alertFor(ReminderKind::sunnahFast, PrayerName::maghrib), context),
         QStringLiteral("Make your niyyah and get up for suhoor"));
 }
 
@@ -189,7 +189,7 @@ TEST_F(AlertViewTest, LaterSnoozesForTheSetMinutesAndStopEndsTheAlertAndItsSound
     alerting.harness->runFor(15 * 60);
     EXPECT_EQ(model.notchState(), NotchState::collapsed()) << "a stopped alert does not come back";
 
-    AlertView note(model, reminder(ReminderKind::preReminder, PrayerName::asr), true);
+    AlertView note(model, alertFor(ReminderKind::preReminder, PrayerName::asr), true);
     EXPECT_EQ(note.snoozeButton(), nullptr);
     EXPECT_EQ(note.iftarLink(), nullptr);
 }
@@ -222,7 +222,7 @@ TEST_F(AlertViewTest, IftarDuaStopsTheAlertAndItsSoundAndOpensTheAdhkar)
     EXPECT_EQ(sections.count(), 1);
     EXPECT_EQ(opens.count(), 2);
 
-    AlertView asr(model, reminder(ReminderKind::prayerTime, PrayerName::asr), false);
+    AlertView asr(model, alertFor(ReminderKind::prayerTime, PrayerName::asr), false);
     EXPECT_FALSE(asr.showsIftarLink());
 }
 

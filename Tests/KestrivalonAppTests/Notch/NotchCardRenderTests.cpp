@@ -31,16 +31,6 @@ using namespace kestrivalon::notchFixtures;
 
 namespace {
 
-constexpr double ratio = 2;
-
-struct Language {
-    const char* code;
-    Qt::LayoutDirection direction;
-};
-
-const Language languages[] = {{"en", Qt::LeftToRight}, {"ar", Qt::RightToLeft}};
-const std::pair<Appearance, const char*> appearances[] = {{Appearance::light, "light"}, {Appearance::dark, "dark"}};
-
 FakeTranslator::Translations cardArabicTexts()
 {
     FakeTranslator::Translations texts = arabicTexts();
@@ -75,29 +65,23 @@ FakeTranslator::Translations cardArabicTexts()
     return texts;
 }
 
-void forEachLanguage(const std::function<void(const Language&)>& draw)
+void forEachCardLanguage(const std::function<void(const RenderLanguage&)>& draw)
 {
     QuranFont::registerFont();
-    for (const Language& language : languages) {
-        LocalizationScope scope(storedLanguage(language.code));
-        Localization::install();
-        FakeTranslator arabic(std::string(language.code) == "ar" ? cardArabicTexts() : FakeTranslator::Translations{});
-        arabic.install();
-        draw(language);
-    }
+    forEachRenderLanguage(cardArabicTexts(), draw);
 }
 
 // The card on the black notch panel, over the desktop's colour for the appearance. The notch
 // itself is dark in both; the pictures show that nothing in it follows the desktop.
-void renderCard(QWidget& card, QSize size, const std::string& name, const Language& language)
+void renderCard(QWidget& card, QSize size, const std::string& name, const RenderLanguage& language)
 {
     card.setLayoutDirection(language.direction);
     card.resize(size);
     // Shown, so that its layouts place the buttons before it is drawn.
     card.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&card));
-    for (const auto& [appearance, appearanceName] : appearances) {
-        QImage image = notchCanvas(QSizeF(size) + QSizeF(0, 0), ratio, appearance, true, 18);
+    for (const auto& [appearance, appearanceName] : renderAppearances) {
+        QImage image = notchCanvas(QSizeF(size) + QSizeF(0, 0), renderRatio, appearance, true, 18);
         card.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         saveRender(image, "card-" + name + "-" + appearanceName + "-" + language.code);
     }
@@ -116,25 +100,16 @@ struct LocatedModel {
     ModelHarness harness;
 };
 
-TasbihSession counted(int beads)
-{
-    TasbihSession session = TasbihSession::afterSalah();
-    for (int bead = 0; bead < beads; ++bead) {
-        session.increment();
-    }
-    return session;
-}
-
 } // namespace
 
 TEST(NotchCardRenderTest, TasbihCounter)
 {
-    forEachLanguage([](const Language& language) {
+    forEachCardLanguage([](const RenderLanguage& language) {
         const std::pair<const char*, int> cases[]
             = {{"fresh", 0}, {"counting", 12}, {"phrase-complete", 33}, {"second-phrase", 45}, {"finished", 100}};
         for (const auto& [name, beads] : cases) {
             LocatedModel located(fixtures::utc(2026, 5, 4, 14, 0));
-            located.model().setTasbih(counted(beads));
+            located.model().setTasbih(counted(TasbihSession::afterSalah(), beads));
             TasbihView view(located.model());
             renderCard(view, {340, 132}, std::string("tasbih-") + name, language);
         }
@@ -143,7 +118,7 @@ TEST(NotchCardRenderTest, TasbihCounter)
 
 TEST(NotchCardRenderTest, PrayerQuestion)
 {
-    forEachLanguage([](const Language& language) {
+    forEachCardLanguage([](const RenderLanguage& language) {
         LocatedModel located(fixtures::utc(2026, 5, 4, 17, 0));
         const PrayerEvent event = *located.model().status()->current;
         PrayerQuestionView view(located.model(), event);
@@ -153,7 +128,7 @@ TEST(NotchCardRenderTest, PrayerQuestion)
 
 TEST(NotchCardRenderTest, FridayNote)
 {
-    forEachLanguage([](const Language& language) {
+    forEachCardLanguage([](const RenderLanguage& language) {
         const std::pair<const char*, PrayerName> moments[]
             = {{"morning", PrayerName::fajr}, {"before-jumuah", PrayerName::dhuhr}, {"last-hour", PrayerName::maghrib}};
         for (const auto& [name, prayer] : moments) {
@@ -170,7 +145,7 @@ TEST(NotchCardRenderTest, FridayNote)
 
 TEST(NotchCardRenderTest, PeekCard)
 {
-    forEachLanguage([](const Language& language) {
+    forEachCardLanguage([](const RenderLanguage& language) {
         {
             LocatedModel located(fixtures::utc(2026, 5, 4, 17, 0));
             PeekCard card(located.model());
@@ -192,7 +167,7 @@ TEST(NotchCardRenderTest, PeekCard)
 
 TEST(NotchCardRenderTest, ExpandedPanel)
 {
-    forEachLanguage([](const Language& language) {
+    forEachCardLanguage([](const RenderLanguage& language) {
         {
             LocatedModel located(fixtures::utc(2026, 5, 4, 17, 0));
             ExpandedPanel panel(located.model());

@@ -77,7 +77,7 @@ CollapsedView& shownEars(Scene& scene, AppModel& model, bool reduce)
     return *ears;
 }
 
-struct Case {
+struct MotionCase {
     const char* name;
     bool reduce;
     // The motion's length in seconds, and the share of it where it is well under way.
@@ -183,7 +183,7 @@ protected:
 
 TEST_F(NotchMotionTest, EachMotionHalfWayAndAtItsEnd)
 {
-    const Case cases[] = {
+    const MotionCase cases[] = {
         {"ear phrase cross-fades", false, 0.2, 0.5, earPhrase},
         {"ear phrase cross-fades, reduced", true, 0.2, 0.5, earPhrase},
         {"badge ring moves with its row", false, Spring{0.25, 0.85, 0}.duration(), 0.1, badgeRing},
@@ -193,7 +193,7 @@ TEST_F(NotchMotionTest, EachMotionHalfWayAndAtItsEnd)
         {"question gives way to the offer", false, 0.24, 0.1, questionFace},
         {"question cross-fades to the offer, reduced", true, 0.2, 0.5, questionFace},
     };
-    for (const Case& test : cases) {
+    for (const MotionCase& test : cases) {
         SCOPED_TRACE(test.name);
         Scene scene;
         const Probe probe = test.start(scene, test.reduce);

@@ -36,28 +36,6 @@ using namespace kestrivalon::notchFixtures;
 
 namespace {
 
-constexpr double ratio = 2;
-
-struct Language {
-    const char* code;
-    Qt::LayoutDirection direction;
-};
-
-const Language languages[] = {{"en", Qt::LeftToRight}, {"ar", Qt::RightToLeft}};
-const std::pair<Appearance, const char*> appearances[] = {{Appearance::light, "light"}, {Appearance::dark, "dark"}};
-
-// Runs `draw` once per language, with the language installed (and Arabic texts for Arabic).
-void forEachLanguage(const std::function<void(const Language&)>& draw)
-{
-    for (const Language& language : languages) {
-        LocalizationScope scope(storedLanguage(language.code));
-        Localization::install();
-        FakeTranslator arabic(std::string(language.code) == "ar" ? arabicTexts() : FakeTranslator::Translations{});
-        arabic.install();
-        draw(language);
-    }
-}
-
 struct EarsCase {
     const char* name;
     std::function<CollapsedEars::Input()> input;
@@ -97,22 +75,18 @@ std::vector<EarsCase> earsCases()
         {"tasbih",
             [] {
                 auto input = inputAt(at(14, 0));
-                TasbihSession session = TasbihSession::afterSalah();
-                for (int bead = 0; bead < 12; ++bead) {
-                    session.increment();
-                }
-                input.tasbih = session;
+                input.tasbih = counted(TasbihSession::afterSalah(), 12);
                 return input;
             }},
     };
 }
 
 void renderEars(const std::string& name, const CollapsedEars::Input& input, QSizeF size,
-    std::optional<double> notchWidth, const Language& language)
+    std::optional<double> notchWidth, const RenderLanguage& language)
 {
-    for (const auto& [appearance, appearanceName] : appearances) {
+    for (const auto& [appearance, appearanceName] : renderAppearances) {
         const double radius = notchWidth ? 10 : 13;
-        QImage image = notchCanvas(size, ratio, appearance, true, radius);
+        QImage image = notchCanvas(size, renderRatio, appearance, true, radius);
         QPainter painter(&image);
         CollapsedView::paintEars(painter, QRectF(QPointF(), size), CollapsedEars::choose(input), notchWidth,
             language.direction);
@@ -125,7 +99,7 @@ void renderEars(const std::string& name, const CollapsedEars::Input& input, QSiz
 
 TEST(NotchRenderTest, RestingEars)
 {
-    forEachLanguage([](const Language& language) {
+    forEachRenderLanguage(arabicTexts(), [](const RenderLanguage& language) {
         for (const EarsCase& testCase : earsCases()) {
             renderEars(testCase.name, testCase.input(), {180 + 2 * 76, 24}, 180, language);
         }
@@ -141,16 +115,16 @@ TEST(NotchRenderTest, RestingEars)
 
 TEST(NotchRenderTest, CollapsedViewBoundToTheModel)
 {
-    forEachLanguage([](const Language& language) {
+    forEachRenderLanguage(arabicTexts(), [](const RenderLanguage& language) {
         ModelHarness harness(fixtures::utc(2026, 5, 4, 12, 0));
         harness.storeSettings(modelFixtures::settingsAt(modelFixtures::london()));
         AppModel& model = harness.make();
         model.recompute(harness.clock.current);
-        for (const auto& [appearance, appearanceName] : appearances) {
+        for (const auto& [appearance, appearanceName] : renderAppearances) {
             CollapsedView view(model, 180);
             view.setLayoutDirection(language.direction);
             view.resize(332, 24);
-            QImage image = notchCanvas(QSizeF(332, 24), ratio, appearance);
+            QImage image = notchCanvas(QSizeF(332, 24), renderRatio, appearance);
             view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
             saveRender(image, std::string("collapsed-view-") + appearanceName + "-" + language.code);
         }
@@ -164,11 +138,11 @@ TEST(NotchRenderTest, LevelDisplay)
         {"volume-muted", {LevelHUD::Kind::volume, 0.6, true}},
         {"brightness", {LevelHUD::Kind::brightness, 0.8, false}},
     };
-    forEachLanguage([&](const Language& language) {
+    forEachRenderLanguage(arabicTexts(), [&](const RenderLanguage& language) {
         for (const auto& [name, hud] : huds) {
-            for (const auto& [appearance, appearanceName] : appearances) {
+            for (const auto& [appearance, appearanceName] : renderAppearances) {
                 const QSizeF size(180 + 2 * 76, 24);
-                QImage image = notchCanvas(size, ratio, appearance);
+                QImage image = notchCanvas(size, renderRatio, appearance);
                 QPainter painter(&image);
                 LevelHUDView::paint(painter, QRectF(QPointF(), size), hud, 180, LevelHUDView::shownLevel(hud),
                     language.direction);
@@ -177,7 +151,7 @@ TEST(NotchRenderTest, LevelDisplay)
             }
         }
         const QSizeF pill(168, 26);
-        QImage image = notchCanvas(pill, ratio, Appearance::dark, true, 13);
+        QImage image = notchCanvas(pill, renderRatio, Appearance::dark, true, 13);
         QPainter painter(&image);
         LevelHUDView::paint(painter, QRectF(QPointF(), pill), huds[0].second, std::nullopt, 0.45, language.direction);
         painter.end();
@@ -187,9 +161,9 @@ TEST(NotchRenderTest, LevelDisplay)
 
 TEST(NotchRenderTest, ProgressRings)
 {
-    for (const auto& [appearance, appearanceName] : appearances) {
-        QImage image(QSize(4 * 60, 2 * 60) * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
+    for (const auto& [appearance, appearanceName] : renderAppearances) {
+        QImage image(QSize(4 * 60, 2 * 60) * renderRatio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(renderRatio);
         image.fill(appearance == Appearance::dark ? QColor(0x1E, 0x1E, 0x1E) : Qt::white);
         QPainter painter(&image);
         const double values[] = {0, 0.25, 0.6, 1};
@@ -210,11 +184,11 @@ TEST(NotchRenderTest, ProgressRings)
 
 TEST(NotchRenderTest, BrandMark)
 {
-    for (const auto& [appearance, appearanceName] : appearances) {
+    for (const auto& [appearance, appearanceName] : renderAppearances) {
         const QColor background = appearance == Appearance::dark ? QColor(0x1E, 0x1E, 0x1E) : Qt::white;
         const QColor ink = appearance == Appearance::dark ? Qt::white : Qt::black;
-        QImage image(QSize(300, 140) * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
+        QImage image(QSize(300, 140) * renderRatio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(renderRatio);
         image.fill(background);
         QPainter painter(&image);
         painter.setPen(QColor(128, 128, 128));
@@ -239,9 +213,9 @@ TEST(NotchRenderTest, SymbolSet)
     const int columns = 8;
     const QSizeF cell(110, 62);
     const int rows = static_cast<int>((names.size() + columns - 1) / columns);
-    QImage image((QSizeF(columns * cell.width(), rows * cell.height()) * ratio).toSize(),
+    QImage image((QSizeF(columns * cell.width(), rows * cell.height()) * renderRatio).toSize(),
         QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
+    image.setDevicePixelRatio(renderRatio);
     image.fill(Qt::black);
     QPainter painter(&image);
     for (int i = 0; i < names.size(); ++i) {
@@ -301,7 +275,7 @@ TEST(NotchRenderTest, AlertCardsInTheRootView)
         {"The last ten nights of Ramadan", QStringLiteral("العشر الأواخر من رمضان")},
         {"Open adhkar", QStringLiteral("افتح الأذكار")},
     });
-    for (const Language& language : languages) {
+    for (const RenderLanguage& language : renderLanguages) {
         LocalizationScope scope(storedLanguage(language.code));
         Localization::install();
         FakeTranslator arabic(std::string(language.code) == "ar" ? texts : FakeTranslator::Translations{});
@@ -326,8 +300,8 @@ TEST(NotchRenderTest, AlertCardsInTheRootView)
             } else {
                 model.setPresentedState(test.state);
             }
-            for (const auto& [appearance, appearanceName] : appearances) {
-                QImage image = notchCanvas(size, ratio, appearance, false);
+            for (const auto& [appearance, appearanceName] : renderAppearances) {
+                QImage image = notchCanvas(size, renderRatio, appearance, false);
                 root.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
                 saveRender(image, std::string("root-") + test.name + "-" + appearanceName + "-" + language.code);
             }
@@ -363,7 +337,7 @@ TEST(NotchRenderTest, MotionFrameStrips)
             QImage::Format_ARGB32_Premultiplied);
         strip.fill(QColor(0xD8, 0xDC, 0xE2));
         for (int row = 0; row < 2; ++row) {
-            const Language& language = languages[row];
+            const RenderLanguage& language = renderLanguages[row];
             LocalizationScope scope(storedLanguage(language.code));
             Localization::install();
             FakeTranslator arabic(std::string(language.code) == "ar" ? texts : FakeTranslator::Translations{});
@@ -405,7 +379,7 @@ TEST(NotchRenderTest, MotionFrameStrips)
             card.width() * static_cast<int>(moments.size()), card.height() * 2, QImage::Format_ARGB32_Premultiplied);
         strip.fill(Qt::black);
         for (int row = 0; row < 2; ++row) {
-            const Language& language = languages[row];
+            const RenderLanguage& language = renderLanguages[row];
             LocalizationScope scope(storedLanguage(language.code));
             Localization::install();
             FakeTranslator arabic(std::string(language.code) == "ar" ? texts : FakeTranslator::Translations{});

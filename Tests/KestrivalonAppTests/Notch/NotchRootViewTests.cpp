@@ -24,18 +24,17 @@
 #include "PrayerFixtures.h"
 #include "TestSupport/LocalizationScope.h"
 #include "TestSupport/ModelHarness.h"
+#include "TestSupport/NotchFixtures.h"
 
 using namespace kestrivalon;
 using fixtures::utc;
+using notchFixtures::asrAlert;
 
 namespace {
 
 using Outline = NotchRootView::Outline;
 
 const NotchGeometry housing{true, 200, 33, 76};
-const Reminder asrAlert{"2026-05-04.asr.prayerTime", ReminderKind::prayerTime, PrayerName::asr,
-    utc(2026, 5, 4, 16, 50), utc(2026, 5, 4, 16, 50), LocalDay(2026, 5, 4)};
-
 class NotchRootViewTest : public testing::Test {
 protected:
     NotchRootViewTest() { Localization::install(); }

@@ -12,7 +12,7 @@ using namespace kestrivalon::notchFixtures;
 
 namespace {
 
-Reminder reminder(ReminderKind kind, PrayerName prayer)
+Reminder noonReminder(ReminderKind kind, PrayerName prayer)
 {
     return {"r", kind, prayer, at(12), at(12), day};
 }
@@ -39,23 +39,23 @@ TEST(NotchThemeTest, PanelSizeOfEveryState)
         {"collapsed, imitated housing, compact ears", NotchState::collapsed(), imitated, {{288, 24}, 288}},
         {"peek", NotchState::peek(), housing200, {{392, 191}, 392}},
         {"expanded", NotchState::expanded(), housing200, {{440, 175}, 440}},
-        {"alert", NotchState::alert(reminder(ReminderKind::prayerTime, PrayerName::asr)), housing200,
+        {"alert", NotchState::alert(noonReminder(ReminderKind::prayerTime, PrayerName::asr)), housing200,
             {{392, 151}, 392}},
-        {"note", NotchState::preReminder(reminder(ReminderKind::preReminder, PrayerName::asr)), housing200,
+        {"note", NotchState::preReminder(noonReminder(ReminderKind::preReminder, PrayerName::asr)), housing200,
             {{392, 103}, 392}},
         {"question", NotchState::prayerQuestion({PrayerName::asr, at(16, 50), day}), housing200, {{392, 141}, 392}},
         {"tasbih", NotchState::tasbih(), housing200, {{392, 165}, 392}},
-        {"friday, morning", NotchState::friday(reminder(ReminderKind::friday, PrayerName::fajr)), housing200,
+        {"friday, morning", NotchState::friday(noonReminder(ReminderKind::friday, PrayerName::fajr)), housing200,
             {{420, 251}, 420}},
-        {"friday, before Jumu'ah", NotchState::friday(reminder(ReminderKind::friday, PrayerName::dhuhr)), housing200,
-            {{420, 185}, 420}},
-        {"friday, last hour", NotchState::friday(reminder(ReminderKind::friday, PrayerName::maghrib)), housing200,
-            {{420, 141}, 420}},
+        {"friday, before Jumu'ah", NotchState::friday(noonReminder(ReminderKind::friday, PrayerName::dhuhr)),
+            housing200, {{420, 185}, 420}},
+        {"friday, last hour", NotchState::friday(noonReminder(ReminderKind::friday, PrayerName::maghrib)),
+            housing200, {{420, 141}, 420}},
         {"expanded on a wide housing", NotchState::expanded(), wideHousing, {{442, 175}, 442}},
         {"imitated housing", NotchState::peek(), imitated, {{372, 182}, 372}},
         {"peek without a housing", NotchState::peek(), none, {{360, 158}, 0}},
         {"collapsed without a housing", NotchState::collapsed(), none, {{168, 26}, 0}},
-        {"note without a housing", NotchState::preReminder(reminder(ReminderKind::iqamah, PrayerName::asr)), none,
+        {"note without a housing", NotchState::preReminder(noonReminder(ReminderKind::iqamah, PrayerName::asr)), none,
             {{320, 70}, 0}},
     };
     for (const Case& testCase : cases) {

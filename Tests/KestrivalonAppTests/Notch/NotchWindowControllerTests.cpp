@@ -16,15 +16,14 @@
 #include "PrayerFixtures.h"
 #include "TestSupport/LocalizationScope.h"
 #include "TestSupport/ModelHarness.h"
+#include "TestSupport/NotchFixtures.h"
 
 using namespace kestrivalon;
 using fixtures::utc;
+using notchFixtures::asrAlert;
 using Info = NotchWindowController::ScreenInfo;
 
 namespace {
-
-const Reminder asrAlert{"2026-05-04.asr.prayerTime", ReminderKind::prayerTime, PrayerName::asr,
-    utc(2026, 5, 4, 16, 50), utc(2026, 5, 4, 16, 50), LocalDay(2026, 5, 4)};
 
 QRect qRect(const Rect& rect)
 {

@@ -8,18 +8,12 @@
 #include "Notch/TasbihView.h"
 #include "PrayerFixtures.h"
 #include "TestSupport/ModelHarness.h"
+#include "TestSupport/NotchFixtures.h"
 
 using namespace kestrivalon;
+using notchFixtures::counted;
 
 namespace {
-
-TasbihSession counted(TasbihSession session, int beads)
-{
-    for (int bead = 0; bead < beads; ++bead) {
-        session.increment();
-    }
-    return session;
-}
 
 std::optional<QString> captionText(const TasbihSession& session, TasbihShortcut shortcut, bool registered)
 {

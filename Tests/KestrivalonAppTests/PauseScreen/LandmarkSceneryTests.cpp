@@ -21,7 +21,7 @@ namespace {
 
 // A layer's style in a word: "fill .16", "lit .95", "outline", "detail", "detail [5,3]+4",
 // "tint 1.5 .85 [3,5]", "backdrop 1.5".
-std::string describe(const LandmarkLayer::Source& source)
+std::string styleWord(const LandmarkLayer::Source& source)
 {
     const auto number = [](double value) {
         std::string text = QString::number(value).toStdString();
@@ -63,7 +63,7 @@ std::string summarize(const std::vector<LandmarkLayer::Source>& sources)
         }
     };
     for (const auto& source : sources) {
-        const std::string word = describe(source);
+        const std::string word = styleWord(source);
         if (word != previous) {
             flush();
             previous = word;

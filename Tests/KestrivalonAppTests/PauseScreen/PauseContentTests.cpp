@@ -10,7 +10,7 @@ using namespace kestrivalon;
 
 namespace {
 
-const char* describe(const PauseVariant& variant)
+const char* variantName(const PauseVariant& variant)
 {
     switch (variant.kind()) {
     case PauseVariant::Kind::jumuah: return "jumuah";
@@ -53,15 +53,15 @@ TEST(PauseContentTest, EachVariantSaysItsOwnLine)
     };
     for (const auto& [variant, summary, transliteration, arabicSize, meaning, tint] : cases) {
         const PauseContent content(variant);
-        EXPECT_EQ(content.variant, variant) << describe(variant);
-        EXPECT_EQ(content.summary(), QString::fromUtf8(summary)) << describe(variant);
+        EXPECT_EQ(content.variant, variant) << variantName(variant);
+        EXPECT_EQ(content.summary(), QString::fromUtf8(summary)) << variantName(variant);
         EXPECT_EQ(content.transliteration,
             transliteration ? std::optional(QString::fromUtf8(transliteration)) : std::nullopt)
-            << describe(variant);
-        EXPECT_EQ(content.arabicSize, arabicSize) << describe(variant);
-        EXPECT_EQ(content.meaning, QString::fromUtf8(meaning)) << describe(variant);
-        EXPECT_EQ(content.tintPrayer(), tint) << describe(variant);
-        EXPECT_FALSE(content.arabic.isEmpty()) << describe(variant);
+            << variantName(variant);
+        EXPECT_EQ(content.arabicSize, arabicSize) << variantName(variant);
+        EXPECT_EQ(content.meaning, QString::fromUtf8(meaning)) << variantName(variant);
+        EXPECT_EQ(content.tintPrayer(), tint) << variantName(variant);
+        EXPECT_FALSE(content.arabic.isEmpty()) << variantName(variant);
     }
     // Sunrise shows the Fajr line; the Friday chips carry no count.
     EXPECT_EQ(PauseContent(PauseVariant::prayer(PrayerName::sunrise)).arabic,

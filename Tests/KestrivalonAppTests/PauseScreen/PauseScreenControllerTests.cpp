@@ -25,7 +25,7 @@ using Phase = PauseScreenState::Phase;
 namespace {
 
 // 2026-05-06, a Wednesday in London.
-const Date wednesday = utc(2026, 5, 6, 12, 0);
+const Date wednesdayNoon = utc(2026, 5, 6, 12, 0);
 
 // What the model shows and keeps after the pause screen answered it: the notch's state, whether
 // the reminder's sound plays, and the tracker's mark of the prayer.
@@ -52,7 +52,7 @@ protected:
     void begin(PrayerName prayer = PrayerName::dhuhr, AppSettings settings = londonSettings())
     {
         controller.reset();
-        alerting = std::make_unique<AlertingModel>(settings, wednesday, prayer);
+        alerting = std::make_unique<AlertingModel>(settings, wednesdayNoon, prayer);
         ASSERT_EQ(model().notchState().kind(), NotchState::Case::alert);
         alert = alerting->alert();
         controller = std::make_unique<PauseScreenController>(model(),

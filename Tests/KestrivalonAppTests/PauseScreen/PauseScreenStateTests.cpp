@@ -22,12 +22,12 @@ const char* name(Mode mode)
     return "?";
 }
 
-const Date prayerTime(800'000'000.0);
+const Date asrTime(800'000'000.0);
 
 Reminder reminder(ReminderKind kind)
 {
     const LocalDay day(2026, 5, 4);
-    return Reminder{Reminder::makeID(day, PrayerName::asr, kind), kind, PrayerName::asr, prayerTime, prayerTime, day};
+    return Reminder{Reminder::makeID(day, PrayerName::asr, kind), kind, PrayerName::asr, asrTime, asrTime, day};
 }
 
 PauseScreenState::Values showing(Mode mode, bool isPreview, std::optional<Date> endsAt)
@@ -38,7 +38,7 @@ PauseScreenState::Values showing(Mode mode, bool isPreview, std::optional<Date> 
         .mode = mode,
         .variant = PauseVariant::prayer(PrayerName::asr),
         .content = PauseContent(PauseVariant::prayer(PrayerName::asr)),
-        .event = PrayerEvent{PrayerName::asr, prayerTime, LocalDay(2026, 5, 4)},
+        .event = PrayerEvent{PrayerName::asr, asrTime, LocalDay(2026, 5, 4)},
         .endsAt = endsAt,
         .phase = Phase::ask(),
     };
@@ -67,19 +67,19 @@ TEST(PauseScreenStateTest, StartingModeByKindPreviewAndTime)
         {ReminderKind::endOfTime, true, 3600, Mode::ending},
     };
     for (const auto& [kind, isPreview, after, expected] : cases) {
-        EXPECT_EQ(PauseScreenState::startingMode(reminder(kind), isPreview, prayerTime + after), expected)
+        EXPECT_EQ(PauseScreenState::startingMode(reminder(kind), isPreview, asrTime + after), expected)
             << rawValue(kind) << (isPreview ? " preview " : " ") << after << " s after";
     }
     // A snoozed reminder keeps its prayer time, so it comes back as a reminder.
-    const Reminder snoozed = reminder(ReminderKind::prayerTime).snoozed(prayerTime + 600);
-    EXPECT_EQ(PauseScreenState::startingMode(snoozed, false, prayerTime + 600), Mode::reminder);
+    const Reminder snoozed = reminder(ReminderKind::prayerTime).snoozed(asrTime + 600);
+    EXPECT_EQ(PauseScreenState::startingMode(snoozed, false, asrTime + 600), Mode::reminder);
 }
 
 // The stored mode holds until the end of the prayer's time, which is `passed`; a preview and a
 // showing without an end never pass.
 TEST(PauseScreenStateTest, ModeTurnsToPassedAtTheEndOfTheTime)
 {
-    const Date end = prayerTime + 7200;
+    const Date end = asrTime + 7200;
     struct Case {
         Mode stored;
         bool isPreview;
@@ -112,7 +112,7 @@ TEST(PauseScreenStateTest, PhaseChangesAreToldOnlyWhenThePhaseDiffers)
 {
     PauseScreenState state(showing(Mode::adhan, false, std::nullopt));
     QSignalSpy changes(&state, &PauseScreenState::phaseChanged);
-    const Date later = prayerTime + 900;
+    const Date later = asrTime + 900;
     struct Step {
         Phase phase;
         int told;

@@ -34,7 +34,7 @@ using Phase = PauseScreenState::Phase;
 namespace {
 
 // 2026-05-06 (a Wednesday) 13:00 UTC.
-const Date prayerTime = Date::fromUnixSeconds(1'778'072'400.0);
+const Date wednesdayPrayerTime = Date::fromUnixSeconds(1'778'072'400.0);
 const LocalDay wednesday(2026, 5, 6);
 
 PrayerName prayerOf(const PauseVariant& variant)
@@ -48,11 +48,11 @@ PrayerName prayerOf(const PauseVariant& variant)
 }
 
 std::unique_ptr<PauseScreenState> makeState(PauseVariant variant, Mode mode = Mode::adhan, bool isPreview = false,
-    std::optional<Date> endsAt = prayerTime + 3 * 3600)
+    std::optional<Date> endsAt = wednesdayPrayerTime + 3 * 3600)
 {
     const PrayerName prayer = prayerOf(variant);
     const Reminder reminder{Reminder::makeID(wednesday, prayer, ReminderKind::prayerTime), ReminderKind::prayerTime,
-        prayer, prayerTime, prayerTime, wednesday};
+        prayer, wednesdayPrayerTime, wednesdayPrayerTime, wednesday};
     return std::make_unique<PauseScreenState>(PauseScreenState::Values{
         .reminder = reminder,
         .isPreview = isPreview,
@@ -105,13 +105,13 @@ protected:
         return {.clock = harness.clock, .scheduler = harness.scheduler, .reduceMotion = false};
     }
 
-    ModelHarness harness{prayerTime + 5};
+    ModelHarness harness{wednesdayPrayerTime + 5};
     AppModel& model = harness.make();
 };
 
 TEST_F(PauseScreenViewTest, TheQuestionTurnsToThePassedOneAtTheMinuteAfterTheEnd)
 {
-    auto state = makeState(PauseVariant::prayer(PrayerName::asr), Mode::adhan, false, prayerTime + 30);
+    auto state = makeState(PauseVariant::prayer(PrayerName::asr), Mode::adhan, false, wednesdayPrayerTime + 30);
     PauseAskView view(model, *state, {}, environment());
     view.resize(1200, 600);
     EXPECT_EQ(view.mode(), Mode::adhan);
@@ -156,13 +156,13 @@ TEST_F(PauseScreenViewTest, EachPhaseShowsItsAnswer)
     EXPECT_NE(qobject_cast<PauseAskView*>(view.phaseView()), nullptr);
     EXPECT_TRUE(view.topBar().badgeRect().isEmpty());
 
-    state->setPhase(Phase::going(prayerTime + 900));
+    state->setPhase(Phase::going(wednesdayPrayerTime + 900));
     EXPECT_TRUE(texts(*view.phaseView()).contains(QStringLiteral("Enjoy your iftar")));
     const auto* tile = view.phaseView()->findChild<PrayerTile*>();
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->mark().symbol, QStringLiteral("moon.stars"));
 
-    state->setPhase(Phase::snoozed(prayerTime + 600));
+    state->setPhase(Phase::snoozed(wednesdayPrayerTime + 600));
     EXPECT_EQ(view.phaseView()->findChild<PrayerTile*>(), nullptr);
     EXPECT_TRUE(texts(*view.phaseView()).contains(QStringLiteral("We'll remind you at 13:10")));
 
@@ -188,7 +188,7 @@ TEST_F(PauseScreenViewTest, EachPhaseTitleIsAHeading)
     EXPECT_EQ(headings(), QStringList{QStringLiteral("Asr")});
     state->setPhase(Phase::going(std::nullopt));
     EXPECT_EQ(headings(), QStringList{QStringLiteral("Take your time")});
-    state->setPhase(Phase::snoozed(prayerTime + 600));
+    state->setPhase(Phase::snoozed(wednesdayPrayerTime + 600));
     EXPECT_EQ(headings(), QStringList{QStringLiteral("We'll remind you at 13:10")});
     state->setPhase(Phase::prayed());
     EXPECT_EQ(headings(), QStringList{QStringLiteral("Marked as prayed")});
@@ -257,7 +257,7 @@ TEST_F(PauseScreenViewTest, PicturesOfEveryPhaseAndLandmark)
         {PauseVariant::iftar(), "iftar"}, {PauseVariant::prayer(PrayerName::sunrise), "sunrise"},
     };
     const std::pair<Phase, const char*> phases[] = {{Phase::ask(), "ask"}, {Phase::going(), "going"},
-        {Phase::snoozed(prayerTime + 600), "snoozed"}, {Phase::prayed(), "prayed"}};
+        {Phase::snoozed(wednesdayPrayerTime + 600), "snoozed"}, {Phase::prayed(), "prayed"}};
     int picture = 0;
     for (const Language& language : languages) {
         LocalizationScope scope(storedLanguage(language.code));

@@ -14,8 +14,8 @@ using Mode = PauseScreenState::Mode;
 namespace {
 
 // 2026-05-08 (a Friday) 13:00 UTC.
-const Date prayerTime = Date::fromUnixSeconds(1'778'245'200.0);
-const Date end = prayerTime + 7200;
+const Date fridayPrayerTime = Date::fromUnixSeconds(1'778'245'200.0);
+const Date end = fridayPrayerTime + 7200;
 const LocalDay friday(2026, 5, 8);
 
 // Clock times in UTC, "HH:MM".
@@ -40,12 +40,13 @@ PauseScreenState::Values values(const Showing& showing)
                                                                                : PrayerName::maghrib;
     const auto kind = showing.mode == Mode::ending ? ReminderKind::endOfTime : ReminderKind::prayerTime;
     return {
-        .reminder = Reminder{Reminder::makeID(friday, prayer, kind), kind, prayer, prayerTime, prayerTime, friday},
+        .reminder = Reminder{Reminder::makeID(friday, prayer, kind), kind, prayer, fridayPrayerTime,
+            fridayPrayerTime, friday},
         .isPreview = showing.isPreview,
         .mode = showing.mode,
         .variant = showing.variant,
         .content = PauseContent(showing.variant),
-        .event = PrayerEvent{prayer, prayerTime, friday},
+        .event = PrayerEvent{prayer, fridayPrayerTime, friday},
         .endsAt = showing.endsAt,
         .phase = PauseScreenState::Phase::ask(),
     };
@@ -189,26 +190,27 @@ TEST(PauseTextsTest, TheTimeBar)
     const PauseTexts texts(shown, chosen, clockText);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::pair<Date, double> fractions[] = {
-        {prayerTime - 60, 0.0}, {prayerTime, 0.0}, {prayerTime + 1800, 0.25}, {end, 1.0}, {end + 60, 1.0},
+        {fridayPrayerTime - 60, 0.0}, {fridayPrayerTime, 0.0}, {fridayPrayerTime + 1800, 0.25}, {end, 1.0},
+        {end + 60, 1.0},
         {Date(nan), 0.0}};
     for (const auto& [moment, fraction] : fractions) {
-        EXPECT_EQ(texts.barFraction(moment), fraction) << moment - prayerTime;
+        EXPECT_EQ(texts.barFraction(moment), fraction) << moment - fridayPrayerTime;
     }
     EXPECT_EQ(texts.barStartLabel(), QStringLiteral("Adhan"));
     EXPECT_EQ(texts.barEndLabel(), QStringLiteral("Maghrib"));
     const PauseScreenState endless(values({.endsAt = std::nullopt}));
-    EXPECT_EQ(PauseTexts(endless, chosen, clockText).barFraction(prayerTime), std::nullopt);
-    const PauseScreenState empty(values({.endsAt = prayerTime}));
-    EXPECT_EQ(PauseTexts(empty, chosen, clockText).barFraction(prayerTime + 60), 0.0);
+    EXPECT_EQ(PauseTexts(endless, chosen, clockText).barFraction(fridayPrayerTime), std::nullopt);
+    const PauseScreenState empty(values({.endsAt = fridayPrayerTime}));
+    EXPECT_EQ(PauseTexts(empty, chosen, clockText).barFraction(fridayPrayerTime + 60), 0.0);
 
     // Outside a preview the moment is the date itself; a preview with an end shows a typical
     // moment of each mode.
-    const Date now = prayerTime + 123;
+    const Date now = fridayPrayerTime + 123;
     const PauseScreenState preview(values({.isPreview = true}));
     const PauseScreenState previewWithoutEnd(values({.isPreview = true, .endsAt = std::nullopt}));
     const std::tuple<Mode, Date, Date> moments[] = {
-        {Mode::adhan, prayerTime, now},
-        {Mode::reminder, prayerTime + 600, now},
+        {Mode::adhan, fridayPrayerTime, now},
+        {Mode::reminder, fridayPrayerTime + 600, now},
         {Mode::ending, end - 1200, now},
         {Mode::passed, end + 3600, now},
     };
@@ -222,7 +224,7 @@ TEST(PauseTextsTest, TheTimeBar)
 // After an answer: the going, snoozed and prayed texts, with their preview forms.
 TEST(PauseTextsTest, AnswerTexts)
 {
-    const Date later = prayerTime + 900;
+    const Date later = fridayPrayerTime + 900;
     struct Case {
         Showing showing;
         bool discreet;

@@ -1,17 +1,19 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <optional>
-#include <vector>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
 #include <QAbstractAnimation>
+#include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QTest>
@@ -19,10 +21,15 @@
 
 #include "Design/Appearance.h"
 #include "Design/CrossFade.h"
+#include "Localization/Localization.h"
 #include "Notch/CollapsedEars.h"
 #include "Notch/NotchShape.h"
 #include "Prayer/PrayerStatus.h"
+#include "PrayerFixtures.h"
+#include "Reminders/Reminder.h"
+#include "Tasbih/TasbihSession.h"
 #include "TestSupport/FakeTranslator.h"
+#include "TestSupport/LocalizationScope.h"
 
 namespace kestrivalon::notchFixtures {
 
@@ -99,6 +106,45 @@ inline FakeTranslator::Translations arabicTexts()
         {"Iftar", QStringLiteral("الإفطار")},
         {"%1/%2", QStringLiteral("%L1/%L2")},
     };
+}
+
+// An Asr alert as the notch shows it, for the tests that lay the notch out around one.
+inline const Reminder asrAlert{"2026-05-04.asr.prayerTime", ReminderKind::prayerTime, PrayerName::asr,
+    fixtures::utc(2026, 5, 4, 16, 50), fixtures::utc(2026, 5, 4, 16, 50), LocalDay(2026, 5, 4)};
+
+// The session after `beads` counts.
+inline TasbihSession counted(TasbihSession session, int beads)
+{
+    for (int bead = 0; bead < beads; ++bead) {
+        session.increment();
+    }
+    return session;
+}
+
+// The pictures for a person to look at are drawn at twice the size, in both appearances and in a
+// language of each direction.
+inline constexpr double renderRatio = 2;
+
+struct RenderLanguage {
+    const char* code;
+    Qt::LayoutDirection direction;
+};
+
+inline constexpr RenderLanguage renderLanguages[] = {{"en", Qt::LeftToRight}, {"ar", Qt::RightToLeft}};
+inline constexpr std::pair<Appearance, const char*> renderAppearances[]
+    = {{Appearance::light, "light"}, {Appearance::dark, "dark"}};
+
+// Runs `draw` once per language, with the language installed (and `arabic` for Arabic).
+inline void forEachRenderLanguage(
+    const FakeTranslator::Translations& arabic, const std::function<void(const RenderLanguage&)>& draw)
+{
+    for (const RenderLanguage& language : renderLanguages) {
+        LocalizationScope scope(storedLanguage(language.code));
+        Localization::install();
+        FakeTranslator translator(std::string(language.code) == "ar" ? arabic : FakeTranslator::Translations{});
+        translator.install();
+        draw(language);
+    }
 }
 
 // A picture of the top of a screen: the desktop's colour for the appearance, with the notch

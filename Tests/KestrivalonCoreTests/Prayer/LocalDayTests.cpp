@@ -5,18 +5,15 @@
 
 #include "CorePrinters.h"
 #include "Prayer/LocalDay.h"
+#include "PrayerFixtures.h"
 #include "Support/Calendar.h"
 
 using namespace kestrivalon;
+using fixtures::utc;
 
 namespace {
 
-Date utc(int year, int month, int day, int hour = 0, int minute = 0)
-{
-    return Calendar::gregorianUTC().date(year, month, day, hour, minute);
-}
-
-TimeZone zone(const char* identifier)
+TimeZone namedZone(const char* identifier)
 {
     return *TimeZone::named(identifier);
 }
@@ -75,15 +72,15 @@ TEST(LocalDayTest, DayOfAnInstantInZonesFarFromUtc)
         {utc(2025, 3, 6, 9, 59), "Pacific/Kiritimati", {2025, 3, 6}},
     };
     for (const auto& [instant, zoneName, expected] : cases) {
-        EXPECT_EQ(LocalDay::containing(instant, zone(zoneName)), expected) << zoneName;
+        EXPECT_EQ(LocalDay::containing(instant, namedZone(zoneName)), expected) << zoneName;
     }
 }
 
 TEST(LocalDayTest, NoonAndStartOfDay)
 {
     const LocalDay day(2025, 3, 7);
-    EXPECT_EQ(day.noon(zone("Asia/Riyadh")), utc(2025, 3, 7, 9));
-    EXPECT_EQ(day.startDate(zone("Asia/Riyadh")), utc(2025, 3, 6, 21));
+    EXPECT_EQ(day.noon(namedZone("Asia/Riyadh")), utc(2025, 3, 7, 9));
+    EXPECT_EQ(day.startDate(namedZone("Asia/Riyadh")), utc(2025, 3, 6, 21));
 }
 
 TEST(LocalDayTest, DaysThatBeginOrEndInADaylightSavingChange)
@@ -106,7 +103,7 @@ TEST(LocalDayTest, DaysThatBeginOrEndInADaylightSavingChange)
         {"America/Santiago", {2024, 9, 8}, utc(2024, 9, 8, 4), utc(2024, 9, 9, 3)},
     };
     for (const auto& [zoneName, day, start, nextStart] : cases) {
-        const TimeZone timeZone = zone(zoneName);
+        const TimeZone timeZone = namedZone(zoneName);
         EXPECT_EQ(day.startDate(timeZone), start) << zoneName << ' ' << day.description();
         EXPECT_EQ(day.adding(1).startDate(timeZone), nextStart) << zoneName << ' ' << day.description();
         EXPECT_EQ(LocalDay::containing(start, timeZone), day);

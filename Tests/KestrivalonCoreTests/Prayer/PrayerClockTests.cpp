@@ -43,7 +43,7 @@ inline void PrintTo(const PrayerStatus& status, std::ostream* out)
 namespace {
 
 // In the polar day, where only the timetable's rows give days. Its rows are laid out in UTC.
-const LocalDay day{2025, 6, 10};
+const LocalDay polarDay{2025, 6, 10};
 
 Date on(LocalDay localDay, int hour, int minute, double second = 0.0)
 {
@@ -64,7 +64,7 @@ PrayerClock clockWithRows(std::initializer_list<int> offsets)
 {
     std::vector<LocalDay> days;
     for (int offset : offsets) {
-        days.push_back(day.adding(offset));
+        days.push_back(polarDay.adding(offset));
     }
     return PrayerClock(rowsOnly(days));
 }
@@ -73,7 +73,7 @@ std::vector<PrayerEvent> events(std::initializer_list<std::pair<PrayerName, int>
 {
     std::vector<PrayerEvent> result;
     for (const auto& [prayer, offset] : list) {
-        result.push_back(event(prayer, day.adding(offset)));
+        result.push_back(event(prayer, polarDay.adding(offset)));
     }
     return result;
 }
@@ -93,46 +93,51 @@ TEST(PrayerClockTest, StatusThroughTheDay)
         PrayerEvent next;
     };
     for (const Case& c : {
-             Case{"at Dhuhr exactly", on(day, 12, 0), event(P::dhuhr, day), on(day, 15, 0), event(P::asr, day)},
-             Case{"at Fajr exactly", on(day, 5, 0), event(P::fajr, day), on(day, 6, 30), event(P::dhuhr, day)},
-             Case{"a second after sunrise", on(day, 6, 30, 1), std::nullopt, std::nullopt, event(P::dhuhr, day)},
-             Case{"just before Dhuhr", on(day, 11, 59, 59), std::nullopt, std::nullopt, event(P::dhuhr, day)},
-             Case{"after Isha", on(day, 23, 0), event(P::isha, day), on(day.adding(1), 5, 0),
-                 event(P::fajr, day.adding(1))},
-             Case{"before Fajr", on(day, 2, 0), event(P::isha, day.adding(-1)), on(day, 5, 0), event(P::fajr, day)},
+             Case{"at Dhuhr exactly", on(polarDay, 12, 0), event(P::dhuhr, polarDay), on(polarDay, 15, 0),
+                 event(P::asr, polarDay)},
+             Case{"at Fajr exactly", on(polarDay, 5, 0), event(P::fajr, polarDay), on(polarDay, 6, 30),
+                 event(P::dhuhr, polarDay)},
+             Case{"a second after sunrise", on(polarDay, 6, 30, 1), std::nullopt, std::nullopt,
+                 event(P::dhuhr, polarDay)},
+             Case{"just before Dhuhr", on(polarDay, 11, 59, 59), std::nullopt, std::nullopt,
+                 event(P::dhuhr, polarDay)},
+             Case{"after Isha", on(polarDay, 23, 0), event(P::isha, polarDay), on(polarDay.adding(1), 5, 0),
+                 event(P::fajr, polarDay.adding(1))},
+             Case{"before Fajr", on(polarDay, 2, 0), event(P::isha, polarDay.adding(-1)), on(polarDay, 5, 0),
+                 event(P::fajr, polarDay)},
          }) {
         const auto status = clock.status(c.now);
         ASSERT_TRUE(status) << c.name;
-        EXPECT_EQ(*status, (PrayerStatus{c.now, standard(day), c.current, c.endsAt, c.next})) << c.name;
+        EXPECT_EQ(*status, (PrayerStatus{c.now, standard(polarDay), c.current, c.endsAt, c.next})) << c.name;
     }
-    const auto evening = clock.status(on(day, 23, 0));
+    const auto evening = clock.status(on(polarDay, 23, 0));
     EXPECT_DOUBLE_EQ(evening->timeUntilNext(), 6 * 3600.0);
     EXPECT_EQ(evening->timeUntilCurrentEnds(), 6 * 3600.0);
-    EXPECT_FALSE(clock.status(on(day, 8, 0))->timeUntilCurrentEnds());
+    EXPECT_FALSE(clock.status(on(polarDay, 8, 0))->timeUntilCurrentEnds());
 }
 
 TEST(PrayerClockTest, StatusWithDaysThatHaveNoTimes)
 {
     // Nothing for the day of `now`.
-    EXPECT_FALSE(clockWithRows({-1, 1}).status(on(day, 12, 0)));
+    EXPECT_FALSE(clockWithRows({-1, 1}).status(on(polarDay, 12, 0)));
     // No yesterday: before Fajr nothing is running.
-    const auto early = clockWithRows({0}).status(on(day, 2, 0));
+    const auto early = clockWithRows({0}).status(on(polarDay, 2, 0));
     ASSERT_TRUE(early);
     EXPECT_FALSE(early->current);
-    EXPECT_EQ(early->next, event(P::fajr, day));
+    EXPECT_EQ(early->next, event(P::fajr, polarDay));
     // No tomorrow: Isha runs without an end, and the next prayer is found up to a week ahead.
-    const auto late = clockWithRows({0, 7}).status(on(day, 23, 0));
+    const auto late = clockWithRows({0, 7}).status(on(polarDay, 23, 0));
     ASSERT_TRUE(late);
-    EXPECT_EQ(late->current, event(P::isha, day));
+    EXPECT_EQ(late->current, event(P::isha, polarDay));
     EXPECT_FALSE(late->currentEndsAt);
-    EXPECT_EQ(late->next, event(P::fajr, day.adding(7)));
-    EXPECT_FALSE(clockWithRows({0, 8}).status(on(day, 23, 0)));
+    EXPECT_EQ(late->next, event(P::fajr, polarDay.adding(7)));
+    EXPECT_FALSE(clockWithRows({0, 8}).status(on(polarDay, 23, 0)));
 
     // Where the sun neither rises nor sets and no timetable helps: no status, no events.
     const PrayerClock polar(PrayerTimesCalculator(polarStation(), {}));
-    EXPECT_FALSE(polar.status(on(day, 12, 0)));
-    EXPECT_TRUE(polar.upcomingEvents(on(day, 12, 0), 6, true).empty());
-    EXPECT_TRUE(polar.prayersEnded(on(day, 0, 0), on(day.adding(1), 0, 0)).empty());
+    EXPECT_FALSE(polar.status(on(polarDay, 12, 0)));
+    EXPECT_TRUE(polar.upcomingEvents(on(polarDay, 12, 0), 6, true).empty());
+    EXPECT_TRUE(polar.prayersEnded(on(polarDay, 0, 0), on(polarDay.adding(1), 0, 0)).empty());
 }
 
 // Calculated London days around midnight: yesterday's Isha runs on into the new day.
@@ -203,13 +208,13 @@ TEST(PrayerClockTest, DaylightSavingChangeTakesEachTimesOwnOffset)
 TEST(PrayerClockTest, UpcomingEventsInTimeOrder)
 {
     const PrayerClock clock = clockWithRows({-1, 0, 1, 2});
-    const Date afternoon = on(day, 13, 0);
+    const Date afternoon = on(polarDay, 13, 0);
     EXPECT_EQ(clock.upcomingEvents(afternoon, 6, true),
         events({{P::asr, 0}, {P::maghrib, 0}, {P::isha, 0}, {P::fajr, 1}, {P::sunrise, 1}, {P::dhuhr, 1}}));
     EXPECT_EQ(clock.upcomingEvents(afternoon, 6, false),
         events({{P::asr, 0}, {P::maghrib, 0}, {P::isha, 0}, {P::fajr, 1}, {P::dhuhr, 1}, {P::asr, 1}}));
     // An event at exactly the instant has already come.
-    EXPECT_EQ(clock.upcomingEvents(on(day, 15, 0), 1, false), events({{P::maghrib, 0}}));
+    EXPECT_EQ(clock.upcomingEvents(on(polarDay, 15, 0), 1, false), events({{P::maghrib, 0}}));
     // Fewer than asked when the days run out.
     EXPECT_EQ(clock.upcomingEvents(afternoon, 100, false).size(), 13u);
     EXPECT_TRUE(clock.upcomingEvents(afternoon, 0, true).empty());
@@ -234,8 +239,8 @@ TEST(PrayerClockTest, UpcomingEventsLooksAtABoundedNumberOfDays)
              Case{absurd, 398, true},
              Case{absurd, 399, false},
          }) {
-        const PrayerClock clock(rowsOnly(std::array{day.adding(c.offset)}, nowhere()));
-        const auto list = clock.upcomingEvents(on(day, 0, 0), c.limit, false);
+        const PrayerClock clock(rowsOnly(std::array{polarDay.adding(c.offset)}, nowhere()));
+        const auto list = clock.upcomingEvents(on(polarDay, 0, 0), c.limit, false);
         EXPECT_EQ(!list.empty(), c.found) << "limit " << c.limit << ", row " << c.offset << " days ahead";
     }
 }
@@ -243,36 +248,36 @@ TEST(PrayerClockTest, UpcomingEventsLooksAtABoundedNumberOfDays)
 TEST(PrayerClockTest, PreviousPrayerAndEndOfTime)
 {
     const PrayerClock clock = clockWithRows({-1, 0, 1});
-    EXPECT_EQ(clock.previousPrayer(event(P::fajr, day)), event(P::isha, day.adding(-1)));
-    EXPECT_EQ(clock.previousPrayer(event(P::dhuhr, day)), event(P::fajr, day));
-    EXPECT_EQ(clock.previousPrayer(event(P::isha, day)), event(P::maghrib, day));
-    EXPECT_FALSE(clock.previousPrayer(event(P::sunrise, day)));
-    EXPECT_FALSE(clock.previousPrayer(event(P::fajr, day.adding(-1))));
+    EXPECT_EQ(clock.previousPrayer(event(P::fajr, polarDay)), event(P::isha, polarDay.adding(-1)));
+    EXPECT_EQ(clock.previousPrayer(event(P::dhuhr, polarDay)), event(P::fajr, polarDay));
+    EXPECT_EQ(clock.previousPrayer(event(P::isha, polarDay)), event(P::maghrib, polarDay));
+    EXPECT_FALSE(clock.previousPrayer(event(P::sunrise, polarDay)));
+    EXPECT_FALSE(clock.previousPrayer(event(P::fajr, polarDay.adding(-1))));
 
-    EXPECT_EQ(clock.endOfTime(event(P::fajr, day)), on(day, 6, 30));
-    EXPECT_EQ(clock.endOfTime(event(P::maghrib, day)), on(day, 21, 30));
-    EXPECT_EQ(clock.endOfTime(event(P::isha, day)), on(day.adding(1), 5, 0));
-    EXPECT_FALSE(clock.endOfTime(event(P::isha, day.adding(1))));
-    EXPECT_FALSE(clock.endOfTime(event(P::sunrise, day)));
-    EXPECT_FALSE(clock.endOfTime(event(P::dhuhr, day.adding(3))));
+    EXPECT_EQ(clock.endOfTime(event(P::fajr, polarDay)), on(polarDay, 6, 30));
+    EXPECT_EQ(clock.endOfTime(event(P::maghrib, polarDay)), on(polarDay, 21, 30));
+    EXPECT_EQ(clock.endOfTime(event(P::isha, polarDay)), on(polarDay.adding(1), 5, 0));
+    EXPECT_FALSE(clock.endOfTime(event(P::isha, polarDay.adding(1))));
+    EXPECT_FALSE(clock.endOfTime(event(P::sunrise, polarDay)));
+    EXPECT_FALSE(clock.endOfTime(event(P::dhuhr, polarDay.adding(3))));
 }
 
 TEST(PrayerClockTest, PrayersEndedInTheOrderTheyEnded)
 {
     const PrayerClock clock = clockWithRows({-1, 0, 1});
-    const Date evening = on(day, 20, 0);
-    const Date nextMorning = on(day.adding(1), 6, 0);
+    const Date evening = on(polarDay, 20, 0);
+    const Date nextMorning = on(polarDay.adding(1), 6, 0);
     EXPECT_TRUE(clock.prayersEnded(evening, evening).empty());
     EXPECT_TRUE(clock.prayersEnded(nextMorning, evening).empty());
     EXPECT_EQ(clock.prayersEnded(evening, nextMorning), events({{P::maghrib, 0}, {P::isha, 0}}));
     // An end at exactly `through` is in, one at exactly `after` is out.
-    EXPECT_EQ(clock.prayersEnded(evening, on(day, 21, 30)), events({{P::maghrib, 0}}));
-    EXPECT_EQ(clock.prayersEnded(on(day, 21, 30), nextMorning), events({{P::isha, 0}}));
+    EXPECT_EQ(clock.prayersEnded(evening, on(polarDay, 21, 30)), events({{P::maghrib, 0}}));
+    EXPECT_EQ(clock.prayersEnded(on(polarDay, 21, 30), nextMorning), events({{P::isha, 0}}));
     // Yesterday's Isha ends at this morning's Fajr.
-    EXPECT_EQ(clock.prayersEnded(on(day, 4, 0), on(day, 5, 30)), events({{P::isha, -1}}));
+    EXPECT_EQ(clock.prayersEnded(on(polarDay, 4, 0), on(polarDay, 5, 30)), events({{P::isha, -1}}));
 
     // Three days: every prayer whose end is known, earliest end first.
-    const auto all = clock.prayersEnded(on(day.adding(-1), 0, 0), on(day.adding(1), 23, 59));
+    const auto all = clock.prayersEnded(on(polarDay.adding(-1), 0, 0), on(polarDay.adding(1), 23, 59));
     EXPECT_EQ(all,
         events({{P::fajr, -1}, {P::dhuhr, -1}, {P::asr, -1}, {P::maghrib, -1}, {P::isha, -1}, {P::fajr, 0},
             {P::dhuhr, 0}, {P::asr, 0}, {P::maghrib, 0}, {P::isha, 0}, {P::fajr, 1}, {P::dhuhr, 1}, {P::asr, 1},

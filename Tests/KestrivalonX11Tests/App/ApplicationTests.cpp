@@ -4,8 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QTest>
 
@@ -17,12 +15,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Generous: the program may run under the sanitizers.
-constexpr auto startLimit = 20s;
-
 bool showsItsIcon(const QProcess& program)
 {
-    return waitFor([&] { return ProgramSession::statusIcons(program).size() == 1; }, startLimit);
+    return waitFor([&] { return ProgramSession::statusIcons(program).size() == 1; }, ProgramSession::startLimit);
 }
 
 bool endsCleanly(QProcess& program)
@@ -33,19 +28,6 @@ bool endsCleanly(QProcess& program)
     const QByteArray errors = program.readAllStandardError();
     EXPECT_FALSE(errors.contains("Sanitizer")) << errors.toStdString();
     return program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
-}
-
-// The settings record of a defaults file; empty when there is none.
-QJsonObject storedSettings(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QJsonObject values = QJsonDocument::fromJson(file.readAll()).object().value("values").toObject();
-    return QJsonDocument::fromJson(
-        QByteArray::fromBase64(values.value("appSettings.v1").toObject().value("data").toString().toLatin1()))
-        .object();
 }
 
 } // namespace
@@ -80,7 +62,7 @@ TEST(ApplicationTest, WhateverBecomesOfItsFilesASecondStartBringsTheRunningOneFo
     ASSERT_TRUE(showsItsIcon(running));
     const QString folder = session.configFolder() + QStringLiteral("/Kestrivalon/Kestrivalon");
     const QString lock = folder + QStringLiteral("/instance.lock");
-    const QString defaults = folder + QStringLiteral("/defaults.json");
+    const QString defaults = session.settingsFile();
 
     struct Case {
         const char* name;
@@ -102,13 +84,13 @@ TEST(ApplicationTest, WhateverBecomesOfItsFilesASecondStartBringsTheRunningOneFo
         EXPECT_EQ(ProgramSession::statusIcons(running).size(), 1);
         // The running copy came forward with its app window.
         EXPECT_TRUE(waitFor([&] { return !ProgramSession::visibleWindows(running, QStringLiteral("— Kestrivalon$")).isEmpty(); },
-            startLimit));
+            ProgramSession::startLimit));
     }
     // Reset by hand, the folder is the running copy's alone to write again: a second writer
     // would have stored the first run's settings, with the onboarding still to do.
     QTest::qWait(1500);
     if (QFile::exists(defaults)) {
-        EXPECT_TRUE(storedSettings(defaults).value(QStringLiteral("onboardingCompleted")).toBool());
+        EXPECT_TRUE(session.storedSettings().value(QStringLiteral("onboardingCompleted")).toBool());
     }
 
     ASSERT_TRUE(ProgramSession::quitFromStatusMenu(running));

@@ -2,8 +2,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QTest>
 
@@ -15,21 +13,6 @@ using namespace kestrivalon::testing;
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr auto startLimit = 20s;
-
-// The settings as the program stored them last: the record under its key is kept as base64 bytes.
-QJsonObject storedSettings(const ProgramSession& session)
-{
-    QFile defaults(session.configFolder() + QStringLiteral("/Kestrivalon/Kestrivalon/defaults.json"));
-    if (!defaults.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QJsonObject values = QJsonDocument::fromJson(defaults.readAll()).object().value("values").toObject();
-    const QByteArray record
-        = QByteArray::fromBase64(values.value("appSettings.v1").toObject().value("data").toString().toLatin1());
-    return QJsonDocument::fromJson(record).object();
-}
 
 QImage screen()
 {
@@ -74,7 +57,8 @@ TEST(FirstRunTest, AFreshStartShowsTheOnboardingAndAfterItTheNotchShowsTheNextPr
     ASSERT_TRUE(session.isReady());
     QProcess& program = session.start();
     const QString title = QStringLiteral("Welcome to Kestrivalon");
-    ASSERT_TRUE(waitFor([&] { return !ProgramSession::visibleWindows(program, title).isEmpty(); }, startLimit))
+    ASSERT_TRUE(waitFor(
+        [&] { return !ProgramSession::visibleWindows(program, title).isEmpty(); }, ProgramSession::startLimit))
         << program.readAllStandardError().toStdString();
     QTest::qWait(1000);
     const QImage before = screen();
@@ -92,7 +76,7 @@ TEST(FirstRunTest, AFreshStartShowsTheOnboardingAndAfterItTheNotchShowsTheNextPr
     ASSERT_TRUE(key(QStringLiteral("Return")));
     ASSERT_TRUE(waitFor(
         [&] {
-            return storedSettings(session).value("location").toObject().value("countryCode").toString() == "TR";
+            return session.storedSettings().value("location").toObject().value("countryCode").toString() == "TR";
         },
         20s))
         << "Return takes the first suggestion";
@@ -102,7 +86,7 @@ TEST(FirstRunTest, AFreshStartShowsTheOnboardingAndAfterItTheNotchShowsTheNextPr
     }
     ASSERT_TRUE(waitFor([&] { return ProgramSession::visibleWindows(program, title).isEmpty(); }, 10s))
         << "Done closes it";
-    EXPECT_TRUE(storedSettings(session).value("onboardingCompleted").toBool());
+    EXPECT_TRUE(session.storedSettings().value("onboardingCompleted").toBool());
 
     EXPECT_TRUE(waitFor([&] { return whitePixelsInLeadingEar(screen()) >= 10; }, 10s))
         << "the notch's ears show the next prayer";

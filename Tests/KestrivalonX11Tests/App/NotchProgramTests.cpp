@@ -30,9 +30,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Generous: the program may run under the sanitizers.
-constexpr auto startLimit = 20s;
-
 // A place on the equator whose Dhuhr comes between 45 and 105 seconds from now, in the zone of
 // its own longitude, so that the prayer falls on the place's today. Only alerts at prayer times,
 // and no pause screen: the notch's alert card is the one thing the prayer brings.
@@ -150,7 +147,8 @@ TEST(NotchProgramTest, ThePointerOpensTheNotchAndTheAlertsStopEndsItAndItsSound)
         return qRect(NotchWindowController::targetFrame(state, screen, ears));
     };
     const QRect resting = frameOf(NotchState::collapsed());
-    ASSERT_TRUE(notchShows(program, resting, startLimit)) << program.readAllStandardError().toStdString();
+    ASSERT_TRUE(notchShows(program, resting, ProgramSession::startLimit))
+        << program.readAllStandardError().toStdString();
 
     // Hover: the peek card after the hover delay.
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("10")}));

@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // XWayland starts at the first X client, and the program may run under the sanitizers.
-constexpr auto startLimit = 40s;
+constexpr auto waylandStartLimit = 40s;
 
 // xdotool on the session's own X server (XWayland), not on the test's.
 QString onDisplay(const QString& display, const QStringList& arguments)
@@ -82,7 +82,7 @@ TEST(WaylandSessionTest, TheProgramRunsOnXWaylandWithItsNotchAtTheTopCentreAndSa
             settings = windowsOf(display, program, QStringLiteral("Kestrivalon Settings"));
             return !settings.isEmpty();
         },
-        startLimit))
+        waylandStartLimit))
         << "no settings window on XWayland\n"
         << program.readAllStandardError().toStdString() << wayland.log().toStdString();
 

@@ -11,8 +11,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto startLimit = 20s;
-
 // What the window asks of the window manager: its Motif functions and decorations, and the
 // actions the manager (openbox here) then allows.
 struct WindowHints {
@@ -50,7 +48,8 @@ WindowHints hintsOf(const QString& window)
 QString shownWindow(const QProcess& program, const QString& title)
 {
     QStringList windows;
-    waitFor([&] { return !(windows = ProgramSession::visibleWindows(program, title)).isEmpty(); }, startLimit);
+    waitFor([&] { return !(windows = ProgramSession::visibleWindows(program, title)).isEmpty(); },
+        ProgramSession::startLimit);
     return windows.value(0);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
 #include <QTest>
 
 #include "Model/AppSettings.h"
@@ -78,23 +80,37 @@ QStringList ProgramSession::visibleWindows(const QProcess& process, const QStrin
     return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+QString ProgramSession::settingsFile() const
+{
+    return configFolder() + QStringLiteral("/Kestrivalon/Kestrivalon/defaults.json");
+}
+
+QJsonObject ProgramSession::storedSettings() const
+{
+    QFile defaults(settingsFile());
+    if (!defaults.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    // The settings record is kept as bytes, base64 in the file.
+    const QJsonObject values = QJsonDocument::fromJson(defaults.readAll()).object().value("values").toObject();
+    const QByteArray record
+        = QByteArray::fromBase64(values.value("appSettings.v1").toObject().value("data").toString().toLatin1());
+    return QJsonDocument::fromJson(record).object();
+}
+
 bool ProgramSession::finishOnboarding() const
 {
-    // Where the program keeps its settings: the configuration folder, then its organisation and name.
-    const QString folder = configFolder() + QStringLiteral("/Kestrivalon/Kestrivalon");
-    QFile defaults(folder + QStringLiteral("/defaults.json"));
+    QFile defaults(settingsFile());
     // The settings record is kept as bytes, base64 in the file.
     const QByteArray record = QByteArrayLiteral(R"({"onboardingCompleted":true})").toBase64();
-    return QDir().mkpath(folder) && defaults.open(QIODevice::WriteOnly)
+    return QDir().mkpath(QFileInfo(defaults).path()) && defaults.open(QIODevice::WriteOnly)
         && defaults.write(R"({"version":1,"values":{"appSettings.v1":{"data":")" + record + R"("}}})") > 0;
 }
 
 void ProgramSession::storeSettings(const AppSettings& settings) const
 {
-    // Where the program keeps its settings: the configuration folder, then its organisation and name.
-    const QString folder = configFolder() + QStringLiteral("/Kestrivalon/Kestrivalon");
-    QDir().mkpath(folder);
-    FileUserDefaults defaults(folder + QStringLiteral("/defaults.json"));
+    QDir().mkpath(QFileInfo(settingsFile()).path());
+    FileUserDefaults defaults(settingsFile());
     SettingsStore(defaults).save(settings);
 }
 

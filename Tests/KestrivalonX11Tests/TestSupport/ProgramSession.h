@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
+#include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QStringList>
@@ -28,6 +30,10 @@ public:
     ProgramSession(const ProgramSession&) = delete;
     ProgramSession& operator=(const ProgramSession&) = delete;
 
+    // How long a program may take to start and show itself: generous, as it may run under the
+    // sanitizers.
+    static constexpr std::chrono::seconds startLimit{20};
+
     bool isReady() const { return m_folder.isValid() && m_bus.isRunning(); }
     // The programs' configuration folder (XDG_CONFIG_HOME), empty at the start.
     QString configFolder() const { return m_folder.path() + QStringLiteral("/config"); }
@@ -36,6 +42,11 @@ public:
     // The environment the programs start with (the test's X server, on the X11 platform); a test
     // may change it before `start`.
     QProcessEnvironment& environment() { return m_environment; }
+    // The file the programs keep their settings in: the configuration folder, then their
+    // organisation and name.
+    QString settingsFile() const;
+    // The settings record as the programs stored it last; empty when there is none.
+    QJsonObject storedSettings() const;
     // Stores settings whose onboarding is done, so the programs start straight into the tray and notch.
     bool finishOnboarding() const;
     // Stores the settings as the program saves them, for the programs started after it.
