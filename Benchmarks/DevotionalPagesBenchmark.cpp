@@ -39,6 +39,7 @@ void open(QWidget& page)
 void adhkarPage(benchmark::State& state, bool everyEntry)
 {
     DevotionalModel& setup = loadedModel();
+    std::size_t cards = 0;
     for (auto _ : state) {
         AdhkarView page(setup.model(), {}, false);
         if (everyEntry) {
@@ -46,9 +47,10 @@ void adhkarPage(benchmark::State& state, bool everyEntry)
             page.searchField()->setText(QStringLiteral("?"));
         }
         open(page);
-        benchmark::DoNotOptimize(page.entryIDs().size());
+        // The cards of the page as measured: with every entry, all of them, not the opening category's.
+        cards = page.entryIDs().size();
     }
-    state.counters["cards"] = static_cast<double>(AdhkarView(setup.model(), {}, false).entryIDs().size());
+    state.counters["cards"] = static_cast<double>(cards);
 }
 
 void openAdhkarPage(benchmark::State& state)
