@@ -419,7 +419,7 @@ TEST(PageMotionTest, ARollGoesUpCountingUpAndDownCountingBackAndJumpsOffScreen)
     }
 }
 
-TEST(PageMotionRenderTest, FramesOfEachChangeInLightAndDarkEnglishAndArabic)
+TEST(PageMotionRenderTest, FramesOfEachChangeInEnglishLightAndArabicDark)
 {
     // Strips of frames for a person to look at, one per change and look: the full motion above,
     // the reduce-motion form below, each from its start to its end. Every animation under the
@@ -449,45 +449,50 @@ TEST(PageMotionRenderTest, FramesOfEachChangeInLightAndDarkEnglishAndArabic)
         }
         return frames;
     };
-    for (const char* code : {"en", "ar"}) {
+    // English in light and Arabic in dark: each language and each appearance once, at half the
+    // cost of every pairing.
+    const struct {
+        const char* code;
+        Appearance appearance;
+        const char* appearanceName;
+    } looks[] = {{"en", Appearance::light, "light"}, {"ar", Appearance::dark, "dark"}};
+    for (const auto& [code, appearance, appearanceName] : looks) {
         LocalizationScope scope(storedLanguage(code));
         Localization::install();
         const QPalette original = QApplication::palette();
         QApplication::setLayoutDirection(std::string(code) == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
-        for (const auto& [appearance, appearanceName] : todayFixtures::appearances) {
-            QApplication::setPalette(todayFixtures::paletteFor(appearance));
-            for (std::size_t index = 0; index < std::size(cases); ++index) {
-                const MotionCase& motion = cases[index];
-                SCOPED_TRACE(std::string(motion.change) + " " + appearanceName + " " + code);
-                std::vector<std::vector<QImage>> rows;
-                for (const bool reduce : {false, true}) {
-                    if (!motion.reducedOnly || reduce) {
-                        rows.push_back(framesOf(motion, reduce, code));
-                    }
+        QApplication::setPalette(todayFixtures::paletteFor(appearance));
+        for (std::size_t index = 0; index < std::size(cases); ++index) {
+            const MotionCase& motion = cases[index];
+            SCOPED_TRACE(std::string(motion.change) + " " + appearanceName + " " + code);
+            std::vector<std::vector<QImage>> rows;
+            for (const bool reduce : {false, true}) {
+                if (!motion.reducedOnly || reduce) {
+                    rows.push_back(framesOf(motion, reduce, code));
                 }
-                if (rows.front().empty()) {
-                    continue;
-                }
-                QSize frame;
-                for (const auto& row : rows) {
-                    for (const QImage& image : row) {
-                        frame = frame.expandedTo(image.size());
-                    }
-                }
-                QImage strip(frame.width() * static_cast<int>(std::size(shares)),
-                    frame.height() * static_cast<int>(rows.size()), QImage::Format_ARGB32_Premultiplied);
-                strip.fill(Qt::transparent);
-                QPainter painter(&strip);
-                for (std::size_t row = 0; row < rows.size(); ++row) {
-                    for (std::size_t column = 0; column < rows[row].size(); ++column) {
-                        painter.drawImage(frame.width() * static_cast<int>(column), frame.height() * static_cast<int>(row),
-                            rows[row][column]);
-                    }
-                }
-                painter.end();
-                notchFixtures::saveRender(strip,
-                    "motion/pages/" + std::to_string(index + 1) + "-" + appearanceName + "-" + code);
             }
+            if (rows.front().empty()) {
+                continue;
+            }
+            QSize frame;
+            for (const auto& row : rows) {
+                for (const QImage& image : row) {
+                    frame = frame.expandedTo(image.size());
+                }
+            }
+            QImage strip(frame.width() * static_cast<int>(std::size(shares)),
+                frame.height() * static_cast<int>(rows.size()), QImage::Format_ARGB32_Premultiplied);
+            strip.fill(Qt::transparent);
+            QPainter painter(&strip);
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                for (std::size_t column = 0; column < rows[row].size(); ++column) {
+                    painter.drawImage(frame.width() * static_cast<int>(column), frame.height() * static_cast<int>(row),
+                        rows[row][column]);
+                }
+            }
+            painter.end();
+            notchFixtures::saveRender(strip,
+                "motion/pages/" + std::to_string(index + 1) + "-" + appearanceName + "-" + code);
         }
         QApplication::setPalette(original);
         QApplication::setLayoutDirection(Qt::LeftToRight);

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "Content/ContentLibrary.h"
 #include "Content/ContentStore.h"
@@ -18,13 +22,21 @@ inline std::filesystem::path shippedContentFolder()
         / "Resources" / "Content";
 }
 
+// The shipped content in a language. It never changes during a run, and reading it is the
+// slowest step of a view test under the sanitizers, so each language is read once.
 inline std::shared_ptr<const ContentLibrary> shippedLibrary(std::string_view language = "en")
 {
+    static std::map<std::string, std::shared_ptr<const ContentLibrary>, std::less<>> read;
+    if (const auto found = read.find(language); found != read.end()) {
+        return found->second;
+    }
     auto loaded = ContentLibrary::load(shippedContentFolder(), language);
     if (!loaded) {
         throw std::runtime_error(loaded.error().description());
     }
-    return std::make_shared<const ContentLibrary>(std::move(*loaded));
+    auto library = std::make_shared<const ContentLibrary>(std::move(*loaded));
+    read.emplace(std::string(language), library);
+    return library;
 }
 
 // A model on fake services whose content load gives `library` (or fails with `failure`).

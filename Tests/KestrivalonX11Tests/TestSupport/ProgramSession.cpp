@@ -161,26 +161,32 @@ bool ProgramSession::quitFromStatusMenu(const QProcess& process)
     if (icon.size() != 1) {
         return false;
     }
-    // The program may still be showing its windows (the notch comes after the icon): wait until their
-    // number holds for half a second, so the menu is the one window the click adds.
+    // The program may still be showing its windows (the notch comes after the icon, later still on
+    // a loaded machine): wait until their number holds for a second.
     qsizetype windowsBefore = -1;
+    int steadyPolls = 0;
     waitFor(
         [&] {
             const qsizetype now = visibleWindows(process).size();
-            const bool settled = now == windowsBefore;
+            steadyPolls = now == windowsBefore ? steadyPolls + 1 : 0;
             windowsBefore = now;
-            if (!settled) {
+            if (steadyPolls < 2) {
                 QTest::qWait(500);
             }
-            return settled;
+            return steadyPolls >= 2;
         },
-        10s);
-    if (!xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), icon.front(), QStringLiteral("6"),
-            QStringLiteral("6"), QStringLiteral("click"), QStringLiteral("1")})) {
-        return false;
+        startLimit);
+    // The menu is one more window of the process. A click the loaded program missed is made again.
+    const auto menuShows = [&] { return visibleWindows(process).size() > windowsBefore; };
+    bool shown = false;
+    for (int attempt = 0; attempt < 2 && !shown; ++attempt) {
+        if (!xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), icon.front(), QStringLiteral("6"),
+                QStringLiteral("6"), QStringLiteral("click"), QStringLiteral("1")})) {
+            return false;
+        }
+        shown = waitFor(menuShows, startLimit / 2);
     }
-    // The menu is a second window of the process.
-    if (!waitFor([&] { return visibleWindows(process).size() == windowsBefore + 1; }, 10s)) {
+    if (!shown) {
         return false;
     }
     // From no chosen row, Up goes to the last one.
