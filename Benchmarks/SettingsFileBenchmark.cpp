@@ -2,7 +2,7 @@
 // record stored as bytes, as the settings store keeps them), and saves one change to each. Both
 // read or write the whole file, so their times should grow linearly with the number of keys:
 // the complexity line at the end says how well they fit. Opens a file with a tracker of none,
-// ten and a hundred years, and reads the tracker, as the start does.
+// ten, a hundred and over five hundred years, and reads the tracker, as the start does.
 
 #include <cstdint>
 #include <cstdlib>
@@ -107,7 +107,7 @@ void openWithTracker(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(openWithTracker)->Arg(0)->Arg(3'650)->Arg(36'500)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(openWithTracker)->Arg(0)->Arg(3'650)->Arg(36'500)->Arg(200'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(openSettingsFile)->Arg(10'000)->Arg(40'000)->Arg(160'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(saveOneChange)->Arg(10'000)->Arg(40'000)->Arg(160'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 

@@ -50,30 +50,65 @@ QString errnoText(int error)
     return QString::fromStdString(std::error_code(error, std::generic_category()).message());
 }
 
-// The entry's line: the key and its entry, written compactly. Throws when the key or a text
-// of the value is not UTF-8.
-std::string entryLine(std::string_view key, const Json& entry)
+// An entry's line around its key and its value or data, as a JSON object of one member is
+// written compactly.
+constexpr std::string_view valueOpening = ": {\"value\":";
+constexpr std::string_view valueClosing = "}";
+constexpr std::string_view dataOpening = ": {\"data\":\"";
+constexpr std::string_view dataClosing = "\"}";
+
+std::size_t base64Size(const QByteArray& bytes)
 {
-    return Json(key).dump() + ": " + entry.dump();
+    return (static_cast<std::size_t>(bytes.size()) + 2) / 3 * 4;
+}
+
+// Appends the entry's line: the key and its entry, written compactly. Throws when the key or a
+// text of the value is not UTF-8.
+void appendEntryLine(std::string& text, std::string_view key, const UserDefaultsValue& value)
+{
+    text += Json(key).dump();
+    const auto* bytes = std::get_if<QByteArray>(&value);
+    if (bytes == nullptr) {
+        text += valueOpening;
+        text += std::get<Json>(value).dump();
+        text += valueClosing;
+        return;
+    }
+    // Base64 needs no escaping, so it is written directly: the bytes are often a whole record
+    // (the settings with a mosque timetable, the tracker), written again at every save.
+    const QByteArray base64 = bytes->toBase64();
+    text += dataOpening;
+    text.append(base64.constData(), static_cast<std::size_t>(base64.size()));
+    text += dataClosing;
 }
 
 std::string entryLine(std::string_view key, const UserDefaultsValue& value)
 {
-    const auto* bytes = std::get_if<QByteArray>(&value);
-    if (bytes == nullptr) {
-        return entryLine(key, Json{{valueTag, std::get<Json>(value)}});
-    }
-    // Base64 needs no escaping, so the line is written directly: the bytes are often a whole
-    // record (the settings with a mosque timetable), rewritten at every save.
-    const QByteArray base64 = bytes->toBase64();
-    std::string line = Json(key).dump();
-    line.reserve(line.size() + static_cast<std::size_t>(base64.size()) + 16);
-    line += ": {\"";
-    line += dataTag;
-    line += "\":\"";
-    line.append(base64.constData(), static_cast<std::size_t>(base64.size()));
-    line += "\"}";
+    std::string line;
+    appendEntryLine(line, key, value);
     return line;
+}
+
+// The size of the entry's line, without writing bytes out. Throws as `appendEntryLine` does.
+std::size_t entryLineSize(std::string_view key, const UserDefaultsValue& value)
+{
+    if (const auto* bytes = std::get_if<QByteArray>(&value)) {
+        return Json(key).dump().size() + dataOpening.size() + base64Size(*bytes) + dataClosing.size();
+    }
+    return entryLine(key, value).size();
+}
+
+// Whether the value would be written as the stored one is: bytes alike, or JSON written alike
+// (1 and 1.0 compare equal as JSON but are written apart).
+bool writtenAlike(const UserDefaultsValue& stored, const UserDefaultsValue& value)
+{
+    if (stored.index() != value.index()) {
+        return false;
+    }
+    if (const auto* bytes = std::get_if<QByteArray>(&value)) {
+        return std::get<QByteArray>(stored) == *bytes;
+    }
+    return std::get<Json>(stored).dump() == std::get<Json>(value).dump();
 }
 
 std::size_t documentSize(std::size_t entryCount, std::size_t linesSize)
@@ -96,9 +131,12 @@ std::expected<UserDefaultsValue, std::string> decodedEntry(Json& entry)
     if (found == entry.end() || !found->is_string()) {
         return std::unexpected("an entry holds neither a value nor data");
     }
-    const auto& text = found->get_ref<const std::string&>();
-    auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(text),
-        QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    auto& text = found->get_ref<std::string&>();
+    // Decoded from the parsed text in place, which then goes: a record as large as the tracker
+    // is held once as text and once as bytes only for that moment.
+    const QByteArray base64 = QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size()));
+    auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    std::string().swap(text);
     if (!decoded) {
         return std::unexpected("an entry's data is not base64");
     }
@@ -114,7 +152,8 @@ struct DecodedDocument {
 
 // Fails only when nothing of the file can be read: not JSON, or no object of values. One entry
 // that cannot be read, or another version's file, costs only what cannot be read.
-std::expected<DecodedDocument, std::string> decodedDocument(const QByteArray& text)
+// The text is let go once parsed, so that a large file is not held three times over.
+std::expected<DecodedDocument, std::string> decodedDocument(QByteArray text)
 {
     Json document;
     try {
@@ -122,6 +161,7 @@ std::expected<DecodedDocument, std::string> decodedDocument(const QByteArray& te
     } catch (const DecodingError& error) {
         return std::unexpected(error.description());
     }
+    text = QByteArray();
     if (!document.is_object()) {
         return std::unexpected("the file does not hold an object");
     }
@@ -135,19 +175,19 @@ std::expected<DecodedDocument, std::string> decodedDocument(const QByteArray& te
         decoded.unread.push_back("the file has no known version");
     }
     for (auto& [key, entry] : entries->get_ref<Json::object_t&>()) {
-        std::string line;
-        try {
-            line = entryLine(key, entry);
-        } catch (const Json::exception& error) {
-            decoded.unread.push_back(error.what());
-            continue;
-        }
         auto value = decodedEntry(entry);
         if (!value) {
             decoded.unread.push_back(value.error() + " (" + key + ")");
             continue;
         }
-        decoded.entries.emplace(key, FileUserDefaults::Entry{std::move(*value), std::move(line)});
+        std::size_t lineSize = 0;
+        try {
+            lineSize = entryLineSize(key, *value);
+        } catch (const Json::exception& error) {
+            decoded.unread.push_back(error.what());
+            continue;
+        }
+        decoded.entries.emplace(key, FileUserDefaults::Entry{std::move(*value), lineSize});
     }
     return decoded;
 }
@@ -355,7 +395,7 @@ std::optional<UserDefaultsValue> FileUserDefaults::object(std::string_view key) 
 StoreOutcome FileUserDefaults::set(UserDefaultsValue value, std::string_view key)
 {
     // Refuse what the file could not hold as given, before anything changes.
-    std::string line;
+    std::size_t lineSize = 0;
     try {
         if (const auto* json = std::get_if<Json>(&value)) {
             // Checked first: copying or writing a value nested without bound would exhaust the stack.
@@ -367,8 +407,8 @@ StoreOutcome FileUserDefaults::set(UserDefaultsValue value, std::string_view key
                 throw std::invalid_argument("a number is not finite");
             }
         }
-        line = entryLine(key, value);
-        if (fileSizeWith(key, line.size()) > maximumFileSize) {
+        lineSize = entryLineSize(key, value);
+        if (fileSizeWith(key, lineSize) > maximumFileSize) {
             throw std::length_error("the file would be larger than " + std::to_string(maximumFileSize) + " bytes");
         }
     } catch (const std::exception& error) {
@@ -380,12 +420,12 @@ StoreOutcome FileUserDefaults::set(UserDefaultsValue value, std::string_view key
     auto found = m_entries.find(key);
     if (found == m_entries.end()) {
         found = m_entries.emplace(std::string(key), Entry{}).first;
-    } else if (found->second.line == line) {
+    } else if (found->second.lineSize == lineSize && writtenAlike(found->second.value, value)) {
         // The same value again: the file already says so.
         return m_fileIsOurs ? StoreOutcome::saved : StoreOutcome::notWritten;
     }
-    m_linesSize = m_linesSize - found->second.line.size() + line.size();
-    found->second = Entry{std::move(value), std::move(line)};
+    m_linesSize = m_linesSize - found->second.lineSize + lineSize;
+    found->second = Entry{std::move(value), lineSize};
     return writeFile();
 }
 
@@ -395,7 +435,7 @@ StoreOutcome FileUserDefaults::removeObject(std::string_view key)
     if (found == m_entries.end()) {
         return m_fileIsOurs ? StoreOutcome::saved : StoreOutcome::notWritten;
     }
-    m_linesSize -= found->second.line.size();
+    m_linesSize -= found->second.lineSize;
     m_entries.erase(found);
     return writeFile();
 }
@@ -406,7 +446,7 @@ std::size_t FileUserDefaults::fileSizeWith(std::string_view key, std::size_t lin
     if (found == m_entries.end()) {
         return documentSize(m_entries.size() + 1, m_linesSize + lineSize);
     }
-    return documentSize(m_entries.size(), m_linesSize - found->second.line.size() + lineSize);
+    return documentSize(m_entries.size(), m_linesSize - found->second.lineSize + lineSize);
 }
 
 void FileUserDefaults::readFile()
@@ -430,7 +470,7 @@ void FileUserDefaults::readFile()
     case Outcome::text:
         break;
     }
-    auto decoded = decodedDocument(read.text);
+    auto decoded = decodedDocument(std::move(read.text));
     if (!decoded) {
         keepAside(fromUtf8(decoded.error()), true);
         return;
@@ -438,7 +478,7 @@ void FileUserDefaults::readFile()
     m_entries = std::move(decoded->entries);
     m_linesSize = 0;
     for (const auto& [key, entry] : m_entries) {
-        m_linesSize += entry.line.size();
+        m_linesSize += entry.lineSize;
     }
     if (!decoded->unread.empty()) {
         QStringList reasons;
@@ -530,7 +570,7 @@ StoreOutcome FileUserDefaults::writeFile() const
     for (const auto& [key, entry] : m_entries) {
         text += first ? "\n" : ",\n";
         text += entryIndent;
-        text += entry.line;
+        appendEntryLine(text, key, entry.value);
         first = false;
     }
     text += m_entries.empty() ? "" : "\n  ";

@@ -53,10 +53,11 @@ public:
     // 20250307T101500Z"), in this file's form with the one key, written and synced as this file is.
     std::optional<QString> keepApart(std::string_view key, const UserDefaultsValue& value) override;
 
-    // A value and its line in the file, written once when the value is set or read.
+    // A value and the size of its line in the file. The line itself is written only when the
+    // file is: kept beside the value, a record stored as bytes (the tracker) would be held twice.
     struct Entry {
         UserDefaultsValue value;
-        std::string line;
+        std::size_t lineSize = 0;
     };
     using Entries = std::map<std::string, Entry, std::less<>>;
 

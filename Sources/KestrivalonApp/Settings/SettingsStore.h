@@ -84,7 +84,13 @@ protected:
             if (!bytes) {
                 throw std::invalid_argument("<root>: The record is a JSON value, not the encoded data.");
             }
-            return Record::fromJson(parsed(*bytes), CodingPath{});
+            // A record that reads its own text (the tracker, which may hold many years) is never
+            // held whole as a JSON document.
+            if constexpr (requires { Record::fromJsonText(std::string_view()); }) {
+                return Record::fromJsonText(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+            } else {
+                return Record::fromJson(parsed(*bytes), CodingPath{});
+            }
         } catch (const std::exception& error) {
             log(failure, error);
             unreadable(*stored);

@@ -1,4 +1,5 @@
 #include "Support/Json.h"
+#include "Support/JsonElements.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,6 +153,13 @@ namespace {
 // its nesting in a vector, so the refusal comes before anything recursive sees the value.
 class DocumentBuilder {
 public:
+    // Arrays and objects may nest `depthLimit` levels deep in the value built, the value itself
+    // being the first.
+    explicit DocumentBuilder(std::size_t depthLimit = maximumDepth)
+        : m_depthLimit(depthLimit)
+    {
+    }
+
     using number_integer_t = Json::number_integer_t;
     using number_unsigned_t = Json::number_unsigned_t;
     using number_float_t = Json::number_float_t;
@@ -180,6 +188,8 @@ public:
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
     bool tooDeep() const { return m_tooDeep; }
+    // Whether an array or object begun is still being filled.
+    bool isOpen() const { return !m_open.empty(); }
     Json& document() { return m_document; }
 
 private:
@@ -208,7 +218,7 @@ private:
 
     bool open(Json&& container)
     {
-        if (m_open.size() == maximumDepth) {
+        if (m_open.size() == m_depthLimit) {
             m_tooDeep = true;
             return false;
         }
@@ -227,7 +237,135 @@ private:
     // the pointers to the outer ones stay valid.
     std::vector<Json*> m_open;
     Json* m_member = nullptr;
+    std::size_t m_depthLimit;
     bool m_tooDeep = false;
+};
+
+// Follows a document of the form {"<key>": [element, ...]}, building one element at a time and
+// handing it over, and stops at the first event of any other form.
+class ElementStreamer {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    ElementStreamer(std::string_view key, const std::function<bool(const Json&, std::size_t)>& element)
+        : m_key(key)
+        , m_element(element)
+    {
+    }
+
+    bool null() { return inElement() ? m_builder->null() : scalar(nullptr); }
+    bool boolean(bool value) { return inElement() ? m_builder->boolean(value) : scalar(value); }
+    bool number_integer(number_integer_t value)
+    {
+        return inElement() ? m_builder->number_integer(value) : scalar(value);
+    }
+    bool number_unsigned(number_unsigned_t value)
+    {
+        return inElement() ? m_builder->number_unsigned(value) : scalar(value);
+    }
+    bool number_float(number_float_t value, const string_t& text)
+    {
+        return inElement() ? m_builder->number_float(value, text) : scalar(value);
+    }
+    bool string(string_t& value) { return inElement() ? m_builder->string(value) : scalar(std::move(value)); }
+    bool binary(binary_t&) { return false; }
+
+    bool start_object(std::size_t size)
+    {
+        if (m_stage == Stage::root) {
+            m_stage = Stage::key;
+            return true;
+        }
+        return startElement() && m_builder->start_object(size);
+    }
+    bool key(string_t& key)
+    {
+        if (inElement()) {
+            return m_builder->key(key);
+        }
+        if (m_stage != Stage::key || key != m_key) {
+            return false;
+        }
+        m_stage = Stage::array;
+        return true;
+    }
+    bool end_object()
+    {
+        if (inElement()) {
+            return m_builder->end_object() && elementMayBeDone();
+        }
+        return advance(Stage::afterArray, Stage::done);
+    }
+    bool start_array(std::size_t size)
+    {
+        if (m_stage == Stage::array) {
+            m_stage = Stage::elements;
+            return true;
+        }
+        return startElement() && m_builder->start_array(size);
+    }
+    bool end_array()
+    {
+        if (inElement()) {
+            return m_builder->end_array() && elementMayBeDone();
+        }
+        return advance(Stage::elements, Stage::afterArray);
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    enum class Stage { root, key, array, elements, inElement, afterArray, done };
+
+    bool inElement() const { return m_stage == Stage::inElement; }
+
+    bool advance(Stage from, Stage to)
+    {
+        if (m_stage != from) {
+            return false;
+        }
+        m_stage = to;
+        return true;
+    }
+
+    // A plain value among the elements is an element; anywhere else it breaks the form.
+    bool scalar(Json&& value) { return m_stage == Stage::elements && handOver(value); }
+
+    // An array or object among the elements begins one; anywhere else it breaks the form.
+    bool startElement()
+    {
+        if (m_stage == Stage::elements) {
+            // The element sits two levels down in the document.
+            m_builder.emplace(maximumDepth - 2);
+            m_stage = Stage::inElement;
+            return true;
+        }
+        return inElement();
+    }
+
+    // Hands the element over once its outermost array or object has closed.
+    bool elementMayBeDone()
+    {
+        if (m_builder->isOpen()) {
+            return true;
+        }
+        m_stage = Stage::elements;
+        const bool kept = handOver(m_builder->document());
+        m_builder.reset();
+        return kept;
+    }
+
+    bool handOver(const Json& element) { return m_element(element, m_count++); }
+
+    std::string_view m_key;
+    const std::function<bool(const Json&, std::size_t)>& m_element;
+    Stage m_stage = Stage::root;
+    std::optional<DocumentBuilder> m_builder;
+    std::size_t m_count = 0;
 };
 
 } // namespace
@@ -243,6 +381,13 @@ Json parse(std::string_view text)
         throw DecodingError(CodingPath{}, "The given data was not valid JSON.");
     }
     return std::move(builder.document());
+}
+
+bool forEachElement(
+    std::string_view text, std::string_view key, const std::function<bool(const Json& element, std::size_t index)>& element)
+{
+    ElementStreamer streamer(key, element);
+    return Json::sax_parse(text, &streamer);
 }
 
 } // namespace json

@@ -1,9 +1,12 @@
 #include "Tracker/PrayerLog.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "Support/JsonElements.h"
 
 namespace kestrivalon {
 
@@ -46,7 +49,10 @@ std::vector<PrayerName> readPrayerList(const Json& value, const CodingPath& path
     std::vector<PrayerName> names;
     names.reserve(value.size());
     for (std::size_t index = 0; index < value.size(); ++index) {
-        names.push_back(json::readEnum<PrayerName>(value[index], path[index]));
+        const Json& name = value[index];
+        // The element's path is made only to name a fault: a tracker holds many names.
+        const auto known = name.is_string() ? fromRawValue<PrayerName>(name.get_ref<const std::string&>()) : std::nullopt;
+        names.push_back(known ? *known : json::readEnum<PrayerName>(name, path[index]));
     }
     return names;
 }
@@ -64,11 +70,7 @@ std::optional<PrayerAnswer> PrayerLog::answer(PrayerName prayer, LocalDay day) c
     if (dayAnswers == m_answers.end()) {
         return std::nullopt;
     }
-    const auto found = dayAnswers->second.find(prayer);
-    if (found == dayAnswers->second.end()) {
-        return std::nullopt;
-    }
-    return found->second;
+    return dayAnswers->second[static_cast<std::size_t>(prayer)];
 }
 
 bool PrayerLog::isPrayed(const PrayerEvent& event) const
@@ -83,22 +85,27 @@ bool PrayerLog::set(std::optional<PrayerAnswer> answer, PrayerName prayer, Local
         return false;
     }
     if (answer) {
-        auto& dayAnswers = m_answers[day];
-        const auto found = dayAnswers.find(prayer);
-        if (found != dayAnswers.end() && found->second == *answer) {
+        std::optional<PrayerAnswer>& stored = slot(m_answers[day], prayer);
+        if (stored == answer) {
             return false;
         }
-        dayAnswers.insert_or_assign(prayer, *answer);
+        stored = answer;
         return true;
     }
     const auto dayAnswers = m_answers.find(day);
-    if (dayAnswers == m_answers.end() || dayAnswers->second.erase(prayer) == 0) {
+    if (dayAnswers == m_answers.end() || !slot(dayAnswers->second, prayer)) {
         return false;
     }
-    if (dayAnswers->second.empty()) {
+    slot(dayAnswers->second, prayer).reset();
+    if (holdsNoAnswer(dayAnswers->second)) {
         m_answers.erase(dayAnswers);
     }
     return true;
+}
+
+bool PrayerLog::holdsNoAnswer(const DayAnswers& answers)
+{
+    return std::ranges::none_of(answers, [](const std::optional<PrayerAnswer>& answer) { return answer.has_value(); });
 }
 
 bool PrayerLog::record(PrayerAnswer answer, const PrayerEvent& event)
@@ -111,8 +118,8 @@ std::set<PrayerName> PrayerLog::prayers(LocalDay day, PrayerAnswer answer) const
     std::set<PrayerName> result;
     const auto dayAnswers = m_answers.find(day);
     if (dayAnswers != m_answers.end()) {
-        for (const auto& [prayer, stored] : dayAnswers->second) {
-            if (stored == answer) {
+        for (const PrayerName prayer : kestrivalon::prayers) {
+            if (dayAnswers->second[static_cast<std::size_t>(prayer)] == answer) {
                 result.insert(prayer);
             }
         }
@@ -138,9 +145,9 @@ Json PrayerLog::toJson() const
         object["day"] = day.toJson();
         for (const auto& [key, answer] : writtenLists) {
             Json list = Json::array();
-            // The inner table is ordered by prayer, so every list is in prayer order.
-            for (const auto& [prayer, stored] : dayAnswers) {
-                if (stored == answer) {
+            // Every list is in prayer order.
+            for (const PrayerName prayer : kestrivalon::prayers) {
+                if (dayAnswers[static_cast<std::size_t>(prayer)] == answer) {
                     list.push_back(rawValue(prayer));
                 }
             }
@@ -157,30 +164,61 @@ Json PrayerLog::toJson() const
 
 PrayerLog PrayerLog::fromJson(const Json& value, const CodingPath& path)
 {
-    const Json& days = json::requireArray(json::requireMember(value, "days", path), path / "days");
+    const CodingPath daysPath = path / "days";
+    const Json& days = json::requireArray(json::requireMember(value, "days", path), daysPath);
     PrayerLog log;
     for (std::size_t index = 0; index < days.size(); ++index) {
-        const CodingPath elementPath = (path / "days")[index];
-        const Json& element = days[index];
-        const LocalDay day = json::readMember(element, "day", elementPath,
-            [](const Json& dayValue, const CodingPath& dayPath) { return LocalDay::fromJson(dayValue, dayPath); });
-        for (const auto& [key, answer] : readLists) {
-            // "prayers" is required (null is malformed); the other lists may be missing or null.
-            const std::vector<PrayerName> names = answer == PrayerAnswer::prayed
-                ? json::readMember(element, key, elementPath, readPrayerList)
-                : json::readOptionalMember(element, key, elementPath, readPrayerList).value_or(std::vector<PrayerName>{});
-            for (PrayerName prayer : names) {
-                if (!isPrayer(prayer)) {
-                    continue;
-                }
-                const auto held = log.answer(prayer, day);
-                if (!held || precedence(answer) >= precedence(*held)) {
-                    log.m_answers[day][prayer] = answer;
-                }
+        log.readDay(days[index], daysPath[index]);
+    }
+    return log;
+}
+
+PrayerLog PrayerLog::fromJsonText(std::string_view text)
+{
+    PrayerLog log;
+    const CodingPath daysPath = CodingPath{} / "days";
+    const bool read = json::forEachElement(text, "days", [&](const Json& element, std::size_t index) {
+        try {
+            log.readDay(element, daysPath[index]);
+            return true;
+        } catch (const DecodingError&) {
+            return false;
+        }
+    });
+    if (read) {
+        return log;
+    }
+    // Whatever stopped the reading (a fault, or a form it does not follow) is read whole, which
+    // gives the same record or names the same fault as reading the document always does.
+    return fromJson(json::parse(text));
+}
+
+void PrayerLog::readDay(const Json& element, const CodingPath& elementPath)
+{
+    const LocalDay day = json::readMember(element, "day", elementPath,
+        [](const Json& dayValue, const CodingPath& dayPath) { return LocalDay::fromJson(dayValue, dayPath); });
+    // Stored days come in order, so the day's place is found at the end without a search.
+    const auto place = m_answers.try_emplace(m_answers.end(), day);
+    auto& dayAnswers = place->second;
+    for (const auto& [key, answer] : readLists) {
+        // "prayers" is required (null is malformed); the other lists may be missing or null.
+        const std::vector<PrayerName> names = answer == PrayerAnswer::prayed
+            ? json::readMember(element, key, elementPath, readPrayerList)
+            : json::readOptionalMember(element, key, elementPath, readPrayerList).value_or(std::vector<PrayerName>{});
+        for (PrayerName prayer : names) {
+            if (!isPrayer(prayer)) {
+                continue;
+            }
+            std::optional<PrayerAnswer>& held = slot(dayAnswers, prayer);
+            if (!held || precedence(answer) >= precedence(*held)) {
+                held = answer;
             }
         }
     }
-    return log;
+    // A day without an answer (only sunrise, or empty lists) is not kept.
+    if (holdsNoAnswer(dayAnswers)) {
+        m_answers.erase(place);
+    }
 }
 
 } // namespace kestrivalon

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "Prayer/LocalDay.h"
@@ -44,11 +47,27 @@ public:
     // record and nothing of it is kept. A prayer listed under several answers keeps the one
     // that counts most (prayed, late, made up, excused, not prayed).
     static PrayerLog fromJson(const Json& value, const CodingPath& path = {});
+    // The same record read from its JSON text, exactly as `fromJson(json::parse(text))` reads it
+    // and failing as it does, but a day at a time: a tracker of many years is never held whole
+    // as a JSON document.
+    static PrayerLog fromJsonText(std::string_view text);
 
     friend bool operator==(const PrayerLog&, const PrayerLog&) = default;
 
 private:
-    std::map<LocalDay, std::map<PrayerName, PrayerAnswer>> m_answers;
+    // Reads one stored day into the log; after a fault the log is to be dropped.
+    void readDay(const Json& element, const CodingPath& elementPath);
+
+    // A day's answers by prayer, a slot for each name (sunrise's stays empty): a few bytes a
+    // day, where a table per day would cost an allocation per answer.
+    using DayAnswers = std::array<std::optional<PrayerAnswer>, allCases<PrayerName>().size()>;
+    static std::optional<PrayerAnswer>& slot(DayAnswers& answers, PrayerName prayer)
+    {
+        return answers[static_cast<std::size_t>(prayer)];
+    }
+    static bool holdsNoAnswer(const DayAnswers& answers);
+
+    std::map<LocalDay, DayAnswers> m_answers;
 };
 
 } // namespace kestrivalon

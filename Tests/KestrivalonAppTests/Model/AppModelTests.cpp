@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "Content/ContentStore.h"
+#include "Settings/FileUserDefaults.h"
 #include "TestSupport/LogCapture.h"
 #include "TestSupport/ModelHarness.h"
 #include "TestSupport/QtPrinters.h"
@@ -91,6 +96,46 @@ TEST(AppModelTest, AFinishedOrEmptyStoredTasbihIsGoneFromStorageOnceTheModelExis
         EXPECT_EQ(model.tasbih(), std::nullopt);
         EXPECT_FALSE(harness.defaults.object(SettingsStore::tasbihSessionKey).has_value());
     }
+}
+
+TEST(AppModelTest, AStartOverAnEarlierRunsFileWritesNothingWhenNothingHasChanged)
+{
+    // The earlier run left ten years of marks, moved the method and checked the prayers' ends a
+    // minute ago; no prayer ends in the minutes that follow.
+    const Date start = utc(2026, 5, 4, 10, 0);
+    ModelHarness harness(start);
+    PrayerLog tracker;
+    for (LocalDay day(2016, 5, 6); day < LocalDay(2026, 5, 4); day = day.adding(1)) {
+        for (const PrayerName prayer : prayers) {
+            tracker.set(PrayerAnswer::prayed, prayer, day);
+        }
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("defaults.json"));
+    {
+        FileUserDefaults earlier(path);
+        SettingsStore store(earlier);
+        store.save(settingsAt(london()));
+        store.savePrayerLog(tracker);
+        store.saveTasbih(counted(TasbihSession::istighfar(), 12));
+        earlier.set(Json(true), AppModel::movedToOfficialMethodKey);
+        earlier.set((start - 60).toJson(), AppModel::trackerEndCheckKey);
+    }
+    const auto stamp = [&path] {
+        struct stat status {};
+        ::stat(QFile::encodeName(path).constData(), &status);
+        return std::pair(status.st_ino, status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec);
+    };
+    const auto written = stamp();
+
+    FileUserDefaults defaults(path);
+    SettingsStore store(defaults);
+    AppModel model(store, harness.services(defaults));
+    model.start();
+    harness.runFor(5 * 60);
+    EXPECT_EQ(model.prayerLog(), tracker);
+    EXPECT_TRUE(model.status().has_value());
+    EXPECT_EQ(stamp(), written) << "the file is neither replaced nor written";
 }
 
 TEST(AppModelTest, StartRunsOnceLoadingContentRecomputingAndArmingOneSetOfTimers)

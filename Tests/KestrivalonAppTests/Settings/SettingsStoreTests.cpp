@@ -3,7 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include "Settings/FileUserDefaults.h"
 #include "Settings/SettingsStore.h"
@@ -394,6 +398,104 @@ TEST(SettingsStoreFileTest, UnreadablePrayerMarksSurviveInTheFileByteForByte)
     const FileUserDefaults reopened(path);
     EXPECT_EQ(reopened.data(SettingsStore::unreadablePrayerLogKey), garbage);
     EXPECT_EQ(reopened.data(SettingsStore::prayerLogKey), garbage);
+}
+
+// Years of marks with every answer, days without any, and gaps between days.
+PrayerLog longTracker(int days)
+{
+    PrayerLog log;
+    LocalDay day(1971, 1, 1);
+    for (int index = 0; index < days; ++index, day = day.adding(index % 11 == 0 ? 2 : 1)) {
+        for (std::size_t prayer = 0; prayer < prayers.size(); ++prayer) {
+            const auto choice = (static_cast<std::size_t>(index) * 7 + prayer * 3) % 7;
+            if (choice < allCases<PrayerAnswer>().size()) {
+                log.set(allCases<PrayerAnswer>()[choice], prayers[prayer], day);
+            }
+        }
+    }
+    return log;
+}
+
+// Which file the path names, and when it was last written: a save replaces the file.
+struct FileStamp {
+    ino_t inode = 0;
+    timespec modified{};
+
+    explicit FileStamp(const QString& path)
+    {
+        struct stat status {};
+        if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
+            inode = status.st_ino;
+            modified = status.st_mtim;
+        }
+    }
+    friend bool operator==(const FileStamp& lhs, const FileStamp& rhs)
+    {
+        return lhs.inode == rhs.inode && lhs.modified.tv_sec == rhs.modified.tv_sec
+            && lhs.modified.tv_nsec == rhs.modified.tv_nsec;
+    }
+};
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(SettingsStoreFileTest, ALongTrackerReadsBackExactlyAndTheSameTrackerIsNotWrittenAgain)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("defaults.json"));
+    const PrayerLog tracker = longTracker(20'000);
+    ASSERT_EQ(tracker.days().size(), 20'000U);
+    std::optional<QByteArray> stored;
+    {
+        FileUserDefaults defaults(path);
+        ASSERT_EQ(SettingsStore(defaults).savePrayerLog(tracker), StoreOutcome::saved);
+        stored = defaults.data(SettingsStore::prayerLogKey);
+    }
+    const QByteArray written = fileBytes(path);
+    const FileStamp stamp(path);
+
+    FileUserDefaults reopened(path);
+    SettingsStore store(reopened);
+    const PrayerLog read = store.loadPrayerLog();
+    EXPECT_EQ(read, tracker);
+    EXPECT_EQ(reopened.data(SettingsStore::prayerLogKey), stored);
+
+    EXPECT_EQ(store.savePrayerLog(read), StoreOutcome::saved);
+    EXPECT_EQ(FileStamp(path), stamp) << "the same tracker again touches nothing";
+    EXPECT_EQ(fileBytes(path), written);
+}
+
+TEST(SettingsStoreFileTest, OpeningAndReadingEveryRecordLeavesTheFileUntouched)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("defaults.json"));
+    const TasbihSession session = counted(TasbihSession::istighfar(), 5);
+    {
+        FileUserDefaults defaults(path);
+        SettingsStore store(defaults);
+        store.save(AppSettings());
+        store.savePrayerLog(longTracker(400));
+        store.saveTasbih(session);
+        defaults.set(Json(12.5), "a value");
+    }
+    const QByteArray written = fileBytes(path);
+    const FileStamp stamp(path);
+
+    FileUserDefaults reopened(path);
+    SettingsStore store(reopened);
+    EXPECT_EQ(store.load(), AppSettings());
+    EXPECT_EQ(store.loadPrayerLog(), longTracker(400));
+    // As the start does: the session is handed straight back.
+    const auto loaded = store.loadTasbih();
+    EXPECT_EQ(loaded, session);
+    EXPECT_EQ(store.saveTasbih(loaded), StoreOutcome::saved);
+    EXPECT_EQ(reopened.set(Json(12.5), "a value"), StoreOutcome::saved);
+    EXPECT_EQ(FileStamp(path), stamp);
+    EXPECT_EQ(fileBytes(path), written);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"defaults.json"});
 }
 
 } // namespace

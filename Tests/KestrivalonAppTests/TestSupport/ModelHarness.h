@@ -77,12 +77,14 @@ public:
         return *model;
     }
 
-    AppServices services()
+    AppServices services() { return services(defaults); }
+    // The same services over other user defaults: a real file, say.
+    AppServices services(UserDefaults& userDefaults)
     {
         return AppServices{
             .clock = clock,
             .scheduler = scheduler,
-            .defaults = defaults,
+            .defaults = userDefaults,
             .systemEvents = events,
             // Holds the counter, not the harness: the load may outlive both.
             .contentLoader =

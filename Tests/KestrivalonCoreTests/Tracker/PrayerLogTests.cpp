@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -34,9 +35,22 @@ PrayerEvent event(PrayerName prayer, LocalDay on = day)
     return PrayerEvent{prayer, Date(0), on};
 }
 
+// Read as a document and, a day at a time, as text: both must give the same log.
 PrayerLog read(const std::string& text)
 {
-    return PrayerLog::fromJson(json::parse(text));
+    PrayerLog log = PrayerLog::fromJson(json::parse(text));
+    EXPECT_EQ(PrayerLog::fromJsonText(text), log) << text;
+    return log;
+}
+
+// What reading gives: the log written out, or the fault with where it sits.
+std::string outcome(const std::function<PrayerLog()>& reading)
+{
+    try {
+        return reading().toJson().dump();
+    } catch (const DecodingError& error) {
+        return "fails at " + error.codingPath() + ": " + error.description();
+    }
 }
 
 } // namespace
@@ -169,9 +183,43 @@ TEST(PrayerLogTest, AnUnreadableRecordFailsAsAWhole)
     };
     for (const auto& [text, codingPath] : cases) {
         expectDecodingFailsAt<PrayerLog>(text, codingPath);
+        EXPECT_EQ(outcome([&] { return PrayerLog::fromJsonText(text); }),
+            outcome([&] { return PrayerLog::fromJson(json::parse(text)); }));
     }
 
     // A readable day before a broken one is not kept either.
     const std::string goodThenBad = R"({"days":[)" + good + R"(,{"day":{"year":2025,"month":3,"day":8},"prayers":["isha","Isha"]}]})";
     EXPECT_THROW(read(goodThenBad), DecodingError);
+}
+
+TEST(PrayerLogTest, ReadingTheTextADayAtATimeGivesWhatReadingTheDocumentGives)
+{
+    const std::string good = R"({"day":{"year":2025,"month":3,"day":7},"prayers":["fajr"],"late":["asr"]})";
+    const std::string other = R"({"day":{"year":2025,"month":3,"day":8},"prayers":["isha"]})";
+    const std::string texts[] = {
+        // Forms written by hand or by another version, read whole.
+        " {\n \"days\" : [ " + good + " , " + other + " ] } \n",
+        R"({"days":[)" + good + R"(],"days":[)" + other + "]}",
+        R"({"other":1,"days":[)" + good + "]}",
+        R"({"days":[)" + good + R"(],"other":{"a":[1,2]}})",
+        R"({"days":[)" + other + "," + good + "]}",
+        R"({"days":[]})",
+        // Faults, some after readable days.
+        R"({"days":[)" + good + ",",
+        R"({"days":[)" + good + "]} trailing",
+        R"({"days":[)" + good + ",1]}",
+        R"({"days":[)" + good + ",null]}",
+        R"({"days":[)" + good + R"(,{"day":{"year":2025,"month":3,"day":8},"prayers":["Isha"]}]})",
+        R"({"days":[)" + good + R"(,{"day":)" + std::string(300, '[') + std::string(300, ']') + "}]}",
+        R"({"days":)" + std::string(300, '[') + std::string(300, ']') + "}",
+        R"({"days":null})",
+        R"({})",
+        "[]",
+        "",
+    };
+    for (const std::string& text : texts) {
+        EXPECT_EQ(outcome([&] { return PrayerLog::fromJsonText(text); }),
+            outcome([&] { return PrayerLog::fromJson(json::parse(text)); }))
+            << text;
+    }
 }
