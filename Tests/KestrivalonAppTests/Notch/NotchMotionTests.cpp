@@ -5,7 +5,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 #include "Localization/Localization.h"
@@ -15,6 +19,7 @@
 #include "Notch/TasbihBadge.h"
 #include "PrayerFixtures.h"
 #include "TestSupport/LocalizationScope.h"
+#include "TestSupport/NotchFixtures.h"
 #include "TestSupport/ModelScenario.h"
 
 using namespace kestrivalon;
@@ -173,6 +178,17 @@ Probe questionFace(Scene& scene, bool reduce)
         reduce ? 0.0 : 0.97, 1};
 }
 
+const MotionCase motionCases[] = {
+    {"ear phrase cross-fades", false, 0.2, 0.5, earPhrase},
+    {"ear phrase cross-fades, reduced", true, 0.2, 0.5, earPhrase},
+    {"badge ring moves with its row", false, Spring{0.25, 0.85, 0}.duration(), 0.1, badgeRing},
+    {"badge ring moves with its row, reduced", true, 0.15, 0.5, badgeRing},
+    {"level symbol replaced", false, 0.3, 0.5, levelSymbol},
+    {"level symbol cross-fades, reduced", true, 0.15, 0.5, levelSymbol},
+    {"question gives way to the offer", false, 0.24, 0.1, questionFace},
+    {"question cross-fades to the offer, reduced", true, 0.2, 0.5, questionFace},
+};
+
 class NotchMotionTest : public testing::Test {
 protected:
     NotchMotionTest() { Localization::install(); }
@@ -180,20 +196,9 @@ protected:
     LocalizationScope scope{storedLanguage("en")};
 };
 
-
 TEST_F(NotchMotionTest, EachMotionHalfWayAndAtItsEnd)
 {
-    const MotionCase cases[] = {
-        {"ear phrase cross-fades", false, 0.2, 0.5, earPhrase},
-        {"ear phrase cross-fades, reduced", true, 0.2, 0.5, earPhrase},
-        {"badge ring moves with its row", false, Spring{0.25, 0.85, 0}.duration(), 0.1, badgeRing},
-        {"badge ring moves with its row, reduced", true, 0.15, 0.5, badgeRing},
-        {"level symbol replaced", false, 0.3, 0.5, levelSymbol},
-        {"level symbol cross-fades, reduced", true, 0.15, 0.5, levelSymbol},
-        {"question gives way to the offer", false, 0.24, 0.1, questionFace},
-        {"question cross-fades to the offer, reduced", true, 0.2, 0.5, questionFace},
-    };
-    for (const MotionCase& test : cases) {
+    for (const MotionCase& test : motionCases) {
         SCOPED_TRACE(test.name);
         Scene scene;
         const Probe probe = test.start(scene, test.reduce);
@@ -211,6 +216,50 @@ TEST_F(NotchMotionTest, EachMotionHalfWayAndAtItsEnd)
         holdAt(*probe.animation, 1);
         EXPECT_EQ(probe.animation->state(), QAbstractAnimation::Stopped);
         EXPECT_NEAR(probe.shown(), probe.to, 1e-9);
+    }
+}
+
+TEST_F(NotchMotionTest, FramesOfEachMotionInEnglishAndArabic)
+{
+    // A picture for a person to look at, one per language: a row of frames per motion, from its
+    // start to its end, over the notch's black. Every animation of the view steps together.
+    const double shares[] = {0, 0.2, 0.4, 0.7, 1};
+    for (const char* code : {"en", "ar"}) {
+        LocalizationScope language(storedLanguage(code));
+        Localization::install();
+        std::vector<std::vector<QImage>> rows;
+        QSize frame;
+        for (const MotionCase& test : motionCases) {
+            SCOPED_TRACE(std::string(test.name) + " " + code);
+            Scene scene;
+            const Probe probe = test.start(scene, test.reduce);
+            ASSERT_NE(probe.animation, nullptr);
+            scene.view->setLayoutDirection(std::string(code) == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
+            auto moving = notchFixtures::runningAnimations(*scene.view);
+            moving.emplace_back(probe.animation);
+            std::vector<QImage> row;
+            for (const double share : shares) {
+                notchFixtures::stepAnimations(moving, static_cast<int>(probe.animation->duration() * share));
+                QImage image(scene.view->size(), QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::black);
+                scene.view->render(&image, {}, {}, QWidget::DrawChildren);
+                frame = frame.expandedTo(image.size());
+                row.push_back(image);
+            }
+            rows.push_back(row);
+        }
+        QImage strip(frame.width() * static_cast<int>(std::size(shares)), frame.height() * static_cast<int>(rows.size()),
+            QImage::Format_ARGB32_Premultiplied);
+        strip.fill(QColor(0x3A, 0x3D, 0x45));
+        QPainter painter(&strip);
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            for (std::size_t column = 0; column < rows[row].size(); ++column) {
+                painter.drawImage(frame.width() * static_cast<int>(column), frame.height() * static_cast<int>(row),
+                    rows[row][column]);
+            }
+        }
+        painter.end();
+        notchFixtures::saveRender(strip, std::string("motion/notch-") + code);
     }
 }
 
