@@ -511,8 +511,8 @@ AdhkarCardText::Extent AdhkarCardText::Extent::of(
             const std::vector<Verse> verses = library.quran().verses(range);
             const std::size_t shown = shownVerses(verses.size(), false);
             for (std::size_t index = 0; index < shown; ++index) {
-                extent.passageCharacters
-                    += characterCount(verses[index].arabic) + characterCount(verses[index].translation);
+                extent.arabicCharacters += characterCount(verses[index].arabic);
+                extent.translationCharacters += characterCount(verses[index].translation);
             }
         }
     } else if (item.arabic) {
@@ -525,14 +525,17 @@ AdhkarCardText::Extent AdhkarCardText::Extent::of(
 int AdhkarCardText::estimatedHeight(const Extent& extent, int width)
 {
     // Measured on the shipped cards in a column 930 points wide: the text's lines grow as the
-    // column narrows. The chrome (padding, heading, footer) stays.
+    // column narrows (the translation's only below its greatest width, 640 inside the card's
+    // padding). The chrome (padding, heading, footer) stays.
     constexpr double measuredWidth = 930;
     const double narrowing = measuredWidth / std::max(width, 200);
     const double category = extent.showsCategory ? 16 : 0;
     if (extent.kind == AdhkarItem::Kind::Case::quran) {
         // A passage's verses, translation and notes button, and a label and line for each more.
         const double passages = 250.0 * static_cast<double>(std::max<std::size_t>(extent.passages, 1) - 1);
-        const double text = 0.311 * static_cast<double>(extent.passageCharacters) * narrowing;
+        const double translationNarrowing = 640 / std::clamp(width - 40.0, 160.0, 640.0);
+        const double text = 0.31 * (static_cast<double>(extent.arabicCharacters) * narrowing
+                                       + static_cast<double>(extent.translationCharacters) * translationNarrowing);
         return static_cast<int>(std::lround(194 + category + passages + text));
     }
     double height = (extent.kind == AdhkarItem::Kind::Case::tasbih ? 107 : 95) + category;

@@ -93,9 +93,11 @@ std::size_t shownVerses(std::size_t verseCount, bool expanded);
 struct Extent {
     AdhkarItem::Kind::Case kind = AdhkarItem::Kind::Case::link;
     bool showsCategory = false;
-    // A Quran card's passages, and the characters of the Arabic and translation they show folded.
+    // A Quran card's passages, and the characters of the Arabic and of the translation they
+    // show folded.
     std::size_t passages = 0;
-    std::size_t passageCharacters = 0;
+    std::size_t arabicCharacters = 0;
+    std::size_t translationCharacters = 0;
     // The characters of the hadith's Arabic (none without it); `instruction` when it says what to
     // do, which brings a note above it.
     std::size_t hadithCharacters = 0;

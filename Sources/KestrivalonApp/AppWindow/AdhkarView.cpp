@@ -1,6 +1,6 @@
 #include "AppWindow/AdhkarView.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QShortcut>
@@ -70,6 +70,12 @@ AdhkarView::AdhkarView(AppModel& model, std::function<void()> openTasbih, bool r
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &AdhkarView::buildCardsInView);
     widget()->installEventFilter(this);
     viewport()->installEventFilter(this);
+    // The card after the one with the keyboard focus is built, so that Tab goes on to it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && m_list && m_list->isAncestorOf(now)) {
+            buildCardsInView();
+        }
+    });
     rebuild();
 }
 
@@ -280,8 +286,12 @@ void AdhkarView::buildCardsInView()
         for (const DeferredCard* card : m_cards) {
             tops.push_back(card->mapTo(viewport(), QPoint(0, 0)).y());
         }
+        const QWidget* focus = QApplication::focusWidget();
+        const auto focused = std::ranges::find_if(
+            m_cards, [focus](const DeferredCard* card) { return focus && card->isAncestorOf(focus); });
         const int height = viewport()->height();
-        const int needed = DeferredCard::neededCount(tops, height, adhkarBuildAhead);
+        const int needed = DeferredCard::neededCount(tops, height, adhkarBuildAhead,
+            focused == m_cards.end() ? -1 : static_cast<int>(focused - m_cards.begin()));
         if (needed <= built) {
             break;
         }

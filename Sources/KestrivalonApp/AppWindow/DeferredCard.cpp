@@ -81,11 +81,13 @@ void DeferredCard::resizeEvent(QResizeEvent*)
     }
 }
 
-int DeferredCard::neededCount(std::span<const int> tops, int viewHeight, int ahead)
+int DeferredCard::neededCount(std::span<const int> tops, int viewHeight, int ahead, int focused)
 {
     const auto beyond
         = std::ranges::find_if(tops, [limit = viewHeight + std::max(ahead, 0)](int top) { return top >= limit; });
-    return static_cast<int>(beyond - tops.begin());
+    const int count = static_cast<int>(tops.size());
+    const int afterFocus = focused >= 0 ? focused + 2 : 0;
+    return std::min(std::max(static_cast<int>(beyond - tops.begin()), afterFocus), count);
 }
 
 } // namespace kestrivalon

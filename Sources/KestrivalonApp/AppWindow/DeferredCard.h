@@ -30,9 +30,10 @@ public:
     QSize minimumSizeHint() const override;
 
     // How many cards of a list to build, given their tops in the view (top to bottom) and the
-    // view's height: every card that starts within `ahead` below the view's bottom, and all the
-    // cards before it, so that no estimate is ever left above a built card to jump when built.
-    static int neededCount(std::span<const int> tops, int viewHeight, int ahead);
+    // view's height: every card that starts within `ahead` below the view's bottom, and the one
+    // after the card with the keyboard focus (-1 for none) so that Tab finds it, with all the
+    // cards before them, so that no estimate is ever left above a built card to jump when built.
+    static int neededCount(std::span<const int> tops, int viewHeight, int ahead, int focused);
 
 protected:
     bool event(QEvent* event) override;
