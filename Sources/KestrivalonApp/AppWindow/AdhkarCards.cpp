@@ -490,6 +490,63 @@ std::size_t AdhkarCardText::shownVerses(std::size_t verseCount, bool expanded)
     return isLong(verseCount) && !expanded ? 4 : verseCount;
 }
 
+namespace {
+
+// Characters rather than bytes: Arabic takes two bytes a letter in UTF-8.
+std::size_t characterCount(const std::string& text)
+{
+    return static_cast<std::size_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
+} // namespace
+
+AdhkarCardText::Extent AdhkarCardText::Extent::of(
+    const AdhkarEntry& entry, const ContentLibrary& library, bool showsCategory)
+{
+    const AdhkarItem& item = *entry.item;
+    Extent extent{.kind = item.kind().value, .showsCategory = showsCategory};
+    if (extent.kind == AdhkarItem::Kind::Case::quran) {
+        extent.passages = item.refs.size();
+        for (const VerseRange& range : item.refs) {
+            const std::vector<Verse> verses = library.quran().verses(range);
+            const std::size_t shown = shownVerses(verses.size(), false);
+            for (std::size_t index = 0; index < shown; ++index) {
+                extent.arabicCharacters += characterCount(verses[index].arabic);
+                extent.translationCharacters += characterCount(verses[index].translation);
+            }
+        }
+    } else if (item.arabic) {
+        extent.hadithCharacters = characterCount(item.arabic->text);
+        extent.instruction = item.arabic->kind == HadithArabic::Kind::words;
+    }
+    return extent;
+}
+
+int AdhkarCardText::estimatedHeight(const Extent& extent, int width)
+{
+    // Measured on the shipped cards in a column 930 points wide: the text's lines grow as the
+    // column narrows (the translation's only below its greatest width, 640 inside the card's
+    // padding). The chrome (padding, heading, footer) stays.
+    constexpr double measuredWidth = 930;
+    const double narrowing = measuredWidth / std::max(width, 200);
+    const double category = extent.showsCategory ? 16 : 0;
+    if (extent.kind == AdhkarItem::Kind::Case::quran) {
+        // A passage's verses, translation and notes button, and a label and line for each more.
+        const double passages = 250.0 * static_cast<double>(std::max<std::size_t>(extent.passages, 1) - 1);
+        const double translationNarrowing = 640 / std::clamp(width - 40.0, 160.0, 640.0);
+        const double text = 0.31 * (static_cast<double>(extent.arabicCharacters) * narrowing
+                                       + static_cast<double>(extent.translationCharacters) * translationNarrowing);
+        return static_cast<int>(std::lround(194 + category + passages + text));
+    }
+    double height = (extent.kind == AdhkarItem::Kind::Case::tasbih ? 107 : 95) + category;
+    if (extent.hadithCharacters > 0) {
+        // About 175 letters of the hadith's Arabic to a line of 54 points.
+        const double lines = std::ceil(static_cast<double>(extent.hadithCharacters) * narrowing / 175);
+        height += 14 + 54 * lines + (extent.instruction ? 23 : 0);
+    }
+    return static_cast<int>(std::lround(height));
+}
+
 // MARK: QuranAdhkarCard
 
 QuranAdhkarCard::QuranAdhkarCard(const AdhkarEntry& entry, const ContentLibrary& library, ContentStore& store,

@@ -88,6 +88,25 @@ QString referenceLine(const std::vector<VerseRange>& refs);
 QString copiedReference(const std::vector<VerseRange>& refs);
 bool isLong(std::size_t verseCount);
 std::size_t shownVerses(std::size_t verseCount, bool expanded);
+
+// What a card's height is estimated from before it is built: its kind and how much it says.
+struct Extent {
+    AdhkarItem::Kind::Case kind = AdhkarItem::Kind::Case::link;
+    bool showsCategory = false;
+    // A Quran card's passages, and the characters of the Arabic and of the translation they
+    // show folded.
+    std::size_t passages = 0;
+    std::size_t arabicCharacters = 0;
+    std::size_t translationCharacters = 0;
+    // The characters of the hadith's Arabic (none without it); `instruction` when it says what to
+    // do, which brings a note above it.
+    std::size_t hadithCharacters = 0;
+    bool instruction = false;
+
+    static Extent of(const AdhkarEntry& entry, const ContentLibrary& library, bool showsCategory);
+};
+// The card's height at a width, near enough to hold its place in a list until it is built.
+int estimatedHeight(const Extent& extent, int width);
 } // namespace AdhkarCardText
 
 // The Quran card, exposed for tests: its passages fold and unfold together.

@@ -1,7 +1,8 @@
 #include "AppWindow/AdhkarView.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -9,6 +10,7 @@
 #include "AppWindow/AdhkarCards.h"
 #include "AppWindow/AdhkarFilter.h"
 #include "AppWindow/AppTheme.h"
+#include "AppWindow/DeferredCard.h"
 #include "AppWindow/ThemedLabel.h"
 #include "Content/ContentStore.h"
 #include "Content/ContentViews/FlowLayout.h"
@@ -21,6 +23,9 @@ namespace kestrivalon {
 
 namespace {
 
+// How far below the view the cards are built before they come into it, so that a scroll by the
+// wheel or a key finds the next card laid out.
+constexpr int adhkarBuildAhead = 400;
 
 } // namespace
 
@@ -60,6 +65,17 @@ AdhkarView::AdhkarView(AppModel& model, std::function<void()> openTasbih, bool r
             }
         }
     });
+    // A scroll builds the cards it brings near at once, before they are drawn; a new size of the
+    // page (a taller window, a card folded) may bring some near too.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &AdhkarView::buildCardsInView);
+    widget()->installEventFilter(this);
+    viewport()->installEventFilter(this);
+    // The card after the one with the keyboard focus is built, so that Tab goes on to it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && m_list && m_list->isAncestorOf(now)) {
+            buildCardsInView();
+        }
+    });
     rebuild();
 }
 
@@ -70,6 +86,15 @@ void AdhkarView::showEvent(QShowEvent* event)
         m_model.content().loadIfNeeded();
         m_model.content().startNewDayIfNeeded();
     }
+    buildCardsInView();
+}
+
+bool AdhkarView::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == widget() || watched == viewport()) && event->type() == QEvent::Resize) {
+        buildCardsInViewLater();
+    }
+    return AppPage::eventFilter(watched, event);
 }
 
 void AdhkarView::select(const std::string& id)
@@ -106,6 +131,7 @@ void AdhkarView::rebuild()
     m_chips = m_list = m_information = nullptr;
     m_listIdentity.clear();
     m_entryIDs.clear();
+    m_cards.clear();
     const ContentStore::State& state = m_model.content().state();
     switch (state.kind()) {
     case ContentStore::State::Kind::idle:
@@ -191,11 +217,12 @@ void AdhkarView::rebuildList(const ContentLibrary& library)
         return;
     }
     discardItems(m_list->layout());
+    m_cards.clear();
     const bool searching = AdhkarFilter::isSearching(m_query);
     const std::vector<AdhkarEntry> entries
         = AdhkarFilter::filteredEntries(library, m_query, m_selection, m_model.content().favourites());
     const std::string identity = searching ? std::string("search") : m_selection;
-    const bool enters = identity != m_listIdentity;
+    m_entering = identity != m_listIdentity;
     m_listIdentity = identity;
     m_entryIDs.clear();
     if (entries.empty()) {
@@ -213,20 +240,95 @@ void AdhkarView::rebuildList(const ContentLibrary& library)
                 }
             },
     };
-    int index = 0;
     for (const AdhkarEntry& entry : entries) {
-        QWidget* card = makeAdhkarCard(entry, library, m_model.content(), options);
-        card->setParent(m_list);
-        if (enters) {
-            StaggeredAppear::apply(card, index, m_reduceMotion);
-        }
+        auto* card = new DeferredCard(
+            [entry, &library, this, options] { return makeAdhkarCard(entry, library, m_model.content(), options); },
+            [extent = AdhkarCardText::Extent::of(entry, library, options.showsCategory)](int width) {
+                return AdhkarCardText::estimatedHeight(extent, width);
+            },
+            m_list);
         m_list->layout()->addWidget(card);
+        m_cards.push_back(card);
         m_entryIDs.append(QString::fromStdString(entry.item->id));
-        ++index;
     }
     if (m_information) {
         m_information->setVisible(AdhkarFilter::hasLinkEntries(entries));
     }
+    if (m_list->isVisible()) {
+        // On screen the places show at once, so that the layout below measures them.
+        for (DeferredCard* card : m_cards) {
+            card->show();
+        }
+        buildCardsInView();
+    }
+}
+
+void AdhkarView::buildCardsInView()
+{
+    if (m_buildingCards || !m_list || !m_list->isVisible()) {
+        return;
+    }
+    m_buildingCards = true;
+    int built = static_cast<int>(std::ranges::count_if(m_cards, &DeferredCard::isBuilt));
+    // The card at the top of the view, and where it stood: a scroll that jumped over estimates
+    // builds cards above it, and the view follows it rather than the estimates' error.
+    const DeferredCard* anchor = nullptr;
+    int anchorTop = 0;
+    for (;;) {
+        // The places stand where the layouts put them once the pending layouts have run.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (anchor) {
+            verticalScrollBar()->setValue(
+                verticalScrollBar()->value() + anchor->mapTo(viewport(), QPoint(0, 0)).y() - anchorTop);
+        }
+        std::vector<int> tops;
+        tops.reserve(m_cards.size());
+        for (const DeferredCard* card : m_cards) {
+            tops.push_back(card->mapTo(viewport(), QPoint(0, 0)).y());
+        }
+        const QWidget* focus = QApplication::focusWidget();
+        const auto focused = std::ranges::find_if(
+            m_cards, [focus](const DeferredCard* card) { return focus && card->isAncestorOf(focus); });
+        const int height = viewport()->height();
+        const int needed = DeferredCard::neededCount(tops, height, adhkarBuildAhead,
+            focused == m_cards.end() ? -1 : static_cast<int>(focused - m_cards.begin()));
+        if (needed <= built) {
+            break;
+        }
+        const auto above = std::ranges::find_if(tops, [](int top) { return top > 0; });
+        if (above != tops.begin()) {
+            anchor = m_cards[static_cast<std::size_t>(above - tops.begin() - 1)];
+            anchorTop = *(above - 1);
+        }
+        for (int index = built; index < needed; ++index) {
+            // The list's entrance plays for the cards on screen; the others are simply there
+            // when they are scrolled to.
+            const bool enters = m_entering && tops[static_cast<std::size_t>(index)] < height;
+            m_cards[static_cast<std::size_t>(index)]->build([this, enters, index](QWidget* card) {
+                if (enters) {
+                    StaggeredAppear::apply(card, index, m_reduceMotion);
+                }
+            });
+        }
+        built = needed;
+    }
+    m_entering = false;
+    m_buildingCards = false;
+}
+
+void AdhkarView::buildCardsInViewLater()
+{
+    if (m_buildPending) {
+        return;
+    }
+    m_buildPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_buildPending = false;
+            buildCardsInView();
+        },
+        Qt::QueuedConnection);
 }
 
 QStringList AdhkarView::chipIDs() const

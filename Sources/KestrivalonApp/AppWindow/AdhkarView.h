@@ -10,6 +10,7 @@ class QVBoxLayout;
 namespace kestrivalon {
 
 class AppModel;
+class DeferredCard;
 class ContentLibrary;
 class SystemSearchField;
 
@@ -34,6 +35,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setQuery(const QString& query);
@@ -42,6 +44,10 @@ private:
     // Marks the chip of the selected category, for the eye and for accessibility.
     void showSelectedChip();
     void rebuildList(const ContentLibrary& library);
+    // Builds the cards that have come near the view, and every card before them.
+    void buildCardsInView();
+    // Does so once the loop turns, after a change of the page's size.
+    void buildCardsInViewLater();
 
     AppModel& m_model;
     std::function<void()> m_openTasbih;
@@ -57,6 +63,12 @@ private:
     // the cards' entrance again.
     std::string m_listIdentity;
     QStringList m_entryIDs;
+    // The listed entries' places, each built as it comes near the view.
+    std::vector<DeferredCard*> m_cards;
+    // The cards built first after a new list play its entrance, those on screen only.
+    bool m_entering = false;
+    bool m_buildingCards = false;
+    bool m_buildPending = false;
 };
 
 } // namespace kestrivalon

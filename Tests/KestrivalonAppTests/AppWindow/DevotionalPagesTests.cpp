@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "AppWindow/AppTheme.h"
 #include "AppWindow/TasbihPageText.h"
 #include "AppWindow/AdhkarView.h"
+#include "AppWindow/DeferredCard.h"
 #include "AppWindow/FeelingsView.h"
 #include "AppWindow/TasbihSectionView.h"
 #include "Content/ContentClipboard.h"
@@ -249,6 +252,106 @@ TEST(AdhkarPageTest, AFailedLoadShowsItsReason)
     const auto views = page.findChildren<ContentUnavailableView*>();
     ASSERT_EQ(views.size(), 1);
     EXPECT_FALSE(views.front()->findChildren<QLabel*>().isEmpty());
+}
+
+TEST(DeferredCardTest, BuildsTheCardsThatStartWithinReachAndAllBeforeThem)
+{
+    // A view 800 points high that builds 400 ahead: a card starting at 1200 is out of reach,
+    // unless the card before it has the keyboard focus.
+    const struct {
+        std::vector<int> tops;
+        int focused;
+        int needed;
+    } cases[] = {
+        {{}, -1, 0},
+        {{100, 700, 1199, 1200, 2000}, -1, 3},
+        {{-3000, -100, 500}, -1, 3},
+        {{1300, 1500}, -1, 0},
+        {{100, 700, 1199, 1200, 2000, 2500}, 3, 5},
+        {{100, 700, 1199, 1200, 2000}, 4, 5},
+        {{100, 700, 1199, 1200, 2000}, 0, 3},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(DeferredCard::neededCount(test.tops, 800, 400, test.focused), test.needed)
+            << ::testing::PrintToString(test.tops) << " focused " << test.focused;
+    }
+}
+
+// With every entry listed, the page builds the cards near its view and the others as a scroll or
+// the Tab key reaches them, never leaving an estimate above a built card.
+TEST(AdhkarPageTest, BuildsTheCardsAsTheyComeNearTheView)
+{
+    DevotionalModel setup(shippedLibrary());
+    ASSERT_TRUE(setup.load());
+    const auto everyEntry = [&setup] {
+        auto page = std::make_unique<AdhkarView>(setup.model(), std::function<void()>{}, true);
+        page->searchField()->setText(QStringLiteral("?"));
+        showInActiveWindow(*page);
+        return page;
+    };
+    const auto built = [](const QList<DeferredCard*>& cards) {
+        return static_cast<int>(std::ranges::count_if(cards, &DeferredCard::isBuilt));
+    };
+    const auto topInView = [](const AdhkarView& page, const QWidget* card) {
+        return card->mapTo(page.viewport(), QPoint(0, 0)).y();
+    };
+    {
+        const std::unique_ptr<AdhkarView> page = everyEntry();
+        const QList<DeferredCard*> cards = page->findChildren<DeferredCard*>();
+        ASSERT_EQ(cards.size(), page->entryIDs().size());
+        const int first = built(cards);
+        EXPECT_GE(first, 1);
+        EXPECT_LT(first, 8);
+        EXPECT_TRUE(std::ranges::all_of(cards.mid(0, first), &DeferredCard::isBuilt));
+        EXPECT_GE(topInView(*page, cards[first]), page->viewport()->height());
+
+        // A jump over the estimates builds every card up to the view, which stays on the card
+        // it was scrolled to.
+        const int target = 20;
+        page->verticalScrollBar()->setValue(cards[target]->mapTo(page->widget(), QPoint(0, 0)).y());
+        EXPECT_GT(built(cards), target);
+        EXPECT_TRUE(std::ranges::all_of(cards.mid(0, target + 1), &DeferredCard::isBuilt));
+        EXPECT_EQ(topInView(*page, cards[target]), 0);
+
+        page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+        EXPECT_EQ(built(cards), cards.size());
+    }
+    {
+        // Tab goes from card to card down to the last, each built as the view follows the focus.
+        const std::unique_ptr<AdhkarView> page = everyEntry();
+        const QList<DeferredCard*> cards = page->findChildren<DeferredCard*>();
+        page->searchField()->setFocus();
+        for (int press = 0; press < 400 && !cards.back()->isAncestorOf(QApplication::focusWidget()); ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_TRUE(cards.back()->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_EQ(built(cards), cards.size());
+    }
+}
+
+// A card's place holds about the card's height until it is built, so that the scroll bar barely
+// moves when it is.
+TEST(AdhkarCardTest, EstimatesEachShippedCardsHeightClosely)
+{
+    DevotionalModel setup(shippedLibrary());
+    ASSERT_TRUE(setup.load());
+    const ContentLibrary& library = *setup.model().content().state().library();
+    for (const AdhkarEntry& entry : AdhkarFilter::allEntries(library)) {
+        for (const bool showsCategory : {false, true}) {
+            const std::unique_ptr<QWidget> card(makeAdhkarCard(entry, library, setup.model().content(),
+                {.accent = AppTheme::accent, .showsCategory = showsCategory, .reduceMotion = true, .startTasbih = {}}));
+            card->resize(600, 400);
+            card->show();
+            for (const int width : {930, 600}) {
+                const int height = card->heightForWidth(width);
+                const int estimate = AdhkarCardText::estimatedHeight(
+                    AdhkarCardText::Extent::of(entry, library, showsCategory), width);
+                // Off by a line of Arabic at most, or a sixth of a long card.
+                EXPECT_NEAR(estimate, height, std::max(60, height / 6))
+                    << entry.item->id << " at " << width << (showsCategory ? " with its category" : "");
+            }
+        }
+    }
 }
 
 // The content's names (categories, entries, when each is said, hadith books, feelings, their
@@ -561,6 +664,11 @@ TEST(DevotionalPagesRenderTest, DrawsEachPageInLightAndDarkInEnglishAndArabic)
                 AdhkarView page(setup.model(), {}, true);
                 page.select("sleep");
                 render(page, "adhkar-sleep", 2200);
+            }
+            {
+                AdhkarView page(setup.model(), {}, true);
+                page.searchField()->setText(QStringLiteral("?"));
+                render(page, "adhkar-every-entry", 1400);
             }
             {
                 FeelingsView page(setup.model(), true);
