@@ -157,8 +157,9 @@ QStringList ProgramSession::statusIcons(const QProcess& process)
 
 bool ProgramSession::quitFromStatusMenu(const QProcess& process)
 {
-    const QStringList icon = statusIcons(process);
-    if (icon.size() != 1) {
+    // The tray may still be embedding the icon (a window of it can come and go meanwhile).
+    QStringList icon;
+    if (!waitFor([&] { return (icon = statusIcons(process)).size() == 1; }, startLimit)) {
         return false;
     }
     // The program may still be showing its windows (the notch comes after the icon, later still on
