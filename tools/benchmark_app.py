@@ -102,18 +102,21 @@ def store_ordinary_settings(config_folder, tracker_days=0):
 
 
 def thread_counters(pid):
-    """Per thread: name, CPU clock ticks, voluntary and involuntary context switches."""
+    """Per thread: name, CPU time in nanoseconds and voluntary and involuntary context switches.
+
+    The CPU time is the scheduler's own count (schedstat's first field), exact to the nanosecond;
+    the clock ticks of /proc/PID/stat count in 10 ms steps, too coarse for an idle minute that costs
+    a few milliseconds. A thread that ends between two readings takes its time with it."""
     threads = {}
     for task in pathlib.Path(f"/proc/{pid}/task").iterdir():
         try:
             name = (task / "comm").read_text().strip()
-            fields = (task / "stat").read_text().rsplit(")", 1)[1].split()
-            ticks = int(fields[11]) + int(fields[12])
+            nanoseconds = int((task / "schedstat").read_text().split()[0])
             status = dict(line.split(":", 1) for line in (task / "status").read_text().splitlines() if ":" in line)
             switches = int(status["voluntary_ctxt_switches"]) + int(status["nonvoluntary_ctxt_switches"])
         except (FileNotFoundError, ProcessLookupError):
             continue
-        threads[task.name] = (name, ticks, switches)
+        threads[task.name] = (name, nanoseconds, switches)
     return threads
 
 
@@ -200,14 +203,13 @@ def measure(program_path, arguments, verbose):
             before = thread_counters(program.pid)
             time.sleep(arguments.idle_seconds)
             after = thread_counters(program.pid)
-            ticks_per_second = os.sysconf("SC_CLK_TCK")
-            total_ticks = sum(after[t][1] - before.get(t, (None, 0, 0))[1] for t in after)
-            results["idle CPU ms"] = total_ticks * 1000 / ticks_per_second
+            nanoseconds = sum(after[t][1] - before.get(t, (None, 0, 0))[1] for t in after)
+            results["idle CPU ms"] = nanoseconds / 1e6
             woke = {task: (name, switches - before.get(task, (None, 0, 0))[2])
                     for task, (name, _, switches) in after.items()}
             results["idle wake-ups"] = sum(count for _, count in woke.values())
             if verbose:
-                print(f"idle for {arguments.idle_seconds:.0f} s: {results['idle CPU ms']:.0f} ms CPU")
+                print(f"idle for {arguments.idle_seconds:.0f} s: {results['idle CPU ms']:.2f} ms CPU")
                 print("wake-ups per thread (context switches):")
                 for task, (name, count) in sorted(woke.items(), key=lambda item: int(item[0])):
                     print(f"  {name:<20} {count:>6}")
@@ -232,15 +234,16 @@ def compare(arguments):
         for name, path in (("application", arguments.program), ("floor", arguments.floor)):
             result = measure(path, arguments, verbose=False)
             figures[name].append(result)
-            print(f"round {round_number + 1} {name:<12} " + "  ".join(f"{key} {value:.0f}" for key, value in result.items()),
-                  flush=True)
+            shown = "  ".join(f"{key} {value:.2f}" if key == "idle CPU ms" else f"{key} {value:.0f}"
+                              for key, value in result.items())
+            print(f"round {round_number + 1} {name:<12} {shown}", flush=True)
     print(f"medians of {arguments.rounds} rounds ({arguments.idle_seconds:.0f} s idle):")
     print(f"  {'':<16} {'application':>12} {'floor':>12} {'ratio':>8}")
     for key in figures["application"][0]:
         application = statistics.median(result[key] for result in figures["application"])
         floor = statistics.median(result[key] for result in figures["floor"])
         ratio = f"{application / floor:.2f}x" if floor else "-"
-        print(f"  {key:<16} {application:>12.1f} {floor:>12.1f} {ratio:>8}")
+        print(f"  {key:<16} {application:>12.2f} {floor:>12.2f} {ratio:>8}")
 
 
 def main():

@@ -124,9 +124,19 @@ struct PulseAudioClient::Callbacks {
     }
 };
 
-std::chrono::seconds PulseAudioClient::nextRetryInterval(std::chrono::seconds interval)
+PulseAudioClient::RetryPlan PulseAudioClient::retryAfterFailure(std::chrono::seconds interval, SocketState socket)
 {
-    return std::clamp(interval * 2, firstRetryInterval, longestRetryInterval);
+    switch (socket) {
+    case SocketState::absent:
+        return {.pause = std::nullopt, .nextInterval = firstRetryInterval};
+    case SocketState::present:
+        break;
+    case SocketState::unwatchable:
+        interval = std::max(interval, firstUnwatchedRetryInterval);
+        break;
+    }
+    interval = std::clamp(interval, firstRetryInterval, longestRetryInterval);
+    return {.pause = interval, .nextInterval = std::min(interval * 2, longestRetryInterval)};
 }
 
 PulseAudioClient::PulseAudioClient(Scheduler& scheduler, const Clock& clock, QString server, QObject* parent)
@@ -212,11 +222,18 @@ void PulseAudioClient::connectionLost()
     if (m_retry.isPending()) {
         return;
     }
-    const auto interval = m_retryInterval;
-    m_retryInterval = nextRetryInterval(interval);
-    m_retry.start(static_cast<double>(interval.count()), static_cast<double>(interval.count()) / 10,
-        [this] { connectToServer(); });
+    // Watch before looking, so a socket made in between is still reported.
     m_socket.setActive(true);
+    SocketState socket = SocketState::unwatchable;
+    if (m_socket.isActive()) {
+        socket = m_socket.socketExists() ? SocketState::present : SocketState::absent;
+    }
+    const RetryPlan plan = retryAfterFailure(m_retryInterval, socket);
+    m_retryInterval = plan.nextInterval;
+    if (plan.pause) {
+        const auto seconds = static_cast<double>(plan.pause->count());
+        m_retry.start(seconds, seconds / 10, [this] { connectToServer(); });
+    }
 }
 
 void PulseAudioClient::dropContext()

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 
 #include "System/AudioSnapshot.h"
 #include "System/SoundServerSocket.h"
@@ -19,18 +20,35 @@ namespace kestrivalon {
 // clients). It runs on the GLib main loop that Qt's event dispatcher drives, makes asynchronous
 // calls only, and keeps a copy of the devices and recordings current through the server's change
 // events, so that whoever needs the audio state reads it at once. When the server goes away (or
-// is not there yet), the copy is dropped and the client waits for it without polling: it tries
-// again at once when the server's socket appears or a sound is asked for, and otherwise after a
-// pause that doubles with each failure (every try reads the client configuration and dials the
-// server's sockets on the main thread, so a machine without sound must not pay for it every 2 s).
+// is not there yet), the copy is dropped and the client waits for it without polling: every try
+// reads the client configuration and dials the server's sockets on the main thread, so a machine
+// without sound must not pay for it while idle. A server that listens on a socket we can watch is
+// tried when that socket appears, and not otherwise; one we cannot watch (a network address, a
+// runtime folder that does not exist) is tried again after minutes. A sound asked for tries at once.
 class PulseAudioClient : public QObject {
     Q_OBJECT
 
 public:
+    // What is known of the server's socket after a failed try.
+    enum class SocketState {
+        // Watched and not there: its appearing is the one sign of a server worth a try.
+        absent,
+        // There but not answering: the server is still starting, or died and left it behind.
+        present,
+        // Nothing to watch (a network server, or no folder of the socket's exists).
+        unwatchable,
+    };
+    struct RetryPlan {
+        // The pause before the next try; nothing when only the socket's appearing starts one.
+        std::optional<std::chrono::seconds> pause;
+        // The pause after the next failure.
+        std::chrono::seconds nextInterval;
+    };
     static constexpr std::chrono::seconds firstRetryInterval{2};
+    static constexpr std::chrono::seconds firstUnwatchedRetryInterval{60};
     static constexpr std::chrono::seconds longestRetryInterval{300};
-    // The pause after a failure that followed a pause of `interval`.
-    static std::chrono::seconds nextRetryInterval(std::chrono::seconds interval);
+    // When to try again after a failure that followed a pause of `interval`.
+    static RetryPlan retryAfterFailure(std::chrono::seconds interval, SocketState socket);
 
     // An empty server address means the server the user's session names. The retries run on the
     // scheduler's timers.
@@ -71,7 +89,7 @@ private:
     };
 
     void connectToServer();
-    // The connection failed or went: wait for the socket, and try again after the pause.
+    // The connection failed or went: wait for the socket, and perhaps try again after a pause.
     void connectionLost();
     void dropContext();
     void contextStateChanged();

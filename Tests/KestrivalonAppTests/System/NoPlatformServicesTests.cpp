@@ -53,7 +53,7 @@ TEST(NoPlatformServicesTest, EveryLayerAnswersAtOnceWithNothing)
     ASSERT_TRUE(waitUntil([&] { return call.has_value(); }));
     EXPECT_FALSE(*call);
 
-    // Through a failed connection and a retry, nothing changes.
+    // Through a failed connection and the wait after it, nothing changes.
     QTest::qWait(static_cast<int>(std::chrono::milliseconds(PulseAudioClient::firstRetryInterval).count()) + 200);
     EXPECT_EQ(client.snapshot(), nullptr);
     EXPECT_EQ(output.current(), std::nullopt);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "System/LinuxCallDetector.h"
@@ -199,9 +202,88 @@ TEST_F(PulseAudioTest, AfterTheServerWentAwayAFreshConnectionFollows)
     ASSERT_TRUE(waitUntil([&] { return finished.count() == 2; }));
 }
 
-// Without a server the client waits ever longer between tries, so an idle machine without sound
-// is not woken every 2 s; the server's socket appearing, or a sound asked for, cuts the wait short.
-TEST(PulseAudioClientWaitTest, WithoutAServerTheTriesBackOffUntilTheSocketAppears)
+// A try dials the server on the main thread, so the pauses between tries are the idle cost of a
+// machine without sound: none while the socket is watched and absent, short ones while it is there
+// but not answering (a server starting), minutes for a server that cannot be watched.
+TEST(PulseAudioClientWaitTest, TheRetriesWaitForTheSocketOrElseForMinutes)
+{
+    using Socket = PulseAudioClient::SocketState;
+    const struct {
+        std::chrono::seconds interval;
+        Socket socket;
+        std::optional<std::chrono::seconds> pause;
+        std::chrono::seconds next;
+    } cases[] = {
+        {2s, Socket::absent, std::nullopt, 2s},
+        {256s, Socket::absent, std::nullopt, 2s},
+        {2s, Socket::present, 2s, 4s},
+        {128s, Socket::present, 128s, 256s},
+        {256s, Socket::present, 256s, 300s},
+        {300s, Socket::present, 300s, 300s},
+        {2s, Socket::unwatchable, 60s, 120s},
+        {120s, Socket::unwatchable, 120s, 240s},
+        {240s, Socket::unwatchable, 240s, 300s},
+        {300s, Socket::unwatchable, 300s, 300s},
+    };
+    for (const auto& example : cases) {
+        const auto plan = PulseAudioClient::retryAfterFailure(example.interval, example.socket);
+        EXPECT_EQ(plan.pause, example.pause) << example.interval.count() << "s, " << static_cast<int>(example.socket);
+        EXPECT_EQ(plan.nextInterval, example.next) << example.interval.count() << "s, " << static_cast<int>(example.socket);
+    }
+}
+
+// Without a server nothing is tried while its socket is missing; a socket made in the runtime
+// folder (here a plain file, which no server answers on) is tried at once, and soon again.
+TEST(PulseAudioClientWaitTest, AMissingSocketIsWaitedForWithoutTries)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QString socket = runtime.path() + QStringLiteral("/pulse/native");
+    FakeClock clock(Date(1000));
+    FakeScheduler scheduler(clock);
+    PulseAudioClient client(scheduler, clock, QStringLiteral("unix:") + socket);
+    client.start();
+    ASSERT_TRUE(waitUntil([&] { return client.connectionAttempts() == 1; }));
+    QTest::qWait(50);
+    EXPECT_EQ(client.nextAttempt(), std::nullopt);
+    scheduler.advance(3600);
+    QTest::qWait(50);
+    EXPECT_EQ(client.connectionAttempts(), 1) << "a quiet hour";
+
+    // The socket's folder appearing is not yet a server.
+    ASSERT_TRUE(QDir(runtime.path()).mkdir(QStringLiteral("pulse")));
+    QTest::qWait(100);
+    EXPECT_EQ(client.connectionAttempts(), 1);
+
+    QFile file(socket);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(waitUntil([&] { return client.connectionAttempts() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return client.nextAttempt().has_value(); }));
+    EXPECT_EQ(client.nextAttempt()->timeIntervalSince(clock.now()), 2) << "the server may still be starting";
+
+    // Gone before the next try: that try is the last.
+    ASSERT_TRUE(file.remove());
+    scheduler.advanceTo(*client.nextAttempt());
+    ASSERT_TRUE(waitUntil([&] { return client.connectionAttempts() == 3; }));
+    QTest::qWait(50);
+    EXPECT_EQ(client.nextAttempt(), std::nullopt);
+}
+
+TEST(PulseAudioClientWaitTest, AServerThatCannotBeWatchedIsTriedAfterMinutes)
+{
+    FakeClock clock(Date(1000));
+    FakeScheduler scheduler(clock);
+    PulseAudioClient client(scheduler, clock, QStringLiteral("unix:/nonexistent/pulse/native"));
+    client.start();
+    ASSERT_TRUE(waitUntil([&] { return client.nextAttempt().has_value(); }));
+    EXPECT_EQ(client.nextAttempt()->timeIntervalSince(clock.now()), 60);
+    scheduler.advanceTo(*client.nextAttempt());
+    ASSERT_TRUE(waitUntil([&] { return client.connectionAttempts() == 2 && client.nextAttempt().has_value(); }));
+    EXPECT_EQ(client.nextAttempt()->timeIntervalSince(clock.now()), 120);
+}
+
+TEST(PulseAudioClientWaitTest, ASoundAskedForOrTheServerStartingConnectsAtOnce)
 {
     if (!PulseAudioDaemon::isInstalled()) {
         GTEST_SKIP() << "pulseaudio and pactl are not installed";
@@ -211,39 +293,20 @@ TEST(PulseAudioClientWaitTest, WithoutAServerTheTriesBackOffUntilTheSocketAppear
     FakeScheduler scheduler(clock);
     PulseAudioClient client(scheduler, clock, daemon.server());
     PulseSoundPlayer player(client);
-    ASSERT_TRUE(waitUntil([&] { return client.nextAttempt().has_value(); }));
-    EXPECT_EQ(client.connectionAttempts(), 1);
-
-    std::vector<double> pauses;
-    for (int failure = 0; failure < 8; ++failure) {
-        ASSERT_TRUE(waitUntil([&] { return client.nextAttempt().has_value(); }));
-        pauses.push_back(client.nextAttempt()->timeIntervalSince(clock.now()));
-        scheduler.advanceTo(*client.nextAttempt());
-    }
-    EXPECT_EQ(pauses, (std::vector<double>{2, 4, 8, 16, 32, 64, 128, 256}));
-    ASSERT_TRUE(waitUntil([&] { return client.nextAttempt().has_value(); }));
-    EXPECT_EQ(client.nextAttempt()->timeIntervalSince(clock.now()), 300) << "the pause stops growing";
-    const int attempts = client.connectionAttempts();
-    EXPECT_EQ(attempts, 9);
-    scheduler.advance(60);
+    ASSERT_TRUE(waitUntil([&] { return client.connectionAttempts() == 1; }));
+    scheduler.advance(600);
     QTest::qWait(50);
-    EXPECT_EQ(client.connectionAttempts(), attempts) << "a quiet minute";
+    EXPECT_EQ(client.connectionAttempts(), 1);
 
     // A sound asked for tries at once (and, with no server, is not played).
     EXPECT_EQ(player.play("Glass", 1), std::unexpected(SoundPlayerError{SoundPlayerError::Kind::noServer}));
-    EXPECT_EQ(client.connectionAttempts(), attempts + 1);
+    EXPECT_EQ(client.connectionAttempts(), 2);
 
-    // The server starts: its socket appears, and the client connects without waiting out its pause.
+    // The server starts: its socket appears, and the client connects without any pause.
     ASSERT_TRUE(daemon.start()) << daemon.failure().toStdString();
     ASSERT_TRUE(waitUntil([&] { return client.snapshot() != nullptr; }));
-    EXPECT_EQ(client.connectionAttempts(), attempts + 2);
     EXPECT_EQ(client.nextAttempt(), std::nullopt);
     ASSERT_TRUE(player.play("Pop", 1));
-
-    // Gone again: the pauses start again from the shortest.
-    daemon.stop();
-    ASSERT_TRUE(waitUntil([&] { return client.nextAttempt().has_value(); }));
-    EXPECT_EQ(client.nextAttempt()->timeIntervalSince(clock.now()), 2);
 }
 
 TEST(SoundServerSocketTest, TheSocketIsWhereLibpulseLooksFirst)
