@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <expected>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -150,11 +151,122 @@ struct DecodedDocument {
     std::vector<std::string> unread;
 };
 
+bool isBase64Text(std::string_view text)
+{
+    return std::ranges::all_of(text, [](char character) {
+        return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z')
+            || (character >= '0' && character <= '9') || character == '+' || character == '/' || character == '=';
+    });
+}
+
+// One entry's line exactly as `appendEntryLine` writes it, or nothing. Bytes are decoded straight
+// from the line: the JSON reader would take a long base64 text (the tracker) a character at a time.
+std::optional<std::pair<std::string, UserDefaultsValue>> entryAsWritten(std::string_view line)
+{
+    // The key: a JSON text up to its closing quote.
+    std::size_t end = 1;
+    while (end < line.size() && line[end] != '"') {
+        end += line[end] == '\\' ? 2 : 1;
+    }
+    if (line.empty() || line[0] != '"' || end >= line.size()) {
+        return std::nullopt;
+    }
+    try {
+        Json key = json::parse(line.substr(0, end + 1));
+        std::string_view entry = line.substr(end + 1);
+        if (!key.is_string() || !entry.starts_with(": ")) {
+            return std::nullopt;
+        }
+        entry.remove_prefix(2);
+        const std::string_view dataEnd = dataClosing;
+        const std::string_view dataStart = dataOpening.substr(2);
+        if (entry.starts_with(dataStart) && entry.ends_with(dataEnd)
+            && entry.size() >= dataStart.size() + dataEnd.size()) {
+            const std::string_view base64 = entry.substr(dataStart.size(), entry.size() - dataStart.size() - dataEnd.size());
+            if (!isBase64Text(base64)) {
+                return std::nullopt;
+            }
+            auto decoded = QByteArray::fromBase64Encoding(
+                QByteArray::fromRawData(base64.data(), static_cast<qsizetype>(base64.size())),
+                QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+            if (!decoded) {
+                return std::nullopt;
+            }
+            return std::pair{std::move(key.get_ref<std::string&>()), UserDefaultsValue(std::move(*decoded))};
+        }
+        Json parsed = json::parse(entry);
+        // Within the file, the entry's object sits two levels down: the whole file must not nest deeper.
+        if (json::nestsDeeperThan(parsed, json::maximumDepth - 2)) {
+            return std::nullopt;
+        }
+        auto value = decodedEntry(parsed);
+        if (!value) {
+            return std::nullopt;
+        }
+        return std::pair{std::move(key.get_ref<std::string&>()), std::move(*value)};
+    } catch (const DecodingError&) {
+        return std::nullopt;
+    }
+}
+
+// The file exactly as `writeFile` writes it, read a line at a time; nothing for any other form
+// (edited by hand, another version, a repeated key, anything that does not read), which the JSON
+// reader then reads as a whole. Compact JSON never holds a line break, so each entry is one line.
+std::optional<Entries> entriesAsWritten(std::string_view text)
+{
+    if (!text.starts_with(documentStart) || !text.ends_with(documentEnd)) {
+        return std::nullopt;
+    }
+    std::string_view body = text.substr(documentStart.size(), text.size() - documentStart.size() - documentEnd.size());
+    Entries entries;
+    if (body.empty()) {
+        return entries;
+    }
+    const std::string_view bodyEnd = "\n  ";
+    if (!body.ends_with(bodyEnd)) {
+        return std::nullopt;
+    }
+    body.remove_suffix(bodyEnd.size());
+    while (!body.empty()) {
+        if (!body.starts_with('\n') || body.substr(1, entryIndent.size()) != entryIndent) {
+            return std::nullopt;
+        }
+        body.remove_prefix(1 + entryIndent.size());
+        const std::size_t lineEnd = std::min(body.find('\n'), body.size());
+        std::string_view line = body.substr(0, lineEnd);
+        body.remove_prefix(lineEnd);
+        // A comma ends every line but the last.
+        if (!body.empty() && !line.ends_with(',')) {
+            return std::nullopt;
+        }
+        if (!body.empty()) {
+            line.remove_suffix(1);
+        }
+        auto entry = entryAsWritten(line);
+        if (!entry) {
+            return std::nullopt;
+        }
+        std::size_t lineSize = 0;
+        try {
+            lineSize = entryLineSize(entry->first, entry->second);
+        } catch (const Json::exception&) {
+            return std::nullopt;
+        }
+        if (!entries.emplace(std::move(entry->first), FileUserDefaults::Entry{std::move(entry->second), lineSize}).second) {
+            return std::nullopt;
+        }
+    }
+    return entries;
+}
+
 // Fails only when nothing of the file can be read: not JSON, or no object of values. One entry
 // that cannot be read, or another version's file, costs only what cannot be read.
 // The text is let go once parsed, so that a large file is not held three times over.
 std::expected<DecodedDocument, std::string> decodedDocument(QByteArray text)
 {
+    if (auto entries = entriesAsWritten(std::string_view(text.constData(), static_cast<std::size_t>(text.size())))) {
+        return DecodedDocument{std::move(*entries), {}};
+    }
     Json document;
     try {
         document = json::parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
