@@ -77,6 +77,8 @@ TEST_F(FileUserDefaultsTest, EveryKindOfValueComesBackExactlyAfterReopening)
         {"array", Json{"ar", 1, false, Json::array()}},
         {"object", Json{{"data", "looks like bytes"}, {"value", 1}}},
         {"every byte", everyByte()},
+        // Written a piece at a time: pieces must join into the whole's base64.
+        {"bytes of many pieces", everyByte().repeated(1171).append('\x7f')},
         {"empty bytes", QByteArray()},
         {"bytes of JSON", QByteArray(R"({"value": 1})")},
         {"\u0645\u0641\u062a\u0627\u062d", Json(1)},
