@@ -87,18 +87,28 @@ def tracker_of(days):
                      for day in (today - datetime.timedelta(days=back) for back in range(days - 1, -1, -1))]}
 
 
+# Seconds between the Unix epoch and the reference date of the program's stored instants (2001-01-01).
+REFERENCE_DATE_OFFSET = 978307200
+
+
 def store_ordinary_settings(config_folder, tracker_days=0):
-    """Writes the settings of a user who finished the onboarding in London, as the program keeps them:
-    the settings record as base64 bytes in the user defaults; with tracker days, their tracker too."""
+    """Writes the settings of a user who finished the onboarding in London as an earlier run leaves
+    them: the settings record as base64 bytes in the user defaults, the keys the program writes once
+    (the move to the official method is done, the tracker was last checked just now), and with
+    tracker days their tracker too; one key a line in key order, as the program writes the file."""
     record = {"onboardingCompleted": True,
               "location": {"name": "London", "latitude": 51.5074, "longitude": -0.1278,
                            "timeZoneIdentifier": "Europe/London", "countryCode": "GB"}}
-    values = {"appSettings.v1": as_data(record)}
+    values = {"appSettings.v1": as_data(record),
+              "MovedToOfficialMethod": {"value": True},
+              "TrackerEndCheck": {"value": time.time() - REFERENCE_DATE_OFFSET}}
     if tracker_days > 0:
         values["prayerLog.v1"] = as_data(tracker_of(tracker_days))
     folder = config_folder / "Kestrivalon" / "Kestrivalon"
     folder.mkdir(parents=True)
-    (folder / "defaults.json").write_text(json.dumps({"version": 1, "values": values}))
+    lines = ",\n".join(f"    {json.dumps(key)}: {json.dumps(values[key], separators=(',', ':'))}"
+                       for key in sorted(values))
+    (folder / "defaults.json").write_text(f'{{\n  "version": 1,\n  "values": {{\n{lines}\n  }}\n}}\n')
 
 
 def thread_counters(pid):

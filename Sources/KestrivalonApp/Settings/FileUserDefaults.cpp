@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -62,30 +64,49 @@ std::size_t base64Size(const QByteArray& bytes)
     return (static_cast<std::size_t>(bytes.size()) + 2) / 3 * 4;
 }
 
+// Where a save puts its text: a string, or a file through a buffer (`FileWriter`).
+template <class Sink>
+concept TextSink = requires(Sink& sink, std::string_view text, const QByteArray& bytes) {
+    sink.append(text);
+    sink.appendBase64(bytes);
+};
+
+// Collects the text in a string.
+struct StringSink {
+    std::string& text;
+    void append(std::string_view part) { text += part; }
+    void appendBase64(const QByteArray& bytes)
+    {
+        const QByteArray base64 = bytes.toBase64();
+        text.append(base64.constData(), static_cast<std::size_t>(base64.size()));
+    }
+};
+
 // Appends the entry's line: the key and its entry, written compactly. Throws when the key or a
 // text of the value is not UTF-8.
-void appendEntryLine(std::string& text, std::string_view key, const UserDefaultsValue& value)
+template <TextSink Sink>
+void appendEntryLine(Sink& sink, std::string_view key, const UserDefaultsValue& value)
 {
-    text += Json(key).dump();
+    sink.append(Json(key).dump());
     const auto* bytes = std::get_if<QByteArray>(&value);
     if (bytes == nullptr) {
-        text += valueOpening;
-        text += std::get<Json>(value).dump();
-        text += valueClosing;
+        sink.append(valueOpening);
+        sink.append(std::get<Json>(value).dump());
+        sink.append(valueClosing);
         return;
     }
     // Base64 needs no escaping, so it is written directly: the bytes are often a whole record
     // (the settings with a mosque timetable, the tracker), written again at every save.
-    const QByteArray base64 = bytes->toBase64();
-    text += dataOpening;
-    text.append(base64.constData(), static_cast<std::size_t>(base64.size()));
-    text += dataClosing;
+    sink.append(dataOpening);
+    sink.appendBase64(*bytes);
+    sink.append(dataClosing);
 }
 
 std::string entryLine(std::string_view key, const UserDefaultsValue& value)
 {
     std::string line;
-    appendEntryLine(line, key, value);
+    StringSink sink{line};
+    appendEntryLine(sink, key, value);
     return line;
 }
 
@@ -150,11 +171,122 @@ struct DecodedDocument {
     std::vector<std::string> unread;
 };
 
+bool isBase64Text(std::string_view text)
+{
+    return std::ranges::all_of(text, [](char character) {
+        return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z')
+            || (character >= '0' && character <= '9') || character == '+' || character == '/' || character == '=';
+    });
+}
+
+// One entry's line exactly as `appendEntryLine` writes it, or nothing. Bytes are decoded straight
+// from the line: the JSON reader would take a long base64 text (the tracker) a character at a time.
+std::optional<std::pair<std::string, UserDefaultsValue>> entryAsWritten(std::string_view line)
+{
+    // The key: a JSON text up to its closing quote.
+    std::size_t end = 1;
+    while (end < line.size() && line[end] != '"') {
+        end += line[end] == '\\' ? 2 : 1;
+    }
+    if (line.empty() || line[0] != '"' || end >= line.size()) {
+        return std::nullopt;
+    }
+    try {
+        Json key = json::parse(line.substr(0, end + 1));
+        std::string_view entry = line.substr(end + 1);
+        if (!key.is_string() || !entry.starts_with(": ")) {
+            return std::nullopt;
+        }
+        entry.remove_prefix(2);
+        const std::string_view dataEnd = dataClosing;
+        const std::string_view dataStart = dataOpening.substr(2);
+        if (entry.starts_with(dataStart) && entry.ends_with(dataEnd)
+            && entry.size() >= dataStart.size() + dataEnd.size()) {
+            const std::string_view base64 = entry.substr(dataStart.size(), entry.size() - dataStart.size() - dataEnd.size());
+            if (!isBase64Text(base64)) {
+                return std::nullopt;
+            }
+            auto decoded = QByteArray::fromBase64Encoding(
+                QByteArray::fromRawData(base64.data(), static_cast<qsizetype>(base64.size())),
+                QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+            if (!decoded) {
+                return std::nullopt;
+            }
+            return std::pair{std::move(key.get_ref<std::string&>()), UserDefaultsValue(std::move(*decoded))};
+        }
+        Json parsed = json::parse(entry);
+        // Within the file, the entry's object sits two levels down: the whole file must not nest deeper.
+        if (json::nestsDeeperThan(parsed, json::maximumDepth - 2)) {
+            return std::nullopt;
+        }
+        auto value = decodedEntry(parsed);
+        if (!value) {
+            return std::nullopt;
+        }
+        return std::pair{std::move(key.get_ref<std::string&>()), std::move(*value)};
+    } catch (const DecodingError&) {
+        return std::nullopt;
+    }
+}
+
+// The file exactly as `writeFile` writes it, read a line at a time; nothing for any other form
+// (edited by hand, another version, a repeated key, anything that does not read), which the JSON
+// reader then reads as a whole. Compact JSON never holds a line break, so each entry is one line.
+std::optional<Entries> entriesAsWritten(std::string_view text)
+{
+    if (!text.starts_with(documentStart) || !text.ends_with(documentEnd)) {
+        return std::nullopt;
+    }
+    std::string_view body = text.substr(documentStart.size(), text.size() - documentStart.size() - documentEnd.size());
+    Entries entries;
+    if (body.empty()) {
+        return entries;
+    }
+    const std::string_view bodyEnd = "\n  ";
+    if (!body.ends_with(bodyEnd)) {
+        return std::nullopt;
+    }
+    body.remove_suffix(bodyEnd.size());
+    while (!body.empty()) {
+        if (!body.starts_with('\n') || body.substr(1, entryIndent.size()) != entryIndent) {
+            return std::nullopt;
+        }
+        body.remove_prefix(1 + entryIndent.size());
+        const std::size_t lineEnd = std::min(body.find('\n'), body.size());
+        std::string_view line = body.substr(0, lineEnd);
+        body.remove_prefix(lineEnd);
+        // A comma ends every line but the last.
+        if (!body.empty() && !line.ends_with(',')) {
+            return std::nullopt;
+        }
+        if (!body.empty()) {
+            line.remove_suffix(1);
+        }
+        auto entry = entryAsWritten(line);
+        if (!entry) {
+            return std::nullopt;
+        }
+        std::size_t lineSize = 0;
+        try {
+            lineSize = entryLineSize(entry->first, entry->second);
+        } catch (const Json::exception&) {
+            return std::nullopt;
+        }
+        if (!entries.emplace(std::move(entry->first), FileUserDefaults::Entry{std::move(entry->second), lineSize}).second) {
+            return std::nullopt;
+        }
+    }
+    return entries;
+}
+
 // Fails only when nothing of the file can be read: not JSON, or no object of values. One entry
 // that cannot be read, or another version's file, costs only what cannot be read.
 // The text is let go once parsed, so that a large file is not held three times over.
 std::expected<DecodedDocument, std::string> decodedDocument(QByteArray text)
 {
+    if (auto entries = entriesAsWritten(std::string_view(text.constData(), static_cast<std::size_t>(text.size())))) {
+        return DecodedDocument{std::move(*entries), {}};
+    }
     Json document;
     try {
         document = json::parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
@@ -339,7 +471,62 @@ void syncFolder(const QString& folder)
 // Writes the text to a new file beside `path`, syncs it, gives it the permissions of the file
 // it replaces (only the owner may read a new one: it holds the user's place) and renames it
 // over `path`, then syncs the folder. Gives the reason of a failure, or nothing.
-std::optional<QString> replaceFile(const QString& path, std::string_view text)
+// Writes a file's text through a buffer of its own, a stored record's base64 a piece at a time:
+// a save never holds the whole file as text, which for a tracker of many years is megabytes
+// made and let go at every change.
+class FileWriter {
+public:
+    explicit FileWriter(int descriptor)
+        : m_descriptor(descriptor)
+    {
+        m_buffer.reserve(bufferSize);
+    }
+
+    void append(std::string_view text)
+    {
+        if (m_buffer.size() + text.size() > bufferSize) {
+            flush();
+        }
+        if (text.size() > bufferSize) {
+            m_written = m_written && writeAll(m_descriptor, text);
+        } else {
+            m_buffer += text;
+        }
+    }
+
+    void appendBase64(const QByteArray& bytes)
+    {
+        // Whole groups of three bytes encode alone, so the pieces join into the whole's base64.
+        constexpr qsizetype piece = 3 * 16 * 1024;
+        for (qsizetype start = 0; start < bytes.size(); start += piece) {
+            const QByteArray base64
+                = QByteArray::fromRawData(bytes.constData() + start, std::min(piece, bytes.size() - start)).toBase64();
+            append(std::string_view(base64.constData(), static_cast<std::size_t>(base64.size())));
+        }
+    }
+
+    // False when any write failed.
+    bool finish()
+    {
+        flush();
+        return m_written;
+    }
+
+private:
+    static constexpr std::size_t bufferSize = 128 * 1024;
+
+    void flush()
+    {
+        m_written = m_written && writeAll(m_descriptor, m_buffer);
+        m_buffer.clear();
+    }
+
+    int m_descriptor;
+    std::string m_buffer;
+    bool m_written = true;
+};
+
+std::optional<QString> replaceFile(const QString& path, const std::function<bool(FileWriter&)>& write)
 {
     QByteArray temporary = QFile::encodeName(path) + QByteArray(savingSuffix.data(), static_cast<qsizetype>(savingSuffix.size()))
         + QByteArray(savingRandomLength, 'X');
@@ -352,7 +539,16 @@ std::optional<QString> replaceFile(const QString& path, std::string_view text)
         ::fchmod(descriptor, replaced.st_mode & 07777);
     }
     int error = 0;
-    if (!writeAll(descriptor, text) || ::fsync(descriptor) != 0) {
+    FileWriter writer(descriptor);
+    bool written = false;
+    try {
+        written = write(writer);
+    } catch (const std::exception&) {
+        // Every stored key and value was checked when it came in; should one still fail to be
+        // written, the file stays as it was.
+        errno = EINVAL;
+    }
+    if (!written || ::fsync(descriptor) != 0) {
         error = errno != 0 ? errno : EIO;
     }
     if (::close(descriptor) != 0 && error == 0) {
@@ -548,7 +744,10 @@ std::optional<QString> FileUserDefaults::keepApart(std::string_view key, const U
         if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
             continue;
         }
-        if (const auto failure = replaceFile(target, text)) {
+        if (const auto failure = replaceFile(target, [&text](FileWriter& writer) {
+                writer.append(text);
+                return writer.finish();
+            })) {
             qCWarning(lcUserDefaults).noquote()
                 << QStringLiteral("Kestrivalon: could not keep %1 apart at %2 (%3).").arg(fromUtf8(key), target, *failure);
             return std::nullopt;
@@ -563,18 +762,19 @@ StoreOutcome FileUserDefaults::writeFile() const
     if (!m_fileIsOurs) {
         return StoreOutcome::notWritten;
     }
-    std::string text;
-    text.reserve(documentSize(m_entries.size(), m_linesSize));
-    text += documentStart;
-    bool first = true;
-    for (const auto& [key, entry] : m_entries) {
-        text += first ? "\n" : ",\n";
-        text += entryIndent;
-        appendEntryLine(text, key, entry.value);
-        first = false;
-    }
-    text += m_entries.empty() ? "" : "\n  ";
-    text += documentEnd;
+    const auto writeDocument = [this](FileWriter& writer) {
+        writer.append(documentStart);
+        bool first = true;
+        for (const auto& [key, entry] : m_entries) {
+            writer.append(first ? "\n" : ",\n");
+            writer.append(entryIndent);
+            appendEntryLine(writer, key, entry.value);
+            first = false;
+        }
+        writer.append(m_entries.empty() ? "" : "\n  ");
+        writer.append(documentEnd);
+        return writer.finish();
+    };
 
     const QString path = savedFilePath(m_filePath);
     const QString folder = QFileInfo(path).absolutePath();
@@ -586,7 +786,7 @@ StoreOutcome FileUserDefaults::writeFile() const
         failed(QStringLiteral("cannot create the folder %1").arg(folder));
         return StoreOutcome::notWritten;
     }
-    if (const auto failure = replaceFile(path, text)) {
+    if (const auto failure = replaceFile(path, writeDocument)) {
         failed(*failure);
         return StoreOutcome::notWritten;
     }

@@ -36,7 +36,12 @@ StoreOutcome SettingsStoreBase::write(std::string_view key, const std::function<
         log(failure, error);
         return StoreOutcome::refused;
     }
-    return m_defaults.set(QByteArray::fromStdString(text), key);
+    return writeText(key, text);
+}
+
+StoreOutcome SettingsStoreBase::writeText(std::string_view key, std::string_view text)
+{
+    return m_defaults.set(QByteArray(text.data(), static_cast<qsizetype>(text.size())), key);
 }
 
 StoreOutcome SettingsStoreBase::remove(std::string_view key)

@@ -101,6 +101,8 @@ protected:
     // Writes the JSON bytes of `encode()` under the key; when encoding fails, logs, writes nothing
     // and answers `refused`.
     StoreOutcome write(std::string_view key, const std::function<Json()>& encode, Failure failure);
+    // Writes the record's JSON text as it is under the key.
+    StoreOutcome writeText(std::string_view key, std::string_view text);
     StoreOutcome remove(std::string_view key);
     // Keeps an unreadable record aside as it was stored: under "<key>.unreadable", or when that
     // holds an earlier, different backup, under the first free "<key>.unreadable.<n>" (n from
@@ -162,7 +164,13 @@ public:
         if (Records::holdsNoDay(log)) {
             return remove(prayerLogKey);
         }
-        return write(prayerLogKey, [&log] { return log.toJson(); }, Failure::savePrayerLog);
+        // A log that writes its own text (the tracker, which may hold many years) is never built
+        // as a JSON document to be saved; it holds no number JSON could not.
+        if constexpr (requires { log.toJsonText(); }) {
+            return writeText(prayerLogKey, log.toJsonText());
+        } else {
+            return write(prayerLogKey, [&log] { return log.toJson(); }, Failure::savePrayerLog);
+        }
     }
 
     // A stored session that is finished or has counted nothing gives none; its key stays until

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace kestrivalon {
@@ -114,25 +116,53 @@ Date readDate(const Json& value, const CodingPath& path)
     return Date(seconds);
 }
 
-std::optional<NonFiniteNumber> findNonFiniteNumber(const Json& value, const CodingPath& path)
+namespace {
+
+// One step from a value to a member or an element, as `findNonFiniteNumber` goes down.
+using PathStep = std::variant<std::string_view, std::size_t>;
+
+// Finds the first number JSON cannot hold, depth first. The steps to it are gathered only on the
+// way back up from a find, last step first: a search that finds nothing (nearly every one) makes
+// no path at all.
+std::optional<double> findNonFinite(const Json& value, std::vector<PathStep>& stepsBack)
 {
-    if (value.is_number_float() && !std::isfinite(value.get<double>())) {
-        return NonFiniteNumber{path, value.get<double>()};
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        return std::isfinite(number) ? std::nullopt : std::optional(number);
     }
     if (value.is_object()) {
-        for (const auto& [key, member] : value.items()) {
-            if (auto found = findNonFiniteNumber(member, path / key)) {
+        for (const auto& [key, member] : value.get_ref<const Json::object_t&>()) {
+            if (const auto found = findNonFinite(member, stepsBack)) {
+                stepsBack.emplace_back(std::string_view(key));
                 return found;
             }
         }
     } else if (value.is_array()) {
-        for (std::size_t index = 0; index < value.size(); ++index) {
-            if (auto found = findNonFiniteNumber(value[index], path[index])) {
+        const auto& elements = value.get_ref<const Json::array_t&>();
+        for (std::size_t index = 0; index < elements.size(); ++index) {
+            if (const auto found = findNonFinite(elements[index], stepsBack)) {
+                stepsBack.emplace_back(index);
                 return found;
             }
         }
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<NonFiniteNumber> findNonFiniteNumber(const Json& value, const CodingPath& path)
+{
+    std::vector<PathStep> stepsBack;
+    const auto number = findNonFinite(value, stepsBack);
+    if (!number) {
+        return std::nullopt;
+    }
+    CodingPath found = path;
+    for (auto step = stepsBack.rbegin(); step != stepsBack.rend(); ++step) {
+        found = std::visit([&found](auto part) { return found.appending(part); }, *step);
+    }
+    return NonFiniteNumber{std::move(found), *number};
 }
 
 bool nestsDeeperThan(const Json& value, std::size_t depth)

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "Support/DecimalText.h"
 #include "Support/JsonElements.h"
 
 namespace kestrivalon {
@@ -160,6 +161,48 @@ Json PrayerLog::toJson() const
     Json result = Json::object();
     result["days"] = std::move(days);
     return result;
+}
+
+std::string PrayerLog::toJsonText() const
+{
+    // The form `toJson().dump()` gives: members in the order above, no spaces. Names and keys
+    // need no escaping, and the numbers are written as the JSON writer writes integers.
+    std::string text = R"({"days":[)";
+    // A fully answered day takes about ninety bytes.
+    text.reserve(text.size() + m_answers.size() * 96 + 2);
+    bool firstDay = true;
+    for (const auto& [day, dayAnswers] : m_answers) {
+        text += firstDay ? R"({"day":{"year":)" : R"(,{"day":{"year":)";
+        firstDay = false;
+        text += decimalText(day.year);
+        text += R"(,"month":)";
+        text += decimalText(day.month);
+        text += R"(,"day":)";
+        text += decimalText(day.day);
+        text += '}';
+        for (const auto& [key, answer] : writtenLists) {
+            const auto holdsAnswer = [&](PrayerName prayer) { return dayAnswers[static_cast<std::size_t>(prayer)] == answer; };
+            if (answer != PrayerAnswer::prayed && std::ranges::none_of(kestrivalon::prayers, holdsAnswer)) {
+                continue;
+            }
+            text += ",\"";
+            text += key;
+            text += "\":[";
+            bool firstName = true;
+            for (const PrayerName prayer : kestrivalon::prayers) {
+                if (holdsAnswer(prayer)) {
+                    text += firstName ? "\"" : ",\"";
+                    text += rawValue(prayer);
+                    text += '"';
+                    firstName = false;
+                }
+            }
+            text += ']';
+        }
+        text += '}';
+    }
+    text += "]}";
+    return text;
 }
 
 PrayerLog PrayerLog::fromJson(const Json& value, const CodingPath& path)

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     // {"days": [...]}: one object per day in day order, keys in a fixed order, "prayers" always
     // written and the other four lists only when they hold something.
     Json toJson() const;
+    // The same record as `toJson().dump()` writes it, byte for byte, written directly: saving a
+    // tracker of many years builds no JSON document.
+    std::string toJsonText() const;
     // Strict: any missing or malformed key, or a text that is no prayer name, fails the whole
     // record and nothing of it is kept. A prayer listed under several answers keeps the one
     // that counts most (prayed, late, made up, excused, not prayed).

@@ -77,6 +77,8 @@ TEST_F(FileUserDefaultsTest, EveryKindOfValueComesBackExactlyAfterReopening)
         {"array", Json{"ar", 1, false, Json::array()}},
         {"object", Json{{"data", "looks like bytes"}, {"value", 1}}},
         {"every byte", everyByte()},
+        // Written a piece at a time: pieces must join into the whole's base64.
+        {"bytes of many pieces", everyByte().repeated(1171).append('\x7f')},
         {"empty bytes", QByteArray()},
         {"bytes of JSON", QByteArray(R"({"value": 1})")},
         {"\u0645\u0641\u062a\u0627\u062d", Json(1)},
@@ -350,6 +352,45 @@ TEST_F(FileUserDefaultsTest, DeepValuesAreRefusedWhenSetAndWhenReadTheFileIsMove
         const QStringList aside = movedAside(caseFolder.path());
         ASSERT_EQ(aside.size(), 1);
         EXPECT_EQ(contents(caseFolder.filePath(aside[0])), bytes);
+    }
+}
+
+TEST_F(FileUserDefaultsTest, AFileInTheWrittenFormReadsAsTheSameDocumentInAnyOtherForm)
+{
+    // Entry lines in the form a save writes; the same document with one more space goes through
+    // the JSON reader as a whole, and both must give the same values, keep the same aside.
+    const auto written = [](const QByteArray& lines) {
+        return "{\n  \"version\": 1,\n  \"values\": {" + lines + (lines.isEmpty() ? "" : "\n  ") + "}\n}\n";
+    };
+    const QByteArray good = "\n    \"good\": {\"value\":1}";
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"empty", written("")},
+        {"every form", written(good + ",\n    \"a\": {\"data\":\"AAEC\"},\n    \"b\\\"\\u00e9\": {\"value\":[1,\"x\"]}")},
+        {"a repeated key", written(good + ",\n    \"a\": {\"value\":1},\n    \"a\": {\"value\":2}")},
+        {"data that is not base64", written(good + ",\n    \"a\": {\"data\":\"AA==AA==\"}")},
+        {"data with an escape", written(good + ",\n    \"a\": {\"data\":\"AA\\/A\"}")},
+        {"an entry of neither form", written(good + ",\n    \"a\": {\"other\":1}")},
+        {"a value nested as deep as the file may", written(good + ",\n    \"a\": {\"value\":" + nestedText(json::maximumDepth - 3) + "}")},
+        {"a value nested a level deeper", written(good + ",\n    \"a\": {\"value\":" + nestedText(json::maximumDepth - 2) + "}")},
+        {"a comma after the last entry", written(good + ",")},
+        {"a line break inside an entry", written(good + ",\n    \"a\": {\"value\":\n1}")},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        QByteArray spaced = bytes;
+        spaced.replace("\"values\": {", "\"values\":  {");
+        std::vector<std::pair<std::optional<UserDefaultsValue>, bool>> outcomes;
+        for (const QByteArray& text : {bytes, spaced}) {
+            QTemporaryDir caseFolder;
+            const QString file = caseFolder.filePath(QStringLiteral("defaults.json"));
+            writeFile(file, text);
+            LogCapture log;
+            const FileUserDefaults defaults(file);
+            for (const char* key : {"good", "a", "b\"\u00e9"}) {
+                outcomes.emplace_back(defaults.object(key), defaults.opening().keptAsideAt.isEmpty());
+            }
+        }
+        EXPECT_EQ(std::vector(outcomes.begin(), outcomes.begin() + 3), std::vector(outcomes.begin() + 3, outcomes.end()));
     }
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <iterator>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +121,29 @@ TEST(JsonTest, ParsingRefusesNestingBeyondTheLimit)
     }
     EXPECT_FALSE(json::nestsDeeperThan(Json(1), 0));
     EXPECT_TRUE(json::nestsDeeperThan(Json::array(), 0));
+}
+
+TEST(JsonTest, FindsTheFirstNumberJsonCannotHoldAndWhereItSits)
+{
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        Json value;
+        std::optional<std::string> path;
+    };
+    const std::vector<Case> cases{
+        {"finite numbers everywhere", Json{{"a", 1.5}, {"b", Json{1, 2.5, Json{{"c", -0.0}}}}}, std::nullopt},
+        {"the value itself", Json(-infinity), "prefix"},
+        {"a member", Json{{"a", 1}, {"b", infinity}}, "prefix.b"},
+        {"deep inside, the first of two",
+            Json{{"days", Json{Json{{"x", 1}}, Json{{"y", Json{0, std::nan("")}}}}}, {"z", infinity}},
+            "prefix.days[1].y[1]"},
+    };
+    for (const auto& [what, value, path] : cases) {
+        const auto found = json::findNonFiniteNumber(value, CodingPath{} / "prefix");
+        EXPECT_EQ(found ? std::optional(found->path.text()) : std::nullopt, path) << what;
+    }
+    EXPECT_EQ(json::findNonFiniteNumber(Json(infinity))->path.text(), "<root>");
 }
 
 TEST(JsonTest, ObjectsKeepInsertionOrderAndFindEveryKeyAtEverySize)

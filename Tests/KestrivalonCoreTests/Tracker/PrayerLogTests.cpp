@@ -4,6 +4,8 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "CorePrinters.h"
@@ -128,6 +130,45 @@ TEST(PrayerLogTest, WritesTheStoredFormExactlyAndReadsItBack)
 
     EXPECT_EQ(read(written), log);
     EXPECT_EQ(read(written).toJson().dump(), expected);
+}
+
+TEST(PrayerLogTest, TheDirectTextIsExactlyWhatTheDocumentWrites)
+{
+    const auto logOf = [](std::initializer_list<std::tuple<LocalDay, PrayerName, PrayerAnswer>> answers) {
+        PrayerLog log;
+        for (const auto& [on, prayer, answer] : answers) {
+            log.set(answer, prayer, on);
+        }
+        return log;
+    };
+    PrayerLog everyKindEveryDay;
+    for (int offset = 0; offset < 40; ++offset) {
+        for (std::size_t index = 0; index < prayers.size(); ++index) {
+            const auto answer = allCases<PrayerAnswer>()[(index + static_cast<std::size_t>(offset)) % 5];
+            everyKindEveryDay.set(answer, prayers[index], LocalDay{2023, 12, 20}.adding(offset));
+        }
+    }
+    const std::vector<std::pair<const char*, PrayerLog>> cases{
+        {"empty", PrayerLog{}},
+        {"one day, one prayer", logOf({{{2025, 3, 7}, PrayerName::fajr, PrayerAnswer::prayed}})},
+        {"one day without a prayed one", logOf({{{2025, 3, 7}, PrayerName::isha, PrayerAnswer::notPrayed}})},
+        {"gaps of days and years",
+            logOf({{{1999, 1, 1}, PrayerName::asr, PrayerAnswer::late},
+                {{2025, 12, 31}, PrayerName::dhuhr, PrayerAnswer::prayed},
+                {{2026, 1, 1}, PrayerName::maghrib, PrayerAnswer::madeUp},
+                {{2100, 7, 15}, PrayerName::fajr, PrayerAnswer::excused}})},
+        {"every answer kind in one day",
+            logOf({{{2025, 3, 7}, PrayerName::isha, PrayerAnswer::prayed},
+                {{2025, 3, 7}, PrayerName::fajr, PrayerAnswer::notPrayed},
+                {{2025, 3, 7}, PrayerName::dhuhr, PrayerAnswer::late},
+                {{2025, 3, 7}, PrayerName::asr, PrayerAnswer::madeUp},
+                {{2025, 3, 7}, PrayerName::maghrib, PrayerAnswer::excused}})},
+        {"every kind in every place, 40 days across a new year", everyKindEveryDay},
+        {"numbers of any sign and size", logOf({{{-12, 0, 123456}, PrayerName::asr, PrayerAnswer::prayed}})},
+    };
+    for (const auto& [what, log] : cases) {
+        EXPECT_EQ(log.toJsonText(), log.toJson().dump()) << what;
+    }
 }
 
 TEST(PrayerLogTest, ReadingKeepsTheAnswerThatCountsMost)
