@@ -154,15 +154,15 @@ std::optional<double> findNonFinite(const Json& value, std::vector<PathStep>& st
 std::optional<NonFiniteNumber> findNonFiniteNumber(const Json& value, const CodingPath& path)
 {
     std::vector<PathStep> stepsBack;
-    const auto number = findNonFinite(value, stepsBack);
-    if (!number) {
+    const auto nonFinite = findNonFinite(value, stepsBack);
+    if (!nonFinite) {
         return std::nullopt;
     }
     CodingPath found = path;
     for (auto step = stepsBack.rbegin(); step != stepsBack.rend(); ++step) {
         found = std::visit([&found](auto part) { return found.appending(part); }, *step);
     }
-    return NonFiniteNumber{std::move(found), *number};
+    return NonFiniteNumber{std::move(found), *nonFinite};
 }
 
 bool nestsDeeperThan(const Json& value, std::size_t depth)
