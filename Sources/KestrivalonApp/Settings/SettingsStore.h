@@ -29,7 +29,9 @@ concept StoredRecord = requires(const Record& record, const Json& json) {
 // The three records of the settings store and the two questions it asks of them beyond their
 // JSON form. A `Records` type provides:
 //   using Settings = ...;  default-constructed: every setting at its default
-//   using Log = ...;       default-constructed: the empty prayer log
+//   using Log = ...;       default-constructed: the empty prayer log; it also reads and writes
+//                          its own JSON text (`fromJsonText`, `toJsonText`), so that a tracker of
+//                          many years is never held whole as a JSON document
 //   using Tasbih = ...;
 //   static bool holdsNoDay(const Log&);           the log's list of days is empty
 //   static bool isWorthKeeping(const Tasbih&);    not finished and at least one bead counted
@@ -37,7 +39,9 @@ template <class Records>
 concept SettingsStoreRecords = StoredRecord<typename Records::Settings> && StoredRecord<typename Records::Log>
     && StoredRecord<typename Records::Tasbih> && std::default_initializable<typename Records::Settings>
     && std::default_initializable<typename Records::Log>
-    && requires(const typename Records::Log& log, const typename Records::Tasbih& session) {
+    && requires(const typename Records::Log& log, const typename Records::Tasbih& session, std::string_view text) {
+           { Records::Log::fromJsonText(text) } -> std::convertible_to<typename Records::Log>;
+           { log.toJsonText() } -> std::convertible_to<std::string>;
            { Records::holdsNoDay(log) } -> std::convertible_to<bool>;
            { Records::isWorthKeeping(session) } -> std::convertible_to<bool>;
        };
@@ -75,6 +79,14 @@ protected:
     template <StoredRecord Record, class Unreadable>
     std::optional<Record> read(std::string_view key, Failure failure, Unreadable unreadable) const
     {
+        return read<Record>(key, failure, unreadable,
+            [](const QByteArray& bytes) { return Record::fromJson(parsed(bytes), CodingPath{}); });
+    }
+
+    // The same, with the bytes decoded by `decode` (a record that reads its own text).
+    template <StoredRecord Record, class Unreadable, class Decode>
+    std::optional<Record> read(std::string_view key, Failure failure, Unreadable unreadable, Decode decode) const
+    {
         const auto stored = m_defaults.object(key);
         if (!stored) {
             return std::nullopt;
@@ -84,13 +96,7 @@ protected:
             if (!bytes) {
                 throw std::invalid_argument("<root>: The record is a JSON value, not the encoded data.");
             }
-            // A record that reads its own text (the tracker, which may hold many years) is never
-            // held whole as a JSON document.
-            if constexpr (requires { Record::fromJsonText(std::string_view()); }) {
-                return Record::fromJsonText(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
-            } else {
-                return Record::fromJson(parsed(*bytes), CodingPath{});
-            }
+            return decode(*bytes);
         } catch (const std::exception& error) {
             log(failure, error);
             unreadable(*stored);
@@ -153,8 +159,14 @@ public:
     // under their own key until the next save replaces or removes them.
     Log loadPrayerLog()
     {
-        return read<Log>(prayerLogKey, Failure::readPrayerLog,
-            [this](const UserDefaultsValue& stored) { keepAside(prayerLogKey, stored); })
+        // The log reads its own text: a tracker of many years is never held whole as a JSON
+        // document.
+        return read<Log>(
+            prayerLogKey, Failure::readPrayerLog,
+            [this](const UserDefaultsValue& stored) { keepAside(prayerLogKey, stored); },
+            [](const QByteArray& bytes) {
+                return Log::fromJsonText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            })
             .value_or(Log());
     }
 
@@ -164,13 +176,9 @@ public:
         if (Records::holdsNoDay(log)) {
             return remove(prayerLogKey);
         }
-        // A log that writes its own text (the tracker, which may hold many years) is never built
-        // as a JSON document to be saved; it holds no number JSON could not.
-        if constexpr (requires { log.toJsonText(); }) {
-            return writeText(prayerLogKey, log.toJsonText());
-        } else {
-            return write(prayerLogKey, [&log] { return log.toJson(); }, Failure::savePrayerLog);
-        }
+        // The log writes its own text, so a tracker of many years is never built as a JSON
+        // document to be saved; it holds no number JSON could not.
+        return writeText(prayerLogKey, log.toJsonText());
     }
 
     // A stored session that is finished or has counted nothing gives none; its key stays until
