@@ -474,23 +474,7 @@ TEST(PageMotionRenderTest, FramesOfEachChangeInEnglishLightAndArabicDark)
             if (rows.front().empty()) {
                 continue;
             }
-            QSize frame;
-            for (const auto& row : rows) {
-                for (const QImage& image : row) {
-                    frame = frame.expandedTo(image.size());
-                }
-            }
-            QImage strip(frame.width() * static_cast<int>(std::size(shares)),
-                frame.height() * static_cast<int>(rows.size()), QImage::Format_ARGB32_Premultiplied);
-            strip.fill(Qt::transparent);
-            QPainter painter(&strip);
-            for (std::size_t row = 0; row < rows.size(); ++row) {
-                for (std::size_t column = 0; column < rows[row].size(); ++column) {
-                    painter.drawImage(frame.width() * static_cast<int>(column), frame.height() * static_cast<int>(row),
-                        rows[row][column]);
-                }
-            }
-            painter.end();
+            const QImage strip = notchFixtures::frameStrip(rows, Qt::transparent);
             notchFixtures::saveRender(strip,
                 "motion/pages/" + std::to_string(index + 1) + "-" + appearanceName + "-" + code);
         }

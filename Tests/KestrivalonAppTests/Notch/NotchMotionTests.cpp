@@ -228,7 +228,6 @@ TEST_F(NotchMotionTest, FramesOfEachMotionInEnglishAndArabic)
         LocalizationScope language(storedLanguage(code));
         Localization::install();
         std::vector<std::vector<QImage>> rows;
-        QSize frame;
         for (const MotionCase& test : motionCases) {
             SCOPED_TRACE(std::string(test.name) + " " + code);
             Scene scene;
@@ -243,22 +242,11 @@ TEST_F(NotchMotionTest, FramesOfEachMotionInEnglishAndArabic)
                 QImage image(scene.view->size(), QImage::Format_ARGB32_Premultiplied);
                 image.fill(Qt::black);
                 scene.view->render(&image, {}, {}, QWidget::DrawChildren);
-                frame = frame.expandedTo(image.size());
                 row.push_back(image);
             }
             rows.push_back(row);
         }
-        QImage strip(frame.width() * static_cast<int>(std::size(shares)), frame.height() * static_cast<int>(rows.size()),
-            QImage::Format_ARGB32_Premultiplied);
-        strip.fill(QColor(0x3A, 0x3D, 0x45));
-        QPainter painter(&strip);
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            for (std::size_t column = 0; column < rows[row].size(); ++column) {
-                painter.drawImage(frame.width() * static_cast<int>(column), frame.height() * static_cast<int>(row),
-                    rows[row][column]);
-            }
-        }
-        painter.end();
+        const QImage strip = notchFixtures::frameStrip(rows, QColor(0x3A, 0x3D, 0x45));
         notchFixtures::saveRender(strip, std::string("motion/notch-") + code);
     }
 }

@@ -211,4 +211,28 @@ inline void stepAnimations(const std::vector<QPointer<QAbstractAnimation>>& anim
     }
 }
 
+// Rows of frames laid out as one picture, each frame in a cell the size of the largest.
+inline QImage frameStrip(const std::vector<std::vector<QImage>>& rows, const QColor& background)
+{
+    QSize cell;
+    std::size_t columns = 0;
+    for (const auto& row : rows) {
+        columns = std::max(columns, row.size());
+        for (const QImage& image : row) {
+            cell = cell.expandedTo(image.size());
+        }
+    }
+    QImage strip(cell.width() * static_cast<int>(columns), cell.height() * static_cast<int>(rows.size()),
+        QImage::Format_ARGB32_Premultiplied);
+    strip.fill(background);
+    QPainter painter(&strip);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < rows[row].size(); ++column) {
+            painter.drawImage(cell.width() * static_cast<int>(column), cell.height() * static_cast<int>(row),
+                rows[row][column]);
+        }
+    }
+    return strip;
+}
+
 } // namespace kestrivalon::notchFixtures
