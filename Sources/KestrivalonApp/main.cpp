@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLoggingCategory>
+#include <QThreadPool>
 
 #include "App/AppDelegate.h"
 #include "App/BuildVersion.h"
@@ -99,6 +100,10 @@ int main(int argc, char* argv[])
     argumentPointers.push_back(nullptr);
     int argumentCount = static_cast<int>(arguments.size());
     QApplication application(argumentCount, argumentPointers.data());
+    // The program's background work comes as single jobs (loading the content at start, a place
+    // search, a camera check), never as a stream: a helper thread that has done its job ends within
+    // a second, rather than idling for Qt's default half minute and then waking only to end.
+    QThreadPool::globalInstance()->setExpiryTimeout(1000);
 
     // The version as the About pane writes it, for whoever checks an installed build.
     qCDebug(lcStartup).noquote() << "Version" << AboutSettingsPane::currentVersion();
