@@ -47,7 +47,7 @@ std::optional<PrayerStatus> PrayerClock::status(Date at) const
     const auto begun = std::ranges::find_if(events.rbegin(), events.rend(),
         [at](const PrayerEvent& event) { return event.date <= at; });
     if (begun != events.rend() && isPrayer(begun->prayer)) {
-        const std::optional<Date> end = endDate(*begun, cache);
+        const std::optional<Date> end = endOfTime(*begun, cache);
         if (!end) {
             current = *begun;
         } else if (*end > at) {
@@ -75,7 +75,7 @@ std::optional<PrayerStatus> PrayerClock::status(Date at) const
     return PrayerStatus{at, *todaySchedule, current, currentEndsAt, *next};
 }
 
-std::optional<Date> PrayerClock::endDate(const PrayerEvent& event, ScheduleCache& cache) const
+std::optional<Date> PrayerClock::endOfTime(const PrayerEvent& event, ScheduleCache& cache) const
 {
     const LocalDay day = m_calculator.scheduleDay(event.day);
     const auto& schedule = cache.schedule(day);
@@ -102,7 +102,7 @@ std::optional<Date> PrayerClock::endDate(const PrayerEvent& event, ScheduleCache
 std::optional<Date> PrayerClock::endOfTime(const PrayerEvent& of) const
 {
     ScheduleCache cache(m_calculator);
-    return endDate(of, cache);
+    return endOfTime(of, cache);
 }
 
 std::vector<PrayerEvent> PrayerClock::upcomingEvents(Date after, std::int64_t limit, bool includeSunrise) const
@@ -192,7 +192,7 @@ std::vector<PrayerEvent> PrayerClock::prayersEnded(Date after, Date through) con
             if (!isPrayer(event.prayer)) {
                 continue;
             }
-            const std::optional<Date> end = endDate(event, cache);
+            const std::optional<Date> end = endOfTime(event, cache);
             if (end && *end > after && *end <= through) {
                 ended.emplace_back(event, *end);
             }

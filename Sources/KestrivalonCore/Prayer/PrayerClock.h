@@ -39,6 +39,9 @@ public:
     std::optional<PrayerEvent> previousPrayer(const PrayerEvent& before) const;
     // When the prayer's time ends, from the schedule of its day (and the next day for Isha).
     std::optional<Date> endOfTime(const PrayerEvent& of) const;
+    // The same, reading the days from a cache of a longer operation over this clock's calculator,
+    // so that the ends of many prayers compute each day once.
+    std::optional<Date> endOfTime(const PrayerEvent& of, ScheduleCache& cache) const;
     // The prayers whose time ended after `after` and at or before `through`, in the order
     // in which they ended.
     std::vector<PrayerEvent> prayersEnded(Date after, Date through) const;
@@ -52,8 +55,6 @@ public:
     static Date startOfNextMinute(Date after);
 
 private:
-    std::optional<Date> endDate(const PrayerEvent& event, ScheduleCache& cache) const;
-
     PrayerTimesCalculator m_calculator;
 };
 

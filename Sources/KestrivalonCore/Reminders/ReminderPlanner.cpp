@@ -6,6 +6,8 @@
 #include <tuple>
 #include <utility>
 
+#include "Prayer/ScheduleCache.h"
+
 namespace kestrivalon {
 
 namespace {
@@ -59,14 +61,16 @@ std::vector<Reminder> ReminderPlanner::reminders(Date from, Date to) const
         }
     }
 
+    // One cache for the walk: the end of a day's prayers reads that day and the next again.
+    ScheduleCache cache(m_clock.calculator());
     std::vector<Reminder> planned;
     for (LocalDay day = first; day <= last; day = day.adding(1)) {
-        if (const auto schedule = m_clock.calculator().schedule(day)) {
+        if (const auto& schedule = cache.schedule(day)) {
             // Filed under the schedule's prayer day, as the tracker and the prayer question
             // file the prayer, so that an id never passes to another prayer when the system's
             // zone changes.
             const LocalDay filed = schedule->prayerDay();
-            std::ranges::move(extraReminders(day, *schedule, enabledPrayers, zone), std::back_inserter(planned));
+            std::ranges::move(extraReminders(day, *schedule, enabledPrayers, zone, cache), std::back_inserter(planned));
             std::ranges::move(fridayReminders(day, *schedule, zone), std::back_inserter(planned));
             for (const PrayerName prayer : enabledPrayers) {
                 const Date time = schedule->time(prayer);
@@ -119,7 +123,7 @@ std::optional<Reminder> ReminderPlanner::missedReminder(Date lastCheck, Date now
 }
 
 std::vector<Reminder> ReminderPlanner::extraReminders(LocalDay on, const DaySchedule& schedule,
-    std::span<const PrayerName> enabledPrayers, const TimeZone& timeZone) const
+    std::span<const PrayerName> enabledPrayers, const TimeZone& timeZone, ScheduleCache& cache) const
 {
     std::vector<Reminder> result;
     const LocalDay filed = schedule.prayerDay();
@@ -140,7 +144,7 @@ std::vector<Reminder> ReminderPlanner::extraReminders(LocalDay on, const DaySche
     if (const std::int64_t endMinutes = m_settings.endOfTimeMinutes(); endMinutes > 0) {
         for (const PrayerName prayer : enabledPrayers) {
             const Date time = schedule.time(prayer);
-            const auto end = m_clock.endOfTime(schedule.event(prayer));
+            const auto end = m_clock.endOfTime(schedule.event(prayer), cache);
             if (!end) {
                 continue;
             }

@@ -65,7 +65,7 @@ public:
 private:
     // The iqamah, end-of-time, adhkar, last-ten-nights, sunnah-fast and suhoor notes of a day.
     std::vector<Reminder> extraReminders(LocalDay on, const DaySchedule& schedule,
-        std::span<const PrayerName> enabledPrayers, const TimeZone& timeZone) const;
+        std::span<const PrayerName> enabledPrayers, const TimeZone& timeZone, ScheduleCache& cache) const;
 
     PrayerClock m_clock;
     ReminderSettings m_settings;
