@@ -7,7 +7,7 @@ folders, a session bus and (with --sound-server) a PulseAudio server of its own,
 desktop it is run from is touched. Never run by CI; run it by hand on a quiet machine:
 
     tools/benchmark_app.py [--program build/bin/kestrivalon] [--idle-seconds 60] [--sound-server] [--first-run]
-                           [--floor build-release/bin/FloorProgram [--rounds 7] [--core 3]]
+                           [--floor build-release/bin/FloorProgram [--floor-countdown] [--rounds 7] [--core 3]]
                            [--tracker-days 3650]
 
 It measures an ordinary start (onboarding done, a place chosen, so the notch shows the next prayer)
@@ -174,8 +174,8 @@ class Session:
                     helper.kill()
 
 
-def measure(program_path, arguments, verbose):
-    """One start and idle time of a program in a fresh session: its figures as a dict."""
+def measure(command, arguments, verbose):
+    """One start and idle time of a program (its command line) in a fresh session: its figures as a dict."""
     results = {}
     with tempfile.TemporaryDirectory(prefix="kestrivalon-bench-") as temporary:
         session = None
@@ -184,7 +184,7 @@ def measure(program_path, arguments, verbose):
             session = Session(pathlib.Path(temporary), arguments)
             pin = (lambda: os.sched_setaffinity(0, {arguments.core})) if arguments.core is not None else None
             started = time.monotonic()
-            program = subprocess.Popen([program_path], env=session.environment, stderr=subprocess.PIPE, text=True,
+            program = subprocess.Popen(command, env=session.environment, stderr=subprocess.PIPE, text=True,
                                        preexec_fn=pin)
             painted = None
             in_program = None
@@ -198,7 +198,7 @@ def measure(program_path, arguments, verbose):
                         painted = time.monotonic()
                         in_program = line.strip()
             if painted is None:
-                sys.exit(f"{program_path} painted nothing within 30 s")
+                sys.exit(f"{command[0]} painted nothing within 30 s")
             results["first paint ms"] = (painted - started) * 1000
             if verbose:
                 print(f"start to first paint: {results['first paint ms']:.0f} ms  ({in_program})")
@@ -241,8 +241,9 @@ def compare(arguments):
     """The application and the floor, turn about; the medians and their ratio."""
     figures = {"application": [], "floor": []}
     for round_number in range(arguments.rounds):
-        for name, path in (("application", arguments.program), ("floor", arguments.floor)):
-            result = measure(path, arguments, verbose=False)
+        floor = [arguments.floor] + (["--countdown"] if arguments.floor_countdown else [])
+        for name, command in (("application", [arguments.program]), ("floor", floor)):
+            result = measure(command, arguments, verbose=False)
             figures[name].append(result)
             shown = "  ".join(f"{key} {value:.2f}" if key == "idle CPU ms" else f"{key} {value:.0f}"
                               for key, value in result.items())
@@ -267,6 +268,8 @@ def main():
     parser.add_argument("--tracker-days", type=int, default=0,
                         help="give the ordinary start a tracker of that many days (3650: ten years)")
     parser.add_argument("--floor", help="the floor program to compare with (Benchmarks/FloorProgram)")
+    parser.add_argument("--floor-countdown", action="store_true",
+                        help="with --floor: the floor also repaints a countdown at each minute")
     parser.add_argument("--rounds", type=int, default=7, help="with --floor: how many times each runs")
     parser.add_argument("--core", type=int, help="pin the measured programs to this processor")
     arguments = parser.parse_args()
@@ -276,7 +279,7 @@ def main():
     if arguments.floor:
         compare(arguments)
     else:
-        measure(arguments.program, arguments, verbose=True)
+        measure([arguments.program], arguments, verbose=True)
 
 
 if __name__ == "__main__":
