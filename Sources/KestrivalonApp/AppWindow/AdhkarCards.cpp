@@ -300,11 +300,8 @@ QWidget* linkCard(const AdhkarEntry& entry, const AdhkarCardOptions& options)
     layout->addLayout(row);
     if (entry.item->arabic) {
         auto* arabic = hadithArabicText(*entry.item->arabic, card);
-        // Lined up with the heading beside the icon.
-        arabic->setContentsMargins(50, 0, 0, 0);
-        if (auto* inner = arabic->layout()) {
-            inner->setContentsMargins(0, 0, 0, 0);
-        }
+        // Lined up with the heading beside the icon: the layout's spacing sits at the leading
+        // edge in either direction.
         auto* indent = new QHBoxLayout;
         indent->setContentsMargins(0, 0, 0, 0);
         indent->addSpacing(50);

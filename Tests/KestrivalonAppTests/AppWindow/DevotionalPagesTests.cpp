@@ -354,6 +354,44 @@ TEST(AdhkarCardTest, EstimatesEachShippedCardsHeightClosely)
     }
 }
 
+// A dua card's hadith Arabic, and the note above it, line up with the heading beside the icon, at
+// the leading edge of either direction.
+TEST(AdhkarCardTest, LinesTheHadithNoteUpWithTheHeading)
+{
+    DevotionalModel setup(shippedLibrary());
+    ASSERT_TRUE(setup.load());
+    const ContentLibrary& library = *setup.model().content().state().library();
+    const auto entries = AdhkarFilter::allEntries(library);
+    const auto suhoor = std::ranges::find_if(entries, [](const AdhkarEntry& entry) { return entry.item->id == "ramadan-suhoor"; });
+    ASSERT_NE(suhoor, entries.end());
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const std::unique_ptr<QWidget> card(makeAdhkarCard(*suhoor, library, setup.model().content(),
+            {.accent = AppTheme::accent, .showsCategory = false, .reduceMotion = true, .startTasbih = {}}));
+        card->setLayoutDirection(direction);
+        card->resize(900, 300);
+        card->show();
+        QTest::qWait(10);
+        const auto edges = [&card](const QString& text) {
+            for (const QLabel* label : card->findChildren<QLabel*>()) {
+                if (label->text() == text) {
+                    const QRect box(label->mapTo(card.get(), QPoint(0, 0)), label->size());
+                    const int indent = label->indent() < 0 ? 0 : label->indent();
+                    return std::pair{box.left() + indent, box.right() - indent};
+                }
+            }
+            ADD_FAILURE() << "no label " << text.toStdString();
+            return std::pair{0, 0};
+        };
+        const auto [titleLeft, titleRight] = edges(QStringLiteral("Take the suhoor meal"));
+        const auto [noteLeft, noteRight] = edges(QStringLiteral("The Prophet’s instruction, not a dua to recite"));
+        if (direction == Qt::LeftToRight) {
+            EXPECT_EQ(noteLeft, titleLeft);
+        } else {
+            EXPECT_EQ(noteRight, titleRight);
+        }
+    }
+}
+
 // The content's names (categories, entries, when each is said, hadith books, feelings, their
 // headings and duas) come from the language's catalogue, not as the content file writes them.
 TEST(DevotionalPagesTest, NameTheContentInTheChosenLanguage)
@@ -645,12 +683,16 @@ TEST(DevotionalPagesRenderTest, DrawsEachPageInLightAndDarkInEnglishAndArabic)
                 palette.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
                 palette.setColor(QPalette::ButtonText, Qt::white);
             }
-            const auto render = [&](QWidget& page, const std::string& name, int height) {
+            const auto render = [&](QWidget& page, const std::string& name, int height,
+                                    const std::function<void()>& onScreen = {}) {
                 page.setPalette(palette);
                 page.setLayoutDirection(std::string(code) == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
                 page.resize(1000, height);
                 page.show();
                 QTest::qWait(100);
+                if (onScreen) {
+                    onScreen();
+                }
                 EXPECT_TRUE(notchFixtures::waitUntilAtRest(page)) << name << " still fading";
                 notchFixtures::saveRender(page.grab().toImage(),
                     "page-" + name + "-" + appearanceName + "-" + code);
@@ -669,6 +711,20 @@ TEST(DevotionalPagesRenderTest, DrawsEachPageInLightAndDarkInEnglishAndArabic)
                 AdhkarView page(setup.model(), {}, true);
                 page.searchField()->setText(QStringLiteral("?"));
                 render(page, "adhkar-every-entry", 1400);
+            }
+            {
+                // The end of the long list, whose cards are built only as the view comes near them.
+                AdhkarView page(setup.model(), {}, true);
+                page.searchField()->setText(QStringLiteral("?"));
+                render(page, "adhkar-every-entry-end", 1400, [&page] {
+                    QScrollBar* bar = page.verticalScrollBar();
+                    for (int settled = 0, tries = 0; settled < 2 && tries < 50; ++tries) {
+                        const int end = bar->maximum();
+                        bar->setValue(end);
+                        QTest::qWait(100);
+                        settled = bar->maximum() == end ? settled + 1 : 0;
+                    }
+                });
             }
             {
                 FeelingsView page(setup.model(), true);
