@@ -105,7 +105,8 @@ struct Extent {
 
     static Extent of(const AdhkarEntry& entry, const ContentLibrary& library, bool showsCategory);
 };
-// The card's height at a width, near enough to hold its place in a list until it is built.
+// An estimate of the card's height at a width, from its extent alone: the height its place in the
+// list keeps (`DeferredCard`) until the card is built and lays itself out.
 int estimatedHeight(const Extent& extent, int width);
 } // namespace AdhkarCardText
 

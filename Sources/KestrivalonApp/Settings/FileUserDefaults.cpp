@@ -468,9 +468,6 @@ void syncFolder(const QString& folder)
     }
 }
 
-// Writes the text to a new file beside `path`, syncs it, gives it the permissions of the file
-// it replaces (only the owner may read a new one: it holds the user's place) and renames it
-// over `path`, then syncs the folder. Gives the reason of a failure, or nothing.
 // Writes a file's text through a buffer of its own, a stored record's base64 a piece at a time:
 // a save never holds the whole file as text, which for a tracker of many years is megabytes
 // made and let go at every change.
@@ -526,6 +523,10 @@ private:
     bool m_written = true;
 };
 
+// Writes the text that `write` gives to a new file beside `path`, syncs it, gives it the
+// permissions of the file it replaces (only the owner may read a new one: it holds the user's
+// place) and renames it over `path`, then syncs the folder. Gives the reason of a failure, or
+// nothing.
 std::optional<QString> replaceFile(const QString& path, const std::function<bool(FileWriter&)>& write)
 {
     QByteArray temporary = QFile::encodeName(path) + QByteArray(savingSuffix.data(), static_cast<qsizetype>(savingSuffix.size()))
