@@ -2,22 +2,28 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <functional>
+#include <set>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -30,8 +36,18 @@ Q_LOGGING_CATEGORY(lcUserDefaults, "kestrivalon.defaults")
 constexpr int formatVersion = 1;
 constexpr const char* valueTag = "value";
 constexpr const char* dataTag = "data";
-// The file's lines around the entries, each entry on a line of its own after this indent.
-constexpr std::string_view documentStart = "{\n  \"version\": 1,\n  \"values\": {";
+// The file's lines around the entries, each entry on a line of its own after this indent. A
+// save writes the origin and stamp lines between the version and the values; a file without
+// them (an earlier version's, or a value kept apart) reads the same.
+constexpr std::string_view versionLine = "{\n  \"version\": 1,\n";
+constexpr std::string_view originOpening = "  \"origin\": \"";
+constexpr std::string_view stampOpening = "  \"stamp\": \"";
+constexpr std::string_view markClosing = "\",\n";
+constexpr std::string_view valuesLine = "  \"values\": {";
+// Sixteen hexadecimal digits: 64 random bits.
+constexpr std::size_t markLength = 16;
+constexpr std::size_t markedHeaderSize = versionLine.size() + originOpening.size() + markLength + markClosing.size()
+    + stampOpening.size() + markLength + markClosing.size() + valuesLine.size();
 constexpr std::string_view documentEnd = "}\n}\n";
 constexpr std::string_view entryIndent = "    ";
 // The document, "values" and an entry's object hold a stored JSON value.
@@ -137,7 +153,7 @@ std::size_t documentSize(std::size_t entryCount, std::size_t linesSize)
     // Each line has its indent and a line break before it; a comma ends all but the last.
     const std::size_t perEntry = entryIndent.size() + 1;
     const std::size_t closing = entryCount == 0 ? 0 : entryCount - 1 + 1 + 2;
-    return documentStart.size() + entryCount * perEntry + linesSize + closing + documentEnd.size();
+    return markedHeaderSize + entryCount * perEntry + linesSize + closing + documentEnd.size();
 }
 
 std::expected<UserDefaultsValue, std::string> decodedEntry(Json& entry)
@@ -164,11 +180,59 @@ std::expected<UserDefaultsValue, std::string> decodedEntry(Json& entry)
     return UserDefaultsValue(std::move(*decoded));
 }
 
+// The origin and the stamp a save writes into the file; empty when the file has none.
+struct FileMarks {
+    std::string origin;
+    std::string stamp;
+};
+
+bool isMark(std::string_view text)
+{
+    return text.size() == markLength && std::ranges::all_of(text, [](char character) {
+        return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'f');
+    });
+}
+
+std::string newMark()
+{
+    return QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(markLength, '0').toStdString();
+}
+
+// The lines before the entries as a save writes them, with or without the marks: the marks and
+// where the entries begin. Nothing for any other beginning.
+std::optional<std::pair<FileMarks, std::size_t>> headerAsWritten(std::string_view text)
+{
+    if (!text.starts_with(versionLine)) {
+        return std::nullopt;
+    }
+    std::size_t at = versionLine.size();
+    FileMarks marks;
+    const auto mark = [&](std::string_view opening, std::string& into) {
+        const std::string_view rest = text.substr(at);
+        if (!rest.starts_with(opening) || rest.size() < opening.size() + markLength + markClosing.size()
+            || !isMark(rest.substr(opening.size(), markLength))
+            || rest.substr(opening.size() + markLength, markClosing.size()) != markClosing) {
+            return false;
+        }
+        into = std::string(rest.substr(opening.size(), markLength));
+        at += opening.size() + markLength + markClosing.size();
+        return true;
+    };
+    if (text.substr(at).starts_with(originOpening) && !(mark(originOpening, marks.origin) && mark(stampOpening, marks.stamp))) {
+        return std::nullopt;
+    }
+    if (!text.substr(at).starts_with(valuesLine)) {
+        return std::nullopt;
+    }
+    return std::pair{std::move(marks), at + valuesLine.size()};
+}
+
 // A document read as far as it could be: the entries that could be read and why the others, or a
 // version this writer does not know, could not.
 struct DecodedDocument {
     Entries entries;
     std::vector<std::string> unread;
+    FileMarks marks;
 };
 
 bool isBase64Text(std::string_view text)
@@ -232,15 +296,17 @@ std::optional<std::pair<std::string, UserDefaultsValue>> entryAsWritten(std::str
 // The file exactly as `writeFile` writes it, read a line at a time; nothing for any other form
 // (edited by hand, another version, a repeated key, anything that does not read), which the JSON
 // reader then reads as a whole. Compact JSON never holds a line break, so each entry is one line.
-std::optional<Entries> entriesAsWritten(std::string_view text)
+std::optional<DecodedDocument> entriesAsWritten(std::string_view text)
 {
-    if (!text.starts_with(documentStart) || !text.ends_with(documentEnd)) {
+    const auto header = headerAsWritten(text);
+    if (!header || !text.ends_with(documentEnd) || text.size() < header->second + documentEnd.size()) {
         return std::nullopt;
     }
-    std::string_view body = text.substr(documentStart.size(), text.size() - documentStart.size() - documentEnd.size());
-    Entries entries;
+    std::string_view body = text.substr(header->second, text.size() - header->second - documentEnd.size());
+    DecodedDocument document{.entries = {}, .unread = {}, .marks = header->first};
+    Entries& entries = document.entries;
     if (body.empty()) {
-        return entries;
+        return document;
     }
     const std::string_view bodyEnd = "\n  ";
     if (!body.ends_with(bodyEnd)) {
@@ -276,7 +342,7 @@ std::optional<Entries> entriesAsWritten(std::string_view text)
             return std::nullopt;
         }
     }
-    return entries;
+    return document;
 }
 
 // Fails only when nothing of the file can be read: not JSON, or no object of values. One entry
@@ -284,8 +350,8 @@ std::optional<Entries> entriesAsWritten(std::string_view text)
 // The text is let go once parsed, so that a large file is not held three times over.
 std::expected<DecodedDocument, std::string> decodedDocument(QByteArray text)
 {
-    if (auto entries = entriesAsWritten(std::string_view(text.constData(), static_cast<std::size_t>(text.size())))) {
-        return DecodedDocument{std::move(*entries), {}};
+    if (auto document = entriesAsWritten(std::string_view(text.constData(), static_cast<std::size_t>(text.size())))) {
+        return std::move(*document);
     }
     Json document;
     try {
@@ -302,6 +368,12 @@ std::expected<DecodedDocument, std::string> decodedDocument(QByteArray text)
         return std::unexpected("the file has no values");
     }
     DecodedDocument decoded;
+    for (const auto& [name, into] : {std::pair{"origin", &decoded.marks.origin}, std::pair{"stamp", &decoded.marks.stamp}}) {
+        const auto mark = document.find(name);
+        if (mark != document.end() && mark->is_string() && isMark(mark->get_ref<const std::string&>())) {
+            *into = mark->get_ref<const std::string&>();
+        }
+    }
     const auto version = document.find("version");
     if (version == document.end() || !version->is_number_integer() || *version != formatVersion) {
         decoded.unread.push_back("the file has no known version");
@@ -324,26 +396,75 @@ std::expected<DecodedDocument, std::string> decodedDocument(QByteArray text)
     return decoded;
 }
 
+using FileVersion = FileUserDefaults::FileVersion;
+
+FileVersion versionOf(const struct stat& status)
+{
+    return FileVersion{
+        .device = static_cast<std::uint64_t>(status.st_dev),
+        .inode = static_cast<std::uint64_t>(status.st_ino),
+        .size = static_cast<std::int64_t>(status.st_size),
+        .modifiedSeconds = static_cast<std::int64_t>(status.st_mtim.tv_sec),
+        .modifiedNanoseconds = static_cast<std::int64_t>(status.st_mtim.tv_nsec),
+        .stamp = {},
+    };
+}
+
+// The origin of a file without one (written by an earlier version): made from what tells that
+// file apart, so that every process that read the same file gives it the same origin.
+std::string originOf(const FileVersion& version)
+{
+    const QByteArray identity = QByteArray::number(static_cast<qulonglong>(version.device)) + ':'
+        + QByteArray::number(static_cast<qulonglong>(version.inode)) + ':' + QByteArray::number(version.size) + ':'
+        + QByteArray::number(version.modifiedSeconds) + '.' + QByteArray::number(version.modifiedNanoseconds);
+    return QCryptographicHash::hash(identity, QCryptographicHash::Sha256).toHex().left(markLength).toStdString();
+}
+
 // What reading the file gave.
 struct FileRead {
     enum class Outcome {
         // No file: the store starts empty.
         missing,
         text,
+        // The very file given as seen before: not read again.
+        unchanged,
         // Not read at all and left as it is: not a regular file, or too large.
         refused,
         // A file that could not be read: moved aside.
         unreadable,
     };
-    Outcome outcome;
+    Outcome outcome = Outcome::missing;
     QByteArray text;
     QString reason;
+    // The file read (its stamp is in the text).
+    FileVersion version{};
 };
+
+// The stamp a save wrote at the beginning of the file; empty when it has none.
+std::string stampAtStart(int descriptor)
+{
+    std::string start(markedHeaderSize, '\0');
+    const ssize_t count = ::pread(descriptor, start.data(), start.size(), 0);
+    if (count <= 0) {
+        return {};
+    }
+    start.resize(static_cast<std::size_t>(count));
+    const auto header = headerAsWritten(start);
+    return header ? header->first.stamp : std::string();
+}
+
+FileVersion stampedVersion(int descriptor, const struct stat& status)
+{
+    FileVersion version = versionOf(status);
+    version.stamp = stampAtStart(descriptor);
+    return version;
+}
 
 // Opened without blocking, so that a named pipe cannot stall the start, and read only when it
 // is a regular file of at most `FileUserDefaults::maximumFileSize` bytes, so that a link to a
-// device cannot fill the memory.
-FileRead readSettingsFile(const QString& path)
+// device cannot fill the memory. A file that is still `seen` (the same file, size, time of change
+// and stamp) is not read again.
+FileRead readSettingsFile(const QString& path, const std::optional<FileVersion>& seen = std::nullopt)
 {
     using Outcome = FileRead::Outcome;
     const QByteArray nativePath = QFile::encodeName(path);
@@ -370,7 +491,10 @@ FileRead readSettingsFile(const QString& path)
         result = {Outcome::refused, {}, QStringLiteral("not a regular file")};
     } else if (static_cast<std::uintmax_t>(status.st_size) > FileUserDefaults::maximumFileSize) {
         result = {Outcome::refused, {}, tooLarge};
+    } else if (seen && (result.version = stampedVersion(descriptor, status)) == *seen) {
+        result.outcome = Outcome::unchanged;
     } else {
+        result.version = versionOf(status);
         // Read on past the measured size, up to one byte beyond the limit: the file may change.
         QByteArray& text = result.text;
         text.resize(static_cast<qsizetype>(status.st_size) + 1);
@@ -428,19 +552,95 @@ bool isLeftoverOfSave(const QString& name, const QString& prefix)
     return true;
 }
 
-// Removes the temporary files of saves that were cut off (by a crash or a power cut) before
-// their rename. The file itself is then the old or the new one, so they are never needed.
-void removeLeftoversOfSaves(const QString& savedPath)
+// The temporary files of saves that were cut off (by a crash or a power cut) before their rename.
+// The file itself is then the old or the new one, so they are never needed; but a file of this
+// name may also be another process's save in progress, so they are removed only under the lock.
+QStringList leftoversOfSaves(const QString& savedPath)
 {
     const QFileInfo saved(savedPath);
     const QString prefix = saved.fileName() + fromUtf8(savingSuffix);
     QDir folder = saved.absoluteDir();
+    QStringList leftovers;
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
         if (isLeftoverOfSave(name, prefix)) {
-            QFile::remove(folder.filePath(name));
+            leftovers.append(folder.filePath(name));
         }
     }
+    return leftovers;
 }
+
+// How long a save waits for another process's save to end before it gives up (and keeps its
+// change in memory): a save holds the lock for milliseconds.
+constexpr std::chrono::milliseconds lockPatience{2000};
+
+// An exclusive advisory lock (flock) on what stands at a path, held until the object goes.
+class FileLock {
+public:
+    FileLock(FileLock&& other) noexcept
+        : m_descriptor(std::exchange(other.m_descriptor, -1))
+    {
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    FileLock& operator=(FileLock&&) = delete;
+    ~FileLock()
+    {
+        if (m_descriptor >= 0) {
+            ::close(m_descriptor);
+        }
+    }
+
+    // A file missing at the path is made (only its owner may read it); whatever else stands there
+    // (a folder, a file this user may only read) is locked as it is, so that every process locks
+    // the same thing. A lock counts only while what it locks still stands at the path: after
+    // another process removed or replaced it, the new one is locked.
+    static std::expected<FileLock, QString> take(const QString& path)
+    {
+        const QByteArray native = QFile::encodeName(path);
+        const auto deadline = std::chrono::steady_clock::now() + lockPatience;
+        std::chrono::milliseconds pause{1};
+        while (true) {
+            int descriptor = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
+            if (descriptor < 0 && (errno == EISDIR || errno == EACCES || errno == EROFS || errno == EPERM)) {
+                descriptor = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+            }
+            if (descriptor < 0) {
+                return std::unexpected(QStringLiteral("cannot open the lock %1: %2").arg(path, errnoText(errno)));
+            }
+            int locked = 0;
+            while ((locked = ::flock(descriptor, LOCK_EX | LOCK_NB)) != 0 && (errno == EWOULDBLOCK || errno == EINTR)
+                && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(pause);
+                pause = std::min(pause * 2, std::chrono::milliseconds(32));
+            }
+            if (locked != 0) {
+                const int error = errno;
+                ::close(descriptor);
+                return std::unexpected(error == EWOULDBLOCK
+                        ? QStringLiteral("another process holds the lock %1").arg(path)
+                        : QStringLiteral("cannot lock %1: %2").arg(path, errnoText(error)));
+            }
+            struct stat held {};
+            struct stat current {};
+            if (::fstat(descriptor, &held) == 0 && ::stat(native.constData(), &current) == 0
+                && held.st_dev == current.st_dev && held.st_ino == current.st_ino) {
+                return FileLock(descriptor);
+            }
+            ::close(descriptor);
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return std::unexpected(QStringLiteral("the lock %1 keeps being replaced").arg(path));
+            }
+        }
+    }
+
+private:
+    explicit FileLock(int descriptor)
+        : m_descriptor(descriptor)
+    {
+    }
+
+    int m_descriptor = -1;
+};
 
 bool writeAll(int descriptor, std::string_view text)
 {
@@ -525,15 +725,15 @@ private:
 
 // Writes the text that `write` gives to a new file beside `path`, syncs it, gives it the
 // permissions of the file it replaces (only the owner may read a new one: it holds the user's
-// place) and renames it over `path`, then syncs the folder. Gives the reason of a failure, or
-// nothing.
-std::optional<QString> replaceFile(const QString& path, const std::function<bool(FileWriter&)>& write)
+// place) and renames it over `path`, then syncs the folder. Gives the new file's version (without
+// its stamp), or the reason of a failure.
+std::expected<FileVersion, QString> replaceFile(const QString& path, const std::function<bool(FileWriter&)>& write)
 {
     QByteArray temporary = QFile::encodeName(path) + QByteArray(savingSuffix.data(), static_cast<qsizetype>(savingSuffix.size()))
         + QByteArray(savingRandomLength, 'X');
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) {
-        return errnoText(errno);
+        return std::unexpected(errnoText(errno));
     }
     struct stat replaced {};
     if (::stat(QFile::encodeName(path).constData(), &replaced) == 0) {
@@ -552,6 +752,11 @@ std::optional<QString> replaceFile(const QString& path, const std::function<bool
     if (!written || ::fsync(descriptor) != 0) {
         error = errno != 0 ? errno : EIO;
     }
+    // Taken once everything is written: a rename changes neither the size nor the time of change.
+    struct stat status {};
+    if (error == 0 && ::fstat(descriptor, &status) != 0) {
+        error = errno;
+    }
     if (::close(descriptor) != 0 && error == 0) {
         error = errno;
     }
@@ -560,10 +765,37 @@ std::optional<QString> replaceFile(const QString& path, const std::function<bool
     }
     if (error != 0) {
         ::unlink(temporary.constData());
-        return errnoText(error);
+        return std::unexpected(errnoText(error));
     }
     syncFolder(QFileInfo(path).absolutePath());
-    return std::nullopt;
+    return versionOf(status);
+}
+
+// Values alike (`writtenAlike`), a missing value being alike only to another missing one.
+bool alike(const std::optional<UserDefaultsValue>& first, const std::optional<UserDefaultsValue>& second)
+{
+    return first.has_value() == second.has_value() && (!first || writtenAlike(*first, *second));
+}
+
+std::optional<UserDefaultsValue> valueIn(const FileUserDefaults::Values& values, std::string_view key)
+{
+    const auto found = values.find(key);
+    return found == values.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<UserDefaultsValue> valueIn(const Entries& entries, std::string_view key)
+{
+    const auto found = entries.find(key);
+    return found == entries.end() ? std::nullopt : std::optional(found->second.value);
+}
+
+FileUserDefaults::Values valuesOf(const Entries& entries)
+{
+    FileUserDefaults::Values values;
+    for (const auto& [key, entry] : entries) {
+        values.emplace_hint(values.end(), key, entry.value);
+    }
+    return values;
 }
 
 } // namespace
@@ -571,7 +803,6 @@ std::optional<QString> replaceFile(const QString& path, const std::function<bool
 FileUserDefaults::FileUserDefaults(QString filePath)
     : m_filePath(std::move(filePath))
 {
-    removeLeftoversOfSaves(savedFilePath(m_filePath));
     readFile();
 }
 
@@ -618,23 +849,45 @@ StoreOutcome FileUserDefaults::set(UserDefaultsValue value, std::string_view key
     if (found == m_entries.end()) {
         found = m_entries.emplace(std::string(key), Entry{}).first;
     } else if (found->second.lineSize == lineSize && writtenAlike(found->second.value, value)) {
-        // The same value again: the file already says so.
-        return m_fileIsOurs ? StoreOutcome::saved : StoreOutcome::notWritten;
+        // The same value again: when the file already says so, nothing is written; when an
+        // earlier write of it failed, this one tries again.
+        if (!m_fileIsOurs) {
+            return StoreOutcome::notWritten;
+        }
+        return alike(valueIn(m_seen, key), value) ? StoreOutcome::saved : save();
     }
     m_linesSize = m_linesSize - found->second.lineSize + lineSize;
     found->second = Entry{std::move(value), lineSize};
-    return writeFile();
+    return save();
 }
 
 StoreOutcome FileUserDefaults::removeObject(std::string_view key)
 {
     const auto found = m_entries.find(key);
     if (found == m_entries.end()) {
-        return m_fileIsOurs ? StoreOutcome::saved : StoreOutcome::notWritten;
+        if (!m_fileIsOurs) {
+            return StoreOutcome::notWritten;
+        }
+        return valueIn(m_seen, key) ? save() : StoreOutcome::saved;
     }
     m_linesSize -= found->second.lineSize;
     m_entries.erase(found);
-    return writeFile();
+    return save();
+}
+
+void FileUserDefaults::setMerge(std::string_view key, UserDefaultsMerge merge)
+{
+    m_merges.insert_or_assign(std::string(key), std::move(merge));
+}
+
+void FileUserDefaults::setChangedElsewhere(std::function<void(const std::vector<std::string>&)> handler)
+{
+    m_changedElsewhere = std::move(handler);
+}
+
+QString FileUserDefaults::lockPath() const
+{
+    return m_filePath + QStringLiteral(".lock");
 }
 
 std::size_t FileUserDefaults::fileSizeWith(std::string_view key, std::size_t lineSize) const
@@ -649,9 +902,39 @@ std::size_t FileUserDefaults::fileSizeWith(std::string_view key, std::size_t lin
 void FileUserDefaults::readFile()
 {
     using Outcome = FileRead::Outcome;
-    FileRead read = readSettingsFile(m_filePath);
+    const QString savedPath = savedFilePath(m_filePath);
+    // Read without the lock, as a save replaces the file whole; only what changes the files
+    // (moving an unreadable file aside, writing a partly readable one anew, removing the leftovers
+    // of cut-off saves) takes the lock, and then reads the file again under it.
+    std::optional<FileLock> lock;
+    FileRead read;
+    std::expected<DecodedDocument, std::string> decoded = std::unexpected(std::string());
+    for (bool locked = false;; locked = true) {
+        read = readSettingsFile(m_filePath);
+        if (read.outcome == Outcome::text) {
+            decoded = decodedDocument(std::move(read.text));
+        }
+        const bool changesFiles = read.outcome == Outcome::unreadable || (read.outcome == Outcome::text
+            && (!decoded || !decoded->unread.empty()));
+        if (locked || (!changesFiles && leftoversOfSaves(savedPath).isEmpty())) {
+            break;
+        }
+        if (auto taken = FileLock::take(lockPath())) {
+            lock.emplace(std::move(*taken));
+        } else {
+            // Whoever else writes cannot be waited for: what is done below is done without the lock.
+            break;
+        }
+    }
+    if (lock) {
+        for (const QString& leftover : leftoversOfSaves(savedPath)) {
+            QFile::remove(leftover);
+        }
+    }
+
     switch (read.outcome) {
     case Outcome::missing:
+    case Outcome::unchanged:
         return;
     case Outcome::refused:
         qCWarning(lcUserDefaults).noquote()
@@ -667,7 +950,6 @@ void FileUserDefaults::readFile()
     case Outcome::text:
         break;
     }
-    auto decoded = decodedDocument(std::move(read.text));
     if (!decoded) {
         keepAside(fromUtf8(decoded.error()), true);
         return;
@@ -677,6 +959,10 @@ void FileUserDefaults::readFile()
     for (const auto& [key, entry] : m_entries) {
         m_linesSize += entry.lineSize;
     }
+    m_seen = valuesOf(m_entries);
+    read.version.stamp = decoded->marks.stamp;
+    m_origin = decoded->marks.origin.empty() ? originOf(read.version) : decoded->marks.origin;
+    m_seenFile = read.version;
     if (!decoded->unread.empty()) {
         QStringList reasons;
         for (const std::string& reason : decoded->unread) {
@@ -685,8 +971,11 @@ void FileUserDefaults::readFile()
         // A copy of the whole file keeps what could not be read, and the rest is used. The file
         // is written anew at once, so that the next start does not keep the same part aside
         // again; without a copy it is never written.
-        if (keepAside(reasons.join(QStringLiteral("; ")), false)) {
-            writeFile();
+        if (keepAside(reasons.join(QStringLiteral("; ")), false) && lock) {
+            std::vector<std::string> changedHere;
+            if (takeOtherWrites(changedHere)) {
+                writeFileLocked();
+            }
         }
     }
 }
@@ -730,8 +1019,9 @@ std::optional<QString> FileUserDefaults::keepApart(std::string_view key, const U
 {
     std::string text;
     try {
-        text = std::string(documentStart) + "\n" + std::string(entryIndent) + entryLine(key, value) + "\n  "
-            + std::string(documentEnd);
+        // Without marks: no save ever compares it with anything.
+        text = std::string(versionLine) + std::string(valuesLine) + "\n" + std::string(entryIndent)
+            + entryLine(key, value) + "\n  " + std::string(documentEnd);
     } catch (const Json::exception& error) {
         qCWarning(lcUserDefaults).noquote()
             << QStringLiteral("Kestrivalon: could not keep %1 apart (%2).").arg(fromUtf8(key), fromUtf8(error.what()));
@@ -745,12 +1035,13 @@ std::optional<QString> FileUserDefaults::keepApart(std::string_view key, const U
         if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
             continue;
         }
-        if (const auto failure = replaceFile(target, [&text](FileWriter& writer) {
-                writer.append(text);
-                return writer.finish();
-            })) {
+        const auto written = replaceFile(target, [&text](FileWriter& writer) {
+            writer.append(text);
+            return writer.finish();
+        });
+        if (!written) {
             qCWarning(lcUserDefaults).noquote()
-                << QStringLiteral("Kestrivalon: could not keep %1 apart at %2 (%3).").arg(fromUtf8(key), target, *failure);
+                << QStringLiteral("Kestrivalon: could not keep %1 apart at %2 (%3).").arg(fromUtf8(key), target, written.error());
             return std::nullopt;
         }
         return target;
@@ -758,13 +1049,152 @@ std::optional<QString> FileUserDefaults::keepApart(std::string_view key, const U
     return std::nullopt;
 }
 
-StoreOutcome FileUserDefaults::writeFile() const
+StoreOutcome FileUserDefaults::save()
 {
     if (!m_fileIsOurs) {
         return StoreOutcome::notWritten;
     }
-    const auto writeDocument = [this](FileWriter& writer) {
-        writer.append(documentStart);
+    const auto failed = [this](const QString& reason) {
+        qCWarning(lcUserDefaults).noquote()
+            << QStringLiteral("Kestrivalon: could not save the defaults to %1 (%2).").arg(m_filePath, reason);
+        return StoreOutcome::notWritten;
+    };
+    // The lock's folder, and the file's at the end of a link, are made again when missing (a
+    // folder reset by hand while the program runs).
+    for (const QString& folder : {QFileInfo(m_filePath).absolutePath(), QFileInfo(savedFilePath(m_filePath)).absolutePath()}) {
+        if (!QDir().mkpath(folder)) {
+            return failed(QStringLiteral("cannot create the folder %1").arg(folder));
+        }
+    }
+    std::vector<std::string> changedHere;
+    StoreOutcome outcome = StoreOutcome::notWritten;
+    {
+        auto lock = FileLock::take(lockPath());
+        if (!lock) {
+            return failed(lock.error());
+        }
+        if (takeOtherWrites(changedHere)) {
+            outcome = writeFileLocked();
+        }
+    }
+    // Once the lock is given up: the handler may well store something itself.
+    if (!changedHere.empty() && m_changedElsewhere) {
+        m_changedElsewhere(changedHere);
+    }
+    return outcome;
+}
+
+bool FileUserDefaults::takeOtherWrites(std::vector<std::string>& changedHere)
+{
+    using Outcome = FileRead::Outcome;
+    const auto keptTheirs = [this](const QString& reason) {
+        qCWarning(lcUserDefaults).noquote()
+            << QStringLiteral("Kestrivalon: did not save the defaults to %1: another writer changed them, and %2. "
+                              "Left the file as it is.")
+                   .arg(m_filePath, reason);
+        return false;
+    };
+    FileRead read = readSettingsFile(savedFilePath(m_filePath), m_seenFile);
+    switch (read.outcome) {
+    case Outcome::unchanged:
+        return true;
+    case Outcome::missing:
+        // Removed by hand, or never written: nothing of another writer's to take, and the whole of
+        // this process's is written again.
+        m_seenFile.reset();
+        return true;
+    case Outcome::refused:
+    case Outcome::unreadable:
+        return keptTheirs(QStringLiteral("the file cannot be read (%1)").arg(read.reason));
+    case Outcome::text:
+        break;
+    }
+    auto decoded = decodedDocument(std::move(read.text));
+    if (!decoded) {
+        return keptTheirs(QStringLiteral("the file cannot be read (%1)").arg(fromUtf8(decoded.error())));
+    }
+    read.version.stamp = decoded->marks.stamp;
+    const std::string theirOrigin = decoded->marks.origin.empty() ? originOf(read.version) : decoded->marks.origin;
+    // A file of another origin was not made from the one last seen here: no value of it can be
+    // told to be unchanged, and each key both hold is merged as both wrote it.
+    const bool sameOrigin = theirOrigin == m_origin;
+    const Values theirs = valuesOf(decoded->entries);
+    std::set<std::string, std::less<>> keys;
+    for (const auto& [key, entry] : m_entries) {
+        keys.insert(key);
+    }
+    for (const auto& [key, value] : theirs) {
+        keys.insert(key);
+    }
+    if (sameOrigin) {
+        for (const auto& [key, value] : m_seen) {
+            keys.insert(key);
+        }
+    }
+    Entries merged;
+    std::size_t linesSize = 0;
+    std::vector<std::string> changed;
+    try {
+        for (const std::string& key : keys) {
+            const std::optional<UserDefaultsValue> base = sameOrigin ? valueIn(m_seen, key) : std::nullopt;
+            std::optional<UserDefaultsValue> mine = valueIn(m_entries, key);
+            std::optional<UserDefaultsValue> their = valueIn(theirs, key);
+            std::optional<UserDefaultsValue> result;
+            if (alike(mine, base) || alike(mine, their)) {
+                result = std::move(their);
+            } else if (alike(their, base)) {
+                result = mine;
+            } else if (const auto merge = m_merges.find(key); merge != m_merges.end()) {
+                auto brought = merge->second(base, mine, their);
+                if (!brought) {
+                    return keptTheirs(QStringLiteral("this process's change of %1 cannot be put on top (%2)")
+                                          .arg(fromUtf8(key), fromUtf8(brought.error())));
+                }
+                result = std::move(*brought);
+            } else {
+                result = mine;
+            }
+            if (!alike(result, mine)) {
+                changed.push_back(key);
+            }
+            if (result) {
+                const std::size_t lineSize = entryLineSize(key, *result);
+                linesSize += lineSize;
+                merged.emplace_hint(merged.end(), key, Entry{std::move(*result), lineSize});
+            }
+        }
+    } catch (const std::exception& error) {
+        return keptTheirs(QStringLiteral("a value cannot be written (%1)").arg(fromUtf8(error.what())));
+    }
+    if (documentSize(merged.size(), linesSize) > maximumFileSize) {
+        return keptTheirs(QStringLiteral("both changes together would make it larger than %1 bytes")
+                              .arg(static_cast<qulonglong>(maximumFileSize)));
+    }
+    m_entries = std::move(merged);
+    m_linesSize = linesSize;
+    // What was read is the base of the next write, whether or not this one succeeds.
+    m_seen = theirs;
+    m_seenFile = read.version;
+    m_origin = theirOrigin;
+    changedHere.insert(changedHere.end(), changed.begin(), changed.end());
+    return true;
+}
+
+StoreOutcome FileUserDefaults::writeFileLocked()
+{
+    if (m_origin.empty()) {
+        m_origin = newMark();
+    }
+    const std::string stamp = newMark();
+    const auto writeDocument = [this, &stamp](FileWriter& writer) {
+        writer.append(versionLine);
+        writer.append(originOpening);
+        writer.append(m_origin);
+        writer.append(markClosing);
+        writer.append(stampOpening);
+        writer.append(stamp);
+        writer.append(markClosing);
+        writer.append(valuesLine);
         bool first = true;
         for (const auto& [key, entry] : m_entries) {
             writer.append(first ? "\n" : ",\n");
@@ -776,21 +1206,15 @@ StoreOutcome FileUserDefaults::writeFile() const
         writer.append(documentEnd);
         return writer.finish();
     };
-
-    const QString path = savedFilePath(m_filePath);
-    const QString folder = QFileInfo(path).absolutePath();
-    const auto failed = [this](const QString& reason) {
+    auto written = replaceFile(savedFilePath(m_filePath), writeDocument);
+    if (!written) {
         qCWarning(lcUserDefaults).noquote()
-            << QStringLiteral("Kestrivalon: could not save the defaults to %1 (%2).").arg(m_filePath, reason);
-    };
-    if (!QDir().mkpath(folder)) {
-        failed(QStringLiteral("cannot create the folder %1").arg(folder));
+            << QStringLiteral("Kestrivalon: could not save the defaults to %1 (%2).").arg(m_filePath, written.error());
         return StoreOutcome::notWritten;
     }
-    if (const auto failure = replaceFile(path, writeDocument)) {
-        failed(*failure);
-        return StoreOutcome::notWritten;
-    }
+    written->stamp = stamp;
+    m_seenFile = std::move(*written);
+    m_seen = valuesOf(m_entries);
     return StoreOutcome::saved;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <expected>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,9 +37,23 @@ struct UserDefaultsOpening {
     QString notSaving;
 };
 
+// How one key's value is brought together when this process and another writer of the same
+// store both changed it since this process last read it: from the value both started from
+// (nothing when there was none, or when the other writer's did not start from this process's),
+// this process's and the other writer's (nothing: removed). Answers the value to keep (nothing:
+// removed), or why the two cannot be brought together, and then the other writer's stays.
+using UserDefaultsMerge = std::function<std::expected<std::optional<UserDefaultsValue>, std::string>(
+    const std::optional<UserDefaultsValue>& base, const std::optional<UserDefaultsValue>& mine,
+    const std::optional<UserDefaultsValue>& theirs)>;
+
 // The application's persistent key-value store. Platform code writes to a file; tests use a fake.
 // Everything runs on the main thread. No operation throws: a failure to store is logged and told
 // to the caller.
+//
+// Another process may write the same store (a second session of the same user). A write then
+// never replaces what that process wrote without reading it: the keys this process did not
+// change take the other writer's values, and a key both changed takes this process's value or,
+// where one is set, its merge's.
 class UserDefaults {
 public:
     virtual ~UserDefaults() = default;
@@ -55,6 +71,14 @@ public:
     {
         return std::nullopt;
     }
+    // Where the values are kept, for the user (a file); empty when nowhere they could look.
+    virtual QString location() const { return {}; }
+    // The merge of a key that both this process and another writer changed; without one, this
+    // process's value wins.
+    virtual void setMerge(std::string_view /*key*/, UserDefaultsMerge /*merge*/) {}
+    // Told, after a write that took another writer's changes, which keys hold other values here
+    // than this process had given them. One handler; an empty function removes it.
+    virtual void setChangedElsewhere(std::function<void(const std::vector<std::string>& keys)> /*handler*/) {}
 
     // Typed reads: nothing (false for `boolean`) when the key is missing or holds another kind
     // of value. Nothing is converted: the text "true" is not a Boolean, a number is not text.

@@ -108,7 +108,7 @@ TEST(FileUserDefaultsCrashTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewSett
         ASSERT_TRUE(settings == oldSettings || settings == newSettings) << "run " << run;
         ASSERT_EQ(after.object("other"), otherValue) << "run " << run;
         // Whatever the cut-off save left beside the file is gone once the store has opened.
-        ASSERT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"defaults.json"})
+        ASSERT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"defaults.json", "defaults.json.lock"}))
             << "run " << run;
         (settings == oldSettings ? oldSeen : newSeen) += 1;
     }

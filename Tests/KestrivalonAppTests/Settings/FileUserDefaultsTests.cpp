@@ -1,19 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <expected>
 #include <functional>
 #include <future>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "Settings/FileUserDefaults.h"
@@ -488,7 +495,8 @@ TEST_F(FileUserDefaultsTest, LeftoversOfInterruptedSavesAreRemovedWhenTheStoreOp
     }
     const FileUserDefaults defaults(path());
     EXPECT_EQ(defaults.object("a"), UserDefaultsValue(Json(1)));
-    QStringList expected = kept;
+    // Removed under the lock beside the file: another writer's save in progress would be named so.
+    QStringList expected = kept + QStringList{"defaults.json.lock"};
     expected.sort();
     EXPECT_EQ(filesIn(configFolder()), expected);
 }
@@ -510,7 +518,7 @@ TEST_F(FileUserDefaultsTest, ASymbolicLinkStaysALinkAndItsTargetIsReplaced)
     EXPECT_TRUE(QFileInfo(path()).isSymLink());
     EXPECT_EQ(FileUserDefaults(target).object("b"), UserDefaultsValue(Json(2)));
     EXPECT_EQ(filesIn(elsewhere), QStringList{"defaults.json"});
-    EXPECT_EQ(filesIn(configFolder()), QStringList{"defaults.json"});
+    EXPECT_EQ(filesIn(configFolder()), QStringList({"defaults.json", "defaults.json.lock"}));
 }
 
 TEST_F(FileUserDefaultsTest, FilesWrittenByTheEarlierIndentedWriterReadBackUnchanged)
@@ -544,6 +552,158 @@ TEST_F(FileUserDefaultsTest, FilesWrittenByTheEarlierIndentedWriterReadBackUncha
         defaults.set(Json(true), "changed");
     }
     check(FileUserDefaults(path()));
+}
+
+// What a user or a tidy-up can do to the files beside the defaults while the program runs.
+struct FileChange {
+    const char* what;
+    std::function<void(const QString& folder)> apply;
+};
+
+const FileChange fileChanges[] = {
+    {"nothing", [](const QString&) {}},
+    {"the lock file deleted", [](const QString& folder) { QFile::remove(folder + "/defaults.json.lock"); }},
+    {"a folder where the lock file was",
+        [](const QString& folder) {
+            QFile::remove(folder + "/defaults.json.lock");
+            QDir().mkpath(folder + "/defaults.json.lock");
+        }},
+    {"the whole folder removed", [](const QString& folder) { QDir(folder).removeRecursively(); }},
+};
+
+std::optional<std::string> stringIn(const FileUserDefaults& defaults, std::string_view key)
+{
+    return defaults.string(key);
+}
+
+TEST_F(FileUserDefaultsTest, TwoWritersOfOneFileKeepEveryChangeOfBoth)
+{
+    for (const FileChange& change : fileChanges) {
+        SCOPED_TRACE(change.what);
+        QTemporaryDir caseFolder;
+        const QString caseConfig = caseFolder.filePath(QStringLiteral("config"));
+        const QString file = caseConfig + QStringLiteral("/defaults.json");
+        auto first = std::make_unique<FileUserDefaults>(file);
+        first->set(Json("before"), "earlier");
+        std::vector<std::vector<std::string>> toldFirst;
+        first->setChangedElsewhere([&toldFirst](const std::vector<std::string>& keys) { toldFirst.push_back(keys); });
+
+        change.apply(caseConfig);
+        // A second process, started after the change, reads what is there.
+        auto second = std::make_unique<FileUserDefaults>(file);
+        // Turn about, each changing keys of its own, and one both change.
+        EXPECT_EQ(first->set(Json("a1"), "a"), StoreOutcome::saved);
+        EXPECT_EQ(second->set(Json("b1"), "b"), StoreOutcome::saved);
+        EXPECT_EQ(first->set(Json("a2"), "a"), StoreOutcome::saved);
+        EXPECT_EQ(second->set(Json("second"), "both"), StoreOutcome::saved);
+        EXPECT_EQ(first->set(Json("first"), "both"), StoreOutcome::saved);
+        EXPECT_EQ(second->removeObject("b"), StoreOutcome::saved);
+        EXPECT_EQ(second->set(Json("b2"), "b2"), StoreOutcome::saved);
+
+        const FileUserDefaults after(file);
+        EXPECT_EQ(stringIn(after, "a"), "a2");
+        EXPECT_EQ(stringIn(after, "b"), std::nullopt);
+        EXPECT_EQ(stringIn(after, "b2"), "b2");
+        EXPECT_EQ(stringIn(after, "both"), "first") << "the later change of one key";
+        // What the first process wrote before the folder was removed is not lost with it.
+        EXPECT_EQ(stringIn(after, "earlier"), "before");
+        // Each process now holds what the file holds, and was told what came from the other.
+        EXPECT_EQ(stringIn(*first, "b"), "b1") << "not yet read again";
+        EXPECT_EQ(stringIn(*second, "a"), "a2");
+        ASSERT_FALSE(toldFirst.empty());
+        EXPECT_EQ(toldFirst.front(), std::vector<std::string>{"b"});
+        EXPECT_TRUE(QFileInfo(caseConfig + "/defaults.json.lock").exists());
+    }
+}
+
+TEST_F(FileUserDefaultsTest, AKeyBothChangedIsMergedWhereAMergeIsSetAndAFailedMergeKeepsTheOtherFile)
+{
+    const auto mergeLists = [](const std::optional<UserDefaultsValue>& base, const std::optional<UserDefaultsValue>& mine,
+                                const std::optional<UserDefaultsValue>& theirs)
+        -> std::expected<std::optional<UserDefaultsValue>, std::string> {
+        if (!theirs || !std::holds_alternative<Json>(*theirs) || !std::get<Json>(*theirs).is_array()) {
+            return std::unexpected(std::string("not a list"));
+        }
+        // Every element either added, and none the base had twice.
+        Json merged = std::get<Json>(*theirs);
+        for (const Json& element : std::get<Json>(*mine)) {
+            if (std::ranges::find(merged, element) == merged.end()) {
+                merged.push_back(element);
+            }
+        }
+        EXPECT_TRUE(base.has_value());
+        return UserDefaultsValue(merged);
+    };
+    FileUserDefaults first(path());
+    first.set(Json::array({"x"}), "list");
+    FileUserDefaults second(path());
+    first.setMerge("list", mergeLists);
+    first.set(Json("one"), "other");
+    second.set(Json::array({"x", "from second"}), "list");
+    first.set(Json::array({"x", "from first"}), "list");
+    EXPECT_EQ(FileUserDefaults(path()).object("list"), UserDefaultsValue(Json::array({"x", "from second", "from first"})));
+
+    // The other writer's value cannot be merged with: its file stays, and the change is held.
+    second.set(Json("no list"), "list");
+    const QByteArray theirs = contents(path());
+    LogCapture log;
+    EXPECT_EQ(first.set(Json::array({"x", "later"}), "list"), StoreOutcome::notWritten);
+    EXPECT_EQ(contents(path()), theirs);
+    EXPECT_EQ(first.object("list"), UserDefaultsValue(Json::array({"x", "later"})));
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines()[0].contains("another writer changed them")) << log.lines()[0];
+}
+
+TEST_F(FileUserDefaultsTest, AFileChangedInPlaceWithItsSizeAndTimeKeptIsToldByItsStamp)
+{
+    FileUserDefaults defaults(path());
+    defaults.set(Json("aaaa"), "mine");
+    defaults.set(Json("xxxx"), "theirs");
+    // Another program rewrites the file in place: same inode, same size, the time put back.
+    const QByteArray native = QFile::encodeName(path());
+    struct stat before {};
+    ASSERT_EQ(::stat(native.constData(), &before), 0);
+    QByteArray text = contents(path());
+    const qsizetype stampAt = text.indexOf("\"stamp\": \"") + 10;
+    ASSERT_GT(stampAt, 10);
+    text.replace(stampAt, 16, QByteArray(16, '0'));
+    text.replace("\"xxxx\"", "\"yyyy\"");
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write(text), text.size());
+    }
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, native.constData(), times, 0), 0);
+
+    defaults.set(Json("bbbb"), "mine");
+    const FileUserDefaults after(path());
+    EXPECT_EQ(after.string("theirs"), "yyyy");
+    EXPECT_EQ(after.string("mine"), "bbbb");
+}
+
+TEST_F(FileUserDefaultsTest, ASaveWaitsForAnotherWritersLockAndAFileWrittenNowReadsAsBefore)
+{
+    FileUserDefaults defaults(path());
+    defaults.set(Json(1), "a");
+    // Another writer holds the lock for a moment: the save waits for it rather than write beside it.
+    QProcess holder;
+    holder.start(QStringLiteral("flock"), {path() + ".lock", QStringLiteral("sh"), QStringLiteral("-c"),
+                                              QStringLiteral("echo held; exec sleep 0.4")});
+    ASSERT_TRUE(holder.waitForReadyRead(5000));
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(defaults.set(Json(2), "a"), StoreOutcome::saved);
+    EXPECT_GE(waited.elapsed(), 200);
+    holder.waitForFinished(5000);
+
+    // The marks sit beside the values, where an earlier version's reader passes them by: the
+    // document has its version and values as before, each entry one of the two forms.
+    const Json document = json::parse(contents(path()).toStdString());
+    EXPECT_EQ(document.at("version"), 1);
+    EXPECT_EQ(document.at("values").at("a"), Json({{"value", 2}}));
+    EXPECT_EQ(document.at("origin").get<std::string>().size(), 16U);
+    EXPECT_EQ(document.at("stamp").get<std::string>().size(), 16U);
 }
 
 } // namespace

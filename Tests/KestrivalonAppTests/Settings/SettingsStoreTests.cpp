@@ -495,7 +495,8 @@ TEST(SettingsStoreFileTest, OpeningAndReadingEveryRecordLeavesTheFileUntouched)
     EXPECT_EQ(reopened.set(Json(12.5), "a value"), StoreOutcome::saved);
     EXPECT_EQ(FileStamp(path), stamp);
     EXPECT_EQ(fileBytes(path), written);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"defaults.json"});
+    // Beside it only the lock the first saves took.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"defaults.json", "defaults.json.lock"}));
 }
 
 } // namespace
