@@ -62,6 +62,9 @@ AppModel::AppModel(SettingsStore& store, AppServices services, QObject* parent)
     , m_storedSettings(store.load())
     , m_lastEndCheck(storedInstant(m_services.defaults, trackerEndCheckKey))
 {
+    // Another writer's changes a write brings in are taken; none while the model is being made.
+    ++m_ownWrites;
+    m_services.defaults.setChangedElsewhere([this](const std::vector<std::string>& keys) { changedElsewhere(keys); });
     // A stored timetable longer than any the import takes is cut to the days from today on, the
     // whole record kept apart first: the whole timetable is written again with every save.
     const TimeZone placeZone = m_storedSettings.location ? m_storedSettings.location->timeZone() : TimeZone::current();
@@ -80,25 +83,29 @@ AppModel::AppModel(SettingsStore& store, AppServices services, QObject* parent)
     // What the user is told once the program shows: what was kept aside, and whether anything
     // will be saved at all.
     const UserDefaultsOpening opening = m_services.defaults.opening();
-    if (m_store.hasKeptAside() || !opening.keptAsideAt.isEmpty() || !opening.notSaving.isEmpty()) {
-        QStringList details = m_store.keptApartAt();
-        if (!opening.keptAsideAt.isEmpty()) {
-            details.append(opening.keptAsideAt);
-        }
-        if (!opening.notSaving.isEmpty()) {
-            details.append(opening.notSaving);
-        }
-        m_storageNotice = StorageNotice{
-            .keptAside = m_store.hasKeptAside() || !opening.keptAsideAt.isEmpty(),
-            .notSaved = !opening.notSaving.isEmpty() || (m_storageNotice && m_storageNotice->notSaved),
-            .details = details.join(QLatin1Char('\n')),
-        };
+    StorageNotice notice = m_storageNotice.value_or(StorageNotice{});
+    notice.add(m_store.takeNotice());
+    if (!opening.keptAsideAt.isEmpty()) {
+        notice.add(StorageNotice{.keptAside = true, .copies = {KeptCopy{opening.keptAsideAt, {}}}});
+    }
+    if (!opening.notSaving.isEmpty()) {
+        notice.add(StorageNotice{.notSaved = true, .notSaving = opening.notSaving});
+    }
+    if (!notice.isEmpty()) {
+        m_storageNotice = std::move(notice);
     }
     moveToOfficialMethodOnce();
+    --m_ownWrites;
+    // Nothing is derived from them yet: taken as they are stored.
+    if (std::exchange(m_changedElsewhere.settings, false)) {
+        m_storedSettings = m_store.load();
+    }
+    takeRecordsChangedElsewhere();
 }
 
 AppModel::~AppModel()
 {
+    m_services.defaults.setChangedElsewhere({});
     // The hot-key layer outlives the model: give back the keys it holds.
     if (m_tasbihHotKeyRegistered) {
         m_services.hotKeys.unregisterHotKey(HotKeys::tasbihId);
@@ -263,7 +270,7 @@ void AppModel::foldNotchBeforeWindow()
 void AppModel::setTasbih(std::optional<TasbihSession> session)
 {
     assign(m_tasbih, std::move(session), &AppModel::tasbihChanged);
-    noteSave(m_store.saveTasbih(m_tasbih));
+    writeOwn([this] { return m_store.saveTasbih(m_tasbih); });
 }
 
 // In place: copying or comparing a tracker of many years would cost far more than the change.
@@ -273,18 +280,80 @@ void AppModel::changePrayerLog(const std::function<bool(PrayerLog&)>& change)
         return;
     }
     Q_EMIT prayerLogChanged();
-    noteSave(m_store.savePrayerLog(m_prayerLog));
+    writeOwn([this] { return m_store.savePrayerLog(m_prayerLog); });
+}
+
+StoreOutcome AppModel::writeOwn(const std::function<StoreOutcome()>& write)
+{
+    ++m_ownWrites;
+    const StoreOutcome outcome = write();
+    --m_ownWrites;
+    noteSave(outcome);
+    takeRecordsChangedElsewhere();
+    return outcome;
 }
 
 void AppModel::noteSave(StoreOutcome outcome)
 {
-    if (outcome == StoreOutcome::saved
-        || (outcome == StoreOutcome::notWritten && !m_services.defaults.opening().notSaving.isEmpty())) {
+    StorageNotice news = m_store.takeNotice();
+    const bool toldAtOpening = !m_services.defaults.opening().notSaving.isEmpty();
+    if (outcome == StoreOutcome::refused || (outcome == StoreOutcome::notWritten && !toldAtOpening)) {
+        news.notSaved = true;
+    } else if (toldAtOpening) {
+        news.notSaved = false;
+    }
+    if (news.isEmpty()) {
         return;
     }
     StorageNotice notice = m_storageNotice.value_or(StorageNotice{});
-    notice.notSaved = true;
+    notice.add(news);
     assign(m_storageNotice, std::optional(std::move(notice)), &AppModel::storageNoticeChanged);
+}
+
+void AppModel::changedElsewhere(const std::vector<std::string>& keys)
+{
+    for (const std::string& key : keys) {
+        if (key == SettingsStore::appSettingsKey) {
+            // From the event loop: the settings may be in the middle of being derived from.
+            if (!std::exchange(m_changedElsewhere.settings, true)) {
+                QMetaObject::invokeMethod(this, &AppModel::takeSettingsChangedElsewhere, Qt::QueuedConnection);
+            }
+        } else if (key == SettingsStore::prayerLogKey) {
+            m_changedElsewhere.log = true;
+        } else if (key == SettingsStore::tasbihSessionKey) {
+            m_changedElsewhere.tasbih = true;
+        }
+    }
+    takeRecordsChangedElsewhere();
+}
+
+void AppModel::takeRecordsChangedElsewhere()
+{
+    if (m_ownWrites > 0) {
+        return;
+    }
+    if (std::exchange(m_changedElsewhere.log, false)) {
+        m_prayerLog = m_store.loadPrayerLog();
+        Q_EMIT prayerLogChanged();
+    }
+    if (std::exchange(m_changedElsewhere.tasbih, false)) {
+        assign(m_tasbih, m_store.loadTasbih(), &AppModel::tasbihChanged);
+    }
+    noteSave(StoreOutcome::saved);
+}
+
+void AppModel::takeSettingsChangedElsewhere()
+{
+    if (!m_changedElsewhere.settings) {
+        return;
+    }
+    if (m_ownWrites > 0) {
+        QMetaObject::invokeMethod(this, &AppModel::takeSettingsChangedElsewhere, Qt::QueuedConnection);
+        return;
+    }
+    m_changedElsewhere.settings = false;
+    takeSettings(m_store.load());
+    noteSave(StoreOutcome::saved);
 }
 
 void AppModel::dismissStorageNotice()

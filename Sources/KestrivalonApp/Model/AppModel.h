@@ -129,6 +129,9 @@ public:
     // refuses are not applied (so that they cannot hold up later changes): false then, with the
     // storage notice set and `settingsChanged` sent for the views to show the settings kept.
     bool setSettings(AppSettings settings);
+    // False while the settings held were not all written where they last (the last save of them
+    // failed, or the store keeps changes in memory only): they are lost at exit.
+    bool settingsAreSaved() const { return !m_settingsUnsaved; }
     // What the user is told about their saved data: something could not be read and was kept
     // aside, or a change could not be saved. Stays until dismissed.
     const std::optional<StorageNotice>& storageNotice() const { return m_storageNotice; }
@@ -322,9 +325,26 @@ private:
 
     // Settings application.
     bool applySettings(AppSettings settings);
-    // Tells the user of a save that did not last; a change held in memory only, when the store
-    // said at opening that nothing will be saved, was told already.
+    // Holds the settings and re-derives what their changed fields affect.
+    void takeSettings(AppSettings settings);
+    // Tells the user of a save that did not last, and of what the store kept aside meanwhile; a
+    // change held in memory only, when the store said at opening that nothing will be saved, was
+    // told already.
     void noteSave(StoreOutcome outcome);
+    // One of the model's own writes to the store, its outcome noted; what another writer changed
+    // and the write brought in is taken once it returns (the settings, from the event loop).
+    StoreOutcome writeOwn(const std::function<StoreOutcome()>& write);
+
+    // Another writer of the same store (a second session of the user). A write that finds the
+    // file changed brings the other writer's values in; the model then takes them: the tracker
+    // and the tasbih at once, the settings from the event loop or, when they are written before,
+    // with the change put on top of them.
+    void changedElsewhere(const std::vector<std::string>& keys);
+    void takeRecordsChangedElsewhere();
+    void takeSettingsChangedElsewhere();
+    // `wanted`, made from the settings held, put on top of the stored settings when another
+    // writer changed those meanwhile.
+    AppSettings onTopOfStored(AppSettings wanted);
     void moveToOfficialMethodOnce();
     void updateTasbihShortcut();
     void refreshCalendarOverlap(Date now);
@@ -412,6 +432,16 @@ private:
     std::optional<SettingsPane> m_requestedSettingsPane;
     std::optional<AppSection> m_requestedSection;
     std::optional<StorageNotice> m_storageNotice;
+    // The records another writer changed that are still to be taken, and how many of the model's
+    // own writes are running.
+    struct ChangedElsewhere {
+        bool settings = false;
+        bool log = false;
+        bool tasbih = false;
+    };
+    ChangedElsewhere m_changedElsewhere;
+    int m_ownWrites = 0;
+    bool m_settingsUnsaved = false;
 
     // Reminder engine: the fired reminders by id and fire date (kept 48 h after it), and the
     // reminders kept back for a free notch, the end of a call and the screens' wake. An id names

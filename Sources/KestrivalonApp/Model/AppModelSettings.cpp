@@ -8,6 +8,7 @@
 
 #include "Calendar/CalendarOverlap.h"
 #include "Prayer/OfficialRule.h"
+#include "Settings/RecordChanges.h"
 #include "Settings/UserDefaults.h"
 #include "System/CalendarCheck.h"
 #include "System/HotKeys.h"
@@ -60,20 +61,47 @@ const char* reason(HotKeyError error)
 
 } // namespace
 
-// Clamps, saves and stores, then re-derives only what the changed fields affect, in this order.
+// Clamps, saves and stores, then re-derives only what the changed fields affect.
 bool AppModel::applySettings(AppSettings settings)
 {
     settings.hijriDayOffset = AppSettings::hijriDayOffsetRange.clamped(settings.hijriDayOffset);
+    settings = onTopOfStored(std::move(settings));
     if (settings == m_storedSettings) {
         return true;
     }
     // Settings the store refuses (too large to keep, say) would fail every later save of the
     // whole record too: they are not taken, and the views show again what is kept.
-    const StoreOutcome outcome = m_store.save(settings);
-    noteSave(outcome);
+    const StoreOutcome outcome = writeOwn([&] { return m_store.save(settings); });
     if (outcome == StoreOutcome::refused) {
         Q_EMIT settingsChanged();
         return false;
+    }
+    m_settingsUnsaved = outcome != StoreOutcome::saved;
+    // Put on top of another writer's settings: the settings are now those stored.
+    if (std::exchange(m_changedElsewhere.settings, false)) {
+        settings = m_store.load();
+    }
+    takeSettings(std::move(settings));
+    return true;
+}
+
+AppSettings AppModel::onTopOfStored(AppSettings wanted)
+{
+    if (!std::exchange(m_changedElsewhere.settings, false)) {
+        return wanted;
+    }
+    const Json base = m_storedSettings.toJson();
+    const Json mine = wanted.toJson();
+    const Json theirs = m_store.load().toJson();
+    const auto merged = recordChanges::onTopOf(&base, &mine, &theirs, ApplicationRecords::wholeSettings);
+    return merged ? AppSettings::fromJson(*merged) : wanted;
+}
+
+// Re-derives only what the changed fields affect, in this order.
+void AppModel::takeSettings(AppSettings settings)
+{
+    if (settings == m_storedSettings) {
+        return;
     }
     const AppSettings old = m_storedSettings;
     assign(m_storedSettings, std::move(settings), &AppModel::settingsChanged);
@@ -111,7 +139,6 @@ bool AppModel::applySettings(AppSettings settings)
         || old.hideFromScreenCapture != current.hideFromScreenCapture || old.earStyle != current.earStyle) {
         Q_EMIT layoutChangeRequested(false);
     }
-    return true;
 }
 
 void AppModel::setLocation(Location location)
@@ -158,7 +185,7 @@ void AppModel::moveToOfficialMethodOnce()
         return;
     }
     // Written first: the move is tried once per user, with or without a location.
-    defaults.set(Json(true), movedToOfficialMethodKey);
+    writeOwn([&defaults] { return defaults.set(Json(true), movedToOfficialMethodKey); });
     const OfficialMethodMove move
         = kestrivalon::moveToOfficialMethodOnce(m_storedSettings.prayer, m_storedSettings.location, false);
     if (!move.moved) {
@@ -168,9 +195,9 @@ void AppModel::moveToOfficialMethodOnce()
     // re-derive.
     AppSettings settings = m_storedSettings;
     settings.prayer = move.settings;
-    const StoreOutcome outcome = m_store.save(settings);
-    noteSave(outcome);
+    const StoreOutcome outcome = writeOwn([&] { return m_store.save(settings); });
     if (outcome != StoreOutcome::refused) {
+        m_settingsUnsaved = outcome != StoreOutcome::saved;
         assign(m_storedSettings, std::move(settings), &AppModel::settingsChanged);
     }
 }

@@ -108,7 +108,8 @@ void AppModel::markEndedPrayers(Date now, const PrayerClock& clock)
     }
     m_lastEndCheck = now;
     if (storeCheck) {
-        m_services.defaults.set(now.toJson(), trackerEndCheckKey);
+        UserDefaults& defaults = m_services.defaults;
+        writeOwn([&defaults, now] { return defaults.set(now.toJson(), trackerEndCheckKey); });
     }
 }
 

@@ -55,33 +55,81 @@ void SettingsStoreBase::keepSettingsAside(const std::string& reason)
     if (!stored) {
         return;
     }
+    // A record read only in part is kept whole here too: the settings it could not give are named.
+    std::vector<std::string> reset;
+    if (m_unkept && *stored == UserDefaultsValue(m_unkept->stored)) {
+        reset = std::move(m_unkept->keys);
+    }
+    m_unkept.reset();
     // Apart from the store, where no later save writes the whole record again; only where that
     // cannot be had, among the store's keys as an unreadable record is.
     if (const auto where = m_defaults.keepApart(appSettingsKey, *stored)) {
-        m_keptAside = true;
-        m_keptApartAt.append(*where);
+        m_notice.add(StorageNotice{.keptAside = true, .copies = {KeptCopy{*where, {}}}, .resetSettings = reset});
         log(Failure::boundSettings, std::length_error(reason + "; the whole record is at " + where->toStdString()));
         return;
     }
     log(Failure::boundSettings, std::length_error(reason));
-    keepAside(appSettingsKey, *stored);
+    keepAside(appSettingsKey, *stored, reset);
 }
 
-void SettingsStoreBase::keepAside(std::string_view key, const UserDefaultsValue& stored)
+StoreOutcome SettingsStoreBase::keepAside(
+    std::string_view key, const UserDefaultsValue& stored, const std::vector<std::string>& reset)
 {
-    m_keptAside = true;
     const std::string first = std::string(key) + ".unreadable";
     for (int number = 1;; ++number) {
         const std::string backupKey = number == 1 ? first : first + "." + decimalText(number);
         const auto kept = m_defaults.object(backupKey);
         if (!kept) {
-            m_defaults.set(stored, backupKey);
-            return;
+            const StoreOutcome outcome = m_defaults.set(stored, backupKey);
+            noteCopy(backupKey, outcome, reset);
+            return outcome;
         }
         if (*kept == stored) {
-            return;
+            noteCopy(backupKey, StoreOutcome::saved, reset);
+            return StoreOutcome::saved;
         }
     }
+}
+
+void SettingsStoreBase::noteCopy(std::string_view key, StoreOutcome outcome, const std::vector<std::string>& reset)
+{
+    StorageNotice notice{.keptAside = true, .resetSettings = reset};
+    if (outcome == StoreOutcome::saved) {
+        notice.copies.push_back(KeptCopy{m_defaults.location(), QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()))});
+    } else {
+        // Held in memory only until a later write carries it: no place to name yet.
+        notice.notSaved = true;
+    }
+    m_notice.add(notice);
+}
+
+void SettingsStoreBase::noteUnkeptSettings(const QByteArray& stored, std::vector<std::string> keys)
+{
+    if (keys.empty()) {
+        m_unkept.reset();
+        return;
+    }
+    std::string names;
+    for (const std::string& key : keys) {
+        names += (names.empty() ? "" : ", ") + key;
+    }
+    log(Failure::readPartOfSettings, std::invalid_argument(names));
+    m_unkept = UnkeptSettings{stored, std::move(keys)};
+}
+
+StoreOutcome SettingsStoreBase::keepUnkeptSettingsAside()
+{
+    if (!m_unkept) {
+        return StoreOutcome::saved;
+    }
+    // Only while the store holds the record as it was read: another writer's replaced it otherwise.
+    if (const auto stored = m_defaults.object(appSettingsKey); stored && *stored == UserDefaultsValue(m_unkept->stored)) {
+        if (const StoreOutcome kept = keepAside(appSettingsKey, *stored, m_unkept->keys); kept != StoreOutcome::saved) {
+            return kept;
+        }
+    }
+    m_unkept.reset();
+    return StoreOutcome::saved;
 }
 
 std::optional<StoreOutcome> boundTimetable(SettingsStore& store, AppSettings& settings, LocalDay today)
@@ -107,6 +155,10 @@ void SettingsStoreBase::log(Failure failure, const std::exception& error)
     switch (failure) {
     case Failure::readSettings:
         format = QStringLiteral("Kestrivalon: could not read saved settings (%1). Using defaults.");
+        break;
+    case Failure::readPartOfSettings:
+        format = QStringLiteral("Kestrivalon: could not read some saved settings (%1). Using their defaults; the "
+                                "record as saved is kept aside before it is next saved.");
         break;
     case Failure::boundSettings:
         format = QStringLiteral("Kestrivalon: the saved settings hold more than is kept (%1). Kept a backup.");

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <exception>
+#include <expected>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QByteArray>
 #include <QStringList>
 
 #include "Model/AppSettings.h"
+#include "Settings/RecordChanges.h"
+#include "Settings/StorageNotice.h"
 #include "Settings/UserDefaults.h"
 #include "Support/Json.h"
 #include "Tasbih/TasbihSession.h"
@@ -35,6 +41,11 @@ concept StoredRecord = requires(const Record& record, const Json& json) {
 //   using Tasbih = ...;
 //   static bool holdsNoDay(const Log&);           the log's list of days is empty
 //   static bool isWorthKeeping(const Tasbih&);    not finished and at least one bead counted
+//   static constexpr std::array<std::string_view, n> wholeSettings;
+//                                                 the settings' keys written only when present,
+//                                                 whose values are taken whole when two writers'
+//                                                 changes are brought together
+// and the log puts its changes from a base on top of another writer's log (`onTopOf`).
 template <class Records>
 concept SettingsStoreRecords = StoredRecord<typename Records::Settings> && StoredRecord<typename Records::Log>
     && StoredRecord<typename Records::Tasbih> && std::default_initializable<typename Records::Settings>
@@ -42,8 +53,10 @@ concept SettingsStoreRecords = StoredRecord<typename Records::Settings> && Store
     && requires(const typename Records::Log& log, const typename Records::Tasbih& session, std::string_view text) {
            { Records::Log::fromJsonText(text) } -> std::convertible_to<typename Records::Log>;
            { log.toJsonText() } -> std::convertible_to<std::string>;
+           { log.onTopOf(log, log) } -> std::convertible_to<typename Records::Log>;
            { Records::holdsNoDay(log) } -> std::convertible_to<bool>;
            { Records::isWorthKeeping(session) } -> std::convertible_to<bool>;
+           { std::span<const std::string_view>(Records::wholeSettings) };
        };
 
 // What the settings store does regardless of the records' types: the keys, the log lines and
@@ -57,16 +70,24 @@ public:
     static constexpr std::string_view tasbihSessionKey = "tasbihSession.v1";
     static constexpr std::string_view unreadableTasbihSessionKey = "tasbihSession.v1.unreadable";
 
-    // Whether a load of this store kept an unreadable record aside.
-    bool hasKeptAside() const { return m_keptAside; }
+    // What the user is to hear of since the last call: records kept aside (where, and which
+    // settings are at their defaults now) and copies that could not be written.
+    StorageNotice takeNotice() { return std::exchange(m_notice, StorageNotice{}); }
     // Keeps the stored settings aside as they are, as an unreadable record is, and logs why: the
     // caller is about to store a part of them, the rest being beyond what the program keeps.
     void keepSettingsAside(const std::string& reason);
-    // Where records were kept apart from the store, for the user.
-    const QStringList& keptApartAt() const { return m_keptApartAt; }
 
 protected:
-    enum class Failure { readSettings, boundSettings, saveSettings, readPrayerLog, savePrayerLog, readTasbih, saveTasbih };
+    enum class Failure {
+        readSettings,
+        readPartOfSettings,
+        boundSettings,
+        saveSettings,
+        readPrayerLog,
+        savePrayerLog,
+        readTasbih,
+        saveTasbih
+    };
 
     explicit SettingsStoreBase(UserDefaults& defaults)
         : m_defaults(defaults)
@@ -112,16 +133,50 @@ protected:
     StoreOutcome remove(std::string_view key);
     // Keeps an unreadable record aside as it was stored: under "<key>.unreadable", or when that
     // holds an earlier, different backup, under the first free "<key>.unreadable.<n>" (n from
-    // 2). A backup is never overwritten, and a record already kept aside is not kept twice.
-    void keepAside(std::string_view key, const UserDefaultsValue& stored);
-
-private:
+    // 2). A backup is never overwritten, and a record already kept aside is not kept twice. The
+    // settings named are those at their defaults now. Answers what became of the copy.
+    StoreOutcome keepAside(std::string_view key, const UserDefaultsValue& stored, const std::vector<std::string>& reset = {});
+    // Remembers stored settings of which reading kept not all (the keys of what it did not), so
+    // that they are kept aside before a save replaces them.
+    void noteUnkeptSettings(const QByteArray& stored, std::vector<std::string> keys);
+    // Keeps the settings noted as not read whole aside, while the store still holds them as read;
+    // answers what became of the copy (`saved` when there is nothing to keep).
+    StoreOutcome keepUnkeptSettingsAside();
+    // The settings record as this version reads and writes it, from stored bytes; nothing when
+    // they are not the store's bytes or do not read.
+    template <class Settings>
+    static std::optional<Json> normalSettings(const std::optional<UserDefaultsValue>& stored)
+    {
+        const auto* bytes = stored ? std::get_if<QByteArray>(&*stored) : nullptr;
+        if (bytes == nullptr) {
+            return std::nullopt;
+        }
+        try {
+            return Settings::fromJson(parsed(*bytes), CodingPath{}).toJson();
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    static QByteArray bytesOf(std::string_view text)
+    {
+        return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+    }
     static Json parsed(const QByteArray& bytes);
     static void log(Failure failure, const std::exception& error);
 
     UserDefaults& m_defaults;
-    bool m_keptAside = false;
-    QStringList m_keptApartAt;
+
+private:
+    struct UnkeptSettings {
+        QByteArray stored;
+        std::vector<std::string> keys;
+    };
+
+    // A copy kept under `key` of the defaults, for the notice.
+    void noteCopy(std::string_view key, StoreOutcome outcome, const std::vector<std::string>& reset);
+
+    StorageNotice m_notice;
+    std::optional<UnkeptSettings> m_unkept;
 };
 
 // The one place where the application's persistent state meets the user defaults: the
@@ -138,21 +193,89 @@ public:
     explicit BasicSettingsStore(UserDefaults& defaults)
         : SettingsStoreBase(defaults)
     {
+        defaults.setMerge(appSettingsKey, &mergeSettings);
+        defaults.setMerge(prayerLogKey, &mergeLogs);
     }
 
     // The stored settings; the defaults when there are none (silently) or they do not decode.
-    // Undecodable bytes are copied aside and stay under their own key until the next save.
+    // Undecodable bytes are copied aside and stay under their own key until the next save. Of
+    // settings that read only in part, the record as stored is kept aside before the next save.
     Settings load()
     {
-        return read<Settings>(appSettingsKey, Failure::readSettings,
-            [this](const UserDefaultsValue& stored) { keepAside(appSettingsKey, stored); })
+        return read<Settings>(
+            appSettingsKey, Failure::readSettings,
+            [this](const UserDefaultsValue& stored) { keepAside(appSettingsKey, stored); },
+            [this](const QByteArray& bytes) {
+                const Json stored = parsed(bytes);
+                Settings settings = Settings::fromJson(stored, CodingPath{});
+                noteUnkeptSettings(bytes, recordChanges::unkeptMembers(stored, settings.toJson(), Records::wholeSettings));
+                return settings;
+            })
             .value_or(Settings());
     }
 
-    // Each save answers what became of the record: `refused` leaves the stored one as it was.
+    // Each save answers what became of the record: `refused` leaves the stored one as it was. The
+    // first save over a record that was read only in part keeps that record aside first, and
+    // when that copy cannot be written, leaves the record as it is.
     StoreOutcome save(const Settings& settings)
     {
+        if (const StoreOutcome kept = keepUnkeptSettingsAside(); kept != StoreOutcome::saved) {
+            return kept;
+        }
         return write(appSettingsKey, [&settings] { return settings.toJson(); }, Failure::saveSettings);
+    }
+
+    // Brings this process's change of the settings together with another writer's: each setting
+    // this process changed since it last read them takes its value, every other one the other
+    // writer's (see `recordChanges::onTopOf`). The result is read as any stored record is.
+    static std::expected<std::optional<UserDefaultsValue>, std::string> mergeSettings(
+        const std::optional<UserDefaultsValue>& base, const std::optional<UserDefaultsValue>& mine,
+        const std::optional<UserDefaultsValue>& theirs)
+    {
+        // Settings missing are read as the defaults; this process never removes its own.
+        const Json defaults = Settings().toJson();
+        const auto asRead = [&defaults](const std::optional<UserDefaultsValue>& stored) {
+            return stored ? normalSettings<Settings>(stored) : std::optional(defaults);
+        };
+        const auto theirSettings = asRead(theirs);
+        const auto mySettings = asRead(mine);
+        if (!theirSettings || !mySettings) {
+            return std::unexpected(std::string("the other writer's settings cannot be read"));
+        }
+        // A base that did not read was read as the defaults here too.
+        const Json baseSettings = asRead(base).value_or(defaults);
+        const auto merged = recordChanges::onTopOf(&baseSettings, &*mySettings, &*theirSettings, Records::wholeSettings);
+        return UserDefaultsValue(bytesOf(Settings::fromJson(merged.value_or(defaults), CodingPath{}).toJson().dump()));
+    }
+
+    // Brings this process's marks together with another writer's (`onTopOf` of the log).
+    static std::expected<std::optional<UserDefaultsValue>, std::string> mergeLogs(
+        const std::optional<UserDefaultsValue>& base, const std::optional<UserDefaultsValue>& mine,
+        const std::optional<UserDefaultsValue>& theirs)
+    {
+        const auto asRead = [](const std::optional<UserDefaultsValue>& stored) -> std::optional<Log> {
+            if (!stored) {
+                return Log();
+            }
+            const auto* bytes = std::get_if<QByteArray>(&*stored);
+            try {
+                return bytes ? std::optional(Log::fromJsonText(std::string_view(
+                                   bytes->constData(), static_cast<std::size_t>(bytes->size()))))
+                             : std::nullopt;
+            } catch (const std::exception&) {
+                return std::nullopt;
+            }
+        };
+        const auto theirLog = asRead(theirs);
+        const auto myLog = asRead(mine);
+        if (!theirLog || !myLog) {
+            return std::unexpected(std::string("the other writer's prayer marks cannot be read"));
+        }
+        const Log merged = myLog->onTopOf(asRead(base).value_or(Log()), *theirLog);
+        if (Records::holdsNoDay(merged)) {
+            return std::optional<UserDefaultsValue>();
+        }
+        return UserDefaultsValue(bytesOf(merged.toJsonText()));
     }
 
     // An undecodable log gives the empty log; its bytes are copied aside exactly and stay
@@ -209,6 +332,8 @@ struct ApplicationRecords {
     using Settings = AppSettings;
     using Log = PrayerLog;
     using Tasbih = TasbihSession;
+    // A place and a timetable: each means something only whole.
+    static constexpr std::array<std::string_view, 2> wholeSettings{"location", "mosqueTimetable"};
     static bool holdsNoDay(const PrayerLog& log) { return log.isEmpty(); }
     // A finished session, or one not yet begun, is not worth bringing back at the next launch.
     static bool isWorthKeeping(const TasbihSession& session) { return session.isInProgress(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -107,6 +108,48 @@ bool PrayerLog::set(std::optional<PrayerAnswer> answer, PrayerName prayer, Local
 bool PrayerLog::holdsNoAnswer(const DayAnswers& answers)
 {
     return std::ranges::none_of(answers, [](const std::optional<PrayerAnswer>& answer) { return answer.has_value(); });
+}
+
+PrayerLog PrayerLog::onTopOf(const PrayerLog& base, const PrayerLog& other) const
+{
+    // No answer counts least of all.
+    const auto weight = [](const std::optional<PrayerAnswer>& answer) { return answer ? precedence(*answer) : -1; };
+    const DayAnswers none{};
+    const auto answersOf = [&none](const PrayerLog& log, LocalDay day) -> const DayAnswers& {
+        const auto found = log.m_answers.find(day);
+        return found == log.m_answers.end() ? none : found->second;
+    };
+    PrayerLog result = other;
+    // Only the days on which this log and the base differ: the two are walked in day order together.
+    auto mine = m_answers.begin();
+    auto from = base.m_answers.begin();
+    while (mine != m_answers.end() || from != base.m_answers.end()) {
+        const bool takeMine = from == base.m_answers.end() || (mine != m_answers.end() && !(from->first < mine->first));
+        const bool takeBase = mine == m_answers.end() || (from != base.m_answers.end() && !(mine->first < from->first));
+        const LocalDay day = takeMine ? mine->first : from->first;
+        const DayAnswers& changed = takeMine ? mine->second : none;
+        const DayAnswers& before = takeBase ? from->second : none;
+        mine = takeMine ? std::next(mine) : mine;
+        from = takeBase ? std::next(from) : from;
+        if (changed == before) {
+            continue;
+        }
+        DayAnswers answers = answersOf(other, day);
+        for (std::size_t index = 0; index < answers.size(); ++index) {
+            if (changed[index] == before[index]) {
+                continue;
+            }
+            if (answers[index] == before[index] || weight(changed[index]) >= weight(answers[index])) {
+                answers[index] = changed[index];
+            }
+        }
+        if (holdsNoAnswer(answers)) {
+            result.m_answers.erase(day);
+        } else {
+            result.m_answers.insert_or_assign(day, answers);
+        }
+    }
+    return result;
 }
 
 bool PrayerLog::record(PrayerAnswer answer, const PrayerEvent& event)

@@ -35,6 +35,12 @@ public:
     // Stores the answer for the event's day and prayer, whatever was there before.
     bool record(PrayerAnswer answer, const PrayerEvent& event);
 
+    // The answers this log changed from `base` put on top of `other`, a log that went its own way
+    // from the same base (another process's): every prayer this one left as in `base` keeps
+    // `other`'s answer. Where both changed one prayer's answer differently, the one that counts
+    // most (prayed, late, made up, excused, not prayed, none) stays, whichever came last.
+    PrayerLog onTopOf(const PrayerLog& base, const PrayerLog& other) const;
+
     // The prayers of the day that carry exactly this answer.
     std::set<PrayerName> prayers(LocalDay day, PrayerAnswer answer) const;
     // The days that have answers, earliest first.

@@ -447,16 +447,34 @@ TEST(StorageNoticeBoxTest, SaysWhatWasKeptAsideAndWhatWasNotSaved)
         StorageNotice notice;
         QString text;
         QString informative;
+        QString details;
     };
     const Case cases[] = {
-        {{.keptAside = true, .notSaved = false, .details = {}}, keptAside, loaded},
-        {{.keptAside = false, .notSaved = true, .details = {}}, notSaved, goesOn},
-        {{.keptAside = true, .notSaved = true, .details = {}}, keptAside, loaded + " " + notSaved + " " + goesOn},
+        {{.keptAside = true, .notSaved = false}, keptAside, loaded, {}},
+        {{.keptAside = false, .notSaved = true}, notSaved, goesOn, {}},
+        {{.keptAside = true, .notSaved = true}, keptAside, loaded + " " + notSaved + " " + goesOn, {}},
+        // Every copy is named with its file, and its key when it is one entry of the file.
+        {{.keptAside = true,
+             .copies = {KeptCopy{"/home/u/.config/defaults.json", "prayerLog.v1.unreadable"},
+                 KeptCopy{"/home/u/.config/defaults.json.unreadable-20260504T100000Z", {}}}},
+            keptAside, loaded,
+            QStringLiteral("/home/u/.config/defaults.json, under the key “prayerLog.v1.unreadable”\n"
+                           "/home/u/.config/defaults.json.unreadable-20260504T100000Z")},
+        // The settings back at their defaults are named by where they are set, each place once.
+        {{.keptAside = true,
+             .copies = {KeptCopy{"/home/u/.config/defaults.json", "appSettings.v1.unreadable"}},
+             .resetSettings = {"location", "mosqueTimetable", "useMosqueTimetable", "reminders", "prayersToMakeUp"}},
+            keptAside,
+            loaded + " These settings are back at their defaults: Location, Mosque, Reminders, Alerts & notes, Today.",
+            QStringLiteral("/home/u/.config/defaults.json, under the key “appSettings.v1.unreadable”")},
+        {{.notSaved = true, .notSaving = "/home/u/.config/defaults.json: Read-only file system"}, notSaved, goesOn,
+            QStringLiteral("/home/u/.config/defaults.json: Read-only file system")},
     };
-    for (const auto& [notice, text, informative] : cases) {
+    for (const auto& [notice, text, informative, details] : cases) {
         const StorageNoticeBox::Texts texts = StorageNoticeBox::texts(notice);
         EXPECT_EQ(texts.title, QStringLiteral("Saved Settings"));
         EXPECT_EQ(texts.text, text);
         EXPECT_EQ(texts.informative, informative);
+        EXPECT_EQ(texts.details, details);
     }
 }

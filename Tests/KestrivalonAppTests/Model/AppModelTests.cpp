@@ -370,7 +370,7 @@ TEST(AppModelTest, SettingsTheStoreRefusesAreNotTakenToldAndHoldUpNoLaterChange)
     EXPECT_FALSE(model.setSettings(withTimetable));
     EXPECT_EQ(model.settings(), settingsAt(london())) << "not taken";
     EXPECT_EQ(settingsChanged.count(), 1) << "the views show again what is kept";
-    EXPECT_EQ(model.storageNotice(), (StorageNotice{.keptAside = false, .notSaved = true, .details = {}}));
+    EXPECT_EQ(model.storageNotice(), (StorageNotice{.keptAside = false, .notSaved = true}));
     EXPECT_EQ(noticeChanged.count(), 1);
 
     AppSettings later = model.settings();
@@ -406,7 +406,7 @@ TEST(AppModelTest, AStoredTimetableLongerThanAnyImportIsCutToTheComingDaysWithTh
     EXPECT_EQ(harness.defaults.keptApart[std::string(SettingsStore::appSettingsKey)], storedRecord);
     EXPECT_FALSE(harness.defaults.object(SettingsStore::unreadableAppSettingsKey)) << "apart, not in every save";
     EXPECT_EQ(model.storageNotice(),
-        (StorageNotice{.keptAside = true, .notSaved = false, .details = "apart/appSettings.v1"}));
+        (StorageNotice{.keptAside = true, .notSaved = false, .copies = {KeptCopy{"apart/appSettings.v1", {}}}}));
     EXPECT_TRUE(log.lines().contains(
         "kestrivalon.settings: Kestrivalon: the saved settings hold more than is kept (the mosque timetable holds "
         "3700 days, more than the 3660 that are kept; the whole record is at apart/appSettings.v1). Kept a backup."))
@@ -436,7 +436,9 @@ TEST(AppModelTest, WhatTheStoreKeptAsideOrCouldNotSaveIsToldToTheUser)
         ModelHarness harness(utc(2026, 5, 4, 10, 0));
         harness.storeSettings(settingsAt(london()));
         harness.defaults.set(Json{{"value", Json::object()}}, SettingsStore::prayerLogKey);
-        EXPECT_EQ(harness.make().storageNotice(), (StorageNotice{.keptAside = true, .notSaved = false, .details = {}}));
+        harness.defaults.where = "/home/u/defaults.json";
+        EXPECT_EQ(harness.make().storageNotice(),
+            (StorageNotice{.keptAside = true, .copies = {KeptCopy{"/home/u/defaults.json", "prayerLog.v1.unreadable"}}}));
     }
     {
         SCOPED_TRACE("a settings file read in part, and saved no more");
@@ -444,7 +446,10 @@ TEST(AppModelTest, WhatTheStoreKeptAsideOrCouldNotSaveIsToldToTheUser)
         harness.defaults.openedWith = {.keptAsideAt = "/home/u/defaults.json.unreadable-1", .notSaving = "read-only"};
         AppModel& model = harness.make();
         EXPECT_EQ(model.storageNotice(),
-            (StorageNotice{.keptAside = true, .notSaved = true, .details = "/home/u/defaults.json.unreadable-1\nread-only"}));
+            (StorageNotice{.keptAside = true,
+                .notSaved = true,
+                .copies = {KeptCopy{"/home/u/defaults.json.unreadable-1", {}}},
+                .notSaving = "read-only"}));
         model.dismissStorageNotice();
         // Every change is held in memory only, as the user was told: no notice for each.
         harness.defaults.failures.emplace(std::string(SettingsStore::prayerLogKey), StoreOutcome::notWritten);
@@ -461,6 +466,91 @@ TEST(AppModelTest, WhatTheStoreKeptAsideOrCouldNotSaveIsToldToTheUser)
         model.setMark(PrayerAnswer::prayed, PrayerName::fajr, LocalDay(2026, 5, 4));
         EXPECT_EQ(model.prayerLog().answer(PrayerName::fajr, LocalDay(2026, 5, 4)), PrayerAnswer::prayed)
             << "kept for the next save";
-        EXPECT_EQ(model.storageNotice(), (StorageNotice{.keptAside = false, .notSaved = true, .details = {}}));
+        EXPECT_EQ(model.storageNotice(), (StorageNotice{.keptAside = false, .notSaved = true}));
     }
+}
+
+namespace {
+
+// A model of its own over the defaults file at `path`, as a second session's program has.
+struct ModelOnFile {
+    explicit ModelOnFile(const QString& path)
+        : defaults(path)
+        , store(defaults)
+        , model(store, harness.services(defaults))
+    {
+    }
+
+    ModelHarness harness{utc(2026, 5, 4, 10, 0)};
+    FileUserDefaults defaults;
+    SettingsStore store;
+    AppModel model;
+};
+
+} // namespace
+
+TEST(AppModelTest, TwoModelsOnOneFileKeepEachOthersSettingsMarksAndTasbih)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("defaults.json"));
+    {
+        FileUserDefaults seeded(path);
+        SettingsStore(seeded).save(settingsAt(london()));
+    }
+    ModelOnFile first(path);
+    ModelOnFile second(path);
+
+    // The second turns "open on click" on, then the first changes the animation: the first's
+    // save finds the second's change and keeps it, and the first takes it too.
+    AppSettings onClick = second.model.settings();
+    onClick.openOnHover = false;
+    ASSERT_TRUE(second.model.setSettings(onClick));
+    AppSettings still = first.model.settings();
+    still.notchAnimation = NotchAnimation::none;
+    ASSERT_TRUE(first.model.setSettings(still));
+    EXPECT_FALSE(first.model.settings().openOnHover);
+    EXPECT_EQ(first.model.settings().notchAnimation, NotchAnimation::none);
+
+    // Marks of each, and the tasbih, in turn.
+    second.model.setMark(PrayerAnswer::prayed, PrayerName::fajr, LocalDay(2026, 5, 4));
+    first.model.setMark(PrayerAnswer::late, PrayerName::dhuhr, LocalDay(2026, 5, 3));
+    EXPECT_EQ(first.model.prayerLog().answer(PrayerName::fajr, LocalDay(2026, 5, 4)), PrayerAnswer::prayed);
+    first.model.setTasbih(counted(TasbihSession::afterSalah(), 3));
+    AppSettings discreet = second.model.settings();
+    discreet.discreetNames = true;
+    ASSERT_TRUE(second.model.setSettings(discreet));
+    QCoreApplication::processEvents();
+
+    // The file holds every change of both, and so does each model.
+    FileUserDefaults reopened(path);
+    SettingsStore stored(reopened);
+    AppSettings expected = settingsAt(london());
+    expected.openOnHover = false;
+    expected.notchAnimation = NotchAnimation::none;
+    expected.discreetNames = true;
+    EXPECT_EQ(stored.load(), expected);
+    const PrayerLog marks = stored.loadPrayerLog();
+    EXPECT_EQ(marks.answer(PrayerName::fajr, LocalDay(2026, 5, 4)), PrayerAnswer::prayed);
+    EXPECT_EQ(marks.answer(PrayerName::dhuhr, LocalDay(2026, 5, 3)), PrayerAnswer::late);
+    EXPECT_EQ(stored.loadTasbih(), counted(TasbihSession::afterSalah(), 3));
+    EXPECT_EQ(second.model.settings(), expected);
+    EXPECT_EQ(second.model.prayerLog().answer(PrayerName::dhuhr, LocalDay(2026, 5, 3)), PrayerAnswer::late);
+    EXPECT_EQ(second.model.tasbih(), counted(TasbihSession::afterSalah(), 3));
+    // The first takes the second's last change once the event loop runs after its next write.
+    first.model.setMark(PrayerAnswer::prayed, PrayerName::asr, LocalDay(2026, 5, 3));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(first.model.settings(), expected);
+    EXPECT_EQ(first.model.storageNotice(), std::nullopt);
+}
+
+TEST(AppModelTest, AWriteThatFailsAtTheStartIsToldAtTheStart)
+{
+    ModelHarness harness(utc(2026, 5, 4, 10, 0));
+    harness.storeSettings(settingsAt(london()));
+    // A folder that cannot be written, a full disk: the first tracker check is the first write.
+    harness.defaults.failures.emplace(std::string(AppModel::trackerEndCheckKey), StoreOutcome::notWritten);
+    AppModel& model = harness.make();
+    EXPECT_EQ(model.storageNotice(), std::nullopt);
+    model.start();
+    EXPECT_EQ(model.storageNotice(), (StorageNotice{.notSaved = true}));
 }

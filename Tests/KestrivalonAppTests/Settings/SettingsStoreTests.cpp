@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <map>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -113,7 +116,9 @@ TEST_F(SettingsStoreTest, SettingsAreReadFieldByFieldAndOnlyAWrongShapeFallsBack
     const Case cases[] = {
         {"whole record", bytes(whole.toJson()), whole, nullptr},
         {"older record with fewer fields", bytes(olderRecord), older, nullptr},
-        {"unreadable fields", bytes(R"({"hijriDayOffset":"one","reminders":[],"excusedDays":true})"), damaged, nullptr},
+        {"unreadable fields", bytes(R"({"hijriDayOffset":"one","reminders":[],"excusedDays":true})"), damaged,
+            "kestrivalon.settings: Kestrivalon: could not read some saved settings (hijriDayOffset, reminders). Using "
+            "their defaults; the record as saved is kept aside before it is next saved."},
         // A JSON value put there in place of the store's bytes is unreadable too, and kept.
         {"not bytes", Json{{"excusedDays", true}}, {},
             "kestrivalon.settings: Kestrivalon: could not read saved settings (<root>: The record is a JSON value, "
@@ -139,10 +144,12 @@ TEST_F(SettingsStoreTest, SettingsAreReadFieldByFieldAndOnlyAWrongShapeFallsBack
         EXPECT_EQ(SettingsStore(caseDefaults).load(), testCase.expected) << testCase.name;
         EXPECT_EQ(caseLog.lines(), testCase.logged ? QStringList{testCase.logged} : QStringList()) << testCase.name;
         EXPECT_EQ(caseDefaults.object(settingsKey), testCase.stored) << testCase.name << ": left as it is";
-        // Bytes that did not decode are also kept aside; nothing else is written.
+        // Bytes that did not decode are also kept aside (fields that did not, at the next save);
+        // nothing else is written.
+        const bool unreadable = testCase.logged && QString::fromUtf8(testCase.logged).endsWith("Using defaults.");
         const auto keptAside = caseDefaults.object(settingsBackupKey);
-        EXPECT_EQ(keptAside, testCase.logged ? std::optional(testCase.stored) : std::nullopt) << testCase.name;
-        EXPECT_EQ(caseDefaults.writes, testCase.logged ? 1 : 0) << testCase.name;
+        EXPECT_EQ(keptAside, unreadable ? std::optional(testCase.stored) : std::nullopt) << testCase.name;
+        EXPECT_EQ(caseDefaults.writes, unreadable ? 1 : 0) << testCase.name;
     }
 }
 
@@ -280,12 +287,18 @@ TEST_F(SettingsStoreTest, ARecordStoredAsAJsonValueIsKeptAsideLikeUnreadableByte
     defaults.set(storedLog, logKey);
     defaults.set(storedSettings, settingsKey);
     defaults.set(storedTasbih, tasbihKey);
-    EXPECT_FALSE(store.hasKeptAside());
+    defaults.where = "/home/u/defaults.json";
+    EXPECT_TRUE(store.takeNotice().isEmpty());
 
     EXPECT_EQ(store.loadPrayerLog(), PrayerLog());
     EXPECT_EQ(store.load(), AppSettings());
     EXPECT_EQ(store.loadTasbih(), std::nullopt);
-    EXPECT_TRUE(store.hasKeptAside());
+    // Each copy is named for the user: the file and the key.
+    EXPECT_EQ(store.takeNotice(),
+        (StorageNotice{.keptAside = true,
+            .copies = {KeptCopy{"/home/u/defaults.json", "prayerLog.v1.unreadable"},
+                KeptCopy{"/home/u/defaults.json", "appSettings.v1.unreadable"},
+                KeptCopy{"/home/u/defaults.json", "tasbihSession.v1.unreadable"}}}));
     EXPECT_EQ(defaults.object(backupKey), UserDefaultsValue(storedLog));
     EXPECT_EQ(defaults.object(settingsBackupKey), UserDefaultsValue(storedSettings));
     EXPECT_EQ(defaults.object(SettingsStore::unreadableTasbihSessionKey), UserDefaultsValue(storedTasbih));
@@ -303,6 +316,105 @@ TEST_F(SettingsStoreTest, ARecordStoredAsAJsonValueIsKeptAsideLikeUnreadableByte
     EXPECT_EQ(defaults.object(backupKey), UserDefaultsValue(storedLog));
     EXPECT_EQ(defaults.object(SettingsStore::unreadableTasbihSessionKey), UserDefaultsValue(storedTasbih));
     EXPECT_FALSE(defaults.object(tasbihKey));
+}
+
+namespace {
+
+// A user's settings with a place and a timetable of 11 days, as stored.
+Json storedSettingsWithTimetable()
+{
+    AppSettings settings;
+    settings.location = Location("Leeds", 53.8, -1.55, "Europe/London", "GB");
+    settings.onboardingCompleted = true;
+    settings.prayer.method = CalculationMethodOption::moonsightingCommittee;
+    settings.hijriDayOffset = 1;
+    std::map<LocalDay, MosqueDay> rows;
+    for (int day = 0; day < 11; ++day) {
+        rows.emplace(today.adding(day),
+            MosqueDay(*ClockTime::make(300), std::nullopt, *ClockTime::make(750), *ClockTime::make(900),
+                *ClockTime::make(1000), *ClockTime::make(1100), {}));
+    }
+    settings.mosqueTimetable = MosqueTimetable("Local mosque", std::move(rows), {});
+    settings.useMosqueTimetable = true;
+    return settings.toJson();
+}
+
+} // namespace
+
+TEST_F(SettingsStoreTest, AFieldReadAtItsDefaultIsKeptAsideBeforeTheFirstSaveAndNeverLost)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Json&)> damage;
+        std::vector<std::string> reset;
+    };
+    const Case cases[] = {
+        {"a place as a text", [](Json& record) { record["location"] = "Leeds"; }, {"location"}},
+        {"a place off the globe", [](Json& record) { record["location"]["latitude"] = 123.0; }, {"location"}},
+        {"a method by its name", [](Json& record) { record["prayer"]["method"] = "Moonsighting Committee"; },
+            {"prayer"}},
+        {"reminders as a list", [](Json& record) { record["reminders"] = Json::array({1}); }, {"reminders"}},
+        {"a day offset as a text", [](Json& record) { record["hijriDayOffset"] = "x"; }, {"hijriDayOffset"}},
+        {"a timetable with one bad row",
+            [](Json& record) { record["mosqueTimetable"]["days"][3]["times"]["fajr"] = "soon"; }, {"mosqueTimetable"}},
+        // Read as the reading rules say, with nothing lost: nothing to keep.
+        {"a day offset beyond its range", [](Json& record) { record["hijriDayOffset"] = 5; }, {}},
+        {"a field of a later version", [](Json& record) { record["laterField"] = true; }, {}},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        FakeUserDefaults caseDefaults;
+        caseDefaults.where = "/home/u/defaults.json";
+        Json record = storedSettingsWithTimetable();
+        testCase.damage(record);
+        const QByteArray stored = bytes(record);
+        caseDefaults.set(stored, settingsKey);
+        caseDefaults.writes = 0;
+        SettingsStore caseStore(caseDefaults);
+
+        // Read as the settings' Part says: the field at its default, the rest as stored. Nothing is
+        // written at the start.
+        AppSettings settings = caseStore.load();
+        EXPECT_EQ(settings.location.has_value(), testCase.reset != std::vector<std::string>{"location"});
+        EXPECT_EQ(caseDefaults.writes, 0);
+
+        // The first save of an unrelated change keeps the record as it was beside it, and says so.
+        settings.openOnHover = false;
+        EXPECT_EQ(caseStore.save(settings), StoreOutcome::saved);
+        EXPECT_EQ(caseStore.load(), settings);
+        const StorageNotice notice = caseStore.takeNotice();
+        if (testCase.reset.empty()) {
+            EXPECT_FALSE(caseDefaults.object(settingsBackupKey));
+            EXPECT_TRUE(notice.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(caseDefaults.data(settingsBackupKey), stored);
+        EXPECT_EQ(notice,
+            (StorageNotice{.keptAside = true,
+                .copies = {KeptCopy{"/home/u/defaults.json", "appSettings.v1.unreadable"}},
+                .resetSettings = testCase.reset}));
+
+        // Later saves keep the copy as it is, and make no other.
+        settings.discreetNames = true;
+        caseStore.save(settings);
+        SettingsStore(caseDefaults).save(settings);
+        EXPECT_EQ(caseDefaults.data(settingsBackupKey), stored);
+        EXPECT_FALSE(caseDefaults.object(std::string(settingsBackupKey) + ".2"));
+        EXPECT_TRUE(caseStore.takeNotice().isEmpty());
+    }
+
+    // A copy that cannot be written leaves the record as it was, and the save is not written.
+    FakeUserDefaults full;
+    Json record = storedSettingsWithTimetable();
+    record["location"] = "Leeds";
+    full.set(bytes(record), settingsKey);
+    full.failures.emplace(std::string(settingsBackupKey), StoreOutcome::notWritten);
+    SettingsStore fullStore(full);
+    AppSettings settings = fullStore.load();
+    settings.openOnHover = false;
+    EXPECT_EQ(fullStore.save(settings), StoreOutcome::notWritten);
+    EXPECT_EQ(full.data(settingsKey), bytes(record));
+    EXPECT_TRUE(fullStore.takeNotice().notSaved);
 }
 
 TEST_F(SettingsStoreTest, EachSaveTellsWhatBecameOfIt)

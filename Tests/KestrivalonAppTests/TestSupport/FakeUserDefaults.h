@@ -58,7 +58,11 @@ public:
         return QStringLiteral("apart/") + QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
     }
 
+    QString location() const override { return where; }
+
     std::map<std::string, UserDefaultsValue, std::less<>> values;
+    // The file the values are said to be kept in.
+    QString where;
     // Bytes longer than this are refused, as the file refuses what would make it too large.
     std::optional<qsizetype> largestBytes;
     // Keys whose writes fail, and how.

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "TestSupport/StoreWriterProcess.h"
+
 // The application's tests run inside one QApplication on the offscreen platform, so widgets can be
 // created, laid out and grabbed to images without a display (also when started by hand).
 int main(int argc, char* argv[])
@@ -16,5 +18,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("KestrivalonTests"));
     QApplication::setOrganizationName(QStringLiteral("Kestrivalon"));
     QApplication application(argc, argv);
+    // A copy of the application's store that a two-process test started.
+    if (qEnvironmentVariableIsSet(kestrivalon::storeWriter::variable)) {
+        return kestrivalon::storeWriter::run();
+    }
     return RUN_ALL_TESTS();
 }

@@ -264,3 +264,54 @@ TEST(PrayerLogTest, ReadingTheTextADayAtATimeGivesWhatReadingTheDocumentGives)
             << text;
     }
 }
+
+TEST(PrayerLogTest, ChangesFromABasePutOnTopOfAnotherLogKeepBothWritersMarks)
+{
+    using Answer = std::optional<PrayerAnswer>;
+    constexpr Answer none = std::nullopt;
+    const auto logOf = [](Answer answer) {
+        PrayerLog log;
+        log.set(answer, PrayerName::fajr, day);
+        return log;
+    };
+    struct Case {
+        const char* name;
+        Answer base;
+        Answer mine;
+        Answer theirs;
+        Answer expected;
+    };
+    const Case cases[] = {
+        {"left as it was here", PrayerAnswer::late, PrayerAnswer::late, PrayerAnswer::prayed, PrayerAnswer::prayed},
+        {"cleared there", PrayerAnswer::late, PrayerAnswer::late, none, none},
+        {"answered here only", none, PrayerAnswer::madeUp, none, PrayerAnswer::madeUp},
+        {"cleared here only", PrayerAnswer::late, none, PrayerAnswer::late, none},
+        {"the same answer in both", none, PrayerAnswer::excused, PrayerAnswer::excused, PrayerAnswer::excused},
+        // Both changed it: the answer that counts most, whichever came last.
+        {"not prayed here, prayed there", none, PrayerAnswer::notPrayed, PrayerAnswer::prayed, PrayerAnswer::prayed},
+        {"prayed here, not prayed there", none, PrayerAnswer::prayed, PrayerAnswer::notPrayed, PrayerAnswer::prayed},
+        {"cleared here, changed there", PrayerAnswer::prayed, none, PrayerAnswer::late, PrayerAnswer::late},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        EXPECT_EQ(logOf(testCase.mine).onTopOf(logOf(testCase.base), logOf(testCase.theirs)), logOf(testCase.expected));
+    }
+
+    // Over many days: the other log's days that this one left alone stay as they are.
+    PrayerLog base;
+    base.set(PrayerAnswer::prayed, PrayerName::fajr, day);
+    base.set(PrayerAnswer::prayed, PrayerName::isha, day.adding(-3));
+    PrayerLog mine = base;
+    mine.set(PrayerAnswer::late, PrayerName::asr, day);
+    mine.set(std::nullopt, PrayerName::isha, day.adding(-3));
+    mine.set(PrayerAnswer::madeUp, PrayerName::dhuhr, day.adding(2));
+    PrayerLog theirs = base;
+    theirs.set(PrayerAnswer::notPrayed, PrayerName::maghrib, day);
+    theirs.set(PrayerAnswer::excused, PrayerName::fajr, day.adding(-9));
+    PrayerLog expected = theirs;
+    expected.set(PrayerAnswer::late, PrayerName::asr, day);
+    expected.set(std::nullopt, PrayerName::isha, day.adding(-3));
+    expected.set(PrayerAnswer::madeUp, PrayerName::dhuhr, day.adding(2));
+    EXPECT_EQ(mine.onTopOf(base, theirs), expected);
+    EXPECT_EQ(expected.days(), (std::vector<LocalDay>{day.adding(-9), day, day.adding(2)})) << "no day left empty";
+}
