@@ -343,6 +343,11 @@ void MosqueSettingsPane::load(const QString& text, const QString& name)
     m_nameText = QString::fromStdString(result.timetable.name);
     // A name taken from a file with blanks at its ends is stored trimmed.
     rename();
+    // Taken, but held only until the program quits (a full disk, a folder that cannot be written).
+    if (!model.settingsAreSaved()) {
+        setMessage(MosqueTimetableTexts::notSavedText(), true);
+        return;
+    }
     setMessage(MosqueTimetableTexts::importedText(static_cast<std::int64_t>(days), result.skippedRows), false);
 }
 

@@ -187,6 +187,12 @@ QString notKeptText()
         "The timetable could not be saved, so it was not imported. The times stay as they were.");
 }
 
+QString notSavedText()
+{
+    return QCoreApplication::translate("MosqueSettingsPane",
+        "The timetable could not be saved. It is in use now, but it is lost when Kestrivalon quits.");
+}
+
 QString nameOfFile(const QString& path)
 {
     const QString fileName = QFileInfo(path).fileName();

@@ -42,6 +42,9 @@ QString tooLargeText();
 QString tooManyDaysText(std::size_t days);
 // The line shown when the timetable was read but could not be saved, so it was not taken.
 QString notKeptText();
+// The line shown when the timetable was taken but could not be saved, so it lasts only until
+// the program quits.
+QString notSavedText();
 // The name a file gives its timetable: the file name without its last extension.
 QString nameOfFile(const QString& path);
 

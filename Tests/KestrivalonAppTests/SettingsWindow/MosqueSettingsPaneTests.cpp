@@ -246,6 +246,25 @@ TEST(MosqueSettingsPaneTest, ATimetableTheStoreRefusesIsNotReportedAsImported)
     EXPECT_TRUE(pane.harness.settings().useMosqueTimetable);
 }
 
+TEST(MosqueSettingsPaneTest, ATimetableTakenButNotSavedIsSaidToBeLostAtQuit)
+{
+    Pane pane;
+    // A full disk, a folder that cannot be written: the store holds the settings in memory only.
+    pane.harness.model.defaults.failures.emplace(std::string(SettingsStore::appSettingsKey), StoreOutcome::notWritten);
+    pane.pane->load(timetableOfDays(MosqueTimetableTexts::maximumDays), QStringLiteral("Ten years"));
+    EXPECT_EQ(pane.pane->message(),
+        QStringLiteral("The timetable could not be saved. It is in use now, but it is lost when Kestrivalon quits."));
+    EXPECT_TRUE(pane.pane->messageIsError());
+    ASSERT_TRUE(pane.harness.settings().mosqueTimetable);
+    EXPECT_EQ(pane.harness.settings().mosqueTimetable->days.size(), MosqueTimetableTexts::maximumDays);
+    EXPECT_TRUE(pane.harness.settings().useMosqueTimetable);
+
+    // Saved again: the next import says so.
+    pane.harness.model.defaults.failures.clear();
+    pane.pane->load(timetableOfDays(3), QStringLiteral("Three days"));
+    EXPECT_EQ(pane.pane->message(), QStringLiteral("Imported 3 days."));
+}
+
 TEST(MosqueSettingsPaneTest, AMillionPastedRowsAreRefusedBeforeParsing)
 {
     Pane pane;
