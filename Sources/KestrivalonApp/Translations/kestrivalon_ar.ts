@@ -2375,6 +2375,10 @@
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
         <translation>تعذّر حفظ الجدول، فلم يُستورد. تبقى الأوقات كما كانت.</translation>
     </message>
+    <message>
+        <source>The timetable could not be saved. It is in use now, but it is lost when Kestrivalon quits.</source>
+        <translation>تعذّر حفظ الجدول. هو مستخدم الآن، لكنه يضيع عند إغلاق Kestrivalon.</translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>
@@ -3832,6 +3836,16 @@
     <message>
         <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
         <translation>يواصل Kestrivalon العمل بما أمكنه حفظه. التغييرات التي لم تُحفظ تضيع عند إغلاقه.</translation>
+    </message>
+    <message>
+        <source>These settings are back at their defaults: %1.</source>
+        <comment>%1: titles of settings panes and app window sections, such as Location, Mosque</comment>
+        <translation>عادت هذه الإعدادات إلى قيمها الافتراضية: %1.</translation>
+    </message>
+    <message>
+        <source>%1, under the key “%2”</source>
+        <comment>Where a copy of saved settings is: %1 a file, %2 the name of an entry in it</comment>
+        <translation>%1، تحت المفتاح «%2»</translation>
     </message>
 </context>
 <context>

@@ -2347,6 +2347,10 @@
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
         <translation>সময়সূচিটি সংরক্ষণ করা যায়নি, তাই এটি আমদানি করা হয়নি। সময়গুলো আগের মতোই থাকছে।</translation>
     </message>
+    <message>
+        <source>The timetable could not be saved. It is in use now, but it is lost when Kestrivalon quits.</source>
+        <translation>সময়সূচিটি সংরক্ষণ করা যায়নি। এটি এখন ব্যবহার হচ্ছে, তবে Kestrivalon বন্ধ করলে হারিয়ে যাবে।</translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>
@@ -3800,6 +3804,16 @@
     <message>
         <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
         <translation>Kestrivalon যা সংরক্ষণ করতে পেরেছে তা নিয়েই চলছে। যে পরিবর্তনগুলো সংরক্ষিত হয়নি, তা বন্ধ করলে হারিয়ে যাবে।</translation>
+    </message>
+    <message>
+        <source>These settings are back at their defaults: %1.</source>
+        <comment>%1: titles of settings panes and app window sections, such as Location, Mosque</comment>
+        <translation>এই সেটিংসগুলো ডিফল্টে ফিরে গেছে: %1।</translation>
+    </message>
+    <message>
+        <source>%1, under the key “%2”</source>
+        <comment>Where a copy of saved settings is: %1 a file, %2 the name of an entry in it</comment>
+        <translation>%1, “%2” কী-এর অধীনে</translation>
     </message>
 </context>
 <context>

@@ -2354,6 +2354,10 @@
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
         <translation>Raspored nije bilo moguće sačuvati, pa nije uvezen. Vremena ostaju kakva su bila.</translation>
     </message>
+    <message>
+        <source>The timetable could not be saved. It is in use now, but it is lost when Kestrivalon quits.</source>
+        <translation>Raspored nije bilo moguće sačuvati. Sada se koristi, ali se gubi kad se Kestrivalon zatvori.</translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>
@@ -3808,6 +3812,16 @@
     <message>
         <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
         <translation>Kestrivalon nastavlja s onim što je uspio sačuvati. Promjene koje nisu sačuvane gube se kad se zatvori.</translation>
+    </message>
+    <message>
+        <source>These settings are back at their defaults: %1.</source>
+        <comment>%1: titles of settings panes and app window sections, such as Location, Mosque</comment>
+        <translation>Ove postavke su vraćene na zadane vrijednosti: %1.</translation>
+    </message>
+    <message>
+        <source>%1, under the key “%2”</source>
+        <comment>Where a copy of saved settings is: %1 a file, %2 the name of an entry in it</comment>
+        <translation>%1, pod ključem „%2“</translation>
     </message>
 </context>
 <context>

@@ -2347,6 +2347,10 @@
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The timetable could not be saved. It is in use now, but it is lost when Kestrivalon quits.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>
@@ -3799,6 +3803,16 @@
     </message>
     <message>
         <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These settings are back at their defaults: %1.</source>
+        <comment>%1: titles of settings panes and app window sections, such as Location, Mosque</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, under the key “%2”</source>
+        <comment>Where a copy of saved settings is: %1 a file, %2 the name of an entry in it</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2340,6 +2340,10 @@
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
         <translation>جدول زمانی ذخیره نشد، پس وارد نشد. زمان‌ها همان‌طور که بودند می‌مانند.</translation>
     </message>
+    <message>
+        <source>The timetable could not be saved. It is in use now, but it is lost when Kestrivalon quits.</source>
+        <translation>جدول زمانی ذخیره نشد. اکنون به کار می‌رود، اما با بستن Kestrivalon از دست می‌رود.</translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>
@@ -3792,6 +3796,16 @@
     <message>
         <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
         <translation>Kestrivalon با آنچه توانست ذخیره کند ادامه می‌دهد. تغییراتی که ذخیره نشده‌اند با بستن آن از دست می‌روند.</translation>
+    </message>
+    <message>
+        <source>These settings are back at their defaults: %1.</source>
+        <comment>%1: titles of settings panes and app window sections, such as Location, Mosque</comment>
+        <translation>این تنظیمات به مقدارهای پیش‌فرض برگشته‌اند: %1.</translation>
+    </message>
+    <message>
+        <source>%1, under the key “%2”</source>
+        <comment>Where a copy of saved settings is: %1 a file, %2 the name of an entry in it</comment>
+        <translation>%1، زیر کلید «%2»</translation>
     </message>
 </context>
 <context>

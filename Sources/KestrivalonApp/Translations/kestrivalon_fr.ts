@@ -2347,6 +2347,10 @@
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
         <translation>L’horaire n’a pas pu être enregistré, il n’a donc pas été importé. Les heures restent inchangées.</translation>
     </message>
+    <message>
+        <source>The timetable could not be saved. It is in use now, but it is lost when Kestrivalon quits.</source>
+        <translation>L’horaire n’a pas pu être enregistré. Il est utilisé dès maintenant, mais sera perdu à la fermeture de Kestrivalon.</translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>
@@ -3800,6 +3804,16 @@
     <message>
         <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
         <translation>Kestrivalon continue avec ce qu’il a pu enregistrer. Les modifications non enregistrées seront perdues à sa fermeture.</translation>
+    </message>
+    <message>
+        <source>These settings are back at their defaults: %1.</source>
+        <comment>%1: titles of settings panes and app window sections, such as Location, Mosque</comment>
+        <translation>Ces réglages sont revenus à leurs valeurs par défaut : %1.</translation>
+    </message>
+    <message>
+        <source>%1, under the key “%2”</source>
+        <comment>Where a copy of saved settings is: %1 a file, %2 the name of an entry in it</comment>
+        <translation>%1, sous la clé « %2 »</translation>
     </message>
 </context>
 <context>

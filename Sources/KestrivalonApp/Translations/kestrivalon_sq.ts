@@ -2347,6 +2347,10 @@
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
         <translation>Orari nuk u ruajt dot, ndaj nuk u importua. Oraret mbeten siç ishin.</translation>
     </message>
+    <message>
+        <source>The timetable could not be saved. It is in use now, but it is lost when Kestrivalon quits.</source>
+        <translation>Orari nuk u ruajt dot. Tani është në përdorim, por humbet kur mbyllet Kestrivalon.</translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>
@@ -3800,6 +3804,16 @@
     <message>
         <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
         <translation>Kestrivalon vazhdon me atë që arriti të ruajë. Ndryshimet që nuk u ruajtën humbasin kur mbyllet.</translation>
+    </message>
+    <message>
+        <source>These settings are back at their defaults: %1.</source>
+        <comment>%1: titles of settings panes and app window sections, such as Location, Mosque</comment>
+        <translation>Këto cilësime u kthyen në vlerat e parazgjedhura: %1.</translation>
+    </message>
+    <message>
+        <source>%1, under the key “%2”</source>
+        <comment>Where a copy of saved settings is: %1 a file, %2 the name of an entry in it</comment>
+        <translation>%1, nën çelësin „%2“</translation>
     </message>
 </context>
 <context>

@@ -2347,6 +2347,10 @@
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
         <translation>Ratiba haikuweza kuhifadhiwa, kwa hiyo haikuingizwa. Nyakati zinabaki kama zilivyokuwa.</translation>
     </message>
+    <message>
+        <source>The timetable could not be saved. It is in use now, but it is lost when Kestrivalon quits.</source>
+        <translation>Ratiba haikuweza kuhifadhiwa. Inatumika sasa, lakini itapotea Kestrivalon ikifungwa.</translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>
@@ -3800,6 +3804,16 @@
     <message>
         <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
         <translation>Kestrivalon inaendelea na kile ilichoweza kuhifadhi. Mabadiliko ambayo hayakuhifadhiwa yatapotea inapofungwa.</translation>
+    </message>
+    <message>
+        <source>These settings are back at their defaults: %1.</source>
+        <comment>%1: titles of settings panes and app window sections, such as Location, Mosque</comment>
+        <translation>Mipangilio hii imerudi kwenye thamani zake za msingi: %1.</translation>
+    </message>
+    <message>
+        <source>%1, under the key “%2”</source>
+        <comment>Where a copy of saved settings is: %1 a file, %2 the name of an entry in it</comment>
+        <translation>%1, chini ya ufunguo “%2”</translation>
     </message>
 </context>
 <context>

@@ -2347,6 +2347,10 @@
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
         <translation>نظام الاوقات محفوظ نہیں ہو سکا، اس لیے درآمد نہیں کیا گیا۔ اوقات پہلے جیسے ہی ہیں۔</translation>
     </message>
+    <message>
+        <source>The timetable could not be saved. It is in use now, but it is lost when Kestrivalon quits.</source>
+        <translation>نظام الاوقات محفوظ نہیں ہو سکا۔ یہ ابھی استعمال ہو رہا ہے، لیکن Kestrivalon بند کرنے پر ضائع ہو جائے گا۔</translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>
@@ -3800,6 +3804,16 @@
     <message>
         <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
         <translation>Kestrivalon جو محفوظ کر سکا اسی کے ساتھ چلتا رہے گا۔ جو تبدیلیاں محفوظ نہیں ہوئیں وہ بند کرنے پر ضائع ہو جائیں گی۔</translation>
+    </message>
+    <message>
+        <source>These settings are back at their defaults: %1.</source>
+        <comment>%1: titles of settings panes and app window sections, such as Location, Mosque</comment>
+        <translation>یہ ترتیبات اپنی طے شدہ قدروں پر واپس آ گئی ہیں: %1۔</translation>
+    </message>
+    <message>
+        <source>%1, under the key “%2”</source>
+        <comment>Where a copy of saved settings is: %1 a file, %2 the name of an entry in it</comment>
+        <translation>%1، کلید “%2” کے تحت</translation>
     </message>
 </context>
 <context>

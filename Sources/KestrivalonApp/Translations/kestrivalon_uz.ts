@@ -2347,6 +2347,10 @@
         <source>The timetable could not be saved, so it was not imported. The times stay as they were.</source>
         <translation>Jadvalni saqlab bo‘lmadi, shuning uchun u import qilinmadi. Vaqtlar avvalgidek qoladi.</translation>
     </message>
+    <message>
+        <source>The timetable could not be saved. It is in use now, but it is lost when Kestrivalon quits.</source>
+        <translation>Jadvalni saqlab bo‘lmadi. U hozir ishlatilmoqda, lekin Kestrivalon yopilganda yo‘qoladi.</translation>
+    </message>
 </context>
 <context>
     <name>NotchSettingsPage</name>
@@ -3800,6 +3804,16 @@
     <message>
         <source>Kestrivalon goes on with what it could save. Changes that were not saved are lost when it quits.</source>
         <translation>Kestrivalon saqlay olganlari bilan ishlashda davom etadi. Saqlanmagan o‘zgarishlar dastur yopilganda yo‘qoladi.</translation>
+    </message>
+    <message>
+        <source>These settings are back at their defaults: %1.</source>
+        <comment>%1: titles of settings panes and app window sections, such as Location, Mosque</comment>
+        <translation>Bu sozlamalar standart qiymatlariga qaytdi: %1.</translation>
+    </message>
+    <message>
+        <source>%1, under the key “%2”</source>
+        <comment>Where a copy of saved settings is: %1 a file, %2 the name of an entry in it</comment>
+        <translation>%1, “%2” kaliti ostida</translation>
     </message>
 </context>
 <context>
