@@ -372,7 +372,7 @@ TEST_F(SettingsStoreTest, AFieldReadAtItsDefaultIsKeptAsideBeforeTheFirstSaveAnd
         caseDefaults.writes = 0;
         SettingsStore caseStore(caseDefaults);
 
-        // Read as the settings' Part says: the field at its default, the rest as stored. Nothing is
+        // Read by the record's reading rules: the field at its default, the rest as stored. Nothing is
         // written at the start.
         AppSettings settings = caseStore.load();
         EXPECT_EQ(settings.location.has_value(), testCase.reset != std::vector<std::string>{"location"});
