@@ -1,6 +1,9 @@
 #include "Content/ContentStore.h"
 
 #include <exception>
+#include <expected>
+#include <optional>
+#include <variant>
 
 #include <QFutureWatcher>
 #include <QLoggingCategory>
@@ -16,13 +19,68 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcContent, "kestrivalon.content")
 
+// The ids of a stored list of favourites; nothing when the value is not a list of texts.
+std::optional<std::set<std::string>> favouriteIds(const UserDefaultsValue& value)
+{
+    const Json* json = std::get_if<Json>(&value);
+    if (!json || !json->is_array()) {
+        return std::nullopt;
+    }
+    std::set<std::string> ids;
+    for (const auto& element : *json) {
+        if (!element.is_string()) {
+            return std::nullopt;
+        }
+        ids.insert(element.get<std::string>());
+    }
+    return ids;
+}
+
 std::set<std::string> storedFavourites(const UserDefaults& defaults)
 {
-    const auto ids = defaults.stringArray(ContentStore::favouritesKey);
-    if (!ids) {
-        return {};
+    const auto value = defaults.object(ContentStore::favouritesKey);
+    return value ? favouriteIds(*value).value_or(std::set<std::string>()) : std::set<std::string>();
+}
+
+// std::set keeps byte order: the stored array is sorted as plain text.
+Json favouritesArray(const std::set<std::string>& ids)
+{
+    Json array = Json::array();
+    for (const auto& id : ids) {
+        array.push_back(id);
     }
-    return std::set<std::string>(ids->begin(), ids->end());
+    return array;
+}
+
+// Another session of the same user changed the favourites too: the other's list, with what this
+// process added since it last read the list and without what it removed.
+std::expected<std::optional<UserDefaultsValue>, std::string> mergeFavourites(
+    const std::optional<UserDefaultsValue>& base, const std::optional<UserDefaultsValue>& mine,
+    const std::optional<UserDefaultsValue>& theirs)
+{
+    const auto read = [](const std::optional<UserDefaultsValue>& value) {
+        return value ? favouriteIds(*value) : std::optional(std::set<std::string>());
+    };
+    auto merged = read(theirs);
+    if (!merged) {
+        return std::unexpected(std::string("the other writer's favourites are not a list of ids"));
+    }
+    const std::set<std::string> before = read(base).value_or(std::set<std::string>());
+    const std::set<std::string> now = read(mine).value_or(std::set<std::string>());
+    for (const auto& id : now) {
+        if (!before.contains(id)) {
+            merged->insert(id);
+        }
+    }
+    for (const auto& id : before) {
+        if (!now.contains(id)) {
+            merged->erase(id);
+        }
+    }
+    // Built in place: moving the value in makes g++ 12 warn, wrongly, that its other kind may be unset.
+    std::expected<std::optional<UserDefaultsValue>, std::string> result(
+        std::in_place, std::in_place, std::in_place_type<Json>, favouritesArray(*merged));
+    return result;
 }
 
 // The loader is the content library's own code; should it throw all the same, the load fails
@@ -48,6 +106,7 @@ ContentStore::ContentStore(UserDefaults& defaults, const Clock& clock, Loader lo
     , m_favourites(storedFavourites(defaults))
     , m_countsDay(startOfToday())
 {
+    m_defaults.setMerge(favouritesKey, &mergeFavourites);
 }
 
 void ContentStore::loadIfNeeded()
@@ -132,12 +191,12 @@ void ContentStore::toggleFavourite(const std::string& id)
         favourites.insert(id);
     }
     setFavourites(std::move(favourites));
-    // std::set keeps byte order: the stored array is sorted as plain text.
-    Json array = Json::array();
-    for (const auto& favourite : m_favourites) {
-        array.push_back(favourite);
-    }
-    m_defaults.set(std::move(array), favouritesKey);
+    m_defaults.set(favouritesArray(m_favourites), favouritesKey);
+}
+
+void ContentStore::takeStoredFavourites()
+{
+    setFavourites(storedFavourites(m_defaults));
 }
 
 void ContentStore::setState(State state)

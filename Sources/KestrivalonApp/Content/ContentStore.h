@@ -89,6 +89,8 @@ public:
     void resetCount(const AdhkarItem& item);
     // Adds or removes the id, then stores the whole set sorted (an empty set too).
     void toggleFavourite(const std::string& id);
+    // Reads the favourites again, after another session of the same user changed them.
+    void takeStoredFavourites();
 
 Q_SIGNALS:
     void stateChanged();

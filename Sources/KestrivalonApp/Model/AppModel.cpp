@@ -322,6 +322,8 @@ void AppModel::changedElsewhere(const std::vector<std::string>& keys)
             m_changedElsewhere.log = true;
         } else if (key == SettingsStore::tasbihSessionKey) {
             m_changedElsewhere.tasbih = true;
+        } else if (key == ContentStore::favouritesKey) {
+            m_content->takeStoredFavourites();
         }
     }
     takeRecordsChangedElsewhere();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -489,7 +492,7 @@ struct ModelOnFile {
 
 } // namespace
 
-TEST(AppModelTest, TwoModelsOnOneFileKeepEachOthersSettingsMarksAndTasbih)
+TEST(AppModelTest, TwoModelsOnOneFileKeepEachOthersSettingsMarksTasbihAndFavourites)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("defaults.json"));
@@ -520,6 +523,14 @@ TEST(AppModelTest, TwoModelsOnOneFileKeepEachOthersSettingsMarksAndTasbih)
     discreet.discreetNames = true;
     ASSERT_TRUE(second.model.setSettings(discreet));
     QCoreApplication::processEvents();
+    // Favourites added by each, one of them then removed by the session that had not added it.
+    second.model.content().toggleFavourite("morning-1");
+    first.model.content().toggleFavourite("evening-2");
+    EXPECT_EQ(first.model.content().favourites(), (std::set<std::string>{"evening-2", "morning-1"}));
+    first.model.content().toggleFavourite("morning-1");
+    second.model.content().toggleFavourite("night-3");
+    const std::set<std::string> favourites{"evening-2", "night-3"};
+    EXPECT_EQ(second.model.content().favourites(), favourites);
 
     // The file holds every change of both, and so does each model.
     FileUserDefaults reopened(path);
@@ -533,6 +544,9 @@ TEST(AppModelTest, TwoModelsOnOneFileKeepEachOthersSettingsMarksAndTasbih)
     EXPECT_EQ(marks.answer(PrayerName::fajr, LocalDay(2026, 5, 4)), PrayerAnswer::prayed);
     EXPECT_EQ(marks.answer(PrayerName::dhuhr, LocalDay(2026, 5, 3)), PrayerAnswer::late);
     EXPECT_EQ(stored.loadTasbih(), counted(TasbihSession::afterSalah(), 3));
+    const auto storedFavourites = reopened.stringArray(ContentStore::favouritesKey);
+    ASSERT_TRUE(storedFavourites);
+    EXPECT_EQ(std::set<std::string>(storedFavourites->begin(), storedFavourites->end()), favourites);
     EXPECT_EQ(second.model.settings(), expected);
     EXPECT_EQ(second.model.prayerLog().answer(PrayerName::dhuhr, LocalDay(2026, 5, 3)), PrayerAnswer::late);
     EXPECT_EQ(second.model.tasbih(), counted(TasbihSession::afterSalah(), 3));
