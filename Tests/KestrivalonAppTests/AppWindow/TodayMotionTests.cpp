@@ -68,6 +68,7 @@ TEST(TodayMotionTest, EachChangeMovesAsItsViewSaysAndPlainerUnderReduceMotion)
         {"week selection", &WeekRings::selection, spring, reduced},
         {"ring selected", &WeekRings::selectedBackground, reduced, reduced},
         {"week summary", &WeekRings::summaryChange, Movement::along(Motion::easeOut, 0.2), reduced},
+        {"section switch", &AppWindowView::switchFade, Movement::along(Motion::easeInOut, 0.22), reduced},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.change);
