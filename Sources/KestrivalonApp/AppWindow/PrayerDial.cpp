@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QTimer>
 
+#include "AppWindow/AccessibleRole.h"
 #include "AppWindow/AppTheme.h"
 #include "AppWindow/PrayerDialGeometry.h"
 #include "Design/Motion.h"
@@ -157,6 +158,8 @@ PrayerDial::PrayerDial(AppModel& model, PrayerStatus status, bool reduceMotion, 
     setSizePolicy(policy);
     setMinimumWidth(340);
     setMaximumWidth(static_cast<int>(G::canvasWidth));
+    // One element for a screen reader, read as the summary of the whole drawing.
+    setAccessibleRole(this, QAccessible::StaticText);
     setAccessibleName(G::accessibilityText(m_status, [this](Date date) { return m_model.timeText(date); }));
     connect(m_drawIn, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         m_time = value.toDouble();
