@@ -131,10 +131,11 @@ void AppWindowController::saveFrame()
 bool AppWindowController::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_window && watched == m_window) {
+        const auto* window = static_cast<const QWidget*>(watched);
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
-            if (m_window->isVisible()) {
+            if (window->isVisible()) {
                 m_saveTimer->start();
             }
             break;

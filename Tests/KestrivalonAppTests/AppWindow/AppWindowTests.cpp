@@ -116,10 +116,12 @@ TEST(AppWindowTest, FrameIsSavedUnderItsKeyAndRestoredByTheNextRun)
     // not the centred default.
     AppWindowController restarted(model, harness.defaults);
     restarted.show();
+    const QWidget* window = restarted.window();
+    ASSERT_NE(window, nullptr);
     QWidget reference;
     reference.setMinimumSize(1000, 600);
     ASSERT_TRUE(reference.restoreGeometry(saved));
-    EXPECT_EQ(restarted.window()->geometry(), reference.geometry());
+    EXPECT_EQ(window->geometry(), reference.geometry());
 }
 
 TEST(AppWindowTest, SectionRequestsAreTakenAndCleared)
