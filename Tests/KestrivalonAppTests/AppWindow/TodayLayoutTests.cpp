@@ -12,6 +12,7 @@
 #include "AppWindow/SplitColumns.h"
 #include "Content/ContentViews/FlowLayout.h"
 #include "TestSupport/LocalizationScope.h"
+#include "TestSupport/NotchFixtures.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/TodayFixtures.h"
 
@@ -163,6 +164,42 @@ TEST(PrayerDialTest, DrawsItsCountdownAndHourMarksInPlainDigitsInEveryLanguage)
     EXPECT_EQ(PrayerDialGeometry::hourMark(6), QStringLiteral("06"));
     EXPECT_EQ(PrayerDialGeometry::hourMark(18), QStringLiteral("18"));
     EXPECT_EQ(PrayerDialGeometry::number(166), QStringLiteral("166"));
+}
+
+// The line under the countdown, and the dial between sunrise and Dhuhr, when no prayer is
+// current: no glow, and the line says when the sun rose.
+TEST(PrayerDialTest, TheNowLineAndTheGlowFollowTheCurrentPrayer)
+{
+    ModelHarness harness(todayFixtures::now);
+    AppModel& model = todayFixtures::makeModel(harness, true, false);
+    const auto timeText = [&model](Date instant) { return model.timeText(instant); };
+    const DaySchedule day = model.status()->today;
+    // A point inside the glow disc that no text covers.
+    const QPoint inGlow(180, 300);
+    const struct {
+        const char* moment;
+        Date at;
+        QString line;
+        bool glows;
+    } cases[] = {
+        {"morning", day.sunrise + 3 * 3600, QStringLiteral("Sunrise was at ") + timeText(day.sunrise), false},
+        {"Asr", todayFixtures::now, QStringLiteral("Asr now, until ") + timeText(day.maghrib), true},
+        {"Isha", day.isha + 600, QStringLiteral("Isha now"), true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.moment);
+        model.recompute(test.at);
+        EXPECT_EQ(PrayerDialGeometry::nowLine(*model.status(), timeText), test.line);
+        PrayerDial dial(model, *model.status(), true);
+        dial.resize(480, 440);
+        dial.finishDrawIn();
+        QImage image(dial.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        dial.render(&image);
+        // The glow tints the disc; without it the disc is the dial's background, as in a corner.
+        EXPECT_EQ(image.pixelColor(inGlow) != image.pixelColor(5, 5), test.glows);
+        notchFixtures::saveRender(image, std::string("today-dial-") + test.moment);
+    }
 }
 
 TEST(PrayerDialGeometryTest, PeriodsWrapThroughMidnightAndDropArcsShorterThanTheGap)
