@@ -108,7 +108,12 @@ inline std::string testName(const ScheduleSet& set)
 
 inline std::vector<ScheduleRow> loadScheduleRows(const ScheduleSet& set)
 {
-    std::ifstream file(std::string(KESTRIVALON_TEST_FIXTURES) + "/PrayerTimes/" + set.fileName);
+    // Appended piece by piece: g++ 12 misreads the concatenated temporaries (-Warray-bounds) for
+    // some lengths of the fixtures' path.
+    std::string path = KESTRIVALON_TEST_FIXTURES;
+    path += "/PrayerTimes/";
+    path += set.fileName;
+    std::ifstream file(path);
     if (!file) {
         throw std::runtime_error(std::string(set.fileName) + " not found");
     }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "AppWindow/AccessibleRole.h"
 #include "AppWindow/AppSectionInfo.h"
 #include "AppWindow/AppTheme.h"
 #include "AppWindow/AppWindowView.h"
@@ -71,6 +72,8 @@ void AppWindowController::show()
 QWidget* AppWindowController::makeWindow()
 {
     auto* window = new QWidget(nullptr, Qt::Window);
+    // A screen reader finds a window (a frame with its title), not a plain area.
+    setAccessibleRole(window, QAccessible::Window, AccessibleParts::container);
     window->setPalette(lightPalette());
     window->setMinimumSize(minimumWidth, minimumHeight);
     // Closing only hides the window; the controller keeps it.
@@ -128,10 +131,11 @@ void AppWindowController::saveFrame()
 bool AppWindowController::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_window && watched == m_window) {
+        const auto* window = static_cast<const QWidget*>(watched);
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
-            if (m_window->isVisible()) {
+            if (window->isVisible()) {
                 m_saveTimer->start();
             }
             break;

@@ -1,11 +1,10 @@
 #include "AppWindow/AppWindowView.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QVBoxLayout>
 
 #include "AppWindow/AppSectionInfo.h"
 #include "AppWindow/AppSidebar.h"
-#include "Design/Motion.h"
+#include "Design/CrossFade.h"
 #include "Model/AppModel.h"
 #include "Views/SidebarSplit/SidebarSplit.h"
 #include "Views/WheelGuard.h"
@@ -19,7 +18,6 @@ AppWindowView::AppWindowView(AppModel& model, std::function<bool()> reduceMotion
     , m_sidebar(new AppSidebar(AppSection::today))
     , m_detail(new QWidget)
     , m_detailLayout(new QVBoxLayout(m_detail))
-    , m_fade(new CurveAnimation(this))
 {
     WheelGuard::install();
     m_detailLayout->setContentsMargins(0, 0, 0, 0);
@@ -31,20 +29,12 @@ AppWindowView::AppWindowView(AppModel& model, std::function<bool()> reduceMotion
     connect(m_sidebar, &AppSidebar::selectionRequested, this, &AppWindowView::setSelection);
     connect(m_sidebar, &AppSidebar::settingsRequested, &m_model, &AppModel::openSettings);
     connect(&m_model, &AppModel::requestedSectionChanged, this, &AppWindowView::takeRequestedSection);
-    connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        if (m_page) {
-            if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(m_page->graphicsEffect())) {
-                effect->setOpacity(value.toDouble());
-            }
-        }
-    });
-    connect(m_fade, &QAbstractAnimation::finished, this, [this] {
-        // The effect renders the page off screen; it goes once the page is fully there.
-        if (m_page) {
-            m_page->setGraphicsEffect(nullptr);
-        }
-    });
-    buildPage();
+    buildPage(false);
+}
+
+Movement AppWindowView::switchFade(bool reduceMotion)
+{
+    return reduceMotion ? Movement::along(Motion::easeOut, 0.15) : Movement::along(Motion::easeInOut, 0.22);
 }
 
 void AppWindowView::setSelection(AppSection section)
@@ -54,21 +44,20 @@ void AppWindowView::setSelection(AppSection section)
     }
     m_selection = section;
     m_sidebar->setSelection(section);
-    buildPage();
-    if (isVisible()) {
-        auto* effect = new QGraphicsOpacityEffect(m_page);
-        effect->setOpacity(0);
-        m_page->setGraphicsEffect(effect);
-        const bool reduce = reducesMotion();
-        m_fade->run(0, 1, reduce ? Motion::easeOut : Motion::easeInOut, switchDuration(reduce));
-    }
+    buildPage(isVisible());
     Q_EMIT selectionChanged(section);
 }
 
-void AppWindowView::buildPage()
+void AppWindowView::buildPage(bool animate)
 {
-    m_fade->stop();
+    const bool reduceMotion = reducesMotion();
+    const Movement fade = switchFade(reduceMotion);
     if (m_page) {
+        // A picture of the page that goes stays over its place and fades out while the new page
+        // fades in beneath it; the page itself goes at once.
+        if (animate) {
+            CrossFade::leave(m_page, {.opacity = 0}, fade);
+        }
         m_detailLayout->removeWidget(m_page);
         m_page->deleteLater();
         m_page->hide();
@@ -76,10 +65,16 @@ void AppWindowView::buildPage()
     const PageContext context{
         .model = m_model,
         .select = [this](AppSection section) { setSelection(section); },
-        .reduceMotion = reducesMotion(),
+        .reduceMotion = reduceMotion,
     };
     m_page = makeSectionPage(m_selection, context);
     m_detailLayout->addWidget(m_page);
+    // Shown at once rather than on the layout's next turn, so that it is there under the first
+    // frame of the fade.
+    m_page->show();
+    if (animate) {
+        CrossFade::animate(m_page, {.opacity = 0}, {}, fade);
+    }
     // The section's title names the view for assistive technology; the window keeps its own.
     setAccessibleName(sectionTitle(m_selection));
 }

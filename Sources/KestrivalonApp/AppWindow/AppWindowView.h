@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "AppWindow/AppWindowPages.h"
+#include "Design/Motion.h"
 #include "Model/AppSection.h"
 
 class QVBoxLayout;
@@ -14,7 +15,6 @@ namespace kestrivalon {
 
 class AppModel;
 class AppSidebar;
-class CurveAnimation;
 
 // The app window's content: the sidebar of sections beside the selected section's page. The
 // selection lives as long as this view, so a window closed and shown again keeps its section.
@@ -30,14 +30,14 @@ public:
     explicit AppWindowView(AppModel& model, std::function<bool()> reduceMotion = {}, QWidget* parent = nullptr);
 
     AppSection selection() const { return m_selection; }
-    // Shows the section; the page is built anew and fades in. The section already shown
-    // changes nothing.
+    // Shows the section; the page is built anew and fades in while the page it replaces fades
+    // out. The section already shown changes nothing.
     void setSelection(AppSection section);
     QWidget* page() const { return m_page; }
     AppSidebar* sidebar() const { return m_sidebar; }
 
-    // How long a switch fades, and along which curve.
-    static double switchDuration(bool reduceMotion) { return reduceMotion ? 0.15 : 0.22; }
+    // How a switch fades, the page going and the page coming alike.
+    static Movement switchFade(bool reduceMotion);
 
 Q_SIGNALS:
     void selectionChanged(AppSection section);
@@ -47,7 +47,9 @@ protected:
 
 private:
     void takeRequestedSection();
-    void buildPage();
+    // Builds the selected section's page in place of the one shown; on screen, `animate` fades
+    // the old page out over the new one as the new one fades in.
+    void buildPage(bool animate);
 
     AppModel& m_model;
     bool reducesMotion() const { return m_reduceMotion && m_reduceMotion(); }
@@ -58,7 +60,6 @@ private:
     QWidget* m_detail;
     QVBoxLayout* m_detailLayout;
     QPointer<QWidget> m_page;
-    CurveAnimation* m_fade;
 };
 
 } // namespace kestrivalon

@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include "AppWindow/AccessibleRole.h"
 #include "AppWindow/AppPage.h"
 #include "AppWindow/AppTheme.h"
 #include "AppWindow/DayFormat.h"
@@ -188,8 +189,10 @@ void ComingUpSection::rebuild()
         auto* distance = new ThemedLabel(ComingUp::distance(away), UiFont::font(12),
             away <= 0 ? AppTheme::emphasis : AppTheme::tertiaryText);
         layout->addWidget(distance, 0, Qt::AlignVCenter);
+        // The row reads as one line: title, detail and distance (the tile's date is in them).
         row->setAccessibleName(title->text() + QStringLiteral(", ") + detail->text() + QStringLiteral(", ")
             + distance->text());
+        setAccessibleRole(row, QAccessible::StaticText);
         if (!first) {
             Hairline::overlayTop(row);
         }

@@ -36,16 +36,18 @@ public:
     {
         setMinimumHeight(50);
         auto* layout = new MarkRowLayout(32, 6, 8, this);
-        auto* label = new QWidget;
-        auto* labelRow = new QHBoxLayout(label);
+        auto* labelRow = new QHBoxLayout;
         labelRow->setContentsMargins(0, 0, 0, 0);
         labelRow->setSpacing(12);
         auto* name = new ThemedLabel(localizedName(event.prayer), UiFont::font(14), AppTheme::text);
         name->setMinimumWidth(64);
         labelRow->addWidget(name);
         labelRow->addWidget(new ThemedLabel(model.timeText(event.date), UiFont::font(13), AppTheme::tertiaryText));
-        layout->addWidget(label);
+        layout->addLayout(labelRow);
         layout->addWidget(m_menu);
+        // Qt's bridge reads a drop-down list on Linux by its label, a sibling whose buddy it is:
+        // the name says which prayer the menu marks.
+        name->setBuddy(m_menu);
         const PrayerName prayer = event.prayer;
         const LocalDay day = event.day;
         QObject::connect(m_menu, &MarkPopUp::chosen, &model, [&model, prayer, day](std::optional<PrayerAnswer> answer) {
@@ -93,6 +95,12 @@ double MarkRowLayout::height(double width, const Measures& measures, double labe
 void MarkRowLayout::addItem(QLayoutItem* item)
 {
     m_items.append(item);
+}
+
+void MarkRowLayout::addLayout(QLayout* layout)
+{
+    addChildLayout(layout);
+    addItem(layout);
 }
 
 int MarkRowLayout::count() const

@@ -29,6 +29,8 @@ public:
     double height(double width, const Measures& measures, double labelHeightAtWidth) const;
 
     void addItem(QLayoutItem* item) override;
+    // Adds a layout as a subview; its widgets become the row's own children.
+    void addLayout(QLayout* layout);
     int count() const override;
     QLayoutItem* itemAt(int index) const override;
     QLayoutItem* takeAt(int index) override;

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QTimer>
 
+#include "AppWindow/AccessibleRole.h"
 #include "AppWindow/AppTheme.h"
 #include "AppWindow/PrayerDialGeometry.h"
 #include "Design/Motion.h"
@@ -103,6 +104,35 @@ double rollDistance(bool reduceMotion)
     return reduceMotion ? 0.0 : 22.0;
 }
 
+double rollDirection(CountdownPart part, int from, int to)
+{
+    if (part == CountdownPart::minutes) {
+        return -1;
+    }
+    return to < from ? -1 : 1;
+}
+
+NumberChange numberChange(
+    CountdownPart part, const PrayerDialGeometry::HoursAndMinutes& from, const PrayerDialGeometry::HoursAndMinutes& to)
+{
+    const bool hours = part == CountdownPart::hours;
+    const auto shows = [hours](const PrayerDialGeometry::HoursAndMinutes& value) {
+        return hours ? PrayerDialGeometry::showsHours(value) : PrayerDialGeometry::showsMinutes(value);
+    };
+    const int before = hours ? from.hours : from.minutes;
+    const int after = hours ? to.hours : to.minutes;
+    if (shows(from) && shows(to)) {
+        if (before == after) {
+            return {NumberChange::Kind::stays};
+        }
+        return {NumberChange::Kind::rolls, rollDirection(part, before, after)};
+    }
+    if (shows(to)) {
+        return {NumberChange::Kind::comesIn};
+    }
+    return {shows(from) ? NumberChange::Kind::goes : NumberChange::Kind::absent};
+}
+
 } // namespace PrayerDialMotion
 
 PrayerDial::PrayerDial(AppModel& model, PrayerStatus status, bool reduceMotion, QWidget* parent)
@@ -128,6 +158,8 @@ PrayerDial::PrayerDial(AppModel& model, PrayerStatus status, bool reduceMotion, 
     setSizePolicy(policy);
     setMinimumWidth(340);
     setMaximumWidth(static_cast<int>(G::canvasWidth));
+    // One element for a screen reader, read as the summary of the whole drawing.
+    setAccessibleRole(this, QAccessible::StaticText);
     setAccessibleName(G::accessibilityText(m_status, [this](Date date) { return m_model.timeText(date); }));
     connect(m_drawIn, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         m_time = value.toDouble();
@@ -160,7 +192,6 @@ void PrayerDial::setStatus(const PrayerStatus& status)
     if (left != m_shownLeft) {
         m_previousLeft = m_shownLeft;
         m_shownLeft = left;
-        m_previousRowWidth = m_rowWidth;
         m_roll->jumpTo(animate ? 0 : 1);
         if (animate) {
             m_roll->moveTo(1, PrayerDialMotion::countdown(m_reduceMotion));
@@ -220,6 +251,16 @@ void PrayerDial::finishDrawIn()
 double PrayerDial::centreShown() const
 {
     return m_reduceMotion ? m_centre->value() : Motion::entrance.value(elapsed(centreDelay, centreDuration));
+}
+
+std::optional<RollFrame> PrayerDial::rollFrame(PrayerDialMotion::CountdownPart part) const
+{
+    const double roll = m_roll->value();
+    const PrayerDialMotion::NumberChange change = PrayerDialMotion::numberChange(part, m_previousLeft, m_shownLeft);
+    if (roll >= 1 || change.kind != PrayerDialMotion::NumberChange::Kind::rolls) {
+        return std::nullopt;
+    }
+    return RollFrame::at(roll, PrayerDialMotion::rollDistance(m_reduceMotion), change.direction);
 }
 
 int PrayerDial::heightForWidth(int width) const
@@ -282,7 +323,6 @@ void PrayerDial::paintEvent(QPaintEvent*)
         .current = m_status.current ? std::optional(m_status.current->prayer) : std::nullopt,
         .periods = G::periods(m_status.today.events(), zone),
         .numberFont = UiFont::font(10, QFont::DemiBold),
-        .locale = QLocale(),
     };
     const double factor = G::scale(width());
     // The canvas is always laid out left to right and scaled about its top-left corner. Its
@@ -300,7 +340,7 @@ void PrayerDial::paintEvent(QPaintEvent*)
                paintBackdrop(layer, key);
            });
     // While they move, only the glow and the arcs are drawn anew, over the kept frame.
-    const FrameKey frameKey{.appearance = key.appearance, .numberFont = key.numberFont, .locale = key.locale};
+    const FrameKey frameKey{.appearance = key.appearance, .numberFont = key.numberFont};
     const bool frameKept = !kept && m_frame.paint(painter, still, frameKey, [&](QPainter& layer) {
         layer.translate(-still.topLeft());
         layer.scale(factor, factor);
@@ -325,7 +365,7 @@ void PrayerDial::paintEvent(QPaintEvent*)
 
 void PrayerDial::paintBackdrop(QPainter& painter, const BackdropKey& key) const
 {
-    paintFrame(painter, {.appearance = key.appearance, .numberFont = key.numberFont, .locale = key.locale});
+    paintFrame(painter, {.appearance = key.appearance, .numberFont = key.numberFont});
     paintColours(painter, key);
 }
 
@@ -345,7 +385,7 @@ void PrayerDial::paintFrame(QPainter& painter, const FrameKey& key) const
         const double degrees = G::angle(hour * 60.0);
         painter.setPen(QPen(AppTheme::dim.color(appearance), 1.5, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(G::point(G::tickInner, degrees), G::point(G::tickOuter, degrees));
-        const TextLine number(G::hourMark(hour, key.locale), key.numberFont, true);
+        const TextLine number(G::hourMark(hour), key.numberFont, true);
         const QPointF at = G::point(G::hourNumberRadius, degrees);
         painter.setPen(AppTheme::tertiaryText.color(appearance));
         number.draw(painter, QPointF(at.x() - number.width() / 2, at.y() + (number.ascent() - number.descent()) / 2));
@@ -494,7 +534,6 @@ void PrayerDial::paintCentre(QPainter& painter)
     painter.translate(0, 6 * (1 - shown));
 
     const G::HoursAndMinutes left = G::hoursAndMinutes(m_status.next.date - m_status.now);
-    const bool showMinutes = left.hours == 0 || left.minutes > 0;
     const TextLine& heading = m_heading.fitted(
         QCoreApplication::translate("PrayerDial", "%1 in", "Above the countdown in the Today dial, e.g. Maghrib in")
             .arg(localizedName(m_status.next.prayer)),
@@ -506,55 +545,64 @@ void PrayerDial::paintCentre(QPainter& painter)
     QFont numberFont = UiFont::font(52, QFont::DemiBold);
     numberFont.setLetterSpacing(QFont::AbsoluteSpacing, -1.8);
     const QFont unitFont = UiFont::font(20, QFont::DemiBold);
-    // While the countdown changes, a number that changed rolls: the old one leaves and the new
-    // one comes in, downwards when the number fell (as the minutes always do), upwards when it
-    // rose; under reduce motion they only cross-fade.
+    const QString hoursUnit
+        = QCoreApplication::translate("PrayerDial", "h", "Hours, after the number in the Today dial countdown");
+    const QString minutesUnit
+        = QCoreApplication::translate("PrayerDial", "m", "Minutes, after the number in the Today dial countdown");
+
+    // The countdown's row as it stands now and, while it changes, as it stood before: each
+    // number and unit with its place from the row's leading edge. A number in both rolls (or
+    // cross-fades) and slides to its new place; one that comes or goes fades where it stands.
+    struct Placed {
+        const TextLine* text = nullptr;
+        double offset = 0;
+    };
+    struct Row {
+        std::array<Placed, 4> pieces{};
+        double width = 0;
+    };
+    const auto layRow = [](const G::HoursAndMinutes& value, const std::array<const TextLine*, 4>& texts) {
+        Row row;
+        double x = 0;
+        const auto place = [&](std::size_t slot, double before) {
+            x += before;
+            row.pieces[slot] = {texts[slot], x};
+            x += texts[slot]->width();
+        };
+        if (G::showsHours(value)) {
+            place(0, 0);
+            place(1, 4);
+        }
+        if (G::showsMinutes(value)) {
+            place(2, G::showsHours(value) ? 8 : 0);
+            place(3, 2);
+        }
+        row.width = x;
+        return row;
+    };
     const double roll = m_roll->value();
     const bool rolling = roll < 1;
-    struct Piece {
-        const TextLine& text;
-        double before;
-        bool unit;
-        const TextLine* outgoing = nullptr;
-        // Up (1) for a number that rose, down (−1) for one that fell.
-        double direction = 1;
-    };
-    const auto rolled = [&](int number, int previous, std::size_t slot) -> std::pair<const TextLine*, double> {
-        if (!rolling || number == previous) {
-            return {nullptr, 1};
-        }
-        return {&m_rollingOut[slot].line(G::number(previous, QLocale()), numberFont, true), number < previous ? -1 : 1};
-    };
-    std::vector<Piece> pieces;
-    if (left.hours >= 1) {
-        const auto [outgoing, direction] = rolled(left.hours, m_previousLeft.hours, 0);
-        pieces.push_back(
-            {m_countdown[0].line(G::number(left.hours, QLocale()), numberFont, true), 0, false, outgoing, direction});
-        const QString hours
-            = QCoreApplication::translate("PrayerDial", "h", "Hours, after the number in the Today dial countdown");
-        pieces.push_back({m_countdown[1].line(hours, unitFont), 4, true});
-    }
-    if (showMinutes) {
-        const auto [outgoing, direction] = rolled(left.minutes, m_previousLeft.minutes, 1);
-        pieces.push_back({m_countdown[2].line(G::number(left.minutes, QLocale()), numberFont, true),
-            pieces.empty() ? 0.0 : 8.0, false, outgoing, direction});
-        const QString minutes
-            = QCoreApplication::translate("PrayerDial", "m", "Minutes, after the number in the Today dial countdown");
-        pieces.push_back({m_countdown[3].line(minutes, unitFont), 2, true});
-    }
-    double rowWidth = 0;
+    const TextLine& hoursUnitLine = m_countdown[1].line(hoursUnit, unitFont);
+    const TextLine& minutesUnitLine = m_countdown[3].line(minutesUnit, unitFont);
+    const Row current = layRow(left,
+        {&m_countdown[0].line(G::number(left.hours), numberFont, true), &hoursUnitLine,
+            &m_countdown[2].line(G::number(left.minutes), numberFont, true), &minutesUnitLine});
+    const Row before = rolling ? layRow(m_previousLeft,
+                                     {&m_rollingOut[0].line(G::number(m_previousLeft.hours), numberFont, true),
+                                         &hoursUnitLine,
+                                         &m_rollingOut[1].line(G::number(m_previousLeft.minutes), numberFont, true),
+                                         &minutesUnitLine})
+                               : current;
     double rowAscent = 0;
     double rowDescent = 0;
-    for (const Piece& piece : pieces) {
-        rowWidth += piece.before + piece.text.width();
-        rowAscent = std::max(rowAscent, piece.text.ascent());
-        rowDescent = std::max(rowDescent, piece.text.descent());
+    for (const Row* row : {&current, &before}) {
+        for (const Placed& piece : row->pieces) {
+            if (piece.text) {
+                rowAscent = std::max(rowAscent, piece.text->ascent());
+                rowDescent = std::max(rowDescent, piece.text->descent());
+            }
+        }
     }
-    m_rowWidth = rowWidth;
-    // The row is centred on a width that settles from the old one to the new, so it slides
-    // into place rather than jumping.
-    const double shownWidth = rolling && m_previousRowWidth > 0 ? m_previousRowWidth + (rowWidth - m_previousRowWidth) * roll
-                                                                : rowWidth;
     // The number's line box is taller than its digits; the block is laid out on the boxes.
     const double spacing = 2;
     const double total = heading.height() + spacing + rowAscent + rowDescent + spacing + now.height();
@@ -565,32 +613,39 @@ void PrayerDial::paintCentre(QPainter& painter)
     y += heading.height() + spacing;
 
     const double baseline = y + rowAscent;
-    const double distance = PrayerDialMotion::rollDistance(m_reduceMotion);
-    double x = G::centre.x() + (rightToLeft ? shownWidth / 2 : -shownWidth / 2);
-    const auto drawPiece = [&](const Piece& piece, double at) {
-        painter.setPen((piece.unit ? AppTheme::secondaryText : AppTheme::text).color(appearance));
-        if (!piece.outgoing) {
-            piece.text.draw(painter, QPointF(at, baseline));
-            return;
-        }
-        const RollFrame frame = RollFrame::at(roll, distance, piece.direction);
-        const double opacity = painter.opacity();
-        painter.setOpacity(opacity * frame.outgoingOpacity);
-        piece.outgoing->draw(painter, QPointF(at, baseline + frame.outgoingY));
-        painter.setOpacity(opacity * frame.incomingOpacity);
-        piece.text.draw(painter, QPointF(at, baseline + frame.incomingY));
-        painter.setOpacity(opacity);
+    // A piece's left edge in a row centred on the dial, laid out in the user's direction.
+    const auto leftOf = [&](const Row& row, const Placed& piece) {
+        return rightToLeft ? G::centre.x() + row.width / 2 - piece.offset - piece.text->width()
+                           : G::centre.x() - row.width / 2 + piece.offset;
     };
-    for (const Piece& piece : pieces) {
-        if (rightToLeft) {
-            x -= piece.before + piece.text.width();
-            drawPiece(piece, x);
-        } else {
-            x += piece.before;
-            drawPiece(piece, x);
-            x += piece.text.width();
+    const double opacity = painter.opacity();
+    const auto draw = [&](const TextLine& text, double x, double dy, double alpha) {
+        painter.setOpacity(opacity * std::clamp(alpha, 0.0, 1.0));
+        text.draw(painter, QPointF(x, baseline + dy));
+    };
+    for (std::size_t slot = 0; slot < current.pieces.size(); ++slot) {
+        const bool unit = slot % 2 == 1;
+        painter.setPen((unit ? AppTheme::secondaryText : AppTheme::text).color(appearance));
+        const Placed& shownPiece = current.pieces[slot];
+        const Placed& wasPiece = before.pieces[slot];
+        if (shownPiece.text && wasPiece.text) {
+            const double from = leftOf(before, wasPiece);
+            const double x = from + (leftOf(current, shownPiece) - from) * roll;
+            const auto part = slot < 2 ? PrayerDialMotion::CountdownPart::hours : PrayerDialMotion::CountdownPart::minutes;
+            const std::optional<RollFrame> frame = unit ? std::nullopt : rollFrame(part);
+            if (frame) {
+                draw(*wasPiece.text, x, frame->outgoingY, frame->outgoingOpacity);
+                draw(*shownPiece.text, x, frame->incomingY, frame->incomingOpacity);
+            } else {
+                draw(*shownPiece.text, x, 0, 1);
+            }
+        } else if (shownPiece.text) {
+            draw(*shownPiece.text, leftOf(current, shownPiece), 0, roll);
+        } else if (wasPiece.text) {
+            draw(*wasPiece.text, leftOf(before, wasPiece), 0, 1 - roll);
         }
     }
+    painter.setOpacity(opacity);
     y += rowAscent + rowDescent + spacing;
 
     painter.setPen(AppTheme::secondaryText.color(appearance));

@@ -35,6 +35,24 @@ double checkScale(double shown, bool reduceMotion);
 Movement countdown(bool reduceMotion);
 // How far, in points, a rolling number travels; none under reduce motion (a cross-fade).
 double rollDistance(bool reduceMotion);
+// Which way a changed number of the countdown rolls (a `RollFrame` direction: 1 up, −1 down).
+// The hours go by their value, down when they fell and up when they rose; the minutes always
+// roll down as a countdown's digits do, also when they turn over from 0 to 59 as an hour ends.
+enum class CountdownPart { hours, minutes };
+double rollDirection(CountdownPart part, int from, int to);
+// What a change of the countdown does to its hours or its minutes (each with its unit): a number
+// shown before and after stays or rolls; one that only the new countdown shows comes in with a
+// fade, one that only the old showed goes with one (2 h → 1 h 59 m: the hours roll down and the
+// minutes come in).
+struct NumberChange {
+    enum class Kind { absent, stays, rolls, comesIn, goes };
+    Kind kind = Kind::absent;
+    // For a roll, its `RollFrame` direction.
+    double direction = 0;
+    friend bool operator==(const NumberChange&, const NumberChange&) = default;
+};
+NumberChange numberChange(
+    CountdownPart part, const PrayerDialGeometry::HoursAndMinutes& from, const PrayerDialGeometry::HoursAndMinutes& to);
 // Under reduce motion the centre block still comes in, with this fade (and its 6 points).
 Movement centreReduced();
 } // namespace PrayerDialMotion
@@ -58,6 +76,9 @@ public:
     void finishDrawIn();
     // How far the centre block has come in, 0 to 1.
     double centreShown() const;
+    // Where the old and the new number of the countdown's hours or minutes stand while it rolls;
+    // none while that number is not rolling.
+    std::optional<RollFrame> rollFrame(PrayerDialMotion::CountdownPart part) const;
     // Whether a change is moving (the glow, the arcs, a check, the countdown); for tests and the
     // benchmark, which step the movements through `movements()`.
     bool isMoving() const;
@@ -79,7 +100,6 @@ private:
         std::optional<PrayerName> current;
         std::vector<PrayerDialGeometry::Period> periods;
         QFont numberFont;
-        QLocale locale;
         friend bool operator==(const BackdropKey&, const BackdropKey&) = default;
     };
     // What the part of the still layer that never moves shows: the track, the ticks and the hour
@@ -87,7 +107,6 @@ private:
     struct FrameKey {
         Appearance appearance = Appearance::light;
         QFont numberFont;
-        QLocale locale;
         friend bool operator==(const FrameKey&, const FrameKey&) = default;
     };
 
@@ -129,8 +148,6 @@ private:
     MovingValue* m_roll;
     // The centre's fade in under reduce motion (the full draw-in times it with the rest).
     MovingValue* m_centre;
-    double m_rowWidth = 0;
-    double m_previousRowWidth = 0;
 
     // Kept between paints: a minute's repaint draws the still layer as one image and lays out
     // only the texts that changed.

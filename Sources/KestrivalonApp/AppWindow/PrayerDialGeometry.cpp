@@ -57,15 +57,24 @@ HoursAndMinutes hoursAndMinutes(double span)
     return {whole / 60, whole % 60};
 }
 
-QString number(int value, const QLocale& locale)
+bool showsHours(const HoursAndMinutes& value)
 {
-    return locale.toString(value);
+    return value.hours >= 1;
 }
 
-QString hourMark(int hour, const QLocale& locale)
+bool showsMinutes(const HoursAndMinutes& value)
 {
-    const QString digits = number(hour, locale);
-    return hour >= 0 && hour < 10 ? locale.zeroDigit() + digits : digits;
+    return value.hours == 0 || value.minutes > 0;
+}
+
+QString number(int value)
+{
+    return QString::number(value);
+}
+
+QString hourMark(int hour)
+{
+    return QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0'));
 }
 
 LabelSide labelSide(double degrees)

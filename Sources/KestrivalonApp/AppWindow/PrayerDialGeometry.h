@@ -4,7 +4,6 @@
 #include <functional>
 #include <vector>
 
-#include <QLocale>
 #include <QPointF>
 #include <QString>
 
@@ -61,11 +60,15 @@ struct HoursAndMinutes {
     friend bool operator==(const HoursAndMinutes&, const HoursAndMinutes&) = default;
 };
 HoursAndMinutes hoursAndMinutes(double span);
+// Which numbers the countdown shows: the hours from one hour on, the minutes unless they are 0
+// after whole hours ("2 h", "1 h 5 m", "45 m", "0 m").
+bool showsHours(const HoursAndMinutes& value);
+bool showsMinutes(const HoursAndMinutes& value);
 
-// A number of the dial in the locale's digits, as the clock times beside it are written; an hour
-// mark always has two digits ("06", "٠٦").
-QString number(int value, const QLocale& locale);
-QString hourMark(int hour, const QLocale& locale);
+// A number of the dial: its countdown and hour marks are plain decimal numerals in every
+// language, part of the dial's drawing like its ticks; an hour mark always has two digits ("06").
+QString number(int value);
+QString hourMark(int hour);
 
 // Which side of its anchor an event's label lies on.
 enum class LabelSide { extendsRight, extendsLeft, centred };

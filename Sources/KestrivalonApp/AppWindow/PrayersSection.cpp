@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include "AppWindow/AccessibleRole.h"
 #include "AppWindow/AppPage.h"
 #include "AppWindow/AppTheme.h"
 #include "AppWindow/SymbolLabel.h"
@@ -85,6 +86,8 @@ public:
         auto* nameLine = new QHBoxLayout;
         nameLine->setSpacing(5);
         nameLine->addWidget(m_name);
+        // The symbol is read as an image named by its rule.
+        setAccessibleRole(m_moon, QAccessible::Graphic);
         nameLine->addWidget(m_moon);
         nameLine->addStretch(1);
         lines->addLayout(nameLine);
@@ -133,6 +136,9 @@ public:
         trailing->addWidget(m_prayed, 0, 0, Qt::AlignVCenter | Qt::AlignTrailing);
         trailing->addWidget(m_menu, 0, 0, Qt::AlignVCenter | Qt::AlignTrailing);
         row->addLayout(trailing);
+        // Qt's bridge reads a drop-down list on Linux by its label, a sibling whose buddy it is:
+        // the name says which prayer the menu marks.
+        m_name->setBuddy(m_menu);
 
         m_prayedFade = new WidgetFade(m_prayed, false);
         m_menuFade = new WidgetFade(m_menu, false);
@@ -236,9 +242,12 @@ protected:
 
 private:
     // The " · " between two parts of the time line (a dash where a dot would read as a digit).
+    // A screen reader passes it over: it is a separator, not a text.
     static ThemedLabel* joiner()
     {
-        return new ThemedLabel(partSeparator(), UiFont::font(13), AppTheme::secondaryText);
+        auto* label = new ThemedLabel(partSeparator(), UiFont::font(13), AppTheme::secondaryText);
+        setAccessibleRole(label, QAccessible::Separator);
+        return label;
     }
 
     void paintNode(QPainter& painter, const QRectF& node, const PrayerList::Row& state, Appearance appearance) const

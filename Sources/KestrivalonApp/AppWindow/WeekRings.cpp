@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "AppWindow/AccessibleRole.h"
 #include "AppWindow/AppPage.h"
 #include "AppWindow/AppTheme.h"
 #include "AppWindow/DayFormat.h"
@@ -53,7 +54,9 @@ public:
         , m_title(title, UiFont::font(12))
         , m_stroke(WeekRings::stroke(mark))
     {
+        // Read as its title; the sample line is only drawn.
         setAccessibleName(title);
+        setAccessibleRole(this, QAccessible::StaticText);
     }
 
     QSize sizeHint() const override
@@ -313,9 +316,11 @@ namespace {
 QAccessibleInterface* dayRingAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String("kestrivalon::DayRing") && object && object->isWidgetType()) {
-        // A ring for assistive technology: a button that says whether it is the open day.
+        // A ring for assistive technology: a button named by its date that holds how many of
+        // its prayers are marked and says whether it is the open day.
         auto* ring = static_cast<DayRing*>(object);
-        return new SelectableButtonAccessible(ring, [ring] { return ring->isSelectedDay(); });
+        return new SelectableButtonAccessible(
+            ring, [ring] { return ring->isSelectedDay(); }, [ring] { return WeekRings::markedText(ring->marks()); });
     }
     return nullptr;
 }
@@ -446,7 +451,16 @@ std::vector<MovingValue*> DayRing::movements() const
 void DayRing::refreshAccessibility()
 {
     setAccessibleName(DayFormat::longDate(m_day));
-    setAccessibleDescription(WeekRings::markedText(marks()));
+    // The count of marks is the ring's value, read from its marks whenever it is asked; a change
+    // is told as one.
+    const QString value = WeekRings::markedText(marks());
+    if (value != m_accessibleValue) {
+        m_accessibleValue = value;
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent event(this, value);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }
 
 std::array<RingMark, 5> DayRing::marks() const

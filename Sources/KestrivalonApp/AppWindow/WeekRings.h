@@ -162,6 +162,7 @@ private:
     KeptImage<RingKey> m_ring;
     KeptTextLine m_weekday;
     KeptTextLine m_number;
+    QString m_accessibleValue;
 };
 
 // The "This week" section: a summary of the week's marks, the seven rings, their legend, the

@@ -4,9 +4,11 @@
 
 namespace kestrivalon {
 
-SelectableButtonAccessible::SelectableButtonAccessible(QAbstractButton* button, std::function<bool()> isSelected)
+SelectableButtonAccessible::SelectableButtonAccessible(
+    QAbstractButton* button, std::function<bool()> isSelected, std::function<QString()> value)
     : QAccessibleWidget(button, QAccessible::Button)
     , m_isSelected(std::move(isSelected))
+    , m_value(std::move(value))
 {
 }
 
@@ -20,6 +22,9 @@ QAccessible::State SelectableButtonAccessible::state() const
 
 QString SelectableButtonAccessible::text(QAccessible::Text kind) const
 {
+    if (kind == QAccessible::Value && m_value) {
+        return m_value();
+    }
     QString result = QAccessibleWidget::text(kind);
     if (kind == QAccessible::Name && result.isEmpty()) {
         result = static_cast<const QAbstractButton*>(widget())->text();

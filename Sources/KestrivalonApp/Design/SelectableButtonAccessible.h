@@ -11,9 +11,11 @@ namespace kestrivalon {
 // A button that a screen reader announces as an item of a row that can be chosen: "selected"
 // while `isSelected` says so (Qt's own button interface knows only "checked", and choosing the
 // chosen item again leaves it chosen, so it is no toggle). Pressing it clicks the button.
+// `value`, when given, is what the button holds (read after its name, as a count is).
 class SelectableButtonAccessible final : public QAccessibleWidget {
 public:
-    SelectableButtonAccessible(QAbstractButton* button, std::function<bool()> isSelected);
+    SelectableButtonAccessible(
+        QAbstractButton* button, std::function<bool()> isSelected, std::function<QString()> value = {});
 
     QAccessible::State state() const override;
     QString text(QAccessible::Text kind) const override;
@@ -25,6 +27,7 @@ public:
 
 private:
     std::function<bool()> m_isSelected;
+    std::function<QString()> m_value;
 };
 
 } // namespace kestrivalon

@@ -75,9 +75,10 @@ void SystemSearchField::setFocusRequest(int focusRequest)
         return;
     }
     m_focusRequest = focusRequest;
+    // The field becomes its window's focus widget; the window itself is not brought forward, so
+    // a request never takes the keyboard from another window.
     QTimer::singleShot(0, this, [this] {
         if (isVisible()) {
-            activateWindow();
             setFocus(Qt::OtherFocusReason);
         }
     });

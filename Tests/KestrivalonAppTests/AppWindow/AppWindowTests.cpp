@@ -14,12 +14,21 @@
 #include "AppWindow/ThemedLabel.h"
 #include "TestSupport/ModelHarness.h"
 #include "TestSupport/QtPrinters.h"
+#include "TestSupport/TodayFixtures.h"
 
 using namespace kestrivalon;
 
 namespace {
 
 const Date start = Date::fromUnixSeconds(1'746'093'600);
+
+// The app window shown and made the active window, so that it takes keys and shortcuts.
+void showActive(AppWindowController& controller)
+{
+    controller.show();
+    QApplication::setActiveWindow(controller.window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(controller.window()));
+}
 
 struct SectionRow {
     AppSection section;
@@ -107,10 +116,12 @@ TEST(AppWindowTest, FrameIsSavedUnderItsKeyAndRestoredByTheNextRun)
     // not the centred default.
     AppWindowController restarted(model, harness.defaults);
     restarted.show();
+    const QWidget* window = restarted.window();
+    ASSERT_NE(window, nullptr);
     QWidget reference;
     reference.setMinimumSize(1000, 600);
     ASSERT_TRUE(reference.restoreGeometry(saved));
-    EXPECT_EQ(restarted.window()->geometry(), reference.geometry());
+    EXPECT_EQ(window->geometry(), reference.geometry());
 }
 
 TEST(AppWindowTest, SectionRequestsAreTakenAndCleared)
@@ -148,9 +159,11 @@ TEST(AppWindowTest, SidebarClicksAndShortcutsSwitchSectionsAndEmptySpaceKeepsOne
     QApplication::setActiveWindow(controller.window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(controller.window()));
 
-    QTest::mouseClick(&sidebar, Qt::LeftButton, {}, sidebar.rowRect(2).center().toPoint());
+    // The rows are the sidebar's list, which lies at its top-left.
+    QWidget* list = sidebar.list();
+    QTest::mouseClick(list, Qt::LeftButton, {}, sidebar.rowRect(2).center().toPoint());
     EXPECT_EQ(view.selection(), AppSection::feelings);
-    QTest::mouseClick(&sidebar, Qt::LeftButton, {}, QPoint(sidebar.width() / 2, sidebar.height() - 100));
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(sidebar.width() / 2, sidebar.height() - 100));
     EXPECT_EQ(view.selection(), AppSection::feelings);
 
     QWidget* page = view.page();
@@ -168,6 +181,59 @@ TEST(AppWindowTest, SidebarClicksAndShortcutsSwitchSectionsAndEmptySpaceKeepsOne
     EXPECT_EQ(sidebar.width(), 210);
 }
 
+// The sidebar is a list the keyboard reaches: Tab comes to it, the arrows go from row to row and
+// each row they reach is the section shown; they never run past the first or the last row.
+TEST(AppWindowTest, TabReachesTheSidebarAndItsArrowsSwitchSections)
+{
+    ModelHarness harness(start);
+    AppModel& model = harness.make();
+    AppWindowController controller(model, harness.defaults);
+    showActive(controller);
+    AppWindowView& view = *controller.view();
+    SidebarSectionList* list = view.sidebar()->list();
+
+    view.sidebar()->settingsButton()->setFocus(Qt::TabFocusReason);
+    for (int presses = 0; presses < 80 && !list->hasFocus(); ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_TRUE(list->hasFocus());
+
+    const struct {
+        Qt::Key key;
+        AppSection shown;
+    } presses[] = {
+        {Qt::Key_Up, AppSection::today},
+        {Qt::Key_Down, AppSection::adhkar},
+        {Qt::Key_Down, AppSection::feelings},
+        {Qt::Key_Down, AppSection::tasbih},
+        {Qt::Key_Down, AppSection::tasbih},
+        {Qt::Key_Up, AppSection::feelings},
+        {Qt::Key_Home, AppSection::today},
+        {Qt::Key_End, AppSection::tasbih},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(QKeySequence(press.key).toString().toStdString());
+        QTest::keyClick(list, press.key);
+        EXPECT_EQ(view.selection(), press.shown);
+        EXPECT_EQ(list->selection(), press.shown);
+        // The list keeps the keyboard while the pages change beside it.
+        EXPECT_TRUE(list->hasFocus());
+    }
+}
+
+TEST(AppWindowTest, TheWindowStaysLightOnADarkDesktop)
+{
+    ModelHarness harness(start);
+    AppModel& model = harness.make();
+    const QPalette desktop = QApplication::palette();
+    QApplication::setPalette(todayFixtures::paletteFor(Appearance::dark));
+    AppWindowController controller(model, harness.defaults);
+    controller.show();
+    EXPECT_EQ(appearanceOf(*controller.window()), Appearance::light);
+    EXPECT_EQ(appearanceOf(*controller.view()->page()), Appearance::light);
+    QApplication::setPalette(desktop);
+}
+
 // Ctrl+4 leaves the focus on the sidebar's Settings button; Space there still counts the bead
 // the page names, and opens nothing.
 TEST(AppWindowTest, SpaceOnTheTasbihPageCountsWhereverTheFocusWas)
@@ -175,9 +241,7 @@ TEST(AppWindowTest, SpaceOnTheTasbihPageCountsWhereverTheFocusWas)
     ModelHarness harness(start);
     AppModel& model = harness.make();
     AppWindowController controller(model, harness.defaults);
-    controller.show();
-    QApplication::setActiveWindow(controller.window());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(controller.window()));
+    showActive(controller);
     model.startTasbih("afterSalah", false);
     QTest::keySequence(controller.window(), QKeySequence(QStringLiteral("Ctrl+4")));
     // The new page is shown by the event loop, which always runs before the user's next key.

@@ -18,6 +18,7 @@
 
 #include "AppWindow/AdhkarCards.h"
 #include "AppWindow/AppTheme.h"
+#include "AppWindow/AppWindowView.h"
 #include "AppWindow/FeelingsView.h"
 #include "AppWindow/PrayerDial.h"
 #include "AppWindow/TasbihSectionView.h"
@@ -313,6 +314,55 @@ const MotionCase cases[] = {
             return probe;
         },
         true},
+    {"the page that goes fades out as the new one fades in",
+        [](Stage& stage, bool reduce) {
+            stage.harness = std::make_unique<ModelHarness>(todayFixtures::now);
+            AppModel& model = todayFixtures::makeModel(*stage.harness, true, false);
+            auto& view = stage.keep(new AppWindowView(model, [reduce] { return reduce; }));
+            showInActiveWindow(view, {1100, 640});
+            view.setSelection(AppSection::tasbih);
+            QWidget* page = view.page();
+            Probe probe = ofFade(page, milliseconds(AppWindowView::switchFade(reduce)));
+            EXPECT_EQ(probe.duration, reduce ? 150 : 220);
+            probe.halfway = [&view, page] {
+                // The picture of the Today page over the new one, as far through its fade out.
+                const auto pictures = view.findChildren<QWidget*>(QStringLiteral("crossFadePicture"));
+                ASSERT_EQ(pictures.size(), 1);
+                QAbstractAnimation* going = CrossFade::running(pictures.front());
+                ASSERT_NE(going, nullptr);
+                going->setCurrentTime(CrossFade::running(page)->currentTime());
+                EXPECT_NEAR(CrossFade::lookOf(pictures.front()).value_or(Look{}).opacity,
+                    1 - CrossFade::lookOf(page).value_or(Look{}).opacity, 1e-6);
+            };
+            return probe;
+        }},
+    {"the dial's minutes roll down as they count, or cross-fade",
+        [](Stage& stage, bool reduce) {
+            stage.harness = std::make_unique<ModelHarness>(todayFixtures::now);
+            AppModel& model = todayFixtures::makeModel(*stage.harness, true, false);
+            // A minute before Maghrib, then Maghrib: "1 m" gives way to the time left until Isha.
+            const Date maghrib = model.status()->next.date;
+            model.recompute(maghrib - 60);
+            auto& dial = stage.keep(new PrayerDial(model, *model.status(), reduce));
+            showInActiveWindow(dial, {480, 440});
+            dial.finishDrawIn();
+            model.recompute(maghrib + 1);
+            dial.setStatus(*model.status());
+            using PrayerDialMotion::CountdownPart;
+            EXPECT_GT(PrayerDialGeometry::hoursAndMinutes(model.status()->next.date - model.status()->now).minutes, 1);
+            Probe probe = ofValue(dial.movements()[2], reduce ? 160 : 260, 0, 1);
+            probe.halfway = [&dial, reduce] {
+                const std::optional<RollFrame> minutes = dial.rollFrame(CountdownPart::minutes);
+                ASSERT_TRUE(minutes.has_value());
+                // Downward: the new number comes from above; under reduce motion it only fades.
+                EXPECT_EQ(minutes->incomingY < 0, !reduce);
+                EXPECT_EQ(minutes->incomingY == 0, reduce);
+                EXPECT_GT(minutes->incomingOpacity, 0);
+                // The hours were not shown: they come in with a fade, not a roll.
+                EXPECT_FALSE(dial.rollFrame(CountdownPart::hours).has_value());
+            };
+            return probe;
+        }},
     {"the excused-days switch eases over 0.2 s",
         [](Stage& stage, bool reduce) {
             return ofValue(stage.excusedDaysTurnedOn(reduce).excusedSwitchPosition(), 200, 0, 1);

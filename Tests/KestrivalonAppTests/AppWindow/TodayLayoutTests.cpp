@@ -3,11 +3,18 @@
 #include <cmath>
 #include <limits>
 
+#include <QImage>
+#include <QLocale>
+
 #include "AppWindow/DayMarks.h"
+#include "AppWindow/PrayerDial.h"
 #include "AppWindow/PrayerDialGeometry.h"
 #include "AppWindow/SplitColumns.h"
 #include "Content/ContentViews/FlowLayout.h"
+#include "TestSupport/LocalizationScope.h"
+#include "TestSupport/NotchFixtures.h"
 #include "TestSupport/QtPrinters.h"
+#include "TestSupport/TodayFixtures.h"
 
 using namespace kestrivalon;
 
@@ -122,28 +129,76 @@ TEST(PrayerDialGeometryTest, HoursAndMinutesRoundUpAndReadBadSpansAsZero)
     }
 }
 
-TEST(PrayerDialGeometryTest, WritesItsNumbersInTheLocalesDigits)
+// The countdown's numbers and the hour marks are part of the dial's drawing: plain decimal
+// numerals in every language, where the times beside them take the locale's digits.
+TEST(PrayerDialTest, DrawsItsCountdownAndHourMarksInPlainDigitsInEveryLanguage)
 {
-    struct Case {
-        const char* locale;
-        int value;
-        const char* number;
-        const char* hourMark;
+    ModelHarness harness(todayFixtures::now);
+    AppModel& model = todayFixtures::makeModel(harness, true, false);
+    // The dial in the locale, right to left in every case so that only the digits may differ.
+    const auto draw = [&model](const char* locale) {
+        LocalizationScope scope;
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        PrayerDial dial(model, *model.status(), true);
+        dial.setLayoutDirection(Qt::RightToLeft);
+        dial.resize(480, 440);
+        dial.finishDrawIn();
+        QImage image(dial.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        dial.render(&image);
+        return image;
     };
-    const Case cases[] = {
-        {"en", 6, "6", "06"},
-        {"en", 18, "18", "18"},
-        {"en", 0, "0", "00"},
-        {"ar", 6, "\u0666", "\u0660\u0666"},
-        {"ar", 18, "\u0661\u0668", "\u0661\u0668"},
-        {"fa", 6, "\u06F6", "\u06F0\u06F6"},
-        {"bn", 12, "\u09E7\u09E8", "\u09E7\u09E8"},
-        {"de", 6, "6", "06"},
+    // The hour marks at radius 119 and the countdown's row (between the heading above it and
+    // the now line, whose time is in the locale's digits, under it).
+    const QRect parts[] = {{225, 331, 30, 16}, {106, 212, 30, 16}, {225, 93, 30, 16}, {344, 212, 30, 16},
+        {135, 194, 210, 54}};
+    const QImage english = draw("en");
+    for (const char* locale : {"ar", "fa", "bn"}) {
+        SCOPED_TRACE(locale);
+        const QImage local = draw(locale);
+        for (const QRect& part : parts) {
+            EXPECT_TRUE(local.copy(part) == english.copy(part)) << "differs at " << part.x() << "," << part.y();
+        }
+    }
+    // The numbers themselves: two digits for an hour mark.
+    EXPECT_EQ(PrayerDialGeometry::hourMark(6), QStringLiteral("06"));
+    EXPECT_EQ(PrayerDialGeometry::hourMark(18), QStringLiteral("18"));
+    EXPECT_EQ(PrayerDialGeometry::number(166), QStringLiteral("166"));
+}
+
+// The line under the countdown, and the dial between sunrise and Dhuhr, when no prayer is
+// current: no glow, and the line says when the sun rose.
+TEST(PrayerDialTest, TheNowLineAndTheGlowFollowTheCurrentPrayer)
+{
+    ModelHarness harness(todayFixtures::now);
+    AppModel& model = todayFixtures::makeModel(harness, true, false);
+    const auto timeText = [&model](Date instant) { return model.timeText(instant); };
+    const DaySchedule day = model.status()->today;
+    // A point inside the glow disc that no text covers.
+    const QPoint inGlow(180, 300);
+    const struct {
+        const char* moment;
+        Date at;
+        QString line;
+        bool glows;
+    } cases[] = {
+        {"morning", day.sunrise + 3 * 3600, QStringLiteral("Sunrise was at ") + timeText(day.sunrise), false},
+        {"Asr", todayFixtures::now, QStringLiteral("Asr now, until ") + timeText(day.maghrib), true},
+        {"Isha", day.isha + 600, QStringLiteral("Isha now"), true},
     };
-    for (const Case& c : cases) {
-        const QLocale locale(QString::fromLatin1(c.locale));
-        EXPECT_EQ(PrayerDialGeometry::number(c.value, locale), QString::fromUtf8(c.number)) << c.locale << c.value;
-        EXPECT_EQ(PrayerDialGeometry::hourMark(c.value, locale), QString::fromUtf8(c.hourMark)) << c.locale << c.value;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.moment);
+        model.recompute(test.at);
+        EXPECT_EQ(PrayerDialGeometry::nowLine(*model.status(), timeText), test.line);
+        PrayerDial dial(model, *model.status(), true);
+        dial.resize(480, 440);
+        dial.finishDrawIn();
+        QImage image(dial.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        dial.render(&image);
+        // The glow tints the disc; without it the disc is the dial's background, as in a corner.
+        EXPECT_EQ(image.pixelColor(inGlow) != image.pixelColor(5, 5), test.glows);
+        notchFixtures::saveRender(image, std::string("today-dial-") + test.moment);
     }
 }
 

@@ -68,6 +68,7 @@ TEST(TodayMotionTest, EachChangeMovesAsItsViewSaysAndPlainerUnderReduceMotion)
         {"week selection", &WeekRings::selection, spring, reduced},
         {"ring selected", &WeekRings::selectedBackground, reduced, reduced},
         {"week summary", &WeekRings::summaryChange, Movement::along(Motion::easeOut, 0.2), reduced},
+        {"section switch", &AppWindowView::switchFade, Movement::along(Motion::easeInOut, 0.22), reduced},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.change);
@@ -83,6 +84,35 @@ TEST(TodayMotionTest, EachChangeMovesAsItsViewSaysAndPlainerUnderReduceMotion)
     EXPECT_EQ(PrayerDialMotion::rollDistance(true), 0);
     EXPECT_EQ(ButtonMotion::hoverMovement(), Movement::along(Motion::easeOut, 0.15));
     EXPECT_EQ(ButtonMotion::pressMovement(), Movement::along(Motion::easeOut, 0.1));
+}
+
+// Each number of the countdown rolls only between two values it shows; the hours by their value,
+// the minutes always downward, as a countdown's do. A number shown on one side only fades.
+TEST(TodayMotionTest, TheCountdownsNumbersRollDownAsTheyCountAndFadeWhenTheyComeOrGo)
+{
+    using Kind = PrayerDialMotion::NumberChange::Kind;
+    using PrayerDialMotion::CountdownPart;
+    const struct {
+        const char* change;
+        PrayerDialGeometry::HoursAndMinutes from;
+        PrayerDialGeometry::HoursAndMinutes to;
+        PrayerDialMotion::NumberChange hours;
+        PrayerDialMotion::NumberChange minutes;
+    } cases[] = {
+        {"2 h to 1 h 59 m", {2, 0}, {1, 59}, {Kind::rolls, -1}, {Kind::comesIn}},
+        {"1 h 5 m to 1 h 4 m", {1, 5}, {1, 4}, {Kind::stays}, {Kind::rolls, -1}},
+        {"1 h 1 m to 1 h", {1, 1}, {1, 0}, {Kind::stays}, {Kind::goes}},
+        {"1 h to 59 m", {1, 0}, {0, 59}, {Kind::goes}, {Kind::comesIn}},
+        {"45 m to 44 m", {0, 45}, {0, 44}, {Kind::absent}, {Kind::rolls, -1}},
+        // The prayer came: the next one's countdown is longer, and still counts down.
+        {"1 m to 3 h 25 m", {0, 1}, {3, 25}, {Kind::comesIn}, {Kind::rolls, -1}},
+        {"1 h 1 m to 3 h 25 m", {1, 1}, {3, 25}, {Kind::rolls, 1}, {Kind::rolls, -1}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.change);
+        EXPECT_EQ(PrayerDialMotion::numberChange(CountdownPart::hours, test.from, test.to), test.hours);
+        EXPECT_EQ(PrayerDialMotion::numberChange(CountdownPart::minutes, test.from, test.to), test.minutes);
+    }
 }
 
 TEST(TodayMotionTest, TheDialsCheckGlowArcsAndCountdownMoveOnTheirTriggers)

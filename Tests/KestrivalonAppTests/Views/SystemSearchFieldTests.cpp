@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -115,6 +116,24 @@ TEST(SystemSearchFieldTest, AFocusRequestWithoutAWindowIsStoredAndNotRetried)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::qWait(20);
     EXPECT_FALSE(field->hasFocus());
+}
+
+// The field becomes the focus of its own window; another window the user is in stays active.
+TEST(SystemSearchFieldTest, AFocusRequestBehindAnotherWindowTakesNoKeysFromIt)
+{
+    QWidget behind;
+    auto* field = new SystemSearchField(0, &behind);
+    behind.show();
+    QWidget front;
+    front.show();
+    QApplication::setActiveWindow(&front);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&front));
+
+    field->setFocusRequest(1);
+    QTest::qWait(20);
+    EXPECT_TRUE(front.isActiveWindow());
+    EXPECT_FALSE(behind.isActiveWindow());
+    EXPECT_EQ(behind.focusWidget(), field);
 }
 
 TEST(SystemSearchFieldTest, TheFontFollowsTheControlSize)
