@@ -18,6 +18,8 @@
 #include "Content/ContentStore.h"
 #include "Content/ContentViews/ReadingServices.h"
 #include "Content/ContentViews/ReadingViews.h"
+#include "Design/AccessibleMarks.h"
+#include "Design/ButtonMotion.h"
 #include "Design/CrossFade.h"
 #include "Design/DigitRoll.h"
 #include "Design/Motion.h"
@@ -294,6 +296,7 @@ QWidget* linkCard(const AdhkarEntry& entry, const AdhkarCardOptions& options)
                 card);
             QObject::connect(
                 button, &QAbstractButton::clicked, card, [link = *link] { LinkOpener::shared().open(link); });
+            markAsAccessibleLink(button, [button] { button->click(); });
             row->addWidget(button, 0, Qt::AlignVCenter);
         }
     }
@@ -425,11 +428,11 @@ void RepeatCounter::refresh(bool animated)
     m_lastShown = shown;
     m_count->setEnabled(!done);
     m_count->setToolTip(done ? QCoreApplication::translate("AdhkarCards", "Done for today") : QCoreApplication::translate("AdhkarCards", "Count"));
-    m_count->setAccessibleDescription(done ? QCoreApplication::translate("AdhkarCards", "Done")
-                                           : QCoreApplication::translate("AdhkarCards", "%1 of %2",
-                                                 "Repetitions counted of the day's target, read aloud")
-                                                 .arg(shown)
-                                                 .arg(target));
+    setAccessibleValue(m_count, done ? QCoreApplication::translate("AdhkarCards", "Done")
+                                     : QCoreApplication::translate("AdhkarCards", "%1 of %2",
+                                           "Repetitions counted of the day's target, read aloud")
+                                           .arg(shown)
+                                           .arg(target));
     // "Start again" comes and goes growing from 0.9 and fading (only fading with reduce motion).
     const bool wanted = shown >= 1;
     if (wanted != m_startAgainShown) {

@@ -21,6 +21,7 @@
 #include "Content/ContentViews/ReadingServices.h"
 #include "Content/ContentViews/ReadingViews.h"
 #include "Design/AccessibleHeading.h"
+#include "Design/AccessibleMarks.h"
 #include "Design/CrossFade.h"
 #include "Design/DigitRoll.h"
 #include "Design/SymbolImage.h"
@@ -250,6 +251,7 @@ void FeelingsView::rebuild()
     auto* typedLayout = verticalStack(typed, 10);
     m_search = new SystemSearchField(0, typed);
     m_search->setPrompt(QCoreApplication::translate("FeelingsView", "Or say it in your words, e.g. “worried about exams”"));
+    m_search->setAccessibleName(m_search->placeholderText());
     m_search->setMaximumWidth(440);
     typedLayout->addWidget(m_search);
     m_closest = new QWidget(typed);
@@ -354,6 +356,7 @@ void FeelingsView::rebuildReading(bool crossFade)
         auto* icon = new SymbolButton(QStringLiteral("hand.point.up.left"), 18, AppTheme::accent, QSize(22, 22), prompt);
         icon->setAttribute(Qt::WA_TransparentForMouseEvents);
         icon->setFocusPolicy(Qt::NoFocus);
+        hideFromAccessibility(icon);
         row->addWidget(icon, 0, Qt::AlignVCenter);
         auto* text = new ThemedLabel(
             QCoreApplication::translate("FeelingsView", "Choose how you feel above. The verses come one at a time, so you can read slowly."), UiFont::font(13),

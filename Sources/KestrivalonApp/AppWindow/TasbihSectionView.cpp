@@ -17,6 +17,8 @@
 #include "AppWindow/TasbihPageText.h"
 #include "AppWindow/ThemedLabel.h"
 #include "Content/ContentViews/ReadingViews.h"
+#include "Design/AccessibleMarks.h"
+#include "Design/ButtonMotion.h"
 #include "Design/CrossFade.h"
 #include "Design/DigitRoll.h"
 #include "Design/Motion.h"
@@ -108,7 +110,7 @@ public:
         m_total = total;
         m_count = count;
         m_target = session.currentPhrase().target();
-        setAccessibleDescription(QCoreApplication::translate("TasbihPage", "%1 of %2, %3")
+        setAccessibleValue(this, QCoreApplication::translate("TasbihPage", "%1 of %2, %3")
                 .arg(m_count)
                 .arg(m_target)
                 .arg(contentString(session.currentPhrase().transliteration())));
@@ -423,7 +425,8 @@ QWidget* TasbihSectionView::customCard()
     top->addStretch(1);
     m_customArabic = arabicLabel(QString(), 22, card);
     m_customArabic->setWordWrap(false);
-    m_customArabic->setAccessibleName(QString());
+    // The segment below names the phrase; the Arabic beside it only shows it.
+    hideFromAccessibility(m_customArabic);
     top->addWidget(m_customArabic, 0, Qt::AlignTop);
     layout->addLayout(top);
 

@@ -9,7 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "AppWindow/AdhkarCards.h"
 #include "AppWindow/AppTheme.h"
@@ -108,6 +112,41 @@ TEST(ReadingViewsTest, OnlyWebAddressesOfSourcesAreLinkedOrOpened)
     ContentSourcesFooter::openLink(QStringLiteral("https://tanzil.net/"));
     EXPECT_EQ(opener.opened, (QList<QUrl>{QUrl(QStringLiteral("https://sunnah.com/bukhari:6306")),
                                  QUrl(QStringLiteral("https://tanzil.net/"))}));
+}
+
+TEST(ReadingViewsTest, ASourceLinkIsReachedAndOpenedWithTheKeysAndByAScreenReader)
+{
+    RecordingLinkOpener opener;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QPushButton(QStringLiteral("Before"));
+    auto* link = new SourceLink(reference("https://sunnah.com/bukhari:6306"));
+    auto* plain = new SourceLink(reference("javascript:alert(1)"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{before, link, plain}) {
+        layout->addWidget(widget);
+    }
+    showInActiveWindow(window, {300, 200});
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(link->hasFocus());
+    QTest::keyClick(link, Qt::Key_Return);
+    QTest::keyClick(link, Qt::Key_Space);
+    EXPECT_EQ(opener.opened.size(), 2);
+    // A reference without a web address is text: Tab passes it by.
+    QTest::keyClick(link, Qt::Key_Tab);
+    EXPECT_FALSE(plain->hasFocus());
+
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(link);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->role(), QAccessible::Link);
+    EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Sahih al-Bukhari 6306"));
+    EXPECT_EQ(element->text(QAccessible::Description), SourceLink::helpText());
+    EXPECT_TRUE(element->state().focusable);
+    EXPECT_EQ(element->childCount(), 0);
+    ASSERT_NE(element->actionInterface(), nullptr);
+    element->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(opener.opened.size(), 3);
+    EXPECT_NE(QAccessible::queryAccessibleInterface(plain)->role(), QAccessible::Link);
 }
 
 TEST(ReadingViewsTest, TheFooterHasTwoLinesWithoutACreditedTranslation)

@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,6 +26,8 @@
 #include "Content/ContentClipboard.h"
 #include "Content/ContentCredits.h"
 #include "Content/ContentViews/ReadingServices.h"
+#include "Design/AccessibleMarks.h"
+#include "Design/ButtonMotion.h"
 #include "Design/CrossFade.h"
 #include "Design/Motion.h"
 #include "Design/QuranFont.h"
@@ -180,6 +183,7 @@ ArabicPassage::ArabicPassage(std::vector<Verse> verses, double size, QWidget* pa
         quranFont(size), this);
     m_verses->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
     layout->addWidget(m_verses);
+    markAsAccessibleText(this);
 }
 
 QString ArabicPassage::paragraphHtml(const std::vector<Verse>& verses, double size, Appearance appearance)
@@ -383,10 +387,16 @@ SourceLink::SourceLink(const HadithReference& source, QWidget* parent)
     if (m_link) {
         auto* arrow = new SymbolButton(QStringLiteral("arrow.up.right"), 9, AppTheme::secondaryText, QSize(10, 10), this);
         arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+        arrow->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(arrow, 0, Qt::AlignVCenter);
         setCursor(Qt::PointingHandCursor);
         setToolTip(helpText());
         setAccessibleName(label->text());
+        setAccessibleDescription(helpText());
+        setFocusPolicy(Qt::TabFocus);
+        // Room below for the line that shows the keyboard's focus.
+        layout->setContentsMargins(0, 0, 0, 3);
+        markAsAccessibleLink(this, [this] { activate(); });
     }
     layout->addStretch(1);
 }
@@ -410,6 +420,41 @@ void SourceLink::mouseReleaseEvent(QMouseEvent* event)
         activate();
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void SourceLink::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (m_link && plain
+        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+        activate();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SourceLink::paintEvent(QPaintEvent*)
+{
+    // The keyboard's place: the link underlined in the accent, under its label and arrow.
+    if (hasFocus()) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF shown = childrenRect();
+        painter.setPen(QPen(AppTheme::color(AppTheme::accent, *this), 1.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(shown.left() + 0.75, shown.bottom() + 2), QPointF(shown.right() - 0.75, shown.bottom() + 2));
+    }
+}
+
+void SourceLink::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void SourceLink::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 // MARK: ContentSourcesFooter
@@ -751,6 +796,7 @@ ContentUnavailableView::ContentUnavailableView(
         auto* icon = new SymbolButton(symbol, 34, AppTheme::tertiaryText, QSize(40, 40), this);
         icon->setAttribute(Qt::WA_TransparentForMouseEvents);
         icon->setFocusPolicy(Qt::NoFocus);
+        hideFromAccessibility(icon);
         layout->addWidget(icon, 0, Qt::AlignHCenter);
     }
     auto* heading = new ThemedLabel(title, UiFont::font(17, QFont::Bold), AppTheme::text, this);

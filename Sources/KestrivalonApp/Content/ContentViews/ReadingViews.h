@@ -146,7 +146,9 @@ private:
 };
 
 // Where a dua or hadith comes from: its label, and a link to its page when the reference has a
-// web address. Any other address shows as plain text and is never opened.
+// web address. Any other address shows as plain text and is never opened. A link is reached with
+// Tab and opened with Return or Space as well as by a click; screen readers meet it as one link,
+// named by its label, that their press action opens.
 class SourceLink : public QWidget {
     Q_OBJECT
 
@@ -160,6 +162,10 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     std::optional<QUrl> m_link;
