@@ -185,6 +185,32 @@ private:
     MovingValue* m_height;
 };
 
+// The dua card's book: the symbol on a rounded tile of the primary colour at 5 %, 36 points square.
+class SymbolTile final : public QWidget {
+public:
+    SymbolTile(QString symbol, QWidget* parent)
+        : QWidget(parent)
+        , m_symbol(std::move(symbol))
+    {
+        setFixedSize(36, 36);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const Appearance appearance = appearanceOf(*this);
+        QPainterPath tile;
+        tile.addRoundedRect(QRectF(rect()), 10, 10);
+        painter.fillPath(tile, AppTheme::primaryAt(0.05).color(appearance));
+        SymbolImage::paint(painter, m_symbol, AppTheme::secondaryText.color(appearance), QRectF(10.5, 10.5, 15, 15));
+    }
+
+private:
+    QString m_symbol;
+};
+
 // Category line, title and `when` line of a card.
 QWidget* cardHeading(const AdhkarEntry& entry, bool showsCategory, QWidget* parent)
 {
@@ -269,9 +295,8 @@ QWidget* linkCard(const AdhkarEntry& entry, const AdhkarCardOptions& options)
     auto* layout = verticalStack(card, 14, 16);
     auto* row = new QHBoxLayout;
     row->setSpacing(14);
-    auto* icon = new SymbolButton(QStringLiteral("book.closed"), 15, AppTheme::secondaryText, QSize(36, 36), card);
-    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    icon->setFocusPolicy(Qt::NoFocus);
+    auto* icon = new SymbolTile(QStringLiteral("book.closed"), card);
+    hideFromAccessibility(icon);
     row->addWidget(icon, 0, Qt::AlignVCenter);
     auto* text = new QWidget(card);
     auto* textLayout = verticalStack(text, 4);

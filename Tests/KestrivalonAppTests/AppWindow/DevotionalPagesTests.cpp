@@ -395,21 +395,36 @@ TEST(AdhkarCardTest, EstimatesEachShippedCardsHeightClosely)
 
 // A dua card's hadith Arabic, and the note above it, line up with the heading beside the icon, at
 // the leading edge of either direction.
+namespace {
+
+// The card of the shipped entry with the id, shown in a layout direction and laid out.
+std::unique_ptr<QWidget> shownAdhkarCard(DevotionalModel& setup, const std::string& id, Qt::LayoutDirection direction,
+    QSize size)
+{
+    const ContentLibrary& library = *setup.model().content().state().library();
+    const auto entries = AdhkarFilter::allEntries(library);
+    const auto entry = std::ranges::find_if(entries, [&id](const AdhkarEntry& each) { return each.item->id == id; });
+    if (entry == entries.end()) {
+        ADD_FAILURE() << "no entry " << id;
+        return std::make_unique<QWidget>();
+    }
+    std::unique_ptr<QWidget> card(makeAdhkarCard(*entry, library, setup.model().content(),
+        {.accent = AppTheme::accent, .showsCategory = false, .reduceMotion = true, .startTasbih = {}}));
+    card->setLayoutDirection(direction);
+    card->resize(size);
+    card->show();
+    QTest::qWait(10);
+    return card;
+}
+
+} // namespace
+
 TEST(AdhkarCardTest, LinesTheHadithNoteUpWithTheHeading)
 {
     DevotionalModel setup(shippedLibrary());
     ASSERT_TRUE(setup.load());
-    const ContentLibrary& library = *setup.model().content().state().library();
-    const auto entries = AdhkarFilter::allEntries(library);
-    const auto suhoor = std::ranges::find_if(entries, [](const AdhkarEntry& entry) { return entry.item->id == "ramadan-suhoor"; });
-    ASSERT_NE(suhoor, entries.end());
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-        const std::unique_ptr<QWidget> card(makeAdhkarCard(*suhoor, library, setup.model().content(),
-            {.accent = AppTheme::accent, .showsCategory = false, .reduceMotion = true, .startTasbih = {}}));
-        card->setLayoutDirection(direction);
-        card->resize(900, 300);
-        card->show();
-        QTest::qWait(10);
+        const std::unique_ptr<QWidget> card = shownAdhkarCard(setup, "ramadan-suhoor", direction, {900, 300});
         const auto edges = [&card](const QString& text) {
             for (const QLabel* label : card->findChildren<QLabel*>()) {
                 if (label->text() == text) {
@@ -477,6 +492,30 @@ TEST(DevotionalPagesTest, NameTheContentInTheChosenLanguage)
                 EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
             }
         }
+    }
+}
+
+TEST(AdhkarCardTest, TheDuaCardsBookStandsOnATintedTile)
+{
+    DevotionalModel setup(shippedLibrary());
+    ASSERT_TRUE(setup.load());
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const std::unique_ptr<QWidget> card = shownAdhkarCard(setup, "daily-sneezing", direction, {700, 200});
+        QWidget* tile = nullptr;
+        for (QWidget* child : card->findChildren<QWidget*>()) {
+            if (child->size() == QSize(36, 36)) {
+                tile = child;
+            }
+        }
+        ASSERT_NE(tile, nullptr);
+        const QImage image = card->grab().toImage();
+        const QPoint corner = tile->mapTo(card.get(), QPoint(0, 0));
+        // Inside the tile beside the book, and on the card just outside the tile.
+        const QColor onTile = image.pixelColor(corner + QPoint(4, 18));
+        const QColor onCard = image.pixelColor(corner + QPoint(direction == Qt::LeftToRight ? -4 : 40, 18));
+        EXPECT_LT(onTile.lightness(), onCard.lightness() - 4) << direction;
+        // Its corners are rounded: the very corner is the card's.
+        EXPECT_EQ(image.pixelColor(corner), onCard) << direction;
     }
 }
 
