@@ -40,6 +40,7 @@ public:
         : QAbstractButton(parent)
         , m_roll(new DigitRoll(QString(), [this] { update(); }, this))
         , m_check(new MovingValue(0, [this] { update(); }, this))
+        , m_press(ButtonMotion::pressable(this, 0.94))
     {
         setFixedSize(52, 52);
         setCursor(Qt::PointingHandCursor);
@@ -85,7 +86,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        applyPressScale(painter, *this, 0.94);
+        m_press->applyPress(painter);
         const QRectF ring = QRectF(rect()).adjusted(1.75, 1.75, -1.75, -1.75);
         ProgressRing::paint(painter, ring, m_progress, m_ring, 3.5, AppTheme::color(Ink::track, *this));
         // The check mark fades in growing from its first scale while the digits fade out, and
@@ -118,6 +119,7 @@ private:
     QColor m_ring;
     DigitRoll* m_roll;
     MovingValue* m_check;
+    ButtonMotion* m_press;
     double m_checkScale = 0.6;
 };
 

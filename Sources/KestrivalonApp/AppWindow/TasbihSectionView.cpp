@@ -62,6 +62,7 @@ public:
         , m_pulse(new CurveAnimation(this))
         , m_colour(new MovingValue(0, [this] { update(); }, this))
         , m_roll(new DigitRoll(QString(), [this] { update(); }, this))
+        , m_press(ButtonMotion::pressable(this))
     {
         setFixedSize(190, 190);
         setCursor(Qt::PointingHandCursor);
@@ -142,7 +143,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const Appearance appearance = appearanceOf(*this);
-        applyPressScale(painter, *this, 0.97);
+        m_press->applyPress(painter);
         const QColor colour = mix(Ink::sacred.color(appearance), AppTheme::accent.color(appearance), m_colour->value());
         if (m_pulse->state() == QAbstractAnimation::Running) {
             const double t = m_pulse->currentValue().toDouble();
@@ -182,6 +183,7 @@ private:
     CurveAnimation* m_pulse;
     MovingValue* m_colour;
     DigitRoll* m_roll;
+    ButtonMotion* m_press;
     bool m_shown = false;
     double m_progress = 0;
     std::int64_t m_total = 0;
@@ -215,6 +217,11 @@ TasbihSectionView::Motions TasbihSectionView::motions(bool reduceMotion)
 DigitRoll* TasbihSectionView::countRoll() const
 {
     return m_counter ? m_counter->roll() : nullptr;
+}
+
+QAbstractButton* TasbihSectionView::counterButton() const
+{
+    return m_counter;
 }
 
 MovingValue* TasbihSectionView::ringColour() const

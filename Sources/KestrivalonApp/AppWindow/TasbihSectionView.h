@@ -6,6 +6,7 @@
 #include "Design/CrossFade.h"
 #include "Design/DigitRoll.h"
 
+class QAbstractButton;
 class QLineEdit;
 class QButtonGroup;
 class QShortcut;
@@ -54,6 +55,8 @@ public:
     DigitRoll* countRoll() const;
     MovingValue* ringColour() const;
     QLabel* customArabic() const { return m_customArabic; }
+    // The counter's face, the button a click or Space counts with; null on the presets face.
+    QAbstractButton* counterButton() const;
 
 private:
     void rebuild();

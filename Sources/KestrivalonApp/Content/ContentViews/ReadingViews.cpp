@@ -77,16 +77,6 @@ QVBoxLayout* verticalStack(QWidget* widget, int spacing, int margin)
     return layout;
 }
 
-void applyPressScale(QPainter& painter, const QAbstractButton& button, double scale)
-{
-    if (button.isDown()) {
-        const QPointF centre = QRectF(button.rect()).center();
-        painter.translate(centre);
-        painter.scale(scale, scale);
-        painter.translate(-centre);
-    }
-}
-
 void discardItems(QLayout* layout)
 {
     QLayoutItem* child = nullptr;
@@ -671,6 +661,7 @@ FilterChip::FilterChip(const QString& title, bool selected, AdaptiveColor accent
     , m_accent(accent)
     , m_large(large)
     , m_selection(new MovingValue(selected ? 1 : 0, [this] { update(); }, this))
+    , m_press(ButtonMotion::pressable(this))
 {
     // The factory goes in before the first text: setting a text tells assistive technology, which
     // makes and keeps the chip's interface, and the first chip made would keep a plain button's.
@@ -711,7 +702,7 @@ void FilterChip::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const Appearance appearance = appearanceOf(*this);
-    applyPressScale(painter, *this, 0.97);
+    m_press->applyPress(painter);
     const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const double radius = shape.height() / 2;
     QPainterPath capsule;
@@ -737,6 +728,7 @@ CapsuleButton::CapsuleButton(const QString& title, const QString& symbol, Style 
     : QAbstractButton(parent)
     , m_symbol(symbol)
     , m_style(style)
+    , m_press(ButtonMotion::pressable(this))
 {
     setText(title);
     setFont(UiFont::font(style.fontSize, QFont::DemiBold));
@@ -757,7 +749,7 @@ void CapsuleButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const Appearance appearance = appearanceOf(*this);
-    applyPressScale(painter, *this, 0.97);
+    m_press->applyPress(painter);
     const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath capsule;
     capsule.addRoundedRect(shape, shape.height() / 2, shape.height() / 2);

@@ -21,20 +21,18 @@
 #include "Design/Appearance.h"
 #include "Design/Motion.h"
 
-class QPainter;
 class QPushButton;
 class QVBoxLayout;
 class QVariantAnimation;
 
 namespace kestrivalon {
 
+class ButtonMotion;
+
 // Text of the content (UTF-8) as Qt text.
 QString contentString(const std::string& text);
 // A vertical stack on the widget, with the spacing and the same margin on every side.
 QVBoxLayout* verticalStack(QWidget* widget, int spacing, int margin = 0);
-// The pressed look of the pages' buttons: the drawing shrinks to `scale` about the centre while
-// the button is down.
-void applyPressScale(QPainter& painter, const QAbstractButton& button, double scale);
 
 // Empties a layout. Its widgets go at the next turn of the event loop, so a button may empty the
 // layout that holds it from its own click.
@@ -220,7 +218,8 @@ namespace StaggeredAppear {
 void apply(QWidget* widget, int index, bool reduceMotion);
 } // namespace StaggeredAppear
 
-// A capsule chip with a title; selected chips take the accent. Pressing shrinks it a little.
+// A capsule chip with a title; selected chips take the accent. Pressed, it shrinks to 97 % with
+// the pages' shared pressed look.
 class FilterChip : public QAbstractButton {
     Q_OBJECT
 
@@ -241,10 +240,12 @@ private:
     AdaptiveColor m_accent;
     bool m_large;
     MovingValue* m_selection;
+    ButtonMotion* m_press;
 };
 
 // A capsule button with a title and a symbol (before the title, or after it when `trailingIcon`):
-// filled with `fill`, outlined with `outline` when given.
+// filled with `fill`, outlined with `outline` when given. Pressed, it shrinks to 97 % with the
+// pages' shared pressed look.
 class CapsuleButton : public QAbstractButton {
     Q_OBJECT
 
@@ -269,6 +270,7 @@ protected:
 private:
     QString m_symbol;
     Style m_style;
+    ButtonMotion* m_press;
 };
 
 // What a page shows in place of content that could not load: a symbol, a title and the reason.
