@@ -865,3 +865,33 @@ TEST(FilterChipTest, TheSelectionEasesOnScreenAndIsSetAtOnceOffIt)
     chip.selection()->finish();
     EXPECT_EQ(chip.selection()->value(), 1);
 }
+
+TEST(FilterChipTest, TheCapsuleTakesClicksAndTheCornersBesideItDoNot)
+{
+    FilterChip chip(QStringLiteral("Morning & evening"), false, AppTheme::accent, true);
+    CapsuleButton start(QStringLiteral("Start tasbih"), QStringLiteral("circle.dotted"),
+        {.fill = AppTheme::accent, .text = AppTheme::onAccent, .outline = std::nullopt});
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{&chip, &start}) {
+        SCOPED_TRACE(button->text().toStdString());
+        button->resize(button->sizeHint());
+        const int width = button->width();
+        const int height = button->height();
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        const struct {
+            QPoint at;
+            bool clicks;
+        } cases[] = {
+            {{width / 2, height / 2}, true},
+            {{2, height / 2}, true},
+            {{width - 3, height / 2}, true},
+            {{height / 2, 1}, true},
+            {{1, 1}, false},
+            {{width - 2, height - 2}, false},
+        };
+        for (const auto& test : cases) {
+            clicks.clear();
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, test.at);
+            EXPECT_EQ(clicks.size(), test.clicks ? 1 : 0) << test.at.x() << "," << test.at.y();
+        }
+    }
+}

@@ -62,6 +62,18 @@ QString px(double size)
     return QString::number(size, 'f', 1) + QStringLiteral("px");
 }
 
+// Whether a point lies in the capsule that fills the rectangle: its round ends included, the
+// corners beside them not.
+bool insideCapsule(const QRect& bounds, const QPoint& position)
+{
+    const QRectF rect(bounds);
+    const double radius = std::min(rect.width(), rect.height()) / 2;
+    const QPointF point = QPointF(position) + QPointF(0.5, 0.5);
+    const double x = std::clamp(point.x(), rect.left() + radius, rect.right() - radius);
+    const double y = std::clamp(point.y(), rect.top() + radius, rect.bottom() - radius);
+    return rect.contains(point) && std::hypot(point.x() - x, point.y() - y) <= radius;
+}
+
 } // namespace
 
 QString contentString(const std::string& text)
@@ -690,6 +702,11 @@ void FilterChip::setSelected(bool selected)
     }
 }
 
+bool FilterChip::hitButton(const QPoint& position) const
+{
+    return insideCapsule(rect(), position);
+}
+
 QSize FilterChip::sizeHint() const
 {
     const QFontMetricsF metrics(font());
@@ -735,6 +752,11 @@ CapsuleButton::CapsuleButton(const QString& title, const QString& symbol, Style 
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(title);
     setFocusPolicy(Qt::TabFocus);
+}
+
+bool CapsuleButton::hitButton(const QPoint& position) const
+{
+    return insideCapsule(rect(), position);
 }
 
 QSize CapsuleButton::sizeHint() const

@@ -231,6 +231,8 @@ public:
     void setSelected(bool selected);
     QSize sizeHint() const override;
     MovingValue* selection() const { return m_selection; }
+    // The capsule takes clicks, not the corners outside it.
+    bool hitButton(const QPoint& position) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -263,6 +265,8 @@ public:
 
     CapsuleButton(const QString& title, const QString& symbol, Style style, QWidget* parent = nullptr);
     QSize sizeHint() const override;
+    // The capsule takes clicks, not the corners outside it.
+    bool hitButton(const QPoint& position) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
