@@ -229,7 +229,7 @@ void FeelingsView::rebuild()
 {
     clearBlocks();
     m_search = nullptr;
-    m_closest = m_chips = m_reading = m_passageArea = m_passage = m_setList = nullptr;
+    m_closest = m_chips = m_reading = m_passageCard = m_passageArea = m_passage = m_setList = nullptr;
     m_closestFade = nullptr;
     m_counter = nullptr;
     m_counterRoll = nullptr;
@@ -342,7 +342,7 @@ void FeelingsView::rebuildReading(bool crossFade)
         return;
     }
     discardItems(m_reading->layout());
-    m_passageArea = m_passage = m_setList = nullptr;
+    m_passageCard = m_passageArea = m_passage = m_setList = nullptr;
     m_counter = nullptr;
     m_counterRoll = nullptr;
     m_previous = m_next = nullptr;
@@ -372,6 +372,7 @@ void FeelingsView::rebuildReading(bool crossFade)
     auto* main = new QWidget(area);
     auto* mainLayout = verticalStack(main, 18);
     auto* card = new AppCard(main);
+    m_passageCard = card;
     verticalStack(card, 0)->addWidget(readingCard(*feeling, *library));
     mainLayout->addWidget(card);
     mainLayout->addWidget(new ContentSourcesFooter(*library, main));
@@ -533,12 +534,9 @@ void FeelingsView::showPassage(int previousShown)
         const FeelingPassage& passage = feeling->passages[static_cast<std::size_t>(shown)];
         m_contextButton->setVisible(ReadingText::openableLink(passage.ref.contextURL()).has_value());
     }
-    if (m_setList) {
-        for (auto* row : m_setList->findChildren<QAbstractButton*>()) {
-            if (auto* passageRow = dynamic_cast<PassageRow*>(row)) {
-                passageRow->setCurrent(passageRow->position() == shown);
-            }
-        }
+    for (QAbstractButton* row : setRows()) {
+        auto* passageRow = static_cast<PassageRow*>(row);
+        passageRow->setCurrent(passageRow->position() == shown);
     }
 }
 
@@ -554,15 +552,24 @@ QString FeelingsView::counterText() const
         .arg(count);
 }
 
+std::vector<QAbstractButton*> FeelingsView::setRows() const
+{
+    std::vector<QAbstractButton*> rows;
+    if (m_setList) {
+        for (auto* row : m_setList->findChildren<QAbstractButton*>()) {
+            if (dynamic_cast<PassageRow*>(row)) {
+                rows.push_back(row);
+            }
+        }
+    }
+    return rows;
+}
+
 std::vector<MovingValue*> FeelingsView::setHighlights() const
 {
     std::vector<MovingValue*> highlights;
-    if (m_setList) {
-        for (auto* row : m_setList->findChildren<QAbstractButton*>()) {
-            if (auto* passageRow = dynamic_cast<PassageRow*>(row)) {
-                highlights.push_back(passageRow->highlight());
-            }
-        }
+    for (QAbstractButton* row : setRows()) {
+        highlights.push_back(static_cast<PassageRow*>(row)->highlight());
     }
     return highlights;
 }
@@ -580,18 +587,20 @@ void FeelingsView::go(int target)
     m_direction = FeelingsChoice::direction(m_index, target);
     m_index = target;
     showPassage(shown);
-    showPassageTop();
+    showPassageCardTop();
 }
 
-void FeelingsView::showPassageTop()
+void FeelingsView::showPassageCardTop()
 {
-    // A passage opens at its first line: when the page has scrolled past the top of the passage
-    // area (a focus move scrolls to the focused control, a long passage left the page below), it
-    // scrolls back so the area starts at the top of the view. A page scrolled less is left alone.
-    if (!m_passageArea || !widget()) {
+    // A passage opens with its card in sight from the top, the heading and the counter above the
+    // verses: when the page has scrolled past the card's top (the reader scrolled down through a
+    // long passage, or clicked a row of "In this set" standing below the card), it scrolls back
+    // so that the card starts just below the top of the view. A card whose top is in sight is
+    // left alone.
+    if (!m_passageCard || !widget()) {
         return;
     }
-    const int top = m_passageArea->mapTo(widget(), QPoint(0, 0)).y();
+    const int top = m_passageCard->mapTo(widget(), QPoint(0, 0)).y();
     if (top < verticalScrollBar()->value()) {
         verticalScrollBar()->setValue(std::max(0, top - 12));
     }

@@ -663,34 +663,64 @@ TEST(FeelingsPageTest, ArrowsMoveThePassageWhereverTheFocusIsUnlessAFieldHasIt)
     }
 }
 
-TEST(FeelingsPageTest, APassageOpenedWithTheKeysShowsFromItsTop)
+TEST(FeelingsPageTest, APassageOpensWithItsCardsTopInSightOnAScrolledPage)
 {
-    // The reader has scrolled down to the end of a passage in a short window, then moves on with
-    // the keys: the next passage starts at the top of the view, its first line in sight.
-    DevotionalModel setup(shippedLibrary());
-    FeelingsView page(setup.model(), true);
-    page.resize(1000, 420);
-    page.show();
-    QApplication::setActiveWindow(&page);
-    ASSERT_TRUE(setup.load());
-    page.select("sad");
-    ASSERT_TRUE(readingCardShows(page));
-    QTest::mouseClick(page.nextButton(), Qt::LeftButton);
-    for (int step = 0; step < 3; ++step) {
-        // The page sizes its scroll range once it has laid out the card, a few turns of the loop on.
-        ASSERT_TRUE(QTest::qWaitFor([&page] { return page.verticalScrollBar()->maximum() > 0; }, 1000));
-        page.verticalScrollBar()->setValue(page.verticalScrollBar()->maximum());
-        ASSERT_GT(page.verticalScrollBar()->value(), 0);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QApplication::processEvents();
-        const QWidget* passage = page.shownPassage();
-        ASSERT_NE(passage, nullptr);
-        const int top = passage->mapTo(page.viewport(), QPoint(0, 0)).y();
-        EXPECT_GE(top, 0) << "step " << step;
-        EXPECT_LT(top, page.viewport()->height() / 2) << "step " << step;
+    // The reader has scrolled the page down, through a long passage or to the rows of "In this
+    // set" under the card in a narrow window, and opens another passage: the card comes into sight
+    // from its top, with the feeling's heading and the counter above the verses, moving on or back,
+    // with a button, a key or a row, in either writing direction.
+    enum class Way { next, previous, forwardKey, row };
+    const struct {
+        const char* how;
+        QSize window;
+        int from;
+        int to;
+        Way way;
+    } moves[] = {
+        {"Next verse", {1000, 420}, 1, 2, Way::next},
+        {"Previous", {1000, 420}, 3, 2, Way::previous},
+        {"the key that moves on", {1000, 420}, 2, 3, Way::forwardKey},
+        {"a later row under the card", {700, 520}, 1, 5, Way::row},
+        {"an earlier row under the card", {700, 520}, 5, 1, Way::row},
+    };
+    for (const char* code : {"en", "ar"}) {
+        LocalizationScope scope(storedLanguage(code));
+        Localization::install();
+        const bool rightToLeft = std::string(code) == "ar";
+        DevotionalModel setup(shippedLibrary(code));
+        ASSERT_TRUE(setup.load());
+        for (const auto& move : moves) {
+            SCOPED_TRACE(std::string(move.how) + " " + code);
+            FeelingsView page(setup.model(), true);
+            page.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+            page.resize(move.window);
+            page.show();
+            QApplication::setActiveWindow(&page);
+            page.select("sad");
+            ASSERT_TRUE(readingCardShows(page));
+            page.go(move.from);
+            // The page sizes its scroll range once it has laid out the card, a few turns of the loop on.
+            ASSERT_TRUE(QTest::qWaitFor([&page] { return page.verticalScrollBar()->maximum() > 0; }, 1000));
+            QWidget* target = move.way == Way::row ? page.setRows().at(static_cast<std::size_t>(move.to))
+                : move.way == Way::previous        ? static_cast<QWidget*>(page.previousButton())
+                                                   : static_cast<QWidget*>(page.nextButton());
+            page.verticalScrollBar()->setValue(page.verticalScrollBar()->maximum());
+            page.ensureWidgetVisible(target);
+            const auto cardTop = [&page] { return page.passageCard()->mapTo(page.viewport(), QPoint(0, 0)).y(); };
+            ASSERT_LT(cardTop(), 0) << "the page is scrolled past the card's top";
+
+            if (move.way == Way::forwardKey) {
+                QTest::keyClick(&page, rightToLeft ? Qt::Key_Left : Qt::Key_Right);
+            } else {
+                QTest::mouseClick(static_cast<QAbstractButton*>(target), Qt::LeftButton);
+            }
+            ASSERT_EQ(page.index(), move.to);
+            QApplication::processEvents();
+            EXPECT_GE(cardTop(), 0);
+            EXPECT_LT(cardTop(), page.viewport()->height() / 4);
+            EXPECT_EQ(page.horizontalScrollBar()->value(), 0);
+        }
     }
-    EXPECT_EQ(page.index(), 4);
-    EXPECT_EQ(page.horizontalScrollBar()->value(), 0);
 }
 
 TEST(TasbihPageTest, SpaceCountsUnlessAFieldHasTheFocus)
@@ -809,6 +839,18 @@ TEST(DevotionalPagesRenderTest, DrawsEachPageInLightAndDarkInEnglishAndArabic)
                 page.go(1);
                 page.searchField()->setText(QStringLiteral("worried"));
                 render(page, "feelings", 1300);
+            }
+            {
+                // A passage opened with "Next verse" once the reader had scrolled to the end of
+                // the one before: the card shows from its top, heading and counter in sight.
+                FeelingsView page(setup.model(), true);
+                render(page, "feelings-next-after-scrolling", 420, [&page] {
+                    page.go(1);
+                    QTest::qWait(50);
+                    page.verticalScrollBar()->setValue(page.verticalScrollBar()->maximum());
+                    page.nextButton()->click();
+                    QTest::qWait(50);
+                });
             }
             {
                 setup.model().setTasbih(std::nullopt);
