@@ -341,6 +341,12 @@ void FeelingsView::rebuildReading(bool crossFade)
     if (!m_reading || !library) {
         return;
     }
+    const Movement fade = readingFade(m_reduceMotion);
+    if (crossFade) {
+        // The old reading area stays as a picture in its place and fades out over the new one,
+        // which fades in beneath it.
+        CrossFade::leave(m_reading, {.opacity = 0}, fade);
+    }
     discardItems(m_reading->layout());
     m_passageCard = m_passageArea = m_passage = m_setList = nullptr;
     m_counter = nullptr;
@@ -380,10 +386,19 @@ void FeelingsView::rebuildReading(bool crossFade)
     layout->addWidget(main);
     layout->addWidget(sideColumn(*feeling, *library));
     m_reading->layout()->addWidget(area);
-    if (crossFade) {
-        CrossFade::animate(area, {.opacity = 0}, {},
-            m_reduceMotion ? Motion::reducedChange : Movement::along(Motion::easeOut, 0.32));
+    if (m_reading->isVisible()) {
+        // On screen the new area shows at once, under the old one's picture, rather than on the
+        // loop's next turn as a layout would show it.
+        area->show();
     }
+    if (crossFade) {
+        CrossFade::animate(area, {.opacity = 0}, {}, fade);
+    }
+}
+
+Movement FeelingsView::readingFade(bool reduceMotion)
+{
+    return reduceMotion ? Motion::reducedChange : Movement::by(Spring{0.32, 1.0, 0});
 }
 
 QWidget* FeelingsView::readingCard(const Feeling& feeling, const ContentLibrary& library)

@@ -40,6 +40,9 @@ public:
     static PassageMotion passageMotion(int direction, bool reduceMotion, bool rightToLeft);
     // The "Closest" row's fade in and out.
     static Movement closestFade();
+    // Choosing another feeling: the old reading area fades out while the new one fades in, with
+    // the choice's spring (a short ease-out with reduce motion).
+    static Movement readingFade(bool reduceMotion);
 
     std::string selectedID() const;
     void select(const std::string& id);

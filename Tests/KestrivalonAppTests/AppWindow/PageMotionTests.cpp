@@ -114,6 +114,10 @@ struct Stage {
         // The new reading card shows on the loop's next turn, before anything a person does; a
         // change moves only what is on screen.
         EXPECT_TRUE(QTest::qWaitFor([&page] { return page.nextButton()->isVisible(); }, 1000));
+        // The choice's own fade has ended by the time a person moves on.
+        for (const QPointer<QAbstractAnimation>& animation : notchFixtures::runningAnimations(page)) {
+            animation->setCurrentTime(animation->totalDuration());
+        }
         return page;
     }
     // The week section on screen, after a click that turned excused days on.
@@ -187,6 +191,30 @@ const MotionCase cases[] = {
             DigitRoll* roll = page.counterRoll();
             Probe probe = ofValue(roll->progress(), reduce ? 150 : 300, 0, 1);
             probe.halfway = [roll, reduce] { EXPECT_EQ(roll->frame(12).incomingY > 0, !reduce); };
+            return probe;
+        }},
+    {"choosing another feeling fades the old reading area out as the new one comes in",
+        [](Stage& stage, bool reduce) {
+            FeelingsView& page = stage.feelings(reduce);
+            page.select("anxious");
+            QPointer<QWidget> leaving;
+            for (QWidget* picture : page.findChildren<QWidget*>(QStringLiteral("crossFadePicture"))) {
+                if (CrossFade::running(picture)) {
+                    leaving = picture;
+                }
+            }
+            EXPECT_NE(leaving, nullptr);
+            QWidget* area = page.passageCard()->parentWidget()->parentWidget();
+            Probe probe = ofFade(area, milliseconds(FeelingsView::readingFade(reduce)));
+            probe.halfway = [leaving, half = probe.duration / 2] {
+                ASSERT_NE(leaving, nullptr);
+                ASSERT_NE(CrossFade::running(leaving), nullptr);
+                CrossFade::running(leaving)->setCurrentTime(half);
+                const double opacity = CrossFade::lookOf(leaving).value_or(Look{}).opacity;
+                EXPECT_GT(opacity, 0.01);
+                EXPECT_LT(opacity, 0.99);
+            };
+            EXPECT_EQ(probe.duration, reduce ? 150 : milliseconds(Movement::by(Spring{0.32, 1.0, 0})));
             return probe;
         }},
     {"the Closest row fades in",
