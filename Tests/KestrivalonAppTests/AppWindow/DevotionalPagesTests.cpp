@@ -217,6 +217,25 @@ TEST(ReadingViewsTest, ASymbolButtonsTitleKeepsClearOfItsBordersInEitherDirectio
     }
 }
 
+TEST(ReadingViewsTest, TheLoadingSpinnerShowsOnlyOnceTheLoadHasTakenAQuarterSecond)
+{
+    QElapsedTimer shown;
+    ContentLoadingView loading;
+    loading.resize(300, 200);
+    loading.show();
+    shown.start();
+    EXPECT_FALSE(loading.isSpinnerVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&loading] { return loading.isSpinnerVisible(); }, 5000));
+    // Its timer is a coarse one, which may fire up to 5 % of its interval early.
+    EXPECT_EQ(ContentLoadingView::delayMilliseconds, 250);
+    EXPECT_GE(shown.elapsed(), 237);
+    // A load that ends sooner replaces the view before anything was drawn.
+    ContentLoadingView quick;
+    quick.show();
+    QTest::qWait(100);
+    EXPECT_FALSE(quick.isSpinnerVisible());
+}
+
 TEST(ReadingViewsTest, TheCopyConfirmationLastsFromTheLastClick)
 {
     int copies = 0;

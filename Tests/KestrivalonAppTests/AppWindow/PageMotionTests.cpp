@@ -217,6 +217,17 @@ const MotionCase cases[] = {
             EXPECT_EQ(probe.duration, reduce ? 150 : milliseconds(Movement::by(Spring{0.32, 1.0, 0})));
             return probe;
         }},
+    {"a list's third card rises 8 points into place after its turn, or only fades in at once",
+        [](Stage& stage, bool reduce) {
+            auto& holder = stage.keep(new QWidget);
+            auto* card = new AppCard(&holder);
+            card->setGeometry(10, 10, 200, 60);
+            StaggeredAppear::apply(card, 2, reduce);
+            showInActiveWindow(holder, {220, 100});
+            Probe probe = ofFade(card, reduce ? 150 : 70 + 320);
+            probe.halfway = [card, reduce] { EXPECT_EQ(CrossFade::lookOf(card).value_or(Look{}).y > 0, !reduce); };
+            return probe;
+        }},
     {"the Closest row fades in",
         [](Stage& stage, bool reduce) {
             FeelingsView& page = stage.feelings(reduce);
