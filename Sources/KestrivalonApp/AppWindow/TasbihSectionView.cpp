@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -219,6 +221,20 @@ DigitRoll* TasbihSectionView::countRoll() const
     return m_counter ? m_counter->roll() : nullptr;
 }
 
+bool TasbihSectionView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Up and Down in the count field step the count, as the stepper beside it does.
+    if (watched == m_countField && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
+        if (plain && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            setCustomCount(m_customCount + (key->key() == Qt::Key_Up ? 1 : -1));
+            return true;
+        }
+    }
+    return AppPage::eventFilter(watched, event);
+}
+
 QAbstractButton* TasbihSectionView::counterButton() const
 {
     return m_counter;
@@ -273,6 +289,7 @@ void TasbihSectionView::rebuild()
     m_countField = nullptr;
     m_counts = nullptr;
     m_customArabic = nullptr;
+    m_stepper = nullptr;
     m_hadSession = m_model.tasbih().has_value();
     m_face = m_hadSession ? counterBlock() : presetsBlock();
     addBlock(m_face);
@@ -473,15 +490,22 @@ QWidget* TasbihSectionView::customCard()
     stepperLayout->setSpacing(0);
     auto* up = new SymbolButton(QStringLiteral("chevron.up"), 9, AppTheme::secondaryText, QSize(18, 13), stepper);
     auto* down = new SymbolButton(QStringLiteral("chevron.down"), 9, AppTheme::secondaryText, QSize(18, 13), stepper);
-    up->setAccessibleName(QCoreApplication::translate("TasbihPage", "Count"));
-    down->setAccessibleName(QCoreApplication::translate("TasbihPage", "Count"));
-    up->setAutoRepeat(true);
-    down->setAutoRepeat(true);
+    for (SymbolButton* arrow : {up, down}) {
+        arrow->setAutoRepeat(true);
+        // The keys step the count in the field; the arrows are for the pointer.
+        arrow->setFocusPolicy(Qt::NoFocus);
+    }
     connect(up, &QAbstractButton::clicked, this, [this] { setCustomCount(m_customCount + 1); });
     connect(down, &QAbstractButton::clicked, this, [this] { setCustomCount(m_customCount - 1); });
     stepperLayout->addWidget(up);
     stepperLayout->addWidget(down);
     countRow->addWidget(stepper);
+    // One stepper for screen readers, as the arrows are one control: its value is the count.
+    markAsAccessibleStepper(
+        stepper, QCoreApplication::translate("TasbihPage", "Count"), 1, 10000,
+        [this] { return static_cast<int>(m_customCount); }, [this](int count) { setCustomCount(count); });
+    m_stepper = stepper;
+    m_countField->installEventFilter(this);
     m_counts = new QButtonGroup(card);
     m_counts->setExclusive(false);
     for (const std::int64_t count : TasbihPageText::presetCounts) {
@@ -532,6 +556,10 @@ void TasbihSectionView::showCount()
 {
     if (m_countField) {
         m_countField->setText(QLocale().toString(static_cast<qlonglong>(m_customCount)).remove(QLocale().groupSeparator()));
+    }
+    if (m_stepper) {
+        QAccessibleValueChangeEvent changed(m_stepper, static_cast<int>(m_customCount));
+        QAccessible::updateAccessibility(&changed);
     }
     if (m_counts) {
         const std::optional<std::int64_t> preset = TasbihPageText::presetCount(m_customCount);

@@ -57,6 +57,11 @@ public:
     QLabel* customArabic() const { return m_customArabic; }
     // The counter's face, the button a click or Space counts with; null on the presets face.
     QAbstractButton* counterButton() const;
+    // The custom card's stepper beside the count field; null on the counter face.
+    QWidget* countStepper() const { return m_stepper; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rebuild();
@@ -79,6 +84,7 @@ private:
     QLineEdit* m_countField = nullptr;
     QButtonGroup* m_counts = nullptr;
     QLabel* m_customArabic = nullptr;
+    QWidget* m_stepper = nullptr;
     bool m_hadSession = false;
     QShortcut* m_spaceCounts = nullptr;
 };

@@ -1,7 +1,12 @@
 #include "Design/AccessibleMarks.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QLocale>
 #include <QVariant>
 
 namespace kestrivalon {
@@ -9,28 +14,47 @@ namespace kestrivalon {
 namespace {
 
 constexpr const char* hiddenProperty = "kestrivalonAccessibleHidden";
-constexpr const char* valueProperty = "kestrivalonAccessibleValue";
 constexpr const char* textProperty = "kestrivalonAccessibleText";
+constexpr const char* controlName = "kestrivalonAccessibleControl";
 
-constexpr const char* linkName = "kestrivalonAccessibleLink";
-
-// What a widget marked as a link runs when a screen reader presses it; a child of the widget,
-// so it goes with it.
-struct LinkActivation : QObject {
-    LinkActivation(QWidget* widget, std::function<void()> run)
+// What a widget marked as a control tells a screen reader: its role, its value and the actions
+// it runs. A child of the widget, so it goes with it.
+struct MarkedControl : QObject {
+    MarkedControl(QWidget* widget, QAccessible::Role controlRole)
         : QObject(widget)
-        , activate(std::move(run))
+        , role(controlRole)
     {
-        setObjectName(QLatin1String(linkName));
+        setObjectName(QLatin1String(controlName));
     }
-    std::function<void()> activate;
+    QAccessible::Role role;
+    std::function<QString()> value;
+    std::vector<std::pair<QString, std::function<void()>>> actions;
+    // A number a stepper keeps within a range, and how a screen reader sets it.
+    struct Number {
+        int minimum = 0;
+        int maximum = 0;
+        std::function<int()> get;
+        std::function<void(int)> set;
+    };
+    std::optional<Number> number;
 };
 
-LinkActivation* linkOf(QObject* object)
+MarkedControl* controlOf(QObject* object)
 {
-    // Only this file names a child so, and always a `LinkActivation`.
-    return static_cast<LinkActivation*>(
-        object->findChild<QObject*>(QLatin1String(linkName), Qt::FindDirectChildrenOnly));
+    // Only this file names a child so, and always a `MarkedControl`.
+    return static_cast<MarkedControl*>(
+        object->findChild<QObject*>(QLatin1String(controlName), Qt::FindDirectChildrenOnly));
+}
+
+// The widget's control, made with the role the first time.
+MarkedControl* controlFor(QWidget* widget, QAccessible::Role role)
+{
+    MarkedControl* control = controlOf(widget);
+    if (!control) {
+        control = new MarkedControl(widget, role);
+    }
+    control->role = role;
+    return control;
 }
 
 class HiddenInterface final : public QAccessibleWidget {
@@ -77,12 +101,14 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
 };
 
-// A button or a link: named by its accessible name, else its text; one press action.
-class PressableInterface final : public QAccessibleWidget {
+// A button with a value, a link or a stepper: named by its accessible name (else a button's text),
+// valued and acting as its marked control says. A link or a stepper is read as one element; a
+// stepper's number is also a value a screen reader reads and sets as a number.
+class ControlInterface final : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    PressableInterface(QWidget* widget, QAccessible::Role role, std::function<void()> press)
-        : QAccessibleWidget(widget, role)
-        , m_press(std::move(press))
+    ControlInterface(QWidget* widget, MarkedControl* control)
+        : QAccessibleWidget(widget, control->role)
+        , m_control(control)
     {
     }
 
@@ -96,7 +122,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value) {
-            return widget()->property(valueProperty).toString();
+            return m_control->value ? m_control->value() : QString();
         }
         QString result = QAccessibleWidget::text(kind);
         if (kind == QAccessible::Name && result.isEmpty()) {
@@ -107,22 +133,46 @@ public:
         return result;
     }
 
-    int childCount() const override { return role() == QAccessible::Link ? 0 : QAccessibleWidget::childCount(); }
+    int childCount() const override { return readAsOne() ? 0 : QAccessibleWidget::childCount(); }
     QAccessibleInterface* child(int index) const override
     {
-        return role() == QAccessible::Link ? nullptr : QAccessibleWidget::child(index);
+        return readAsOne() ? nullptr : QAccessibleWidget::child(index);
     }
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        for (const auto& action : m_control->actions) {
+            names.append(action.first);
+        }
+        return names;
+    }
     void doAction(const QString& name) override
     {
-        if (name == pressAction() && widget()->isEnabled()) {
-            m_press();
+        for (const auto& [actionName, run] : m_control->actions) {
+            if (actionName == name && widget()->isEnabled()) {
+                run();
+            }
         }
     }
 
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface && m_control->number) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QVariant currentValue() const override { return m_control->number->get(); }
+    void setCurrentValue(const QVariant& value) override { m_control->number->set(value.toInt()); }
+    QVariant maximumValue() const override { return m_control->number->maximum; }
+    QVariant minimumValue() const override { return m_control->number->minimum; }
+    QVariant minimumStepSize() const override { return 1; }
+
 private:
-    std::function<void()> m_press;
+    bool readAsOne() const { return role() == QAccessible::Link || role() == QAccessible::SpinBox; }
+
+    MarkedControl* m_control;
 };
 
 QAccessibleInterface* marksFactory(const QString& /*className*/, QObject* object)
@@ -137,13 +187,8 @@ QAccessibleInterface* marksFactory(const QString& /*className*/, QObject* object
     if (widget->property(textProperty).toBool()) {
         return new TextInterface(widget);
     }
-    if (LinkActivation* link = linkOf(widget)) {
-        return new PressableInterface(widget, QAccessible::Link, [link] { link->activate(); });
-    }
-    if (widget->property(valueProperty).isValid()) {
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            return new PressableInterface(widget, QAccessible::Button, [button] { button->click(); });
-        }
+    if (MarkedControl* control = controlOf(widget)) {
+        return new ControlInterface(widget, control);
     }
     return nullptr;
 }
@@ -159,7 +204,7 @@ void marked(QWidget* widget)
     (void)installed;
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
         made != nullptr && dynamic_cast<HiddenInterface*>(made) == nullptr
-        && dynamic_cast<TextInterface*>(made) == nullptr && dynamic_cast<PressableInterface*>(made) == nullptr) {
+        && dynamic_cast<TextInterface*>(made) == nullptr && dynamic_cast<ControlInterface*>(made) == nullptr) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
 }
@@ -180,8 +225,10 @@ void markAsAccessibleText(QWidget* widget)
 
 void setAccessibleValue(QAbstractButton* button, const QString& value)
 {
-    const bool first = !button->property(valueProperty).isValid();
-    button->setProperty(valueProperty, value);
+    const bool first = controlOf(button) == nullptr;
+    MarkedControl* control = controlFor(button, QAccessible::Button);
+    control->value = [value] { return value; };
+    control->actions = {{QAccessibleActionInterface::pressAction(), [button] { button->click(); }}};
     if (first) {
         marked(button);
     }
@@ -190,12 +237,27 @@ void setAccessibleValue(QAbstractButton* button, const QString& value)
 
 void markAsAccessibleLink(QWidget* widget, std::function<void()> activate)
 {
-    if (LinkActivation* link = linkOf(widget)) {
-        link->activate = std::move(activate);
-        return;
+    const bool first = controlOf(widget) == nullptr;
+    controlFor(widget, QAccessible::Link)->actions
+        = {{QAccessibleActionInterface::pressAction(), std::move(activate)}};
+    if (first) {
+        marked(widget);
     }
-    new LinkActivation(widget, std::move(activate));
-    marked(widget);
+}
+
+void markAsAccessibleStepper(QWidget* stepper, const QString& name, int minimum, int maximum,
+    std::function<int()> value, std::function<void(int)> setValue)
+{
+    const bool first = controlOf(stepper) == nullptr;
+    MarkedControl* control = controlFor(stepper, QAccessible::SpinBox);
+    control->number = MarkedControl::Number{minimum, maximum, value, setValue};
+    control->value = [value] { return QLocale().toString(value()).remove(QLocale().groupSeparator()); };
+    control->actions = {{QAccessibleActionInterface::increaseAction(), [value, setValue] { setValue(value() + 1); }},
+        {QAccessibleActionInterface::decreaseAction(), [value, setValue] { setValue(value() - 1); }}};
+    stepper->setAccessibleName(name);
+    if (first) {
+        marked(stepper);
+    }
 }
 
 } // namespace kestrivalon

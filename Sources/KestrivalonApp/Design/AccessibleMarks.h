@@ -30,4 +30,11 @@ void markAsAccessibleText(QWidget* widget);
 // runs `activate`. The widget's children are read as part of it, not on their own.
 void markAsAccessibleLink(QWidget* widget, std::function<void()> activate);
 
+// Makes a widget holding a stepper's two arrow buttons one stepper for screen readers: a spin box
+// named `name` over a whole number from `minimum` to `maximum`, which `value` reads and
+// `setValue` writes (clamping it), stepped by its increase and decrease actions; the arrows are
+// not read on their own.
+void markAsAccessibleStepper(QWidget* stepper, const QString& name, int minimum, int maximum,
+    std::function<int()> value, std::function<void(int)> setValue);
+
 } // namespace kestrivalon

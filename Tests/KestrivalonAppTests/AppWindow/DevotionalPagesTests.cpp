@@ -787,6 +787,36 @@ TEST(TasbihPageTest, TheCustomCountIsClampedAndPicksItsSegment)
     EXPECT_EQ(setup.model().tasbih()->currentPhrase().target(), 1000);
 }
 
+TEST(TasbihPageTest, TheStepperStepsTheCountByItsActionsAndTheArrowKeysWithinItsRange)
+{
+    DevotionalModel setup(nullptr);
+    TasbihSectionView page(setup.model(), true);
+    showInActiveWindow(page);
+    QAccessibleInterface* stepper = QAccessible::queryAccessibleInterface(page.countStepper());
+    ASSERT_NE(stepper, nullptr);
+    EXPECT_EQ(stepper->role(), QAccessible::SpinBox);
+    EXPECT_EQ(stepper->childCount(), 0);
+    ASSERT_NE(stepper->actionInterface(), nullptr);
+    ASSERT_NE(stepper->valueInterface(), nullptr);
+    stepper->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(page.customCount(), 101);
+    EXPECT_EQ(stepper->text(QAccessible::Value), QStringLiteral("101"));
+    stepper->valueInterface()->setCurrentValue(20000);
+    EXPECT_EQ(page.customCount(), 10000);
+    EXPECT_EQ(stepper->valueInterface()->currentValue().toInt(), 10000);
+    stepper->valueInterface()->setCurrentValue(1);
+    stepper->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(page.customCount(), 1);
+
+    page.countField()->setFocus();
+    QTest::keyClick(page.countField(), Qt::Key_Up);
+    QTest::keyClick(page.countField(), Qt::Key_Up);
+    EXPECT_EQ(page.customCount(), 3);
+    EXPECT_EQ(page.countField()->text(), QStringLiteral("3"));
+    QTest::keyClick(page.countField(), Qt::Key_Down);
+    EXPECT_EQ(page.customCount(), 2);
+}
+
 TEST(DevotionalPagesRenderTest, DrawsEachPageInLightAndDarkInEnglishAndArabic)
 {
     struct Language {

@@ -281,6 +281,8 @@ TEST(PageAccessibilityTest, EachDevotionalPageShowsItsRolesNamesValuesAndSelecti
                 {QAccessible::StaticText, "Your own count"},
                 {QAccessible::CheckBox, "Alhamdulillah"},
                 {QAccessible::EditableText, "Count", "100"},
+                // The stepper's two arrows are one control.
+                {QAccessible::SpinBox, "Count", "100"},
                 {QAccessible::CheckBox, "1000"},
             },
             // The custom card's Arabic only shows the phrase its segment names.
