@@ -508,12 +508,18 @@ QWidget* TasbihSectionView::customCard()
     m_countField->installEventFilter(this);
     m_counts = new QButtonGroup(card);
     m_counts->setExclusive(false);
+    // The quick counts stand side by side as one segmented row, like the phrases, each as wide as
+    // its number: the style's least width for a push button would make a short number a wide key.
+    auto* countSegments = new QHBoxLayout;
+    countSegments->setSpacing(0);
     for (const std::int64_t count : TasbihPageText::presetCounts) {
         auto* segment = new QPushButton(QLocale().toString(static_cast<qlonglong>(count)).remove(QLocale().groupSeparator()), card);
         segment->setCheckable(true);
+        segment->setFixedWidth(QFontMetrics(segment->font()).horizontalAdvance(segment->text()) + 28);
         m_counts->addButton(segment, static_cast<int>(count));
-        countRow->addWidget(segment);
+        countSegments->addWidget(segment);
     }
+    countRow->addLayout(countSegments);
     connect(m_counts, &QButtonGroup::idClicked, this, [this](int count) { setCustomCount(count); });
     countRow->addStretch(1);
     auto* start = symbolPushButton(QCoreApplication::translate("TasbihPage", "Start"), QString(), true, false, card);

@@ -787,6 +787,30 @@ TEST(TasbihPageTest, TheCustomCountIsClampedAndPicksItsSegment)
     EXPECT_EQ(setup.model().tasbih()->currentPhrase().target(), 1000);
 }
 
+TEST(TasbihPageTest, TheQuickCountsAreOneSegmentedRowAsWideAsTheirNumbers)
+{
+    DevotionalModel setup(nullptr);
+    TasbihSectionView page(setup.model(), true);
+    page.resize(900, 700);
+    showInActiveWindow(page);
+    std::vector<QPushButton*> segments;
+    for (const QString& number : {QStringLiteral("33"), QStringLiteral("100"), QStringLiteral("1000")}) {
+        const auto buttons = page.findChildren<QPushButton*>();
+        const auto found = std::ranges::find_if(buttons, [&](const QPushButton* button) { return button->text() == number; });
+        ASSERT_NE(found, buttons.end()) << number.toStdString();
+        segments.push_back(*found);
+    }
+    for (std::size_t index = 0; index < segments.size(); ++index) {
+        QPushButton* segment = segments[index];
+        const int textWidth = QFontMetrics(segment->font()).horizontalAdvance(segment->text());
+        EXPECT_LE(segment->width(), textWidth + 32) << segment->text().toStdString();
+        if (index + 1 < segments.size()) {
+            EXPECT_EQ(segment->geometry().right() + 1, segments[index + 1]->geometry().left())
+                << segment->text().toStdString();
+        }
+    }
+}
+
 TEST(TasbihPageTest, TheStepperStepsTheCountByItsActionsAndTheArrowKeysWithinItsRange)
 {
     DevotionalModel setup(nullptr);
