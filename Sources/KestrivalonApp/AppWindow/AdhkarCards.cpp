@@ -306,7 +306,7 @@ QWidget* linkCard(const AdhkarEntry& entry, const AdhkarCardOptions& options)
     const std::optional<HadithReference>& source = entry.item->source;
     if (source) {
         textLayout->addWidget(
-            new ThemedLabel(ReadingText::hadithLabel(*source), UiFont::font(12), AppTheme::secondaryText, text));
+            new ThemedLabel(ReadingText::hadithLabel(*source), UiFont::font(12, QFont::Medium), AppTheme::secondaryText, text));
     }
     row->addWidget(text, 1);
     if (source) {
@@ -619,7 +619,7 @@ QuranAdhkarCard::QuranAdhkarCard(const AdhkarEntry& entry, const ContentLibrary&
     auto* reference = new QWidget(card);
     auto* referenceLayout = verticalStack(reference, 4);
     referenceLayout->addWidget(new ThemedLabel(
-        AdhkarCardText::referenceLine(item.refs), UiFont::font(12), AppTheme::secondaryText, reference));
+        AdhkarCardText::referenceLine(item.refs), UiFont::font(12, QFont::Medium), AppTheme::secondaryText, reference));
     if (item.source) {
         referenceLayout->addWidget(new SourceLink(*item.source, reference), 0, Qt::AlignLeading);
     }

@@ -465,6 +465,51 @@ TEST(AdhkarCardTest, LinesTheHadithNoteUpWithTheHeading)
     }
 }
 
+// The small texts that name a reference or a choice are set in the medium weight, a step above
+// the text around them.
+TEST(AdhkarCardTest, ReferencesChipsAndTheNotesButtonAreMedium)
+{
+    DevotionalModel setup(shippedLibrary());
+    ASSERT_TRUE(setup.load());
+    const ContentLibrary& library = *setup.model().content().state().library();
+    const auto entries = AdhkarFilter::allEntries(library);
+    const auto item = [&entries](const std::string& id) -> const AdhkarItem& {
+        return *std::ranges::find_if(entries, [&id](const AdhkarEntry& each) { return each.item->id == id; })->item;
+    };
+    const std::unique_ptr<QWidget> quran
+        = shownAdhkarCard(setup, "morning-evening-three-quls", Qt::LeftToRight, {900, 900});
+    const std::unique_ptr<QWidget> dua = shownAdhkarCard(setup, "ramadan-suhoor", Qt::LeftToRight, {900, 300});
+    const auto labelFont = [](const QWidget& card, const QString& text) {
+        for (const QLabel* label : card.findChildren<QLabel*>()) {
+            if (label->text() == text) {
+                return label->font();
+            }
+        }
+        ADD_FAILURE() << "no label " << text.toStdString();
+        return QFont();
+    };
+    Verse noted;
+    noted.key = {2, 255};
+    noted.translation = "Allah - there is no deity except Him.";
+    noted.footnotes = "A note.";
+    const TranslatorNotes notes({noted}, 12);
+    ASSERT_NE(notes.button(), nullptr);
+    const FilterChip chip(QStringLiteral("Morning"), false, AppTheme::accent, false);
+    const struct {
+        const char* text;
+        QFont font;
+    } cases[] = {
+        {"the Quran reference line", labelFont(*quran, AdhkarCardText::referenceLine(item("morning-evening-three-quls").refs))},
+        {"a source link", labelFont(*quran, ReadingText::hadithLabel(*item("morning-evening-three-quls").source))},
+        {"the dua card's reference", labelFont(*dua, ReadingText::hadithLabel(*item("ramadan-suhoor").source))},
+        {"the notes button", notes.button()->font()},
+        {"a filter chip", chip.font()},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(each.font.weight(), QFont::Medium) << each.text;
+    }
+}
+
 // The content's names (categories, entries, when each is said, hadith books, feelings, their
 // headings and duas) come from the language's catalogue, not as the content file writes them.
 TEST(DevotionalPagesTest, NameTheContentInTheChosenLanguage)

@@ -254,7 +254,7 @@ public:
         , m_size(size)
     {
         setText(QCoreApplication::translate("Content", "Translator's notes"));
-        setFont(UiFont::font(size));
+        setFont(UiFont::font(size, QFont::Medium));
         setCursor(Qt::PointingHandCursor);
         setCheckable(true);
     }
@@ -384,7 +384,7 @@ SourceLink::SourceLink(const HadithReference& source, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
-    auto* label = new ThemedLabel(ReadingText::hadithLabel(source), UiFont::font(12), AppTheme::secondaryText, this);
+    auto* label = new ThemedLabel(ReadingText::hadithLabel(source), UiFont::font(12, QFont::Medium), AppTheme::secondaryText, this);
     layout->addWidget(label);
     if (m_link) {
         auto* arrow = new SymbolButton(QStringLiteral("arrow.up.right"), 9, AppTheme::secondaryText, QSize(10, 10), this);
@@ -683,7 +683,7 @@ FilterChip::FilterChip(const QString& title, bool selected, AdaptiveColor accent
     }();
     (void)installed;
     setText(title);
-    setFont(UiFont::font(large ? 13 : 12.5));
+    setFont(UiFont::font(large ? 13 : 12.5, QFont::Medium));
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(title);
     setFocusPolicy(Qt::TabFocus);
