@@ -109,6 +109,28 @@ TEST(ReadingTextTest, OnlyTheFirstVersesBasmalaShows)
     EXPECT_EQ(ReadingText::basmala({first, second}), QStringLiteral("bismillah"));
 }
 
+TEST(ReadingTextTest, AHadithLabelAddsOnlyANumberThatIsWritten)
+{
+    const struct {
+        std::optional<std::string> number;
+        const char* label;
+    } cases[] = {
+        {std::nullopt, "Sahih Muslim"},
+        {std::string(), "Sahih Muslim"},
+        {std::string("2723a"), "Sahih Muslim 2723a"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(ReadingText::hadithLabel({.book = "Sahih Muslim", .number = each.number, .url = std::nullopt}),
+            QString::fromLatin1(each.label));
+    }
+}
+
+TEST(ReadingTextTest, VersesGetLineSpacingOnlyWithoutTheQuranFont)
+{
+    EXPECT_EQ(ArabicPassage::lineSpacing(30, false), 15);
+    EXPECT_EQ(ArabicPassage::lineSpacing(30, true), 0);
+}
+
 TEST(ReadingTextTest, OnlyWebAddressesAreEverOpened)
 {
     struct Case {
