@@ -161,7 +161,7 @@ protected:
         }
         const QRectF ring = QRectF(rect()).adjusted(5, 5, -5, -5);
         ProgressRing::paint(painter, ring, drawnProgress(), colour, 10, Ink::track.color(appearance));
-        const QFont countFont = UiFont::font(48, QFont::Black);
+        const QFont countFont = TasbihSectionView::countFont();
         const QFont targetFont = UiFont::font(13);
         const QFontMetricsF countMetrics(countFont);
         const QFontMetricsF targetMetrics(targetFont);
@@ -214,6 +214,12 @@ TasbihSectionView::Motions TasbihSectionView::motions(bool reduceMotion)
         .phraseOut = {.y = 8, .blur = 4, .opacity = 0},
         .phraseIn = {.y = 8, .blur = 4, .opacity = 0},
     };
+}
+
+QFont TasbihSectionView::countFont()
+{
+    // Heavy is the weight below black.
+    return UiFont::font(48, QFont::ExtraBold);
 }
 
 DigitRoll* TasbihSectionView::countRoll() const

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <QFont>
+
 #include "AppWindow/AppPage.h"
 #include "Design/CrossFade.h"
 #include "Design/DigitRoll.h"
@@ -36,6 +38,8 @@ public:
         Look phraseIn;
     };
     static Motions motions(bool reduceMotion);
+    // The counter's count: 48 points, heavy.
+    static QFont countFont();
 
     bool showsCounter() const { return m_counter != nullptr; }
     std::int64_t customCount() const { return m_customCount; }

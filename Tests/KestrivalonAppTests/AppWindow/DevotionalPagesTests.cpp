@@ -832,6 +832,11 @@ TEST(TasbihPageTest, TheCustomCountIsClampedAndPicksItsSegment)
     EXPECT_EQ(setup.model().tasbih()->currentPhrase().target(), 1000);
 }
 
+TEST(TasbihPageTest, TheCountIsHeavyNotBlack)
+{
+    EXPECT_EQ(TasbihSectionView::countFont().weight(), QFont::ExtraBold);
+}
+
 TEST(TasbihPageTest, TheQuickCountsAreOneSegmentedRowAsWideAsTheirNumbers)
 {
     DevotionalModel setup(nullptr);
