@@ -18,6 +18,8 @@
 #include "Content/ContentStore.h"
 #include "Content/ContentViews/ReadingServices.h"
 #include "Content/ContentViews/ReadingViews.h"
+#include "Design/AccessibleMarks.h"
+#include "Design/ButtonMotion.h"
 #include "Design/CrossFade.h"
 #include "Design/DigitRoll.h"
 #include "Design/Motion.h"
@@ -38,6 +40,7 @@ public:
         : QAbstractButton(parent)
         , m_roll(new DigitRoll(QString(), [this] { update(); }, this))
         , m_check(new MovingValue(0, [this] { update(); }, this))
+        , m_press(ButtonMotion::pressable(this, 0.94))
     {
         setFixedSize(52, 52);
         setCursor(Qt::PointingHandCursor);
@@ -83,7 +86,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        applyPressScale(painter, *this, 0.94);
+        m_press->applyPress(painter);
         const QRectF ring = QRectF(rect()).adjusted(1.75, 1.75, -1.75, -1.75);
         ProgressRing::paint(painter, ring, m_progress, m_ring, 3.5, AppTheme::color(Ink::track, *this));
         // The check mark fades in growing from its first scale while the digits fade out, and
@@ -116,6 +119,7 @@ private:
     QColor m_ring;
     DigitRoll* m_roll;
     MovingValue* m_check;
+    ButtonMotion* m_press;
     double m_checkScale = 0.6;
 };
 
@@ -181,6 +185,32 @@ private:
 
     QWidget* m_content;
     MovingValue* m_height;
+};
+
+// The dua card's book: the symbol on a rounded tile of the primary colour at 5 %, 36 points square.
+class SymbolTile final : public QWidget {
+public:
+    SymbolTile(QString symbol, QWidget* parent)
+        : QWidget(parent)
+        , m_symbol(std::move(symbol))
+    {
+        setFixedSize(36, 36);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const Appearance appearance = appearanceOf(*this);
+        QPainterPath tile;
+        tile.addRoundedRect(QRectF(rect()), 10, 10);
+        painter.fillPath(tile, AppTheme::primaryAt(0.05).color(appearance));
+        SymbolImage::paint(painter, m_symbol, AppTheme::secondaryText.color(appearance), QRectF(10.5, 10.5, 15, 15));
+    }
+
+private:
+    QString m_symbol;
 };
 
 // Category line, title and `when` line of a card.
@@ -267,9 +297,8 @@ QWidget* linkCard(const AdhkarEntry& entry, const AdhkarCardOptions& options)
     auto* layout = verticalStack(card, 14, 16);
     auto* row = new QHBoxLayout;
     row->setSpacing(14);
-    auto* icon = new SymbolButton(QStringLiteral("book.closed"), 15, AppTheme::secondaryText, QSize(36, 36), card);
-    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    icon->setFocusPolicy(Qt::NoFocus);
+    auto* icon = new SymbolTile(QStringLiteral("book.closed"), card);
+    hideFromAccessibility(icon);
     row->addWidget(icon, 0, Qt::AlignVCenter);
     auto* text = new QWidget(card);
     auto* textLayout = verticalStack(text, 4);
@@ -277,7 +306,7 @@ QWidget* linkCard(const AdhkarEntry& entry, const AdhkarCardOptions& options)
     const std::optional<HadithReference>& source = entry.item->source;
     if (source) {
         textLayout->addWidget(
-            new ThemedLabel(ReadingText::hadithLabel(*source), UiFont::font(12), AppTheme::secondaryText, text));
+            new ThemedLabel(ReadingText::hadithLabel(*source), UiFont::font(12, QFont::Medium), AppTheme::secondaryText, text));
     }
     row->addWidget(text, 1);
     if (source) {
@@ -294,6 +323,7 @@ QWidget* linkCard(const AdhkarEntry& entry, const AdhkarCardOptions& options)
                 card);
             QObject::connect(
                 button, &QAbstractButton::clicked, card, [link = *link] { LinkOpener::shared().open(link); });
+            markAsAccessibleLink(button, [button] { button->click(); });
             row->addWidget(button, 0, Qt::AlignVCenter);
         }
     }
@@ -425,11 +455,11 @@ void RepeatCounter::refresh(bool animated)
     m_lastShown = shown;
     m_count->setEnabled(!done);
     m_count->setToolTip(done ? QCoreApplication::translate("AdhkarCards", "Done for today") : QCoreApplication::translate("AdhkarCards", "Count"));
-    m_count->setAccessibleDescription(done ? QCoreApplication::translate("AdhkarCards", "Done")
-                                           : QCoreApplication::translate("AdhkarCards", "%1 of %2",
-                                                 "Repetitions counted of the day's target, read aloud")
-                                                 .arg(shown)
-                                                 .arg(target));
+    setAccessibleValue(m_count, done ? QCoreApplication::translate("AdhkarCards", "Done")
+                                     : QCoreApplication::translate("AdhkarCards", "%1 of %2",
+                                           "Repetitions counted of the day's target, read aloud")
+                                           .arg(shown)
+                                           .arg(target));
     // "Start again" comes and goes growing from 0.9 and fading (only fading with reduce motion).
     const bool wanted = shown >= 1;
     if (wanted != m_startAgainShown) {
@@ -589,7 +619,7 @@ QuranAdhkarCard::QuranAdhkarCard(const AdhkarEntry& entry, const ContentLibrary&
     auto* reference = new QWidget(card);
     auto* referenceLayout = verticalStack(reference, 4);
     referenceLayout->addWidget(new ThemedLabel(
-        AdhkarCardText::referenceLine(item.refs), UiFont::font(12), AppTheme::secondaryText, reference));
+        AdhkarCardText::referenceLine(item.refs), UiFont::font(12, QFont::Medium), AppTheme::secondaryText, reference));
     if (item.source) {
         referenceLayout->addWidget(new SourceLink(*item.source, reference), 0, Qt::AlignLeading);
     }

@@ -15,6 +15,7 @@
 #include "Content/ContentStore.h"
 #include "Content/ContentViews/FlowLayout.h"
 #include "Content/ContentViews/ReadingViews.h"
+#include "Design/AccessibleMarks.h"
 #include "Design/UiFont.h"
 #include "Model/AppModel.h"
 #include "Views/SystemSearchField.h"
@@ -37,6 +38,8 @@ AdhkarView::AdhkarView(AppModel& model, std::function<void()> openTasbih, bool r
     , m_search(new SystemSearchField(0))
 {
     m_search->setPrompt(QCoreApplication::translate("AdhkarView", "Search", "Placeholder of the adhkar search field"));
+    // Screen readers name the field by its prompt, which is all the label it has.
+    m_search->setAccessibleName(m_search->placeholderText());
     m_search->setFixedWidth(240);
     auto* accessory = new QWidget;
     auto* accessoryLayout = new QHBoxLayout(accessory);
@@ -168,6 +171,7 @@ void AdhkarView::rebuild()
     auto* icon = new SymbolButton(QStringLiteral("info.circle"), 12, AppTheme::tertiaryText, QSize(14, 14), m_information);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     icon->setFocusPolicy(Qt::NoFocus);
+    hideFromAccessibility(icon);
     information->addWidget(icon, 0, Qt::AlignTop);
     auto* note = new ThemedLabel(QCoreApplication::translate("AdhkarView", "Duas from the Sunnah show the Arabic of their hadith. The translation comes after "
                                     "our scholar checks one; the full hadith opens on %1.")

@@ -21,6 +21,7 @@
 #include "Content/ContentViews/ReadingServices.h"
 #include "Content/ContentViews/ReadingViews.h"
 #include "Design/AccessibleHeading.h"
+#include "Design/AccessibleMarks.h"
 #include "Design/CrossFade.h"
 #include "Design/DigitRoll.h"
 #include "Design/SymbolImage.h"
@@ -228,7 +229,7 @@ void FeelingsView::rebuild()
 {
     clearBlocks();
     m_search = nullptr;
-    m_closest = m_chips = m_reading = m_passageArea = m_passage = m_setList = nullptr;
+    m_closest = m_chips = m_reading = m_passageCard = m_passageArea = m_passage = m_setList = nullptr;
     m_closestFade = nullptr;
     m_counter = nullptr;
     m_counterRoll = nullptr;
@@ -250,6 +251,7 @@ void FeelingsView::rebuild()
     auto* typedLayout = verticalStack(typed, 10);
     m_search = new SystemSearchField(0, typed);
     m_search->setPrompt(QCoreApplication::translate("FeelingsView", "Or say it in your words, e.g. “worried about exams”"));
+    m_search->setAccessibleName(m_search->placeholderText());
     m_search->setMaximumWidth(440);
     typedLayout->addWidget(m_search);
     m_closest = new QWidget(typed);
@@ -339,8 +341,14 @@ void FeelingsView::rebuildReading(bool crossFade)
     if (!m_reading || !library) {
         return;
     }
+    const Movement fade = readingFade(m_reduceMotion);
+    if (crossFade) {
+        // The old reading area stays as a picture in its place and fades out over the new one,
+        // which fades in beneath it.
+        CrossFade::leave(m_reading, {.opacity = 0}, fade);
+    }
     discardItems(m_reading->layout());
-    m_passageArea = m_passage = m_setList = nullptr;
+    m_passageCard = m_passageArea = m_passage = m_setList = nullptr;
     m_counter = nullptr;
     m_counterRoll = nullptr;
     m_previous = m_next = nullptr;
@@ -354,6 +362,7 @@ void FeelingsView::rebuildReading(bool crossFade)
         auto* icon = new SymbolButton(QStringLiteral("hand.point.up.left"), 18, AppTheme::accent, QSize(22, 22), prompt);
         icon->setAttribute(Qt::WA_TransparentForMouseEvents);
         icon->setFocusPolicy(Qt::NoFocus);
+        hideFromAccessibility(icon);
         row->addWidget(icon, 0, Qt::AlignVCenter);
         auto* text = new ThemedLabel(
             QCoreApplication::translate("FeelingsView", "Choose how you feel above. The verses come one at a time, so you can read slowly."), UiFont::font(13),
@@ -369,6 +378,7 @@ void FeelingsView::rebuildReading(bool crossFade)
     auto* main = new QWidget(area);
     auto* mainLayout = verticalStack(main, 18);
     auto* card = new AppCard(main);
+    m_passageCard = card;
     verticalStack(card, 0)->addWidget(readingCard(*feeling, *library));
     mainLayout->addWidget(card);
     mainLayout->addWidget(new ContentSourcesFooter(*library, main));
@@ -376,10 +386,19 @@ void FeelingsView::rebuildReading(bool crossFade)
     layout->addWidget(main);
     layout->addWidget(sideColumn(*feeling, *library));
     m_reading->layout()->addWidget(area);
-    if (crossFade) {
-        CrossFade::animate(area, {.opacity = 0}, {},
-            m_reduceMotion ? Motion::reducedChange : Movement::along(Motion::easeOut, 0.32));
+    if (m_reading->isVisible()) {
+        // On screen the new area shows at once, under the old one's picture, rather than on the
+        // loop's next turn as a layout would show it.
+        area->show();
     }
+    if (crossFade) {
+        CrossFade::animate(area, {.opacity = 0}, {}, fade);
+    }
+}
+
+Movement FeelingsView::readingFade(bool reduceMotion)
+{
+    return reduceMotion ? Motion::reducedChange : Movement::by(Spring{0.32, 1.0, 0});
 }
 
 QWidget* FeelingsView::readingCard(const Feeling& feeling, const ContentLibrary& library)
@@ -530,12 +549,9 @@ void FeelingsView::showPassage(int previousShown)
         const FeelingPassage& passage = feeling->passages[static_cast<std::size_t>(shown)];
         m_contextButton->setVisible(ReadingText::openableLink(passage.ref.contextURL()).has_value());
     }
-    if (m_setList) {
-        for (auto* row : m_setList->findChildren<QAbstractButton*>()) {
-            if (auto* passageRow = dynamic_cast<PassageRow*>(row)) {
-                passageRow->setCurrent(passageRow->position() == shown);
-            }
-        }
+    for (QAbstractButton* row : setRows()) {
+        auto* passageRow = static_cast<PassageRow*>(row);
+        passageRow->setCurrent(passageRow->position() == shown);
     }
 }
 
@@ -551,15 +567,24 @@ QString FeelingsView::counterText() const
         .arg(count);
 }
 
+std::vector<QAbstractButton*> FeelingsView::setRows() const
+{
+    std::vector<QAbstractButton*> rows;
+    if (m_setList) {
+        for (auto* row : m_setList->findChildren<QAbstractButton*>()) {
+            if (dynamic_cast<PassageRow*>(row)) {
+                rows.push_back(row);
+            }
+        }
+    }
+    return rows;
+}
+
 std::vector<MovingValue*> FeelingsView::setHighlights() const
 {
     std::vector<MovingValue*> highlights;
-    if (m_setList) {
-        for (auto* row : m_setList->findChildren<QAbstractButton*>()) {
-            if (auto* passageRow = dynamic_cast<PassageRow*>(row)) {
-                highlights.push_back(passageRow->highlight());
-            }
-        }
+    for (QAbstractButton* row : setRows()) {
+        highlights.push_back(static_cast<PassageRow*>(row)->highlight());
     }
     return highlights;
 }
@@ -577,18 +602,20 @@ void FeelingsView::go(int target)
     m_direction = FeelingsChoice::direction(m_index, target);
     m_index = target;
     showPassage(shown);
-    showPassageTop();
+    showPassageCardTop();
 }
 
-void FeelingsView::showPassageTop()
+void FeelingsView::showPassageCardTop()
 {
-    // A passage opens at its first line: when the page has scrolled past the top of the passage
-    // area (a focus move scrolls to the focused control, a long passage left the page below), it
-    // scrolls back so the area starts at the top of the view. A page scrolled less is left alone.
-    if (!m_passageArea || !widget()) {
+    // A passage opens with its card in sight from the top, the heading and the counter above the
+    // verses: when the page has scrolled past the card's top (the reader scrolled down through a
+    // long passage, or clicked a row of "In this set" standing below the card), it scrolls back
+    // so that the card starts just below the top of the view. A card whose top is in sight is
+    // left alone.
+    if (!m_passageCard || !widget()) {
         return;
     }
-    const int top = m_passageArea->mapTo(widget(), QPoint(0, 0)).y();
+    const int top = m_passageCard->mapTo(widget(), QPoint(0, 0)).y();
     if (top < verticalScrollBar()->value()) {
         verticalScrollBar()->setValue(std::max(0, top - 12));
     }

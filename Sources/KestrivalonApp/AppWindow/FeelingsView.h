@@ -40,6 +40,9 @@ public:
     static PassageMotion passageMotion(int direction, bool reduceMotion, bool rightToLeft);
     // The "Closest" row's fade in and out.
     static Movement closestFade();
+    // Choosing another feeling: the old reading area fades out while the new one fades in, with
+    // the choice's spring (a short ease-out with reduce motion).
+    static Movement readingFade(bool reduceMotion);
 
     std::string selectedID() const;
     void select(const std::string& id);
@@ -56,11 +59,13 @@ public:
     QAbstractButton* nextButton() const { return m_next; }
     // The reading card's counter text ("3 of 7"); empty for a feeling without passages.
     QString counterText() const;
-    // The passage in place (the one coming in, during a move).
+    // The passage in place (the one coming in, during a move), and the reading card around it.
     QWidget* shownPassage() const { return m_passage; }
+    QWidget* passageCard() const { return m_passageCard; }
     DigitRoll* counterRoll() const { return m_counterRoll; }
     WidgetFade* closestRow() const { return m_closestFade; }
-    // The highlight of each row of "In this set", 0 to 1.
+    // The rows of "In this set", in order, and the highlight of each, 0 to 1.
+    std::vector<QAbstractButton*> setRows() const;
     std::vector<MovingValue*> setHighlights() const;
 
 protected:
@@ -72,7 +77,7 @@ private:
     void rebuildTyped();
     void rebuildReading(bool crossFade);
     void showPassage(int previousShown);
-    void showPassageTop();
+    void showPassageCardTop();
     QWidget* readingCard(const Feeling& feeling, const ContentLibrary& library);
     QWidget* passageView(const Feeling& feeling, const ContentLibrary& library, int position);
     QWidget* sideColumn(const Feeling& feeling, const ContentLibrary& library);
@@ -87,6 +92,7 @@ private:
     QWidget* m_closest = nullptr;
     QWidget* m_chips = nullptr;
     QWidget* m_reading = nullptr;
+    QWidget* m_passageCard = nullptr;
     QWidget* m_passageArea = nullptr;
     QWidget* m_passage = nullptr;
     QWidget* m_setList = nullptr;

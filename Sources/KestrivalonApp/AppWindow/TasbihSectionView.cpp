@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -17,6 +19,8 @@
 #include "AppWindow/TasbihPageText.h"
 #include "AppWindow/ThemedLabel.h"
 #include "Content/ContentViews/ReadingViews.h"
+#include "Design/AccessibleMarks.h"
+#include "Design/ButtonMotion.h"
 #include "Design/CrossFade.h"
 #include "Design/DigitRoll.h"
 #include "Design/Motion.h"
@@ -60,6 +64,7 @@ public:
         , m_pulse(new CurveAnimation(this))
         , m_colour(new MovingValue(0, [this] { update(); }, this))
         , m_roll(new DigitRoll(QString(), [this] { update(); }, this))
+        , m_press(ButtonMotion::pressable(this))
     {
         setFixedSize(190, 190);
         setCursor(Qt::PointingHandCursor);
@@ -108,7 +113,7 @@ public:
         m_total = total;
         m_count = count;
         m_target = session.currentPhrase().target();
-        setAccessibleDescription(QCoreApplication::translate("TasbihPage", "%1 of %2, %3")
+        setAccessibleValue(this, QCoreApplication::translate("TasbihPage", "%1 of %2, %3")
                 .arg(m_count)
                 .arg(m_target)
                 .arg(contentString(session.currentPhrase().transliteration())));
@@ -140,7 +145,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const Appearance appearance = appearanceOf(*this);
-        applyPressScale(painter, *this, 0.97);
+        m_press->applyPress(painter);
         const QColor colour = mix(Ink::sacred.color(appearance), AppTheme::accent.color(appearance), m_colour->value());
         if (m_pulse->state() == QAbstractAnimation::Running) {
             const double t = m_pulse->currentValue().toDouble();
@@ -156,7 +161,7 @@ protected:
         }
         const QRectF ring = QRectF(rect()).adjusted(5, 5, -5, -5);
         ProgressRing::paint(painter, ring, drawnProgress(), colour, 10, Ink::track.color(appearance));
-        const QFont countFont = UiFont::font(48, QFont::Black);
+        const QFont countFont = TasbihSectionView::countFont();
         const QFont targetFont = UiFont::font(13);
         const QFontMetricsF countMetrics(countFont);
         const QFontMetricsF targetMetrics(targetFont);
@@ -180,6 +185,7 @@ private:
     CurveAnimation* m_pulse;
     MovingValue* m_colour;
     DigitRoll* m_roll;
+    ButtonMotion* m_press;
     bool m_shown = false;
     double m_progress = 0;
     std::int64_t m_total = 0;
@@ -210,9 +216,34 @@ TasbihSectionView::Motions TasbihSectionView::motions(bool reduceMotion)
     };
 }
 
+QFont TasbihSectionView::countFont()
+{
+    // Heavy is the weight below black.
+    return UiFont::font(48, QFont::ExtraBold);
+}
+
 DigitRoll* TasbihSectionView::countRoll() const
 {
     return m_counter ? m_counter->roll() : nullptr;
+}
+
+bool TasbihSectionView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Up and Down in the count field step the count, as the stepper beside it does.
+    if (watched == m_countField && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
+        if (plain && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            setCustomCount(m_customCount + (key->key() == Qt::Key_Up ? 1 : -1));
+            return true;
+        }
+    }
+    return AppPage::eventFilter(watched, event);
+}
+
+QAbstractButton* TasbihSectionView::counterButton() const
+{
+    return m_counter;
 }
 
 MovingValue* TasbihSectionView::ringColour() const
@@ -264,6 +295,7 @@ void TasbihSectionView::rebuild()
     m_countField = nullptr;
     m_counts = nullptr;
     m_customArabic = nullptr;
+    m_stepper = nullptr;
     m_hadSession = m_model.tasbih().has_value();
     m_face = m_hadSession ? counterBlock() : presetsBlock();
     addBlock(m_face);
@@ -423,7 +455,8 @@ QWidget* TasbihSectionView::customCard()
     top->addStretch(1);
     m_customArabic = arabicLabel(QString(), 22, card);
     m_customArabic->setWordWrap(false);
-    m_customArabic->setAccessibleName(QString());
+    // The segment below names the phrase; the Arabic beside it only shows it.
+    hideFromAccessibility(m_customArabic);
     top->addWidget(m_customArabic, 0, Qt::AlignTop);
     layout->addLayout(top);
 
@@ -463,23 +496,36 @@ QWidget* TasbihSectionView::customCard()
     stepperLayout->setSpacing(0);
     auto* up = new SymbolButton(QStringLiteral("chevron.up"), 9, AppTheme::secondaryText, QSize(18, 13), stepper);
     auto* down = new SymbolButton(QStringLiteral("chevron.down"), 9, AppTheme::secondaryText, QSize(18, 13), stepper);
-    up->setAccessibleName(QCoreApplication::translate("TasbihPage", "Count"));
-    down->setAccessibleName(QCoreApplication::translate("TasbihPage", "Count"));
-    up->setAutoRepeat(true);
-    down->setAutoRepeat(true);
+    for (SymbolButton* arrow : {up, down}) {
+        arrow->setAutoRepeat(true);
+        // The keys step the count in the field; the arrows are for the pointer.
+        arrow->setFocusPolicy(Qt::NoFocus);
+    }
     connect(up, &QAbstractButton::clicked, this, [this] { setCustomCount(m_customCount + 1); });
     connect(down, &QAbstractButton::clicked, this, [this] { setCustomCount(m_customCount - 1); });
     stepperLayout->addWidget(up);
     stepperLayout->addWidget(down);
     countRow->addWidget(stepper);
+    // One stepper for screen readers, as the arrows are one control: its value is the count.
+    markAsAccessibleStepper(
+        stepper, QCoreApplication::translate("TasbihPage", "Count"), 1, 10000,
+        [this] { return static_cast<int>(m_customCount); }, [this](int count) { setCustomCount(count); });
+    m_stepper = stepper;
+    m_countField->installEventFilter(this);
     m_counts = new QButtonGroup(card);
     m_counts->setExclusive(false);
+    // The quick counts stand side by side as one segmented row, like the phrases, each as wide as
+    // its number: the style's least width for a push button would make a short number a wide key.
+    auto* countSegments = new QHBoxLayout;
+    countSegments->setSpacing(0);
     for (const std::int64_t count : TasbihPageText::presetCounts) {
         auto* segment = new QPushButton(QLocale().toString(static_cast<qlonglong>(count)).remove(QLocale().groupSeparator()), card);
         segment->setCheckable(true);
+        segment->setFixedWidth(QFontMetrics(segment->font()).horizontalAdvance(segment->text()) + 28);
         m_counts->addButton(segment, static_cast<int>(count));
-        countRow->addWidget(segment);
+        countSegments->addWidget(segment);
     }
+    countRow->addLayout(countSegments);
     connect(m_counts, &QButtonGroup::idClicked, this, [this](int count) { setCustomCount(count); });
     countRow->addStretch(1);
     auto* start = symbolPushButton(QCoreApplication::translate("TasbihPage", "Start"), QString(), true, false, card);
@@ -522,6 +568,10 @@ void TasbihSectionView::showCount()
 {
     if (m_countField) {
         m_countField->setText(QLocale().toString(static_cast<qlonglong>(m_customCount)).remove(QLocale().groupSeparator()));
+    }
+    if (m_stepper) {
+        QAccessibleValueChangeEvent changed(m_stepper, static_cast<int>(m_customCount));
+        QAccessible::updateAccessibility(&changed);
     }
     if (m_counts) {
         const std::optional<std::int64_t> preset = TasbihPageText::presetCount(m_customCount);

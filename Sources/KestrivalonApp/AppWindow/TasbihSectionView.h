@@ -2,10 +2,13 @@
 
 #include <cstdint>
 
+#include <QFont>
+
 #include "AppWindow/AppPage.h"
 #include "Design/CrossFade.h"
 #include "Design/DigitRoll.h"
 
+class QAbstractButton;
 class QLineEdit;
 class QButtonGroup;
 class QShortcut;
@@ -35,6 +38,8 @@ public:
         Look phraseIn;
     };
     static Motions motions(bool reduceMotion);
+    // The counter's count: 48 points, heavy.
+    static QFont countFont();
 
     bool showsCounter() const { return m_counter != nullptr; }
     std::int64_t customCount() const { return m_customCount; }
@@ -54,6 +59,13 @@ public:
     DigitRoll* countRoll() const;
     MovingValue* ringColour() const;
     QLabel* customArabic() const { return m_customArabic; }
+    // The counter's face, the button a click or Space counts with; null on the presets face.
+    QAbstractButton* counterButton() const;
+    // The custom card's stepper beside the count field; null on the counter face.
+    QWidget* countStepper() const { return m_stepper; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rebuild();
@@ -76,6 +88,7 @@ private:
     QLineEdit* m_countField = nullptr;
     QButtonGroup* m_counts = nullptr;
     QLabel* m_customArabic = nullptr;
+    QWidget* m_stepper = nullptr;
     bool m_hadSession = false;
     QShortcut* m_spaceCounts = nullptr;
 };

@@ -151,12 +151,7 @@ void ChipButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const Appearance appearance = appearanceOf(*this);
     const QRectF bounds = rect();
-    if (const double pressed = m_motion->press(); pressed > 0) {
-        const double scale = 1 - 0.03 * pressed;
-        painter.translate(bounds.center());
-        painter.scale(scale, scale);
-        painter.translate(-bounds.center());
-    }
+    m_motion->applyPress(painter);
     QPainterPath shape;
     shape.addRoundedRect(bounds, 8, 8);
     painter.fillPath(shape, AppTheme::primaryAt(0.05 + 0.03 * m_motion->hover()).color(appearance));

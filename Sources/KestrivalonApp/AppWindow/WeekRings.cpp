@@ -508,12 +508,7 @@ void DayRing::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const Appearance appearance = appearanceOf(*this);
     const QRectF cell = rect();
-    if (const double pressed = m_buttonMotion->press(); pressed > 0) {
-        const double scale = 1 - 0.03 * pressed;
-        painter.translate(cell.center());
-        painter.scale(scale, scale);
-        painter.translate(-cell.center());
-    }
+    m_buttonMotion->applyPress(painter);
     // The selected fill, or the hover's fainter one, each eased in and out.
     const double selected = m_selected->value();
     const double background = selected * 0.055 + (1 - selected) * 0.03 * m_buttonMotion->hover();

@@ -2,20 +2,36 @@
 
 #include <QAbstractButton>
 #include <QEvent>
-
-#include "Design/Motion.h"
+#include <QPainter>
 
 namespace kestrivalon {
 
 ButtonMotion::ButtonMotion(QAbstractButton* button)
-    : QObject(button)
-    , m_hover(new MovingValue(0, [button] { button->update(); }, this))
-    , m_press(new MovingValue(0, [button] { button->update(); }, this))
+    : ButtonMotion(button, Press{.scale = 0.97, .movement = pressMovement()})
 {
+    m_hover = new MovingValue(0, [button] { button->update(); }, this);
     button->setAttribute(Qt::WA_Hover);
     button->installEventFilter(this);
-    connect(button, &QAbstractButton::pressed, this, [this] { m_press->moveTo(1, pressMovement()); });
-    connect(button, &QAbstractButton::released, this, [this] { m_press->moveTo(0, pressMovement()); });
+}
+
+ButtonMotion::ButtonMotion(QAbstractButton* button, Press press)
+    : QObject(button)
+    , m_button(button)
+    , m_look(press)
+    , m_press(new MovingValue(0, [button] { button->update(); }, this))
+{
+    connect(button, &QAbstractButton::pressed, this, [this] { m_press->moveTo(1, m_look.movement); });
+    connect(button, &QAbstractButton::released, this, [this] { m_press->moveTo(0, m_look.movement); });
+}
+
+ButtonMotion* ButtonMotion::pressable(QAbstractButton* button, double scale)
+{
+    return new ButtonMotion(button, pressableLook(scale));
+}
+
+ButtonMotion::Press ButtonMotion::pressableLook(double scale)
+{
+    return {.scale = scale, .movement = Movement::along(Motion::easeOut, 0.12)};
 }
 
 Movement ButtonMotion::hoverMovement()
@@ -30,12 +46,28 @@ Movement ButtonMotion::pressMovement()
 
 double ButtonMotion::hover() const
 {
-    return m_hover->value();
+    return m_hover ? m_hover->value() : 0;
 }
 
 double ButtonMotion::press() const
 {
     return m_press->value();
+}
+
+double ButtonMotion::pressScale() const
+{
+    return 1 - (1 - m_look.scale) * m_press->value();
+}
+
+void ButtonMotion::applyPress(QPainter& painter) const
+{
+    const double scale = pressScale();
+    if (scale != 1) {
+        const QPointF centre = QRectF(m_button->rect()).center();
+        painter.translate(centre);
+        painter.scale(scale, scale);
+        painter.translate(-centre);
+    }
 }
 
 bool ButtonMotion::eventFilter(QObject* watched, QEvent* event)

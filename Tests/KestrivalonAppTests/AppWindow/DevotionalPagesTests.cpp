@@ -9,7 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "AppWindow/AdhkarCards.h"
 #include "AppWindow/AppTheme.h"
@@ -110,6 +114,41 @@ TEST(ReadingViewsTest, OnlyWebAddressesOfSourcesAreLinkedOrOpened)
                                  QUrl(QStringLiteral("https://tanzil.net/"))}));
 }
 
+TEST(ReadingViewsTest, ASourceLinkIsReachedAndOpenedWithTheKeysAndByAScreenReader)
+{
+    RecordingLinkOpener opener;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QPushButton(QStringLiteral("Before"));
+    auto* link = new SourceLink(reference("https://sunnah.com/bukhari:6306"));
+    auto* plain = new SourceLink(reference("javascript:alert(1)"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{before, link, plain}) {
+        layout->addWidget(widget);
+    }
+    showInActiveWindow(window, {300, 200});
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(link->hasFocus());
+    QTest::keyClick(link, Qt::Key_Return);
+    QTest::keyClick(link, Qt::Key_Space);
+    EXPECT_EQ(opener.opened.size(), 2);
+    // A reference without a web address is text: Tab passes it by.
+    QTest::keyClick(link, Qt::Key_Tab);
+    EXPECT_FALSE(plain->hasFocus());
+
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(link);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->role(), QAccessible::Link);
+    EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Sahih al-Bukhari 6306"));
+    EXPECT_EQ(element->text(QAccessible::Description), SourceLink::helpText());
+    EXPECT_TRUE(element->state().focusable);
+    EXPECT_EQ(element->childCount(), 0);
+    ASSERT_NE(element->actionInterface(), nullptr);
+    element->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(opener.opened.size(), 3);
+    EXPECT_NE(QAccessible::queryAccessibleInterface(plain)->role(), QAccessible::Link);
+}
+
 TEST(ReadingViewsTest, TheFooterHasTwoLinesWithoutACreditedTranslation)
 {
     EXPECT_EQ(ContentSourcesFooter(std::nullopt, std::nullopt).lines().size(), 1);
@@ -176,6 +215,25 @@ TEST(ReadingViewsTest, ASymbolButtonsTitleKeepsClearOfItsBordersInEitherDirectio
             EXPECT_LE(std::abs(first - (button->width() - 1 - last)), 6) << "centred: " << title.toStdString();
         }
     }
+}
+
+TEST(ReadingViewsTest, TheLoadingSpinnerShowsOnlyOnceTheLoadHasTakenAQuarterSecond)
+{
+    QElapsedTimer shown;
+    ContentLoadingView loading;
+    loading.resize(300, 200);
+    loading.show();
+    shown.start();
+    EXPECT_FALSE(loading.isSpinnerVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&loading] { return loading.isSpinnerVisible(); }, 5000));
+    // Its timer is a coarse one, which may fire up to 5 % of its interval early.
+    EXPECT_EQ(ContentLoadingView::delayMilliseconds, 250);
+    EXPECT_GE(shown.elapsed(), 237);
+    // A load that ends sooner replaces the view before anything was drawn.
+    ContentLoadingView quick;
+    quick.show();
+    QTest::qWait(100);
+    EXPECT_FALSE(quick.isSpinnerVisible());
 }
 
 TEST(ReadingViewsTest, TheCopyConfirmationLastsFromTheLastClick)
@@ -356,21 +414,36 @@ TEST(AdhkarCardTest, EstimatesEachShippedCardsHeightClosely)
 
 // A dua card's hadith Arabic, and the note above it, line up with the heading beside the icon, at
 // the leading edge of either direction.
+namespace {
+
+// The card of the shipped entry with the id, shown in a layout direction and laid out.
+std::unique_ptr<QWidget> shownAdhkarCard(DevotionalModel& setup, const std::string& id, Qt::LayoutDirection direction,
+    QSize size)
+{
+    const ContentLibrary& library = *setup.model().content().state().library();
+    const auto entries = AdhkarFilter::allEntries(library);
+    const auto entry = std::ranges::find_if(entries, [&id](const AdhkarEntry& each) { return each.item->id == id; });
+    if (entry == entries.end()) {
+        ADD_FAILURE() << "no entry " << id;
+        return std::make_unique<QWidget>();
+    }
+    std::unique_ptr<QWidget> card(makeAdhkarCard(*entry, library, setup.model().content(),
+        {.accent = AppTheme::accent, .showsCategory = false, .reduceMotion = true, .startTasbih = {}}));
+    card->setLayoutDirection(direction);
+    card->resize(size);
+    card->show();
+    QTest::qWait(10);
+    return card;
+}
+
+} // namespace
+
 TEST(AdhkarCardTest, LinesTheHadithNoteUpWithTheHeading)
 {
     DevotionalModel setup(shippedLibrary());
     ASSERT_TRUE(setup.load());
-    const ContentLibrary& library = *setup.model().content().state().library();
-    const auto entries = AdhkarFilter::allEntries(library);
-    const auto suhoor = std::ranges::find_if(entries, [](const AdhkarEntry& entry) { return entry.item->id == "ramadan-suhoor"; });
-    ASSERT_NE(suhoor, entries.end());
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-        const std::unique_ptr<QWidget> card(makeAdhkarCard(*suhoor, library, setup.model().content(),
-            {.accent = AppTheme::accent, .showsCategory = false, .reduceMotion = true, .startTasbih = {}}));
-        card->setLayoutDirection(direction);
-        card->resize(900, 300);
-        card->show();
-        QTest::qWait(10);
+        const std::unique_ptr<QWidget> card = shownAdhkarCard(setup, "ramadan-suhoor", direction, {900, 300});
         const auto edges = [&card](const QString& text) {
             for (const QLabel* label : card->findChildren<QLabel*>()) {
                 if (label->text() == text) {
@@ -389,6 +462,51 @@ TEST(AdhkarCardTest, LinesTheHadithNoteUpWithTheHeading)
         } else {
             EXPECT_EQ(noteRight, titleRight);
         }
+    }
+}
+
+// The small texts that name a reference or a choice are set in the medium weight, a step above
+// the text around them.
+TEST(AdhkarCardTest, ReferencesChipsAndTheNotesButtonAreMedium)
+{
+    DevotionalModel setup(shippedLibrary());
+    ASSERT_TRUE(setup.load());
+    const ContentLibrary& library = *setup.model().content().state().library();
+    const auto entries = AdhkarFilter::allEntries(library);
+    const auto item = [&entries](const std::string& id) -> const AdhkarItem& {
+        return *std::ranges::find_if(entries, [&id](const AdhkarEntry& each) { return each.item->id == id; })->item;
+    };
+    const std::unique_ptr<QWidget> quran
+        = shownAdhkarCard(setup, "morning-evening-three-quls", Qt::LeftToRight, {900, 900});
+    const std::unique_ptr<QWidget> dua = shownAdhkarCard(setup, "ramadan-suhoor", Qt::LeftToRight, {900, 300});
+    const auto labelFont = [](const QWidget& card, const QString& text) {
+        for (const QLabel* label : card.findChildren<QLabel*>()) {
+            if (label->text() == text) {
+                return label->font();
+            }
+        }
+        ADD_FAILURE() << "no label " << text.toStdString();
+        return QFont();
+    };
+    Verse noted;
+    noted.key = {2, 255};
+    noted.translation = "Allah - there is no deity except Him.";
+    noted.footnotes = "A note.";
+    const TranslatorNotes notes({noted}, 12);
+    ASSERT_NE(notes.button(), nullptr);
+    const FilterChip chip(QStringLiteral("Morning"), false, AppTheme::accent, false);
+    const struct {
+        const char* text;
+        QFont font;
+    } cases[] = {
+        {"the Quran reference line", labelFont(*quran, AdhkarCardText::referenceLine(item("morning-evening-three-quls").refs))},
+        {"a source link", labelFont(*quran, ReadingText::hadithLabel(*item("morning-evening-three-quls").source))},
+        {"the dua card's reference", labelFont(*dua, ReadingText::hadithLabel(*item("ramadan-suhoor").source))},
+        {"the notes button", notes.button()->font()},
+        {"a filter chip", chip.font()},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(each.font.weight(), QFont::Medium) << each.text;
     }
 }
 
@@ -438,6 +556,30 @@ TEST(DevotionalPagesTest, NameTheContentInTheChosenLanguage)
                 EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
             }
         }
+    }
+}
+
+TEST(AdhkarCardTest, TheDuaCardsBookStandsOnATintedTile)
+{
+    DevotionalModel setup(shippedLibrary());
+    ASSERT_TRUE(setup.load());
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const std::unique_ptr<QWidget> card = shownAdhkarCard(setup, "daily-sneezing", direction, {700, 200});
+        QWidget* tile = nullptr;
+        for (QWidget* child : card->findChildren<QWidget*>()) {
+            if (child->size() == QSize(36, 36)) {
+                tile = child;
+            }
+        }
+        ASSERT_NE(tile, nullptr);
+        const QImage image = card->grab().toImage();
+        const QPoint corner = tile->mapTo(card.get(), QPoint(0, 0));
+        // Inside the tile beside the book, and on the card just outside the tile.
+        const QColor onTile = image.pixelColor(corner + QPoint(4, 18));
+        const QColor onCard = image.pixelColor(corner + QPoint(direction == Qt::LeftToRight ? -4 : 40, 18));
+        EXPECT_LT(onTile.lightness(), onCard.lightness() - 4) << direction;
+        // Its corners are rounded: the very corner is the card's.
+        EXPECT_EQ(image.pixelColor(corner), onCard) << direction;
     }
 }
 
@@ -585,34 +727,64 @@ TEST(FeelingsPageTest, ArrowsMoveThePassageWhereverTheFocusIsUnlessAFieldHasIt)
     }
 }
 
-TEST(FeelingsPageTest, APassageOpenedWithTheKeysShowsFromItsTop)
+TEST(FeelingsPageTest, APassageOpensWithItsCardsTopInSightOnAScrolledPage)
 {
-    // The reader has scrolled down to the end of a passage in a short window, then moves on with
-    // the keys: the next passage starts at the top of the view, its first line in sight.
-    DevotionalModel setup(shippedLibrary());
-    FeelingsView page(setup.model(), true);
-    page.resize(1000, 420);
-    page.show();
-    QApplication::setActiveWindow(&page);
-    ASSERT_TRUE(setup.load());
-    page.select("sad");
-    ASSERT_TRUE(readingCardShows(page));
-    QTest::mouseClick(page.nextButton(), Qt::LeftButton);
-    for (int step = 0; step < 3; ++step) {
-        // The page sizes its scroll range once it has laid out the card, a few turns of the loop on.
-        ASSERT_TRUE(QTest::qWaitFor([&page] { return page.verticalScrollBar()->maximum() > 0; }, 1000));
-        page.verticalScrollBar()->setValue(page.verticalScrollBar()->maximum());
-        ASSERT_GT(page.verticalScrollBar()->value(), 0);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QApplication::processEvents();
-        const QWidget* passage = page.shownPassage();
-        ASSERT_NE(passage, nullptr);
-        const int top = passage->mapTo(page.viewport(), QPoint(0, 0)).y();
-        EXPECT_GE(top, 0) << "step " << step;
-        EXPECT_LT(top, page.viewport()->height() / 2) << "step " << step;
+    // The reader has scrolled the page down, through a long passage or to the rows of "In this
+    // set" under the card in a narrow window, and opens another passage: the card comes into sight
+    // from its top, with the feeling's heading and the counter above the verses, moving on or back,
+    // with a button, a key or a row, in either writing direction.
+    enum class Way { next, previous, forwardKey, row };
+    const struct {
+        const char* how;
+        QSize window;
+        int from;
+        int to;
+        Way way;
+    } moves[] = {
+        {"Next verse", {1000, 420}, 1, 2, Way::next},
+        {"Previous", {1000, 420}, 3, 2, Way::previous},
+        {"the key that moves on", {1000, 420}, 2, 3, Way::forwardKey},
+        {"a later row under the card", {700, 520}, 1, 5, Way::row},
+        {"an earlier row under the card", {700, 520}, 5, 1, Way::row},
+    };
+    for (const char* code : {"en", "ar"}) {
+        LocalizationScope scope(storedLanguage(code));
+        Localization::install();
+        const bool rightToLeft = std::string(code) == "ar";
+        DevotionalModel setup(shippedLibrary(code));
+        ASSERT_TRUE(setup.load());
+        for (const auto& move : moves) {
+            SCOPED_TRACE(std::string(move.how) + " " + code);
+            FeelingsView page(setup.model(), true);
+            page.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+            page.resize(move.window);
+            page.show();
+            QApplication::setActiveWindow(&page);
+            page.select("sad");
+            ASSERT_TRUE(readingCardShows(page));
+            page.go(move.from);
+            // The page sizes its scroll range once it has laid out the card, a few turns of the loop on.
+            ASSERT_TRUE(QTest::qWaitFor([&page] { return page.verticalScrollBar()->maximum() > 0; }, 1000));
+            QWidget* target = move.way == Way::row ? page.setRows().at(static_cast<std::size_t>(move.to))
+                : move.way == Way::previous        ? static_cast<QWidget*>(page.previousButton())
+                                                   : static_cast<QWidget*>(page.nextButton());
+            page.verticalScrollBar()->setValue(page.verticalScrollBar()->maximum());
+            page.ensureWidgetVisible(target);
+            const auto cardTop = [&page] { return page.passageCard()->mapTo(page.viewport(), QPoint(0, 0)).y(); };
+            ASSERT_LT(cardTop(), 0) << "the page is scrolled past the card's top";
+
+            if (move.way == Way::forwardKey) {
+                QTest::keyClick(&page, rightToLeft ? Qt::Key_Left : Qt::Key_Right);
+            } else {
+                QTest::mouseClick(static_cast<QAbstractButton*>(target), Qt::LeftButton);
+            }
+            ASSERT_EQ(page.index(), move.to);
+            QApplication::processEvents();
+            EXPECT_GE(cardTop(), 0);
+            EXPECT_LT(cardTop(), page.viewport()->height() / 4);
+            EXPECT_EQ(page.horizontalScrollBar()->value(), 0);
+        }
     }
-    EXPECT_EQ(page.index(), 4);
-    EXPECT_EQ(page.horizontalScrollBar()->value(), 0);
 }
 
 TEST(TasbihPageTest, SpaceCountsUnlessAFieldHasTheFocus)
@@ -658,6 +830,65 @@ TEST(TasbihPageTest, TheCustomCountIsClampedAndPicksItsSegment)
     ASSERT_TRUE(setup.model().tasbih());
     EXPECT_EQ(setup.model().tasbih()->phrases().size(), 1u);
     EXPECT_EQ(setup.model().tasbih()->currentPhrase().target(), 1000);
+}
+
+TEST(TasbihPageTest, TheCountIsHeavyNotBlack)
+{
+    EXPECT_EQ(TasbihSectionView::countFont().weight(), QFont::ExtraBold);
+}
+
+TEST(TasbihPageTest, TheQuickCountsAreOneSegmentedRowAsWideAsTheirNumbers)
+{
+    DevotionalModel setup(nullptr);
+    TasbihSectionView page(setup.model(), true);
+    page.resize(900, 700);
+    showInActiveWindow(page);
+    std::vector<QPushButton*> segments;
+    for (const QString& number : {QStringLiteral("33"), QStringLiteral("100"), QStringLiteral("1000")}) {
+        const auto buttons = page.findChildren<QPushButton*>();
+        const auto found = std::ranges::find_if(buttons, [&](const QPushButton* button) { return button->text() == number; });
+        ASSERT_NE(found, buttons.end()) << number.toStdString();
+        segments.push_back(*found);
+    }
+    for (std::size_t index = 0; index < segments.size(); ++index) {
+        QPushButton* segment = segments[index];
+        const int textWidth = QFontMetrics(segment->font()).horizontalAdvance(segment->text());
+        EXPECT_LE(segment->width(), textWidth + 32) << segment->text().toStdString();
+        if (index + 1 < segments.size()) {
+            EXPECT_EQ(segment->geometry().right() + 1, segments[index + 1]->geometry().left())
+                << segment->text().toStdString();
+        }
+    }
+}
+
+TEST(TasbihPageTest, TheStepperStepsTheCountByItsActionsAndTheArrowKeysWithinItsRange)
+{
+    DevotionalModel setup(nullptr);
+    TasbihSectionView page(setup.model(), true);
+    showInActiveWindow(page);
+    QAccessibleInterface* stepper = QAccessible::queryAccessibleInterface(page.countStepper());
+    ASSERT_NE(stepper, nullptr);
+    EXPECT_EQ(stepper->role(), QAccessible::SpinBox);
+    EXPECT_EQ(stepper->childCount(), 0);
+    ASSERT_NE(stepper->actionInterface(), nullptr);
+    ASSERT_NE(stepper->valueInterface(), nullptr);
+    stepper->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(page.customCount(), 101);
+    EXPECT_EQ(stepper->text(QAccessible::Value), QStringLiteral("101"));
+    stepper->valueInterface()->setCurrentValue(20000);
+    EXPECT_EQ(page.customCount(), 10000);
+    EXPECT_EQ(stepper->valueInterface()->currentValue().toInt(), 10000);
+    stepper->valueInterface()->setCurrentValue(1);
+    stepper->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(page.customCount(), 1);
+
+    page.countField()->setFocus();
+    QTest::keyClick(page.countField(), Qt::Key_Up);
+    QTest::keyClick(page.countField(), Qt::Key_Up);
+    EXPECT_EQ(page.customCount(), 3);
+    EXPECT_EQ(page.countField()->text(), QStringLiteral("3"));
+    QTest::keyClick(page.countField(), Qt::Key_Down);
+    EXPECT_EQ(page.customCount(), 2);
 }
 
 TEST(DevotionalPagesRenderTest, DrawsEachPageInLightAndDarkInEnglishAndArabic)
@@ -733,6 +964,18 @@ TEST(DevotionalPagesRenderTest, DrawsEachPageInLightAndDarkInEnglishAndArabic)
                 render(page, "feelings", 1300);
             }
             {
+                // A passage opened with "Next verse" once the reader had scrolled to the end of
+                // the one before: the card shows from its top, heading and counter in sight.
+                FeelingsView page(setup.model(), true);
+                render(page, "feelings-next-after-scrolling", 420, [&page] {
+                    page.go(1);
+                    QTest::qWait(50);
+                    page.verticalScrollBar()->setValue(page.verticalScrollBar()->maximum());
+                    page.nextButton()->click();
+                    QTest::qWait(50);
+                });
+            }
+            {
                 setup.model().setTasbih(std::nullopt);
                 TasbihSectionView page(setup.model(), true);
                 render(page, "tasbih-presets", 800);
@@ -786,4 +1029,34 @@ TEST(FilterChipTest, TheSelectionEasesOnScreenAndIsSetAtOnceOffIt)
     EXPECT_EQ(chip.selection()->animation()->duration(), 180);
     chip.selection()->finish();
     EXPECT_EQ(chip.selection()->value(), 1);
+}
+
+TEST(FilterChipTest, TheCapsuleTakesClicksAndTheCornersBesideItDoNot)
+{
+    FilterChip chip(QStringLiteral("Morning & evening"), false, AppTheme::accent, true);
+    CapsuleButton start(QStringLiteral("Start tasbih"), QStringLiteral("circle.dotted"),
+        {.fill = AppTheme::accent, .text = AppTheme::onAccent, .outline = std::nullopt});
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{&chip, &start}) {
+        SCOPED_TRACE(button->text().toStdString());
+        button->resize(button->sizeHint());
+        const int width = button->width();
+        const int height = button->height();
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        const struct {
+            QPoint at;
+            bool clicks;
+        } cases[] = {
+            {{width / 2, height / 2}, true},
+            {{2, height / 2}, true},
+            {{width - 3, height / 2}, true},
+            {{height / 2, 1}, true},
+            {{1, 1}, false},
+            {{width - 2, height - 2}, false},
+        };
+        for (const auto& test : cases) {
+            clicks.clear();
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, test.at);
+            EXPECT_EQ(clicks.size(), test.clicks ? 1 : 0) << test.at.x() << "," << test.at.y();
+        }
+    }
 }

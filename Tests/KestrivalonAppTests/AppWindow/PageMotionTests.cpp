@@ -14,17 +14,22 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QTest>
 
 #include "AppWindow/AdhkarCards.h"
+#include "AppWindow/AdhkarView.h"
+#include "AppWindow/AppPage.h"
 #include "AppWindow/AppTheme.h"
 #include "AppWindow/AppWindowView.h"
 #include "AppWindow/FeelingsView.h"
 #include "AppWindow/PrayerDial.h"
 #include "AppWindow/TasbihSectionView.h"
+#include "AppWindow/TodayView.h"
 #include "AppWindow/WeekRings.h"
 #include "Content/ContentStore.h"
 #include "Content/ContentViews/ReadingViews.h"
+#include "Design/ButtonMotion.h"
 #include "Design/CrossFade.h"
 #include "Design/DigitRoll.h"
 #include "Design/Motion.h"
@@ -110,6 +115,10 @@ struct Stage {
         // The new reading card shows on the loop's next turn, before anything a person does; a
         // change moves only what is on screen.
         EXPECT_TRUE(QTest::qWaitFor([&page] { return page.nextButton()->isVisible(); }, 1000));
+        // The choice's own fade has ended by the time a person moves on.
+        for (const QPointer<QAbstractAnimation>& animation : notchFixtures::runningAnimations(page)) {
+            animation->setCurrentTime(animation->totalDuration());
+        }
         return page;
     }
     // The week section on screen, after a click that turned excused days on.
@@ -123,6 +132,22 @@ struct Stage {
         week.excusedSwitch()->click();
         EXPECT_TRUE(made.settings().excusedDays);
         return week;
+    }
+    // A Quran card on screen whose passage folds. No shipped passage is long enough to fold, so
+    // a Quran item reads a longer one here.
+    QuranAdhkarCard& longPassageCard(bool reduce)
+    {
+        const AdhkarItem* shipped = item([](const AdhkarItem& candidate) { return !candidate.refs.empty(); });
+        EXPECT_NE(shipped, nullptr);
+        longItem = *shipped;
+        longItem->refs = {*VerseRange::make(2, 1, 7)};
+        EXPECT_TRUE(AdhkarCardText::isLong(library->quran().verses(longItem->refs.front()).size()));
+        const AdhkarCategory& category = library->adhkar().front();
+        auto& card = keep(new QuranAdhkarCard({&*longItem, &category}, *library, model().content(),
+            {.accent = AppTheme::accent, .showsCategory = false, .reduceMotion = reduce, .startTasbih = {}}));
+        showInActiveWindow(card, {700, 600});
+        QTest::qWait(1);
+        return card;
     }
     // The first adhkar item that passes the test.
     const AdhkarItem* item(const std::function<bool(const AdhkarItem&)>& test) const
@@ -169,6 +194,41 @@ const MotionCase cases[] = {
             probe.halfway = [roll, reduce] { EXPECT_EQ(roll->frame(12).incomingY > 0, !reduce); };
             return probe;
         }},
+    {"choosing another feeling fades the old reading area out as the new one comes in",
+        [](Stage& stage, bool reduce) {
+            FeelingsView& page = stage.feelings(reduce);
+            page.select("anxious");
+            QPointer<QWidget> leaving;
+            for (QWidget* picture : page.findChildren<QWidget*>(QStringLiteral("crossFadePicture"))) {
+                if (CrossFade::running(picture)) {
+                    leaving = picture;
+                }
+            }
+            EXPECT_NE(leaving, nullptr);
+            QWidget* area = page.passageCard()->parentWidget()->parentWidget();
+            Probe probe = ofFade(area, milliseconds(FeelingsView::readingFade(reduce)));
+            probe.halfway = [leaving, half = probe.duration / 2] {
+                ASSERT_NE(leaving, nullptr);
+                ASSERT_NE(CrossFade::running(leaving), nullptr);
+                CrossFade::running(leaving)->setCurrentTime(half);
+                const double opacity = CrossFade::lookOf(leaving).value_or(Look{}).opacity;
+                EXPECT_GT(opacity, 0.01);
+                EXPECT_LT(opacity, 0.99);
+            };
+            EXPECT_EQ(probe.duration, reduce ? 150 : milliseconds(Movement::by(Spring{0.32, 1.0, 0})));
+            return probe;
+        }},
+    {"a list's third card rises 8 points into place after its turn, or only fades in at once",
+        [](Stage& stage, bool reduce) {
+            auto& holder = stage.keep(new QWidget);
+            auto* card = new AppCard(&holder);
+            card->setGeometry(10, 10, 200, 60);
+            StaggeredAppear::apply(card, 2, reduce);
+            showInActiveWindow(holder, {220, 100});
+            Probe probe = ofFade(card, reduce ? 150 : 70 + 320);
+            probe.halfway = [card, reduce] { EXPECT_EQ(CrossFade::lookOf(card).value_or(Look{}).y > 0, !reduce); };
+            return probe;
+        }},
     {"the Closest row fades in",
         [](Stage& stage, bool reduce) {
             FeelingsView& page = stage.feelings(reduce);
@@ -195,18 +255,7 @@ const MotionCase cases[] = {
         }},
     {"Show all unfolds the passage",
         [](Stage& stage, bool reduce) {
-            // No shipped passage is long enough to fold, so a Quran item reads a longer one here.
-            const AdhkarItem* shipped = stage.item([](const AdhkarItem& candidate) { return !candidate.refs.empty(); });
-            EXPECT_NE(shipped, nullptr);
-            stage.longItem = *shipped;
-            stage.longItem->refs = {*VerseRange::make(2, 1, 7)};
-            const AdhkarItem* item = &*stage.longItem;
-            EXPECT_TRUE(AdhkarCardText::isLong(stage.library->quran().verses(item->refs.front()).size()));
-            const AdhkarCategory& category = stage.library->adhkar().front();
-            auto& card = stage.keep(new QuranAdhkarCard({item, &category}, *stage.library, stage.model().content(),
-                {.accent = AppTheme::accent, .showsCategory = false, .reduceMotion = reduce, .startTasbih = {}}));
-            showInActiveWindow(card, {700, 600});
-            QTest::qWait(1);
+            QuranAdhkarCard& card = stage.longPassageCard(reduce);
             card.setExpanded(true);
             MovingValue* height = card.unfoldingHeight();
             EXPECT_GT(height->target(), height->value());
@@ -411,7 +460,183 @@ const MotionCase cases[] = {
         }},
 };
 
+// A button that looks pressed through the shared pressed look, the scale it shrinks to and how
+// long the change takes.
+struct PressCase {
+    const char* button;
+    std::function<QAbstractButton*(Stage&, bool reduce)> make;
+    double scale = 0.97;
+    int duration = 120;
+};
+
+// The first button of the kind under a widget that passes the test.
+template <typename Button>
+Button* buttonUnder(QWidget& widget, const std::function<bool(const Button&)>& test = {})
+{
+    for (Button* button : widget.findChildren<Button*>()) {
+        if (!test || test(*button)) {
+            return button;
+        }
+    }
+    ADD_FAILURE() << "no such button";
+    return nullptr;
+}
+
+const PressCase pressCases[] = {
+    {"an adhkar category chip",
+        [](Stage& stage, bool reduce) {
+            auto& page = stage.keep(new AdhkarView(stage.model(), {}, reduce));
+            showInActiveWindow(page);
+            return static_cast<QAbstractButton*>(buttonUnder<FilterChip>(page));
+        }},
+    {"a feeling chip",
+        [](Stage& stage, bool reduce) {
+            return static_cast<QAbstractButton*>(
+                stage.feelings(reduce).findChild<FilterChip*>(QStringLiteral("anxious")));
+        }},
+    {"a Closest chip",
+        [](Stage& stage, bool reduce) {
+            FeelingsView& page = stage.feelings(reduce);
+            page.searchField()->setText(QStringLiteral("worried"));
+            page.closestRow()->opacity()->finish();
+            auto* chip = buttonUnder<FilterChip>(page, [](const FilterChip& each) { return each.objectName().isEmpty(); });
+            // The row's layout shows its new chips on the loop's next turn.
+            EXPECT_TRUE(QTest::qWaitFor([chip] { return chip->isVisible(); }, 1000));
+            return static_cast<QAbstractButton*>(chip);
+        }},
+    {"Start tasbih",
+        [](Stage& stage, bool reduce) {
+            const AdhkarItem* item = stage.item(
+                [](const AdhkarItem& candidate) { return candidate.kind().value == AdhkarItem::Kind::Case::tasbih; });
+            EXPECT_NE(item, nullptr);
+            const AdhkarCategory& category = stage.library->adhkar().front();
+            auto& card = stage.keep(makeAdhkarCard({item, &category}, *stage.library, stage.model().content(),
+                {.accent = AppTheme::accent, .showsCategory = false, .reduceMotion = reduce, .startTasbih = {}}));
+            showInActiveWindow(card, {700, 200});
+            return static_cast<QAbstractButton*>(buttonUnder<CapsuleButton>(card));
+        }},
+    {"Show all",
+        [](Stage& stage, bool reduce) {
+            return static_cast<QAbstractButton*>(buttonUnder<CapsuleButton>(stage.longPassageCard(reduce)));
+        }},
+    {"the repeat counter",
+        [](Stage& stage, bool reduce) {
+            const AdhkarItem* item = stage.item([](const AdhkarItem& candidate) { return candidate.repeatCount >= 3; });
+            auto& counter = stage.keep(new RepeatCounter(*item, stage.model().content(), AppTheme::accent, reduce));
+            showInActiveWindow(counter, {200, 80});
+            return counter.countButton();
+        },
+        0.94},
+    {"the tasbih counter",
+        [](Stage& stage, bool reduce) {
+            stage.model().startTasbih("afterSalah", true);
+            auto& page = stage.keep(new TasbihSectionView(stage.model(), reduce));
+            showInActiveWindow(page);
+            return page.counterButton();
+        }},
+    {"a chip of the Today page",
+        [](Stage& stage, bool reduce) {
+            stage.harness = std::make_unique<ModelHarness>(todayFixtures::now);
+            auto& page = stage.keep(new TodayView(todayFixtures::makeModel(*stage.harness, true, false), reduce));
+            showInActiveWindow(page);
+            return static_cast<QAbstractButton*>(buttonUnder<ChipButton>(page));
+        },
+        0.97, 100},
+    {"a day ring",
+        [](Stage& stage, bool reduce) {
+            stage.harness = std::make_unique<ModelHarness>(todayFixtures::now);
+            auto& week = stage.keep(new WeekSection(todayFixtures::makeModel(*stage.harness, true, false), reduce));
+            showInActiveWindow(week, {480, 400});
+            week.finishAnimations();
+            return static_cast<QAbstractButton*>(week.rings().front());
+        },
+        0.97, 100},
+};
+
+// How wide the button draws itself now: the columns holding any of its ink.
+int inkWidth(QWidget& button)
+{
+    QImage image(button.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    button.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return last - first + 1;
+}
+
+// Presses the left button on the button's centre. The events go straight to it, as the pointer
+// leaves the button before it lets go.
+void pressAtCentre(QAbstractButton& button)
+{
+    const QPoint centre = button.rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, button.mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(&button, &press);
+}
+
+// Moves the pointer off the pressed button and lets go there: the button comes up without a click.
+void slideOffAndRelease(QAbstractButton& button)
+{
+    const QPoint outside(-30, -30);
+    QMouseEvent move(QEvent::MouseMove, outside, button.mapToGlobal(outside), Qt::NoButton, Qt::LeftButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(&button, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, outside, button.mapToGlobal(outside), Qt::LeftButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&button, &release);
+}
+
 } // namespace
+
+TEST(PageMotionTest, PressedButtonsEaseToTheirScaleAndBackThroughTheSharedLook)
+{
+    // The pressed look has no plainer form: it is a short ease-out already, and the same with
+    // reduce motion.
+    EXPECT_EQ(ButtonMotion::pressableLook(), (ButtonMotion::Press{0.97, Movement::along(Motion::easeOut, 0.12)}));
+    for (const PressCase& test : pressCases) {
+        for (const bool reduce : {false, true}) {
+            SCOPED_TRACE(std::string(test.button) + (reduce ? " (reduce motion)" : ""));
+            Stage stage;
+            QAbstractButton* button = test.make(stage, reduce);
+            ASSERT_NE(button, nullptr);
+            const ButtonMotion* motion = button->findChild<ButtonMotion*>(QString(), Qt::FindDirectChildrenOnly);
+            ASSERT_NE(motion, nullptr);
+            EXPECT_DOUBLE_EQ(motion->pressLook().scale, test.scale);
+            QAbstractAnimation* animation = motion->pressing()->animation();
+            const int atRest = inkWidth(*button);
+
+            pressAtCentre(*button);
+            ASSERT_TRUE(button->isDown());
+            ASSERT_EQ(animation->state(), QAbstractAnimation::Running);
+            EXPECT_EQ(animation->totalDuration(), test.duration);
+            animation->setCurrentTime(test.duration / 2);
+            EXPECT_LT(motion->pressScale(), 1 - 1e-3);
+            EXPECT_GT(motion->pressScale(), test.scale + 1e-3);
+            EXPECT_LE(inkWidth(*button), atRest);
+            animation->setCurrentTime(test.duration);
+            EXPECT_NEAR(motion->pressScale(), test.scale, 1e-9);
+            EXPECT_LT(inkWidth(*button), atRest);
+
+            slideOffAndRelease(*button);
+            EXPECT_FALSE(button->isDown());
+            ASSERT_EQ(animation->state(), QAbstractAnimation::Running);
+            animation->setCurrentTime(test.duration / 2);
+            EXPECT_GT(motion->pressScale(), test.scale + 1e-3);
+            EXPECT_LT(motion->pressScale(), 1 - 1e-3);
+            animation->setCurrentTime(test.duration);
+            EXPECT_NEAR(motion->pressScale(), 1, 1e-9);
+            EXPECT_EQ(inkWidth(*button), atRest);
+        }
+    }
+}
 
 TEST(PageMotionTest, EachChangeIsPartWayHalfThroughItsRunAndLandsOnItsEnd)
 {
@@ -469,6 +694,31 @@ TEST(PageMotionTest, ARollGoesUpCountingUpAndDownCountingBackAndJumpsOffScreen)
     }
 }
 
+namespace {
+
+// Runs `draw` in English in light and in Arabic in dark, the window's language, direction and
+// palette set for each: each language and each appearance once, at half the cost of every pairing.
+void inEachMotionLook(const std::function<void(const char* code, const char* appearanceName)>& draw)
+{
+    const struct {
+        const char* code;
+        Appearance appearance;
+        const char* appearanceName;
+    } looks[] = {{"en", Appearance::light, "light"}, {"ar", Appearance::dark, "dark"}};
+    for (const auto& [code, appearance, appearanceName] : looks) {
+        LocalizationScope scope(storedLanguage(code));
+        Localization::install();
+        const QPalette original = QApplication::palette();
+        QApplication::setLayoutDirection(std::string(code) == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
+        QApplication::setPalette(todayFixtures::paletteFor(appearance));
+        draw(code, appearanceName);
+        QApplication::setPalette(original);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+}
+
+} // namespace
+
 TEST(PageMotionRenderTest, FramesOfEachChangeInEnglishLightAndArabicDark)
 {
     // Strips of frames for a person to look at, one per change and look: the full motion above,
@@ -499,19 +749,7 @@ TEST(PageMotionRenderTest, FramesOfEachChangeInEnglishLightAndArabicDark)
         }
         return frames;
     };
-    // English in light and Arabic in dark: each language and each appearance once, at half the
-    // cost of every pairing.
-    const struct {
-        const char* code;
-        Appearance appearance;
-        const char* appearanceName;
-    } looks[] = {{"en", Appearance::light, "light"}, {"ar", Appearance::dark, "dark"}};
-    for (const auto& [code, appearance, appearanceName] : looks) {
-        LocalizationScope scope(storedLanguage(code));
-        Localization::install();
-        const QPalette original = QApplication::palette();
-        QApplication::setLayoutDirection(std::string(code) == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
-        QApplication::setPalette(todayFixtures::paletteFor(appearance));
+    inEachMotionLook([&](const char* code, const char* appearanceName) {
         for (std::size_t index = 0; index < std::size(cases); ++index) {
             const MotionCase& motion = cases[index];
             SCOPED_TRACE(std::string(motion.change) + " " + appearanceName + " " + code);
@@ -528,7 +766,54 @@ TEST(PageMotionRenderTest, FramesOfEachChangeInEnglishLightAndArabicDark)
             notchFixtures::saveRender(strip,
                 "motion/pages/" + std::to_string(index + 1) + "-" + appearanceName + "-" + code);
         }
-        QApplication::setPalette(original);
-        QApplication::setLayoutDirection(Qt::LeftToRight);
-    }
+    });
+}
+
+TEST(PageMotionRenderTest, FramesOfEachPressInEnglishLightAndArabicDark)
+{
+    // Each pressed button from rest down to its scale and back up, the full motion above and the
+    // reduce-motion form below, cut from its window with a margin around it and drawn at twice
+    // its size, so that a shrink of 3 % shows.
+    const double shares[] = {0, 0.5, 1};
+    const auto enlarged = [](const QImage& image) {
+        return image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    };
+    const auto framesOf = [&](const PressCase& test, bool reduce, const char* code) {
+        Stage stage;
+        stage.library = shippedLibrary(code);
+        QAbstractButton* button = test.make(stage, reduce);
+        std::vector<QImage> frames;
+        const ButtonMotion* motion
+            = button ? button->findChild<ButtonMotion*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+        if (!motion) {
+            ADD_FAILURE() << test.button << ": no pressed look";
+            return frames;
+        }
+        QWidget* window = button->window();
+        const QRect around = QRect(button->mapTo(window, QPoint(0, 0)), button->size()).adjusted(-10, -10, 10, 10);
+        QAbstractAnimation* animation = motion->pressing()->animation();
+        pressAtCentre(*button);
+        for (const double share : shares) {
+            animation->setCurrentTime(static_cast<int>(test.duration * share));
+            frames.push_back(enlarged(window->grab(around).toImage()));
+        }
+        slideOffAndRelease(*button);
+        for (const double share : {0.5, 1.0}) {
+            animation->setCurrentTime(static_cast<int>(test.duration * share));
+            frames.push_back(enlarged(window->grab(around).toImage()));
+        }
+        return frames;
+    };
+    inEachMotionLook([&](const char* code, const char* appearanceName) {
+        for (std::size_t index = 0; index < std::size(pressCases); ++index) {
+            const PressCase& test = pressCases[index];
+            SCOPED_TRACE(std::string(test.button) + " " + appearanceName + " " + code);
+            std::vector<std::vector<QImage>> rows{framesOf(test, false, code), framesOf(test, true, code)};
+            if (rows.front().empty()) {
+                continue;
+            }
+            notchFixtures::saveRender(notchFixtures::frameStrip(rows, Qt::transparent),
+                "motion/presses/" + std::to_string(index + 1) + "-" + appearanceName + "-" + code);
+        }
+    });
 }

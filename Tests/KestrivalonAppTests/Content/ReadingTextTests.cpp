@@ -3,9 +3,11 @@
 #include <QTextBoundaryFinder>
 #include <QWidget>
 
+#include <limits>
 #include <vector>
 
 #include "Content/ContentClipboard.h"
+#include "Content/ContentViews/FlowLayout.h"
 #include "Content/ContentViews/ReadingText.h"
 #include "Content/ContentViews/ReadingViews.h"
 #include "Support/Url.h"
@@ -107,6 +109,28 @@ TEST(ReadingTextTest, OnlyTheFirstVersesBasmalaShows)
     EXPECT_EQ(ReadingText::basmala({first, second}), QStringLiteral("bismillah"));
 }
 
+TEST(ReadingTextTest, AHadithLabelAddsOnlyANumberThatIsWritten)
+{
+    const struct {
+        std::optional<std::string> number;
+        const char* label;
+    } cases[] = {
+        {std::nullopt, "Sahih Muslim"},
+        {std::string(), "Sahih Muslim"},
+        {std::string("2723a"), "Sahih Muslim 2723a"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(ReadingText::hadithLabel({.book = "Sahih Muslim", .number = each.number, .url = std::nullopt}),
+            QString::fromLatin1(each.label));
+    }
+}
+
+TEST(ReadingTextTest, VersesGetLineSpacingOnlyWithoutTheQuranFont)
+{
+    EXPECT_EQ(ArabicPassage::lineSpacing(30, false), 15);
+    EXPECT_EQ(ArabicPassage::lineSpacing(30, true), 0);
+}
+
 TEST(ReadingTextTest, OnlyWebAddressesAreEverOpened)
 {
     struct Case {
@@ -192,5 +216,37 @@ TEST(ReadingTextTest, TheReadingLayoutClaimsAndPlacesNothingWithoutExactlyTwoCol
         for (QWidget* child : children) {
             EXPECT_EQ(child->geometry(), QRect(5, 7, 11, 13)) << count;
         }
+    }
+}
+
+TEST(ReadingTextTest, ChipRowsWrapOnlyWhenTheNextChipWouldPassTheWidth)
+{
+    // Chips 30 high with 8 between them and between rows, as the pages set them.
+    const struct {
+        const char* what;
+        QList<int> widths;
+        int width;
+        QList<QPoint> places;
+        int height;
+    } cases[] = {
+        {"the third chip starts a row", {100, 120, 90}, 240, {{0, 0}, {108, 0}, {0, 38}}, 68},
+        {"a row may end exactly at the width", {100, 132}, 240, {{0, 0}, {108, 0}}, 30},
+        {"no width to keep to: one row", {100, 120, 90}, std::numeric_limits<int>::max(), {{0, 0}, {108, 0}, {236, 0}}, 30},
+        {"no width at all: a row each", {100, 120}, 0, {{0, 0}, {0, 38}}, 68},
+        {"a chip wider than the row stands alone", {300, 50}, 240, {{0, 0}, {0, 38}}, 68},
+    };
+    for (const auto& test : cases) {
+        QList<QSize> sizes;
+        for (const int chip : test.widths) {
+            sizes.append(QSize(chip, 30));
+        }
+        int height = 0;
+        const QList<QRect> places = FlowLayout::arrange(sizes, test.width, 8, 8, &height);
+        QList<QPoint> corners;
+        for (const QRect& place : places) {
+            corners.append(place.topLeft());
+        }
+        EXPECT_EQ(corners, test.places) << test.what;
+        EXPECT_EQ(height, test.height) << test.what;
     }
 }

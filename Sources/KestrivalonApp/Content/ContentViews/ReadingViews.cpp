@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,6 +26,8 @@
 #include "Content/ContentClipboard.h"
 #include "Content/ContentCredits.h"
 #include "Content/ContentViews/ReadingServices.h"
+#include "Design/AccessibleMarks.h"
+#include "Design/ButtonMotion.h"
 #include "Design/CrossFade.h"
 #include "Design/Motion.h"
 #include "Design/QuranFont.h"
@@ -59,6 +62,18 @@ QString px(double size)
     return QString::number(size, 'f', 1) + QStringLiteral("px");
 }
 
+// Whether a point lies in the capsule that fills the rectangle: its round ends included, the
+// corners beside them not.
+bool insideCapsule(const QRect& bounds, const QPoint& position)
+{
+    const QRectF rect(bounds);
+    const double radius = std::min(rect.width(), rect.height()) / 2;
+    const QPointF point = QPointF(position) + QPointF(0.5, 0.5);
+    const double x = std::clamp(point.x(), rect.left() + radius, rect.right() - radius);
+    const double y = std::clamp(point.y(), rect.top() + radius, rect.bottom() - radius);
+    return rect.contains(point) && std::hypot(point.x() - x, point.y() - y) <= radius;
+}
+
 } // namespace
 
 QString contentString(const std::string& text)
@@ -72,16 +87,6 @@ QVBoxLayout* verticalStack(QWidget* widget, int spacing, int margin)
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->setSpacing(spacing);
     return layout;
-}
-
-void applyPressScale(QPainter& painter, const QAbstractButton& button, double scale)
-{
-    if (button.isDown()) {
-        const QPointF centre = QRectF(button.rect()).center();
-        painter.translate(centre);
-        painter.scale(scale, scale);
-        painter.translate(-centre);
-    }
 }
 
 void discardItems(QLayout* layout)
@@ -180,6 +185,7 @@ ArabicPassage::ArabicPassage(std::vector<Verse> verses, double size, QWidget* pa
         quranFont(size), this);
     m_verses->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
     layout->addWidget(m_verses);
+    markAsAccessibleText(this);
 }
 
 QString ArabicPassage::paragraphHtml(const std::vector<Verse>& verses, double size, Appearance appearance)
@@ -248,7 +254,7 @@ public:
         , m_size(size)
     {
         setText(QCoreApplication::translate("Content", "Translator's notes"));
-        setFont(UiFont::font(size));
+        setFont(UiFont::font(size, QFont::Medium));
         setCursor(Qt::PointingHandCursor);
         setCheckable(true);
     }
@@ -378,15 +384,21 @@ SourceLink::SourceLink(const HadithReference& source, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
-    auto* label = new ThemedLabel(ReadingText::hadithLabel(source), UiFont::font(12), AppTheme::secondaryText, this);
+    auto* label = new ThemedLabel(ReadingText::hadithLabel(source), UiFont::font(12, QFont::Medium), AppTheme::secondaryText, this);
     layout->addWidget(label);
     if (m_link) {
         auto* arrow = new SymbolButton(QStringLiteral("arrow.up.right"), 9, AppTheme::secondaryText, QSize(10, 10), this);
         arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+        arrow->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(arrow, 0, Qt::AlignVCenter);
         setCursor(Qt::PointingHandCursor);
         setToolTip(helpText());
         setAccessibleName(label->text());
+        setAccessibleDescription(helpText());
+        setFocusPolicy(Qt::TabFocus);
+        // Room below for the line that shows the keyboard's focus.
+        layout->setContentsMargins(0, 0, 0, 3);
+        markAsAccessibleLink(this, [this] { activate(); });
     }
     layout->addStretch(1);
 }
@@ -410,6 +422,41 @@ void SourceLink::mouseReleaseEvent(QMouseEvent* event)
         activate();
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void SourceLink::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (m_link && plain
+        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+        activate();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SourceLink::paintEvent(QPaintEvent*)
+{
+    // The keyboard's place: the link underlined in the accent, under its label and arrow.
+    if (hasFocus()) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF shown = childrenRect();
+        painter.setPen(QPen(AppTheme::color(AppTheme::accent, *this), 1.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(shown.left() + 0.75, shown.bottom() + 2), QPointF(shown.right() - 0.75, shown.bottom() + 2));
+    }
+}
+
+void SourceLink::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void SourceLink::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 // MARK: ContentSourcesFooter
@@ -626,6 +673,7 @@ FilterChip::FilterChip(const QString& title, bool selected, AdaptiveColor accent
     , m_accent(accent)
     , m_large(large)
     , m_selection(new MovingValue(selected ? 1 : 0, [this] { update(); }, this))
+    , m_press(ButtonMotion::pressable(this))
 {
     // The factory goes in before the first text: setting a text tells assistive technology, which
     // makes and keeps the chip's interface, and the first chip made would keep a plain button's.
@@ -635,7 +683,7 @@ FilterChip::FilterChip(const QString& title, bool selected, AdaptiveColor accent
     }();
     (void)installed;
     setText(title);
-    setFont(UiFont::font(large ? 13 : 12.5));
+    setFont(UiFont::font(large ? 13 : 12.5, QFont::Medium));
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(title);
     setFocusPolicy(Qt::TabFocus);
@@ -654,6 +702,11 @@ void FilterChip::setSelected(bool selected)
     }
 }
 
+bool FilterChip::hitButton(const QPoint& position) const
+{
+    return insideCapsule(rect(), position);
+}
+
 QSize FilterChip::sizeHint() const
 {
     const QFontMetricsF metrics(font());
@@ -666,7 +719,7 @@ void FilterChip::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const Appearance appearance = appearanceOf(*this);
-    applyPressScale(painter, *this, 0.97);
+    m_press->applyPress(painter);
     const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const double radius = shape.height() / 2;
     QPainterPath capsule;
@@ -692,12 +745,18 @@ CapsuleButton::CapsuleButton(const QString& title, const QString& symbol, Style 
     : QAbstractButton(parent)
     , m_symbol(symbol)
     , m_style(style)
+    , m_press(ButtonMotion::pressable(this))
 {
     setText(title);
     setFont(UiFont::font(style.fontSize, QFont::DemiBold));
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(title);
     setFocusPolicy(Qt::TabFocus);
+}
+
+bool CapsuleButton::hitButton(const QPoint& position) const
+{
+    return insideCapsule(rect(), position);
 }
 
 QSize CapsuleButton::sizeHint() const
@@ -712,7 +771,7 @@ void CapsuleButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const Appearance appearance = appearanceOf(*this);
-    applyPressScale(painter, *this, 0.97);
+    m_press->applyPress(painter);
     const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath capsule;
     capsule.addRoundedRect(shape, shape.height() / 2, shape.height() / 2);
@@ -751,6 +810,7 @@ ContentUnavailableView::ContentUnavailableView(
         auto* icon = new SymbolButton(symbol, 34, AppTheme::tertiaryText, QSize(40, 40), this);
         icon->setAttribute(Qt::WA_TransparentForMouseEvents);
         icon->setFocusPolicy(Qt::NoFocus);
+        hideFromAccessibility(icon);
         layout->addWidget(icon, 0, Qt::AlignHCenter);
     }
     auto* heading = new ThemedLabel(title, UiFont::font(17, QFont::Bold), AppTheme::text, this);

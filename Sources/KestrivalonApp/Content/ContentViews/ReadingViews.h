@@ -21,20 +21,18 @@
 #include "Design/Appearance.h"
 #include "Design/Motion.h"
 
-class QPainter;
 class QPushButton;
 class QVBoxLayout;
 class QVariantAnimation;
 
 namespace kestrivalon {
 
+class ButtonMotion;
+
 // Text of the content (UTF-8) as Qt text.
 QString contentString(const std::string& text);
 // A vertical stack on the widget, with the spacing and the same margin on every side.
 QVBoxLayout* verticalStack(QWidget* widget, int spacing, int margin = 0);
-// The pressed look of the pages' buttons: the drawing shrinks to `scale` about the centre while
-// the button is down.
-void applyPressScale(QPainter& painter, const QAbstractButton& button, double scale);
 
 // Empties a layout. Its widgets go at the next turn of the event loop, so a button may empty the
 // layout that holds it from its own click.
@@ -146,7 +144,9 @@ private:
 };
 
 // Where a dua or hadith comes from: its label, and a link to its page when the reference has a
-// web address. Any other address shows as plain text and is never opened.
+// web address. Any other address shows as plain text and is never opened. A link is reached with
+// Tab and opened with Return or Space as well as by a click; screen readers meet it as one link,
+// named by its label, that their press action opens.
 class SourceLink : public QWidget {
     Q_OBJECT
 
@@ -160,6 +160,10 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     std::optional<QUrl> m_link;
@@ -214,7 +218,8 @@ namespace StaggeredAppear {
 void apply(QWidget* widget, int index, bool reduceMotion);
 } // namespace StaggeredAppear
 
-// A capsule chip with a title; selected chips take the accent. Pressing shrinks it a little.
+// A capsule chip with a title; selected chips take the accent. Pressed, it shrinks to 97 % with
+// the pages' shared pressed look.
 class FilterChip : public QAbstractButton {
     Q_OBJECT
 
@@ -226,6 +231,8 @@ public:
     void setSelected(bool selected);
     QSize sizeHint() const override;
     MovingValue* selection() const { return m_selection; }
+    // The capsule takes clicks, not the corners outside it.
+    bool hitButton(const QPoint& position) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -235,10 +242,12 @@ private:
     AdaptiveColor m_accent;
     bool m_large;
     MovingValue* m_selection;
+    ButtonMotion* m_press;
 };
 
 // A capsule button with a title and a symbol (before the title, or after it when `trailingIcon`):
-// filled with `fill`, outlined with `outline` when given.
+// filled with `fill`, outlined with `outline` when given. Pressed, it shrinks to 97 % with the
+// pages' shared pressed look.
 class CapsuleButton : public QAbstractButton {
     Q_OBJECT
 
@@ -256,6 +265,8 @@ public:
 
     CapsuleButton(const QString& title, const QString& symbol, Style style, QWidget* parent = nullptr);
     QSize sizeHint() const override;
+    // The capsule takes clicks, not the corners outside it.
+    bool hitButton(const QPoint& position) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -263,6 +274,7 @@ protected:
 private:
     QString m_symbol;
     Style m_style;
+    ButtonMotion* m_press;
 };
 
 // What a page shows in place of content that could not load: a symbol, a title and the reason.

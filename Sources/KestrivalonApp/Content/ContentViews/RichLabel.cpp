@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QTextDocumentFragment>
 
+#include "Design/AccessibleMarks.h"
+
 namespace kestrivalon {
 
 RichLabel::RichLabel(Html html, const QFont& font, QWidget* parent)
@@ -29,6 +31,8 @@ RichLabel::RichLabel(Html html, const QFont& font, QWidget* parent)
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setTextInteractionFlags(m_flags);
+    // Read as text, named by its plain text; a plain widget is read as a panel.
+    markAsAccessibleText(this);
     refresh();
 }
 
