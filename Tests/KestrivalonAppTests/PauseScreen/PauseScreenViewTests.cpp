@@ -4,17 +4,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QAbstractButton>
+#include <QEnterEvent>
+#include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QPointer>
+#include <QTest>
 
 #include "Design/Ink.h"
 #include "Localization/Localization.h"
+#include "Design/CrossFade.h"
 #include "PauseScreen/PauseAskView.h"
+#include "PauseScreen/PauseColumn.h"
+#include "PauseScreen/PillButtonBody.h"
 #include "PauseScreen/PauseLabel.h"
 #include "PauseScreen/PauseScreenView.h"
 #include "PauseScreen/PauseTopBar.h"
@@ -128,6 +140,70 @@ TEST_F(PauseScreenViewTest, TheQuestionTurnsToThePassedOneAtTheMinuteAfterTheEnd
     EXPECT_EQ(bar->values().note, QStringLiteral("Ended at 13:00"));
 }
 
+PauseLabel* labelSaying(const QWidget& view, const QString& text)
+{
+    for (auto* label : view.findChildren<PauseLabel*>()) {
+        if (label->isVisibleTo(&view) && label->text() == text) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+QAbstractButton* buttonSaying(const QWidget& view, const QString& text)
+{
+    for (auto* button : view.findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(&view) && button->text() == text) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(PauseScreenViewTest, TheQuestionKeepsItsRowsAcrossTheMinuteSoAPressAcrossItStillClicks)
+{
+    // The time ends 90 s after the adhan: the first minute keeps the mode, the second passes it.
+    auto state = makeState(PauseVariant::prayer(PrayerName::asr), Mode::adhan, false, wednesdayPrayerTime + 90);
+    int snoozes = 0;
+    PauseAskView view(model, *state, {.snooze = [&snoozes] { ++snoozes; }}, environment());
+    view.resize(1200, 700);
+    view.show();
+    view.finishEntrance();
+    const QPointer<PauseLabel> title = labelSaying(view, QStringLiteral("Asr"));
+    const QPointer<PauseLabel> subtitle
+        = labelSaying(view, QStringLiteral("Time to pray. The middle prayer: guard it."));
+    const QPointer<const WindowBar> bar = shownBar(view);
+    QPointer<QAbstractButton> snooze = buttonSaying(view, QStringLiteral("Remind me in 10 min"));
+    const QPointer<QAbstractButton> going = buttonSaying(view, QStringLiteral("I’m going to pray"));
+    ASSERT_TRUE(title && subtitle && bar && snooze && going);
+    const QString firstNote = bar->values().note;
+
+    // Pressed before the minute and let go after it: the same button, so the click counts.
+    QTest::mousePress(snooze, Qt::LeftButton, {}, snooze->rect().center());
+    harness.scheduler.advance(60);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(snooze);
+    QTest::mouseRelease(snooze, Qt::LeftButton, {}, snooze->rect().center());
+    EXPECT_EQ(snoozes, 1);
+    EXPECT_EQ(shownBar(view), bar.data());
+    EXPECT_NE(bar->values().note, firstNote);
+
+    // The mode turns to passed: the same title, subtitle, bar and buttons say the new texts.
+    harness.scheduler.advance(60);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(view.mode(), Mode::passed);
+    EXPECT_EQ(labelSaying(view, QStringLiteral("Asr")), title.data());
+    EXPECT_EQ(labelSaying(view, QStringLiteral("Its time has passed, but you can still pray it.")), subtitle.data());
+    EXPECT_EQ(shownBar(view), bar.data());
+    EXPECT_EQ(buttonSaying(view, QStringLiteral("Prayed on time")), snooze.data());
+    EXPECT_EQ(buttonSaying(view, QStringLiteral("I’ll pray it now")), going.data());
+    // After the time the chips are the passed prayer's fard alone.
+    EXPECT_TRUE(texts(view).contains(PauseContent::passed(PrayerName::asr).summary()))
+        << texts(view).join(" | ").toStdString();
+}
+
 TEST_F(PauseScreenViewTest, DiscreetNamesLeaveOutTheReligiousRowsAndAPreviewBarStandsAtTheStart)
 {
     AppSettings discreet = model.settings();
@@ -135,7 +211,9 @@ TEST_F(PauseScreenViewTest, DiscreetNamesLeaveOutTheReligiousRowsAndAPreviewBarS
     model.setSettings(discreet);
     auto state = makeState(PauseVariant::jumuah(), Mode::adhan, true);
     PauseAskView view(model, *state, {}, environment());
-    EXPECT_EQ(view.findChild<VerseBlock*>(), nullptr);
+    for (const auto* verse : view.findChildren<VerseBlock*>()) {
+        EXPECT_FALSE(verse->isVisibleTo(&view));
+    }
     EXPECT_FALSE(texts(view).contains(state->content().summary()));
     EXPECT_TRUE(texts(view).contains(QStringLiteral("It’s time.")));
     EXPECT_EQ(buttonTexts(view).front(), QStringLiteral("I’m going to pray"));
@@ -170,6 +248,69 @@ TEST_F(PauseScreenViewTest, EachPhaseShowsItsAnswer)
     ASSERT_NE(view.phaseView()->findChild<PrayerTile*>(), nullptr);
     EXPECT_TRUE(view.phaseView()->findChild<PrayerTile*>()->mark().isCheck());
     EXPECT_EQ(buttonTexts(*view.phaseView()), (QStringList{"After-salah tasbih", "Close"}));
+}
+
+TEST_F(PauseScreenViewTest, TheLeavingPhaseLeavesTheGlowAndSceneryInSight)
+{
+    // The question's column is centred, so the top of the phase's area shows only the glow, and
+    // its bottom edge runs over the top of the scenery band.
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        auto state = makeState(PauseVariant::prayer(PrayerName::fajr));
+        PauseScreenView view(model, *state, {}, environment());
+        view.setForcedAppearance(appearance);
+        view.resize(1440, 900);
+        view.show();
+        view.finishEntrance();
+        const auto picture = [&view] {
+            QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+            view.render(&image);
+            return image;
+        };
+        const QImage before = picture();
+        const QPoint glow(720, PauseScreenView::topMargin + 2);
+        const QPoint band(720, 900 - PauseScreenView::bottomMargin - 2);
+        ASSERT_NE(before.pixel(glow), Ink::Pause::background.color(appearance).rgb());
+
+        state->setPhase(Phase::going());
+        // The leaving picture at full strength, the new phase not yet in: the page as it was
+        // where the old phase drew nothing.
+        const QImage leaving = picture();
+        EXPECT_EQ(leaving.pixel(glow), before.pixel(glow)) << static_cast<int>(appearance);
+        EXPECT_EQ(leaving.pixel(band), before.pixel(band)) << static_cast<int>(appearance);
+    }
+}
+
+TEST_F(PauseScreenViewTest, TheAnswersFollowTheDiscreetNamesWhileShown)
+{
+    auto state = makeState(PauseVariant::jumuah(), Mode::adhan, false, wednesdayPrayerTime + 3 * 3600);
+    PauseScreenView view(model, *state, {}, environment());
+    view.resize(1440, 900);
+    const auto discreetNames = [this](bool on) {
+        AppSettings settings = model.settings();
+        settings.discreetNames = on;
+        model.setSettings(settings);
+    };
+
+    state->setPhase(Phase::going());
+    const QPointer<PauseLabel> title = labelSaying(*view.phaseView(), QStringLiteral("Have a blessed Jumu‘ah"));
+    ASSERT_TRUE(title);
+    discreetNames(true);
+    EXPECT_EQ(title->text(), QStringLiteral("Take your time"));
+    EXPECT_TRUE(texts(*view.phaseView()).join(' ').contains(QStringLiteral("Midday")))
+        << texts(*view.phaseView()).join(" | ").toStdString();
+    discreetNames(false);
+    EXPECT_EQ(title->text(), QStringLiteral("Have a blessed Jumu‘ah"));
+
+    state->setPhase(Phase::snoozed(wednesdayPrayerTime + 600));
+    discreetNames(true);
+    EXPECT_TRUE(texts(*view.phaseView()).join(' ').contains(QStringLiteral("Midday time ends at")))
+        << texts(*view.phaseView()).join(" | ").toStdString();
+    discreetNames(false);
+
+    state->setPhase(Phase::prayed());
+    discreetNames(true);
+    EXPECT_TRUE(texts(*view.phaseView()).join(' ').contains(QStringLiteral("Midday is saved")))
+        << texts(*view.phaseView()).join(" | ").toStdString();
 }
 
 TEST_F(PauseScreenViewTest, EachPhaseTitleIsAHeading)
@@ -237,6 +378,14 @@ FakeTranslator::Translations arabicTexts()
         {"Time to pray. Step away from the desk for a few minutes.",
             QStringLiteral("حان وقت الصلاة. ابتعد عن المكتب بضع دقائق.")},
         {"%1 to pray", QStringLiteral("%1 للصلاة")},
+        {"Its time has passed, but you can still pray it.", QStringLiteral("فات وقتها، لكن ما زال بإمكانك أن تصليها.")},
+        {"I’ll pray it now", QStringLiteral("سأصليها الآن")},
+        {"Prayed on time", QStringLiteral("صليتها في وقتها")},
+        {"Ended at %1", QStringLiteral("انتهى عند %1")},
+        {"Time to pray, before the sun rises.", QStringLiteral("حان وقت الصلاة، قبل طلوع الشمس.")},
+        {"%1 to pray · two sunnah rak‘ahs first, if you can",
+            QStringLiteral("%1 للصلاة · ركعتا السنة أولًا إن استطعت")},
+        {"We’ll ask about %1 when you’re back at your computer.", QStringLiteral("سنسألك عن %1 حين تعود إلى حاسوبك.")},
     };
 }
 
@@ -285,6 +434,220 @@ TEST_F(PauseScreenViewTest, PicturesOfEveryPhaseAndLandmark)
             }
         }
     }
+}
+
+// One motion of the pause screen under way: its animation, and how far along its way the part
+// that moves is drawn (0 where it starts, 1 where it lands).
+struct PauseProbe {
+    QAbstractAnimation* animation = nullptr;
+    std::function<double()> shown;
+    // What must not move meanwhile; empty when all is well.
+    std::function<std::string()> steady = [] { return std::string(); };
+    // The part of the screen its frames show; the whole screen when empty.
+    QRect frame{};
+};
+
+// A pause screen of its own, on a model of its own, for one motion.
+struct PauseScene {
+    explicit PauseScene(std::optional<Date> endsAt = wednesdayPrayerTime + 3 * 3600)
+        : state(makeState(PauseVariant::prayer(PrayerName::fajr), Mode::adhan, false, endsAt))
+    {
+    }
+
+    void show(bool reduceMotion)
+    {
+        view = std::make_unique<PauseScreenView>(*model, *state, PauseScreenActions{},
+            PauseScreenEnvironment{
+                .clock = harness.clock, .scheduler = harness.scheduler, .reduceMotion = reduceMotion});
+        view->setForcedAppearance(appearance);
+        view->resize(1440, 900);
+        view->show();
+        view->finishEntrance();
+    }
+    PauseAskView& ask() const { return *qobject_cast<PauseAskView*>(view->phaseView()); }
+
+    ModelHarness harness{wednesdayPrayerTime + 5};
+    AppModel* model = &harness.make();
+    std::unique_ptr<PauseScreenState> state;
+    Appearance appearance = Appearance::light;
+    std::unique_ptr<PauseScreenView> view;
+};
+
+double drawnOpacity(const QWidget& widget)
+{
+    if (const auto* effect = qobject_cast<const QGraphicsOpacityEffect*>(widget.graphicsEffect())) {
+        return effect->opacity();
+    }
+    return widget.isVisible() ? 1.0 : 0.0;
+}
+
+// The question turns to the passed one at the minute after the end: the hadith fades in where
+// the adhan line fades out and the bar fills, while the title and the buttons stay as they are.
+PauseProbe questionTurnsPassed(PauseScene& scene, bool reduceMotion)
+{
+    scene.state = makeState(PauseVariant::prayer(PrayerName::fajr), Mode::adhan, false, wednesdayPrayerTime + 30);
+    scene.show(reduceMotion);
+    PauseAskView& ask = scene.ask();
+    const double before = ask.timeBar()->shownFraction();
+    scene.harness.scheduler.advance(60);
+    EXPECT_EQ(ask.mode(), Mode::passed);
+    QWidget* title = ask.column().shownRows().front();
+    QWidget* buttons = ask.column().shownRows().back();
+    WindowBar* bar = ask.timeBar();
+    return {ask.column().changeAnimation(), [&ask] { return drawnOpacity(ask.passedVerse()); },
+        [title, buttons, bar, before, reduceMotion] {
+            if (drawnOpacity(*title) < 1 || drawnOpacity(*buttons) < 1) {
+                return std::string("the title or the buttons fade");
+            }
+            // With reduced motion the bar is full at once; otherwise it fills as the change runs.
+            if (reduceMotion ? bar->shownFraction() != 1 : bar->shownFraction() == before) {
+                return "the bar stands at " + std::to_string(bar->shownFraction());
+            }
+            return std::string();
+        }};
+}
+
+// An answer takes the question's place: a picture of the question fades out.
+PauseProbe answerTakesPlace(PauseScene& scene, bool reduceMotion)
+{
+    scene.show(reduceMotion);
+    scene.state->setPhase(Phase::going());
+    QWidget* picture = scene.view->findChild<QWidget*>(QStringLiteral("crossFadePicture"));
+    EXPECT_NE(picture, nullptr);
+    return {CrossFade::running(picture),
+        [picture] { return 1 - CrossFade::lookOf(picture).value_or(Look{.opacity = 0}).opacity; }};
+}
+
+// The pointer comes onto "Not now": its label brightens as the hover layer comes.
+PauseProbe plainButtonHover(PauseScene& scene, bool reduceMotion)
+{
+    scene.show(reduceMotion);
+    PillButtonBody* notNow = nullptr;
+    for (auto* button : scene.view->findChildren<PillButtonBody*>()) {
+        if (button->style().kind == PillButtonStyle::Kind::plain) {
+            notNow = button;
+        }
+    }
+    EXPECT_NE(notNow, nullptr);
+    QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
+    QCoreApplication::sendEvent(notNow, &enter);
+    const Appearance appearance = appearanceOf(*notNow);
+    const QColor from = Ink::textSecondary.color(appearance);
+    const QColor to = Ink::text.color(appearance);
+    const QRect frame(notNow->mapTo(scene.view.get(), QPoint()), notNow->size());
+    return {notNow->hoverAnimation(), [notNow, appearance, from, to] {
+                const QColor now = notNow->labelColor(appearance);
+                const auto distance = [](const QColor& a, const QColor& b) {
+                    return std::abs(a.redF() - b.redF()) + std::abs(a.greenF() - b.greenF())
+                        + std::abs(a.blueF() - b.blueF()) + std::abs(a.alphaF() - b.alphaF());
+                };
+                return distance(now, from) / distance(to, from);
+            },
+        [] { return std::string(); }, frame.adjusted(-40, -16, 40, 16)};
+}
+
+// The prayed answer's check draws itself after a short pause; with reduced motion it is there at
+// once.
+PauseProbe checkDraws(PauseScene& scene, bool reduceMotion)
+{
+    scene.show(reduceMotion);
+    scene.state->setPhase(Phase::prayed());
+    auto* tile = scene.view->phaseView()->findChild<PrayerTile*>();
+    EXPECT_NE(tile, nullptr);
+    const QRect frame(tile->mapTo(scene.view.get(), QPoint()), tile->size());
+    return {tile->checkAnimation(), [tile] { return tile->checkProgress(); }, [] { return std::string(); },
+        frame.adjusted(-24, -24, 24, 24)};
+}
+
+struct PauseMotionCase {
+    const char* name;
+    bool reduceMotion;
+    double seconds;
+    std::function<PauseProbe(PauseScene&, bool)> start;
+};
+
+const PauseMotionCase pauseMotions[] = {
+    {"the question turns to the passed one", false, 0.4, questionTurnsPassed},
+    {"the question turns to the passed one, reduced", true, 0.16, questionTurnsPassed},
+    {"an answer takes the question's place", false, 0.24, answerTakesPlace},
+    {"an answer takes the question's place, reduced", true, 0.16, answerTakesPlace},
+    {"a plain button brightens under the pointer", false, 0.16, plainButtonHover},
+    {"a plain button brightens under the pointer, reduced", true, 0.16, plainButtonHover},
+    {"the check draws itself", false, 0.2 + 0.6, checkDraws},
+    {"the check is there at once, reduced", true, 0, checkDraws},
+};
+
+TEST_F(PauseScreenViewTest, EachMotionHalfWayAndAtItsEnd)
+{
+    for (const PauseMotionCase& motion : pauseMotions) {
+        SCOPED_TRACE(motion.name);
+        PauseScene scene;
+        const PauseProbe probe = motion.start(scene, motion.reduceMotion);
+        if (motion.seconds == 0) {
+            // Nothing moves: it stands at its end at once.
+            EXPECT_EQ(probe.animation, nullptr);
+            EXPECT_NEAR(probe.shown(), 1, 1e-9);
+            continue;
+        }
+        ASSERT_NE(probe.animation, nullptr);
+        const int total = probe.animation->totalDuration();
+        EXPECT_NEAR(total, motion.seconds * 1000, 1);
+        // Every part of the change steps together, as the frames do.
+        const auto moving = notchFixtures::runningAnimations(*scene.view);
+        notchFixtures::stepAnimations(moving, total / 2);
+        const double halfWay = probe.shown();
+        EXPECT_GT(halfWay, 0.05);
+        EXPECT_LT(halfWay, 0.95);
+        EXPECT_EQ(probe.steady(), "");
+        notchFixtures::stepAnimations(moving, total);
+        EXPECT_EQ(probe.animation->state(), QAbstractAnimation::Stopped);
+        EXPECT_NEAR(probe.shown(), 1, 1e-9);
+        EXPECT_EQ(probe.steady(), "");
+    }
+}
+
+TEST_F(PauseScreenViewTest, FramesOfEachMotion)
+{
+    // A strip per language for a person to look at: a row per motion and appearance, from its
+    // start to its end, with every animation of the screen stepped together.
+    const double shares[] = {0, 0.25, 0.5, 0.75, 1};
+    notchFixtures::forEachRenderLanguage(arabicTexts(), [&](const notchFixtures::RenderLanguage& language) {
+        std::vector<std::vector<QImage>> rows;
+        for (const PauseMotionCase& motion : pauseMotions) {
+            for (const auto& [appearance, appearanceName] : notchFixtures::renderAppearances) {
+                SCOPED_TRACE(std::string(motion.name) + " " + appearanceName + " " + language.code);
+                PauseScene scene;
+                scene.appearance = appearance;
+                // Built in the language's direction, as the program builds it.
+                QGuiApplication::setLayoutDirection(language.direction);
+                const PauseProbe probe = motion.start(scene, motion.reduceMotion);
+                auto moving = notchFixtures::runningAnimations(*scene.view);
+                // A motion that has none under reduced motion shows what else moves meanwhile.
+                int total = probe.animation ? probe.animation->totalDuration() : 0;
+                for (const auto& animation : moving) {
+                    total = probe.animation ? total : std::max(total, animation->totalDuration());
+                }
+                std::vector<QImage> row;
+                for (const double share : shares) {
+                    // From 1 ms on: at 0 a leaving picture draws through its effect's source,
+                    // which a render (not the screen) puts at twice its offset.
+                    notchFixtures::stepAnimations(moving, std::max(1, static_cast<int>(total * share)));
+                    QImage image(scene.view->size(), QImage::Format_ARGB32_Premultiplied);
+                    scene.view->render(&image);
+                    // The whole screen small, a button large.
+                    const QRect frame = probe.frame.isEmpty() ? image.rect() : probe.frame;
+                    const double scale = probe.frame.isEmpty() ? 0.4 : 1.5;
+                    row.push_back(image.copy(frame).scaled(
+                        frame.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                }
+                rows.push_back(row);
+                QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+            }
+        }
+        notchFixtures::saveRender(
+            notchFixtures::frameStrip(rows, QColor(0x3A, 0x3D, 0x45)),
+            std::string("motion/pause-screen-") + language.code);
+    });
 }
 
 } // namespace
