@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "Design/AccessibleHeading.h"
 #include "Design/Ink.h"
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
@@ -73,6 +74,7 @@ WindowBar::WindowBar(Values values, QWidget* parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleName(accessibleText(m_values));
+    markAsAccessibleText(this);
 }
 
 void WindowBar::setValues(const Values& values, const Movement& fill)

@@ -9,10 +9,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
@@ -433,6 +435,77 @@ TEST_F(PauseScreenViewTest, PicturesOfEveryPhaseAndLandmark)
                         + appearanceName + "-" + language.code);
             }
         }
+    }
+}
+
+// One element a screen reader finds: its role and what it reads.
+struct ReaderElement {
+    QAccessible::Role role;
+    QString name;
+    friend bool operator==(const ReaderElement&, const ReaderElement&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const ReaderElement& element)
+    {
+        return out << element.role << " " << element.name.toStdString();
+    }
+};
+
+// What a screen reader finds on the pause screen in each phase, in its order: the texts, the
+// title as a heading, the bar as one sentence, the buttons, and the Escape hint.
+TEST_F(PauseScreenViewTest, AScreenReaderWalksEachPhase)
+{
+    using Role = QAccessible::Role;
+    using Element = ReaderElement;
+    const PauseContent dhuhr(PauseVariant::prayer(PrayerName::dhuhr));
+    const Element escape{Role::StaticText, QStringLiteral("Escape always closes this screen")};
+    struct Case {
+        const char* name;
+        Phase phase;
+        bool isPreview;
+        std::vector<Element> elements;
+    };
+    const std::vector<Element> question{{Role::Heading, QStringLiteral("Dhuhr")},
+        {Role::StaticText, QStringLiteral("Time to pray. Step away from the desk for a few minutes.")},
+        {Role::StaticText, dhuhr.summary()}, {Role::StaticText, QStringLiteral("Adhan 13:00, Asr 16:00. 3h to pray")},
+        {Role::StaticText, dhuhr.arabic + QLatin1Char('\n') + VerseBlock::gloss(dhuhr)},
+        {Role::Button, QStringLiteral("I’m going to pray")}, {Role::Button, QStringLiteral("Remind me in 10 min")},
+        {Role::Button, QStringLiteral("Not now")}};
+    std::vector<Element> preview = question;
+    preview.push_back({Role::StaticText, QStringLiteral("Preview · nothing is saved")});
+    preview.push_back(escape);
+    std::vector<Element> real = question;
+    real.push_back(escape);
+    const Case cases[] = {
+        {"question", Phase::ask(), false, real},
+        {"preview question", Phase::ask(), true, preview},
+        {"going", Phase::going(), false,
+            {{Role::Heading, QStringLiteral("Take your time")},
+                {Role::StaticText, QStringLiteral("We’ll ask about Dhuhr when you’re back at your computer.")},
+                {Role::StaticText, QStringLiteral("This screen closes in a moment.")}, escape}},
+        {"snoozed", Phase::snoozed(wednesdayPrayerTime + 600), false,
+            {{Role::Heading, QStringLiteral("We'll remind you at 13:10")},
+                {Role::StaticText, QStringLiteral("Dhuhr time ends at 16:00. This screen closes in a moment.")},
+                escape}},
+        {"prayed", Phase::prayed(), false,
+            {{Role::Heading, QStringLiteral("Marked as prayed")},
+                {Role::StaticText, QStringLiteral("Dhuhr is saved in your tracker, only on this computer.")},
+                {Role::Button, QStringLiteral("After-salah tasbih")}, {Role::Button, QStringLiteral("Close")},
+                escape}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto state = makeState(PauseVariant::prayer(PrayerName::dhuhr), Mode::adhan, test.isPreview);
+        state->setPhase(test.phase);
+        PauseScreenView view(model, *state, {}, environment());
+        view.resize(1440, 900);
+        view.show();
+        view.finishEntrance();
+        std::vector<Element> found;
+        for (const AccessibleElement& element : accessibleElements(view)) {
+            EXPECT_EQ(element.value, QString()) << element.name.toStdString();
+            EXPECT_FALSE(element.selected) << element.name.toStdString();
+            found.push_back({element.role, element.name});
+        }
+        EXPECT_EQ(found, test.elements);
     }
 }
 
