@@ -34,13 +34,13 @@ public:
     std::optional<bool> fullScreenState(const QScreen& /*screen*/) const override { return false; }
 };
 
-// A window's 32-bit property as the X server holds it, read on a connection of another client.
+// The atom of a name, as another client of the X server knows it.
 xcb_atom_t atomNamed(const kestrivalon::testing::X11TestClient& client, const char* name)
 {
     xcb_connection_t* connection = client.connection();
     auto* reply = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
 }
