@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,8 +9,10 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QScreen>
 
 #include "Design/Motion.h"
+#include "PauseScreen/PauseLabel.h"
 #include "PauseScreen/PauseScreenController.h"
 #include "PauseScreen/PauseScreenPanel.h"
 #include "PauseScreen/PauseScreenView.h"
@@ -448,6 +451,28 @@ TEST_F(PauseScreenControllerTest, PanelsFadeInAndOutWithTheirMotion)
         EXPECT_LT(panel->windowOpacity(), 0.5);
         // The panel takes no clicks while it goes.
         EXPECT_TRUE(panel->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+}
+
+TEST_F(PauseScreenControllerTest, AChangeOfTheScreensRebuildsThePanelsAtFullOpacityInTheSamePhase)
+{
+    showAlerted();
+    controller->prayed();
+    const std::vector<PauseScreenPanel*> before = livePanels();
+    ASSERT_FALSE(before.empty());
+    QScreen* screen = QGuiApplication::primaryScreen();
+    Q_EMIT screen->geometryChanged(screen->geometry());
+
+    const std::vector<PauseScreenPanel*> rebuilt = livePanels();
+    EXPECT_EQ(rebuilt.size(), static_cast<std::size_t>(QGuiApplication::screens().size()));
+    EXPECT_EQ(controller->state()->phase(), Phase::prayed());
+    for (PauseScreenPanel* panel : rebuilt) {
+        EXPECT_EQ(std::find(before.begin(), before.end(), panel), before.end());
+        EXPECT_EQ(panel->windowOpacity(), 1);
+        ASSERT_NE(panel->view(), nullptr);
+        const auto labels = panel->view()->findChildren<PauseLabel*>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+            [](const PauseLabel* label) { return label->text() == QStringLiteral("Marked as prayed"); }));
     }
 }
 
