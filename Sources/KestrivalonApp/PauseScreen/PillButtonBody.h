@@ -32,6 +32,7 @@ public:
     QColor labelColor(Appearance appearance) const;
     // The hover feedback's animation, for tests to step.
     CurveAnimation* hoverAnimation() const { return m_hover; }
+    CurveAnimation* pressAnimation() const { return m_press; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -140,6 +140,16 @@ TEST_F(PauseScreenViewTest, TheQuestionTurnsToThePassedOneAtTheMinuteAfterTheEnd
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->values().fraction, 1);
     EXPECT_EQ(bar->values().note, QStringLiteral("Ended at 13:00"));
+
+    // The chips then name the missed prayer's fard alone, as the hadith does (Dhuhr's differ).
+    auto dhuhr = makeState(PauseVariant::prayer(PrayerName::dhuhr), Mode::adhan, false, wednesdayPrayerTime + 90);
+    PauseAskView dhuhrView(model, *dhuhr, {}, environment());
+    EXPECT_TRUE(texts(dhuhrView).contains(dhuhr->content().summary()));
+    harness.scheduler.advance(60);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dhuhrView.mode(), Mode::passed);
+    EXPECT_TRUE(texts(dhuhrView).contains(PauseContent::passed(PrayerName::dhuhr).summary()));
+    EXPECT_FALSE(texts(dhuhrView).contains(dhuhr->content().summary()));
 }
 
 PauseLabel* labelSaying(const QWidget& view, const QString& text)
@@ -178,7 +188,8 @@ TEST_F(PauseScreenViewTest, TheQuestionKeepsItsRowsAcrossTheMinuteSoAPressAcross
     QPointer<QAbstractButton> snooze = buttonSaying(view, QStringLiteral("Remind me in 10 min"));
     const QPointer<QAbstractButton> going = buttonSaying(view, QStringLiteral("I’m going to pray"));
     ASSERT_TRUE(title && subtitle && bar && snooze && going);
-    const QString firstNote = bar->values().note;
+    // Read through plain pointers: g++ cannot tell that a tested QPointer stays set.
+    const QString firstNote = shownBar(view) ? shownBar(view)->values().note : QString();
 
     // Pressed before the minute and let go after it: the same button, so the click counts.
     QTest::mousePress(snooze, Qt::LeftButton, {}, snooze->rect().center());
@@ -188,8 +199,11 @@ TEST_F(PauseScreenViewTest, TheQuestionKeepsItsRowsAcrossTheMinuteSoAPressAcross
     ASSERT_TRUE(snooze);
     QTest::mouseRelease(snooze, Qt::LeftButton, {}, snooze->rect().center());
     EXPECT_EQ(snoozes, 1);
-    EXPECT_EQ(shownBar(view), bar.data());
-    EXPECT_NE(bar->values().note, firstNote);
+    const WindowBar* const keptBar = shownBar(view);
+    EXPECT_EQ(keptBar, bar.data());
+    if (keptBar) {
+        EXPECT_NE(keptBar->values().note, firstNote);
+    }
 
     // The mode turns to passed: the same title, subtitle, bar and buttons say the new texts.
     harness.scheduler.advance(60);
@@ -201,9 +215,6 @@ TEST_F(PauseScreenViewTest, TheQuestionKeepsItsRowsAcrossTheMinuteSoAPressAcross
     EXPECT_EQ(shownBar(view), bar.data());
     EXPECT_EQ(buttonSaying(view, QStringLiteral("Prayed on time")), snooze.data());
     EXPECT_EQ(buttonSaying(view, QStringLiteral("I’ll pray it now")), going.data());
-    // After the time the chips are the passed prayer's fard alone.
-    EXPECT_TRUE(texts(view).contains(PauseContent::passed(PrayerName::asr).summary()))
-        << texts(view).join(" | ").toStdString();
 }
 
 TEST_F(PauseScreenViewTest, DiscreetNamesLeaveOutTheReligiousRowsAndAPreviewBarStandsAtTheStart)
@@ -591,16 +602,23 @@ PauseProbe answerTakesPlace(PauseScene& scene, bool reduceMotion)
         [picture] { return 1 - CrossFade::lookOf(picture).value_or(Look{.opacity = 0}).opacity; }};
 }
 
+// The shown screen's button of a kind (the last one, when there are several).
+PillButtonBody* pillOfKind(const QWidget& view, PillButtonStyle::Kind kind)
+{
+    PillButtonBody* found = nullptr;
+    for (auto* button : view.findChildren<PillButtonBody*>()) {
+        if (button->style().kind == kind) {
+            found = button;
+        }
+    }
+    return found;
+}
+
 // The pointer comes onto "Not now": its label brightens as the hover layer comes.
 PauseProbe plainButtonHover(PauseScene& scene, bool reduceMotion)
 {
     scene.show(reduceMotion);
-    PillButtonBody* notNow = nullptr;
-    for (auto* button : scene.view->findChildren<PillButtonBody*>()) {
-        if (button->style().kind == PillButtonStyle::Kind::plain) {
-            notNow = button;
-        }
-    }
+    PillButtonBody* notNow = pillOfKind(*scene.view, PillButtonStyle::Kind::plain);
     EXPECT_NE(notNow, nullptr);
     QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
     QCoreApplication::sendEvent(notNow, &enter);
@@ -617,6 +635,34 @@ PauseProbe plainButtonHover(PauseScene& scene, bool reduceMotion)
                 return distance(now, from) / distance(to, from);
             },
         [] { return std::string(); }, frame.adjusted(-40, -16, 40, 16)};
+}
+
+// The main button, under the pointer, is pressed: it shrinks a little while its hover layer stays;
+// with reduced motion it keeps its size.
+PauseProbe hoveredButtonPressed(PauseScene& scene, bool reduceMotion)
+{
+    scene.show(reduceMotion);
+    PillButtonBody* going = pillOfKind(*scene.view, PillButtonStyle::Kind::primary);
+    EXPECT_NE(going, nullptr);
+    const QPointF inside(going->width() / 2.0, going->height() / 2.0);
+    QEnterEvent enter(inside, inside, inside);
+    QCoreApplication::sendEvent(going, &enter);
+    going->hoverAnimation()->setCurrentTime(going->hoverAnimation()->duration());
+    QMouseEvent press(QEvent::MouseButtonPress, inside, going->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(going, &press);
+    EXPECT_TRUE(going->isDown());
+    CurveAnimation* shrink = going->pressAnimation();
+    const QRect frame(going->mapTo(scene.view.get(), QPoint()), going->size());
+    return {shrink->state() == QAbstractAnimation::Running ? shrink : nullptr,
+        [going, reduceMotion] {
+            return reduceMotion ? (going->scale() == 1 ? 1.0 : 0.0)
+                                : (1 - going->scale()) / (1 - PillButtonStyle::pressedScale);
+        },
+        [going] {
+            return going->hoverOpacity() == 1 ? std::string() : std::string("the hover layer changes");
+        },
+        frame.adjusted(-40, -16, 40, 16)};
 }
 
 // The prayed answer's check draws itself after a short pause; with reduced motion it is there at
@@ -646,6 +692,8 @@ const PauseMotionCase pauseMotions[] = {
     {"an answer takes the question's place, reduced", true, 0.16, answerTakesPlace},
     {"a plain button brightens under the pointer", false, 0.16, plainButtonHover},
     {"a plain button brightens under the pointer, reduced", true, 0.16, plainButtonHover},
+    {"a hovered button shrinks when pressed", false, 0.16, hoveredButtonPressed},
+    {"a hovered button keeps its size when pressed, reduced", true, 0, hoveredButtonPressed},
     {"the check draws itself", false, 0.2 + 0.6, checkDraws},
     {"the check is there at once, reduced", true, 0, checkDraws},
 };
@@ -670,7 +718,8 @@ TEST_F(PauseScreenViewTest, EachMotionHalfWayAndAtItsEnd)
         notchFixtures::stepAnimations(moving, total / 2);
         const double halfWay = probe.shown();
         EXPECT_GT(halfWay, 0.05);
-        EXPECT_LT(halfWay, 0.95);
+        // Short of its end: the entrance curve is steep, about 0.97 of the way at half its time.
+        EXPECT_LT(halfWay, 0.99);
         EXPECT_EQ(probe.steady(), "");
         notchFixtures::stepAnimations(moving, total);
         EXPECT_EQ(probe.animation->state(), QAbstractAnimation::Stopped);
