@@ -9,11 +9,12 @@ namespace kestrivalon {
 namespace {
 
 constexpr const char* headingProperty = "kestrivalonAccessibleHeading";
+constexpr const char* textProperty = "kestrivalonAccessibleText";
 
-class HeadingInterface final : public QAccessibleWidget {
+class MarkedInterface final : public QAccessibleWidget {
 public:
-    explicit HeadingInterface(QWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::Heading)
+    MarkedInterface(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role)
     {
     }
 
@@ -32,15 +33,19 @@ public:
 QAccessibleInterface* headingFactory(const QString& /*className*/, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget != nullptr && widget->property(headingProperty).toBool()) {
-        return new HeadingInterface(widget);
+    if (widget == nullptr) {
+        return nullptr;
+    }
+    if (widget->property(headingProperty).toBool()) {
+        return new MarkedInterface(widget, QAccessible::Heading);
+    }
+    if (widget->property(textProperty).toBool()) {
+        return new MarkedInterface(widget, QAccessible::StaticText);
     }
     return nullptr;
 }
 
-} // namespace
-
-void markAsAccessibleHeading(QWidget* widget)
+void markForScreenReaders(QWidget* widget, const char* property, QAccessible::Role role)
 {
     // One factory for the whole process; it answers only for the widgets marked here.
     static const bool installed = [] {
@@ -48,13 +53,25 @@ void markAsAccessibleHeading(QWidget* widget)
         return true;
     }();
     (void)installed;
-    widget->setProperty(headingProperty, true);
-    // Qt may have made and kept the label's plain interface already (a change of text asks for
+    widget->setProperty(property, true);
+    // Qt may have made and kept the widget's plain interface already (a change of text asks for
     // it); dropping that one makes the next question reach the factory.
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
-        made != nullptr && made->role() != QAccessible::Heading) {
+        made != nullptr && made->role() != role && made->role() != QAccessible::Heading) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
+}
+
+} // namespace
+
+void markAsAccessibleHeading(QWidget* widget)
+{
+    markForScreenReaders(widget, headingProperty, QAccessible::Heading);
+}
+
+void markAsAccessibleText(QWidget* widget)
+{
+    markForScreenReaders(widget, textProperty, QAccessible::StaticText);
 }
 
 } // namespace kestrivalon

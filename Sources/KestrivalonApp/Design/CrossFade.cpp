@@ -181,13 +181,26 @@ QAbstractAnimation* swap(QWidget* widget, const std::function<void()>& change, c
     return CrossFade::animate(widget, incoming, {}, movement);
 }
 
+namespace {
+
+bool canLeave(const QWidget* widget, const Movement& movement)
+{
+    return widget->parentWidget() && widget->isVisible() && movement.duration() > 0;
+}
+
+} // namespace
+
 QAbstractAnimation* leave(QWidget* widget, const Look& to, const Movement& movement)
 {
-    QWidget* parent = widget->parentWidget();
-    if (!parent || !widget->isVisible() || movement.duration() <= 0) {
+    return canLeave(widget, movement) ? leave(widget, widget->grab(), to, movement) : nullptr;
+}
+
+QAbstractAnimation* leave(QWidget* widget, QPixmap pixmap, const Look& to, const Movement& movement)
+{
+    if (!canLeave(widget, movement)) {
         return nullptr;
     }
-    auto* picture = new Picture(widget->grab(), parent);
+    auto* picture = new Picture(std::move(pixmap), widget->parentWidget());
     picture->setObjectName(QStringLiteral("crossFadePicture"));
     picture->setGeometry(widget->geometry());
     picture->show();

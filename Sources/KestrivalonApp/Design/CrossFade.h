@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QGraphicsEffect>
+#include <QPixmap>
 
 #include "Design/Motion.h"
 
@@ -59,6 +60,9 @@ QAbstractAnimation* animate(QWidget* widget, const Look& from, const Look& to, c
 // `to` and is then deleted; the widget itself may change or go at once. Nothing for a widget off
 // screen. Returns the picture's animation.
 QAbstractAnimation* leave(QWidget* widget, const Look& to, const Movement& movement);
+// The same with a picture made by the caller: one drawn on nothing (`cardPicture`) leaves only the
+// widget's own drawing where a grab would also lay its palette's window colour under it.
+QAbstractAnimation* leave(QWidget* widget, QPixmap picture, const Look& to, const Movement& movement);
 
 // Swaps the widget's content: a picture of it as it is now stays in its place and leaves towards
 // `outgoing`, while the widget, after `change` has run, arrives from `incoming`. Without `animate`

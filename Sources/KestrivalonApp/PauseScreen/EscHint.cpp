@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "Design/AccessibleHeading.h"
 #include "Design/Ink.h"
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
@@ -32,6 +33,7 @@ EscHint::EscHint(QWidget* parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleName(spokenText());
+    markAsAccessibleText(this);
 }
 
 QString EscHint::keyText()

@@ -29,9 +29,14 @@ public:
     PauseButtonRow(const std::vector<Button>& buttons, bool reduceMotion, QWidget* parent = nullptr);
 
     const std::vector<PillButtonBody*>& buttons() const { return m_buttons; }
+    // New labels and actions for the same buttons, in order (their kinds stay): a button under
+    // the pointer or held down stays the one it is.
+    void setButtons(const std::vector<Button>& buttons);
 
 private:
     std::vector<PillButtonBody*> m_buttons;
+    // Each button's action, looked up when it is clicked.
+    std::vector<std::function<void()>> m_actions;
 };
 
 } // namespace kestrivalon

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include "Design/AccessibleHeading.h"
+
 namespace kestrivalon {
 
 PauseLabel::PauseLabel(QString text, Style style, QWidget* parent)
@@ -13,6 +15,7 @@ PauseLabel::PauseLabel(QString text, Style style, QWidget* parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleName(m_text);
+    markAsAccessibleText(this);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

@@ -15,6 +15,7 @@
 #include "PauseScreen/PauseScreenView.h"
 #include "System/FullScreenDetector.h"
 #include "System/HotKeys.h"
+#include "System/X11Workspaces.h"
 #include "Timers/Clock.h"
 #include "Timers/Scheduler.h"
 
@@ -140,8 +141,8 @@ void PauseScreenController::show(
 
 void PauseScreenController::removePanelsNow()
 {
-    for (const auto& panel : m_panels) {
-        if (panel) {
+    for (const auto& guarded : m_panels) {
+        if (PauseScreenPanel* const panel = guarded.data()) {
             panel->onEscape = nullptr;
             panel->hide();
             panel->deleteLater();
@@ -198,6 +199,9 @@ void PauseScreenController::makePanels(bool fadeIn)
             }
         };
         panel->setWindowOpacity(fadeIn ? 0.0 : 1.0);
+        // On every workspace, as the notch is: a switch of workspace while the screen shows must
+        // not leave the user with nothing of it in sight (the notch stays hidden while covered).
+        X11Workspaces::joinAll(*panel);
         panel->showFullScreen();
         panel->raise();
         if (screen == keyScreen) {
@@ -225,18 +229,20 @@ void PauseScreenController::close()
     std::vector<QPointer<PauseScreenPanel>> taken;
     taken.swap(m_panels);
     const double seconds = reduceMotion() ? reducedFadeDuration : fadeOutDuration;
-    for (const auto& panel : taken) {
+    for (const auto& guarded : taken) {
+        // Read once: g++ 12 cannot tell that a tested QPointer stays set between two reads.
+        PauseScreenPanel* const panel = guarded.data();
         if (!panel) {
             continue;
         }
         panel->onEscape = nullptr;
         panel->setAttribute(Qt::WA_TransparentForMouseEvents);
-        if (panel->view()) {
-            panel->view()->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (PauseScreenView* const view = panel->view()) {
+            view->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
         fade(panel, panel->windowOpacity(), 0, Motion::easeOut, seconds);
         // Ordered out a little after the fade, whatever happens meanwhile.
-        QTimer::singleShot(static_cast<int>((seconds + 0.05) * 1000), panel.data(), [panel = panel.data()] {
+        QTimer::singleShot(static_cast<int>((seconds + 0.05) * 1000), panel, [panel] {
             panel->hide();
             panel->deleteLater();
         });

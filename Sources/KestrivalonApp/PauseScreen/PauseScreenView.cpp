@@ -9,6 +9,7 @@
 #include "Design/Ink.h"
 #include "Design/UiFont.h"
 #include "Model/AppSettings.h"
+#include "Notch/CardPicture.h"
 #include "PauseScreen/PauseAskView.h"
 #include "PauseScreen/PauseButtonRow.h"
 #include "PauseScreen/PauseColumn.h"
@@ -27,21 +28,10 @@ namespace kestrivalon {
 
 namespace {
 
-// An ease-out along a cubic: the old phase is mostly gone early in the change.
-constexpr TimingCurve phaseFadeCurve{0.33, 1, 0.68, 1};
-
-PauseLabel* label(const QString& text, double size, QFont::Weight weight, AdaptiveColor color, double kerning = 0)
+PauseLabel* answerLine(const QString& text, double size, QFont::Weight weight, AdaptiveColor color, double kerning = 0)
 {
     return new PauseLabel(text,
         {.font = UiFont::font(size, weight), .color = color, .kerning = kerning, .maximumLines = 0, .minimumScale = 1});
-}
-
-// The title of an answer, which a screen reader announces as the heading it is.
-PauseLabel* heading(const QString& text, double size, double kerning)
-{
-    PauseLabel* title = label(text, size, QFont::Bold, Ink::text, kerning);
-    markAsAccessibleHeading(title);
-    return title;
 }
 
 } // namespace
@@ -61,6 +51,7 @@ PauseScreenView::PauseScreenView(AppModel& model, PauseScreenState& state, Pause
     applyAppearance();
     connect(m_topBarRise, &RiseIn::changed, this, &PauseScreenView::placeChildren);
     connect(&m_state, &PauseScreenState::phaseChanged, this, [this] { showPhase(true); });
+    connect(&m_model, &AppModel::settingsChanged, this, &PauseScreenView::refreshAnswerTexts);
     showPhase(false);
     m_topBarRise->start();
 }
@@ -115,25 +106,71 @@ void PauseScreenView::finishEntrance()
     }
 }
 
+Movement PauseScreenView::phaseChange(bool reduceMotion)
+{
+    return Movement::along(Motion::easeOut, reduceMotion ? reducedPhaseChangeDuration : phaseChangeDuration);
+}
+
 void PauseScreenView::showPhase(bool animated)
 {
+    const Movement movement = phaseChange(m_environment.reduceMotion);
     if (QWidget* old = m_phaseView.data()) {
         // A picture of the old phase fades out over the new one's entrance, while the old view
         // itself goes at once: its title and buttons are no longer there for a screen reader, a
-        // click or a key, only the fading picture.
+        // click or a key, only the fading picture. The picture is drawn on nothing, so the glow
+        // and the scenery stay in sight behind it.
         if (animated) {
-            const double seconds = m_environment.reduceMotion ? reducedPhaseChangeDuration : phaseChangeDuration;
-            CrossFade::leave(old, {.opacity = 0}, Movement::along(phaseFadeCurve, seconds));
+            CrossFade::leave(old, cardPicture(*old), {.opacity = 0}, movement);
         }
         old->hide();
         old->deleteLater();
     }
+    m_answerTexts.clear();
     m_phaseView = makePhaseView();
     m_phaseView->setParent(this);
     placeChildren();
     m_phaseView->show();
     m_phaseView->raise();
     m_topBar->raise();
+    // The new phase fades in as a whole while its rows rise in.
+    if (animated) {
+        CrossFade::animate(m_phaseView, {.opacity = 0}, {}, movement);
+    }
+}
+
+PauseLabel* PauseScreenView::answerLabel(std::function<QString(const PauseTexts&)> text, double size,
+    QFont::Weight weight, AdaptiveColor color, double kerning)
+{
+    const PauseTexts texts(m_state, m_model.settings(), [this](Date date) { return m_model.timeText(date); });
+    PauseLabel* label = answerLine(text(texts), size, weight, color, kerning);
+    m_answerTexts.emplace_back(label, std::move(text));
+    return label;
+}
+
+// The title of an answer, which a screen reader announces as the heading it is.
+PauseLabel* PauseScreenView::answerHeading(std::function<QString(const PauseTexts&)> text, double size, double kerning)
+{
+    PauseLabel* title = answerLabel(std::move(text), size, QFont::Bold, Ink::text, kerning);
+    markAsAccessibleHeading(title);
+    return title;
+}
+
+void PauseScreenView::refreshAnswerTexts()
+{
+    auto* column = qobject_cast<PauseColumn*>(m_phaseView.data());
+    if (!column || m_answerTexts.empty()) {
+        return;
+    }
+    const PauseTexts texts(m_state, m_model.settings(), [this](Date date) { return m_model.timeText(date); });
+    column->change(
+        [&] {
+            for (const auto& [label, text] : m_answerTexts) {
+                if (label) {
+                    label->setText(text(texts));
+                }
+            }
+        },
+        Movement::none(), false);
 }
 
 QWidget* PauseScreenView::makePhaseView()
@@ -151,36 +188,40 @@ QWidget* PauseScreenView::makePhaseView()
 
 QWidget* PauseScreenView::goingView(std::optional<Date> remindAt)
 {
-    const PauseTexts texts(m_state, m_model.settings(), [this](Date date) { return m_model.timeText(date); });
     auto* column = new PauseColumn(3, m_environment.reduceMotion);
     const QString symbol = QString::fromLatin1(PauseTexts::goingSymbol(m_state.variant()));
     column->addRow(new PrayerTile(PrayerTile::Mark::named(symbol), PauseInk::tint(m_state.content()),
                        m_environment.reduceMotion),
         0, 0);
-    column->addRow(heading(texts.goingTitle(remindAt), 52, -1.2), 22, 1);
-    column->addRow(label(texts.goingDetail(remindAt), 19, QFont::Normal, Ink::textSecondary), 12, 1);
-    column->addRow(label(PauseTexts::closesInAMoment(), 13, QFont::Normal, Ink::textTertiary), 22, 2);
+    column->addRow(
+        answerHeading([remindAt](const PauseTexts& texts) { return texts.goingTitle(remindAt); }, 52, -1.2), 22, 1);
+    column->addRow(answerLabel([remindAt](const PauseTexts& texts) { return texts.goingDetail(remindAt); }, 19,
+                       QFont::Normal, Ink::textSecondary),
+        12, 1);
+    column->addRow(answerLine(PauseTexts::closesInAMoment(), 13, QFont::Normal, Ink::textTertiary), 22, 2);
     column->riseIn().start();
     return column;
 }
 
 QWidget* PauseScreenView::snoozedView(Date until)
 {
-    const PauseTexts texts(m_state, m_model.settings(), [this](Date date) { return m_model.timeText(date); });
     auto* column = new PauseColumn(2, m_environment.reduceMotion);
-    column->addRow(heading(texts.snoozedTitle(until), 40, -1), 0, 0);
-    column->addRow(label(texts.snoozedDetail(), 16, QFont::Normal, Ink::textSecondary), 12, 1);
+    column->addRow(answerHeading([until](const PauseTexts& texts) { return texts.snoozedTitle(until); }, 40, -1), 0, 0);
+    column->addRow(answerLabel([](const PauseTexts& texts) { return texts.snoozedDetail(); }, 16, QFont::Normal,
+                       Ink::textSecondary),
+        12, 1);
     column->riseIn().start();
     return column;
 }
 
 QWidget* PauseScreenView::prayedView()
 {
-    const PauseTexts texts(m_state, m_model.settings(), [this](Date date) { return m_model.timeText(date); });
     auto* column = new PauseColumn(3, m_environment.reduceMotion);
     column->addRow(new PrayerTile(PrayerTile::Mark::check(), Ink::accent, m_environment.reduceMotion), 0, 0);
-    column->addRow(heading(PauseTexts::prayedTitle(), 40, -1), 24, 1);
-    column->addRow(label(texts.prayedDetail(), 16, QFont::Normal, Ink::textSecondary), 8, 1);
+    column->addRow(answerHeading([](const PauseTexts&) { return PauseTexts::prayedTitle(); }, 40, -1), 24, 1);
+    column->addRow(answerLabel([](const PauseTexts& texts) { return texts.prayedDetail(); }, 16, QFont::Normal,
+                       Ink::textSecondary),
+        8, 1);
     column->addRow(new PauseButtonRow(
                        {
                            {PauseTexts::tasbihLabel(), PillButtonStyle::Kind::secondary, m_actions.openTasbih},

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include <QPointer>
 #include <QWidget>
 
+#include "Design/AdaptiveColor.h"
 #include "Design/Appearance.h"
+#include "Design/Motion.h"
 #include "PauseScreen/PauseScreenActions.h"
 #include "PauseScreen/PauseScreenEnvironment.h"
 #include "PauseScreen/PauseScreenState.h"
@@ -13,6 +17,8 @@
 namespace kestrivalon {
 
 class PauseScenery;
+class PauseLabel;
+class PauseTexts;
 class AppModel;
 class PauseTopBar;
 class RiseIn;
@@ -33,6 +39,9 @@ public:
     static constexpr int barTopMargin = 22;
     static constexpr double phaseChangeDuration = 0.24;
     static constexpr double reducedPhaseChangeDuration = 0.16;
+    // How one phase gives way to the next: the old one's picture fades out while the new one
+    // fades in, easing out over 0.24 s (0.16 s with reduced motion).
+    static Movement phaseChange(bool reduceMotion);
 
     PauseScreenView(AppModel& model, PauseScreenState& state, PauseScreenActions actions,
         PauseScreenEnvironment environment, QWidget* parent = nullptr);
@@ -60,6 +69,12 @@ private:
     QWidget* goingView(std::optional<Date> remindAt);
     QWidget* snoozedView(Date until);
     QWidget* prayedView();
+    // A label of an answer whose text is worked out anew when the settings change (the
+    // discreet names, the clock's form), in place.
+    PauseLabel* answerLabel(std::function<QString(const PauseTexts&)> text, double size, QFont::Weight weight,
+        AdaptiveColor color, double kerning = 0);
+    PauseLabel* answerHeading(std::function<QString(const PauseTexts&)> text, double size, double kerning);
+    void refreshAnswerTexts();
     void placeChildren();
 
     AppModel& m_model;
@@ -72,6 +87,8 @@ private:
     PauseTopBar* m_topBar;
     RiseIn* m_topBarRise;
     QPointer<QWidget> m_phaseView;
+    // The shown answer's labels that follow the settings, with their texts.
+    std::vector<std::pair<QPointer<PauseLabel>, std::function<QString(const PauseTexts&)>>> m_answerTexts;
 };
 
 } // namespace kestrivalon

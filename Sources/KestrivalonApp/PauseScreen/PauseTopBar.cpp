@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "Design/AccessibleHeading.h"
 #include "Design/Ink.h"
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
@@ -31,6 +32,7 @@ PauseTopBar::PauseTopBar(bool isPreview, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (isPreview) {
         setAccessibleName(badgeText());
+        markAsAccessibleText(this);
     }
 }
 

@@ -50,6 +50,16 @@ PillButtonBody::PillButtonBody(const QString& text, PillButtonStyle style, bool 
     });
 }
 
+void PillButtonBody::setLabel(const QString& text)
+{
+    if (text == this->text()) {
+        return;
+    }
+    setText(text);
+    setAccessibleName(text);
+    updateGeometry();
+}
+
 double PillButtonBody::hoverOpacity() const
 {
     return current(m_hover);
@@ -58,6 +68,12 @@ double PillButtonBody::hoverOpacity() const
 double PillButtonBody::scale() const
 {
     return 1 - (1 - PillButtonStyle::pressedScale) * current(m_press);
+}
+
+QColor PillButtonBody::labelColor(Appearance appearance) const
+{
+    const Rgba resting = m_style.foreground(false).resolved(appearance);
+    return resting.blended(m_style.foreground(true).resolved(appearance), hoverOpacity()).color();
 }
 
 QSize PillButtonBody::sizeHint() const
@@ -110,7 +126,7 @@ void PillButtonBody::paintEvent(QPaintEvent* /*event*/)
         painter.fillPath(capsule, layer);
     }
     painter.setLayoutDirection(layoutDirection());
-    painter.setPen(m_style.foreground(m_hovering).color(appearance));
+    painter.setPen(labelColor(appearance));
     TextLine(text(), m_style.font()).draw(painter, bounds, Qt::AlignHCenter);
 }
 

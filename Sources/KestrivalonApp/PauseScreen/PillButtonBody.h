@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 
+#include "Design/Appearance.h"
+
 #include "PauseScreen/PillButtonStyle.h"
 
 namespace kestrivalon {
@@ -19,10 +21,18 @@ public:
     PillButtonBody(const QString& text, PillButtonStyle style, bool reduceMotion, QWidget* parent = nullptr);
 
     const PillButtonStyle& style() const { return m_style; }
+    // A new label in place: the button stays (a press under way still clicks it).
+    void setLabel(const QString& text);
     bool isHovering() const { return m_hovering; }
     // The hover layer's opacity and the drawn scale at this moment.
     double hoverOpacity() const;
     double scale() const;
+    // The label's colour at this moment: it eases with the hover layer, so a plain button's
+    // brightens as the layer comes.
+    QColor labelColor(Appearance appearance) const;
+    // The hover feedback's animation, for tests to step.
+    CurveAnimation* hoverAnimation() const { return m_hover; }
+    CurveAnimation* pressAnimation() const { return m_press; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

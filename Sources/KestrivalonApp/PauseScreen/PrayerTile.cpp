@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include <QPainter>
-#include <QTimer>
+#include <QSequentialAnimationGroup>
 
 #include "Design/Motion.h"
 #include "Design/SymbolImage.h"
@@ -26,10 +26,17 @@ PrayerTile::PrayerTile(Mark mark, AdaptiveColor tint, bool reduceMotion, QWidget
     , m_mark(std::move(mark))
     , m_tint(tint)
     , m_reduceMotion(reduceMotion)
-    , m_check(new CurveAnimation(this))
+    , m_check(new CurveAnimation)
+    , m_checkRun(new QSequentialAnimationGroup(this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(sizeHint());
+    m_check->setStartValue(0.0);
+    m_check->setEndValue(1.0);
+    m_check->setCurve(Motion::entrance, checkDuration);
+    // The delay is part of the run, so the whole of it can be stepped.
+    m_checkRun->addPause(static_cast<int>(checkDelay * 1000));
+    m_checkRun->addAnimation(m_check);
     connect(m_check, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         m_progress = value.toDouble();
         update();
@@ -41,10 +48,15 @@ double PrayerTile::checkProgress() const
     return m_progress;
 }
 
+QAbstractAnimation* PrayerTile::checkAnimation() const
+{
+    return m_checkRun->state() == QAbstractAnimation::Running ? m_checkRun : nullptr;
+}
+
 void PrayerTile::finish()
 {
     m_drawn = true;
-    m_check->stop();
+    m_checkRun->stop();
     m_progress = 1;
     update();
 }
@@ -61,11 +73,7 @@ void PrayerTile::showEvent(QShowEvent* event)
         finish();
         return;
     }
-    QTimer::singleShot(static_cast<int>(checkDelay * 1000), m_check, [this] {
-        if (m_progress < 1) {
-            m_check->run(0, 1, Motion::entrance, checkDuration);
-        }
-    });
+    m_checkRun->start();
 }
 
 const QPainterPath& PrayerTile::star()
@@ -127,7 +135,8 @@ void PrayerTile::paint(QPainter& painter, const QRectF& rect, const Mark& mark, 
         QPen pen(markColor, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         painter.strokePath(checkPath(box, checkProgress), pen);
     } else {
-        const QRectF box(centre.x() - symbolSize / 2, centre.y() - symbolSize / 2, symbolSize, symbolSize);
+        const double symbolSide = symbolSize * SymbolImage::squareScale;
+        const QRectF box(centre.x() - symbolSide / 2, centre.y() - symbolSide / 2, symbolSide, symbolSide);
         SymbolImage::paint(painter, mark.symbol, markColor, box);
     }
     painter.restore();

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QWidget>
 
+class QAbstractAnimation;
+class QSequentialAnimationGroup;
+
 #include "Design/AdaptiveColor.h"
 #include "Design/Appearance.h"
 
@@ -19,7 +22,8 @@ class PrayerTile : public QWidget {
 
 public:
     static constexpr double side = 76;
-    static constexpr double symbolSize = 28;
+    // The symbol's point size; it is drawn in a square a little larger, as every symbol is.
+    static constexpr double symbolSize = 25;
     static constexpr double checkSide = 30;
     static constexpr double checkDelay = 0.2;
     static constexpr double checkDuration = 0.6;
@@ -38,6 +42,8 @@ public:
     const Mark& mark() const { return m_mark; }
     // How much of the check is drawn, 0 to 1.
     double checkProgress() const;
+    // The check drawing itself, its delay included; none before it is shown and once it is drawn.
+    QAbstractAnimation* checkAnimation() const;
     // Shows the check complete at once.
     void finish();
 
@@ -65,6 +71,7 @@ private:
     bool m_drawn = false;
     double m_progress = 0;
     CurveAnimation* m_check;
+    QSequentialAnimationGroup* m_checkRun;
 };
 
 } // namespace kestrivalon

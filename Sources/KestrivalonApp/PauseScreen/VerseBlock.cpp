@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include "Design/AccessibleHeading.h"
 #include "Design/Ink.h"
 #include "Design/QuranFont.h"
 #include "Design/UiFont.h"
@@ -32,6 +33,7 @@ VerseBlock::VerseBlock(PauseContent content, QWidget* parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleName(m_content.arabic + QLatin1Char('\n') + gloss(m_content));
+    markAsAccessibleText(this);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

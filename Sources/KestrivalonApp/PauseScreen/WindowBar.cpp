@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "Design/AccessibleHeading.h"
 #include "Design/Ink.h"
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
@@ -69,19 +70,27 @@ QString WindowBar::accessibleText(const Values& values)
 WindowBar::WindowBar(Values values, QWidget* parent)
     : QWidget(parent)
     , m_values(std::move(values))
+    , m_fill(new MovingValue(m_values.fraction, [this] { update(); }, this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleName(accessibleText(m_values));
+    markAsAccessibleText(this);
 }
 
-void WindowBar::setValues(const Values& values)
+void WindowBar::setValues(const Values& values, const Movement& fill)
 {
     if (values == m_values) {
         return;
     }
     m_values = values;
     setAccessibleName(accessibleText(m_values));
+    m_fill->moveTo(values.fraction, fill);
     update();
+}
+
+double WindowBar::shownFraction() const
+{
+    return m_fill->value();
 }
 
 QSize WindowBar::sizeHint() const
@@ -119,7 +128,7 @@ void WindowBar::paintEvent(QPaintEvent* /*event*/)
     track.addRoundedRect(QRectF(0, 0, barWidth, barHeight), barHeight / 2, barHeight / 2);
     painter.fillPath(track, Ink::Pause::track.color(appearance));
 
-    const double fill = fillLength(m_values.fraction);
+    const double fill = fillLength(shownFraction());
     const QColor tint = m_values.tint.color(appearance);
     QColor clear = tint;
     clear.setAlpha(0);

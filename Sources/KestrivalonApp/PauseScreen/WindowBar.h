@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "Design/AdaptiveColor.h"
+#include "Design/Motion.h"
 
 namespace kestrivalon {
 
@@ -56,7 +57,11 @@ public:
     explicit WindowBar(Values values, QWidget* parent = nullptr);
 
     const Values& values() const { return m_values; }
-    void setValues(const Values& values);
+    // New values; the fill moves to its new length along the movement (none: at once).
+    void setValues(const Values& values, const Movement& fill = Movement::none());
+    // The fraction the fill is drawn at now, part-way while it moves.
+    double shownFraction() const;
+    MovingValue& fill() const { return *m_fill; }
 
     QSize sizeHint() const override;
 
@@ -65,6 +70,7 @@ protected:
 
 private:
     Values m_values;
+    MovingValue* m_fill;
 };
 
 } // namespace kestrivalon

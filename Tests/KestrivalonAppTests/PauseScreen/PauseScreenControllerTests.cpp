@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,7 +9,10 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QScreen>
 
+#include "Design/Motion.h"
+#include "PauseScreen/PauseLabel.h"
 #include "PauseScreen/PauseScreenController.h"
 #include "PauseScreen/PauseScreenPanel.h"
 #include "PauseScreen/PauseScreenView.h"
@@ -399,6 +403,77 @@ TEST_F(PauseScreenControllerTest, TheButtonsReachTheModel)
     going->click();
     EXPECT_EQ(after(), stopped());
     EXPECT_EQ(controller->state()->phase().kind(), Phase::Kind::going);
+}
+
+TEST_F(PauseScreenControllerTest, PanelsFadeInAndOutWithTheirMotion)
+{
+    struct Case {
+        bool reduceMotion;
+        double fadeIn;
+        double fadeOut;
+    };
+    for (const Case& test : {Case{false, 0.6, 0.3}, Case{true, 0.16, 0.16}}) {
+        SCOPED_TRACE(test.reduceMotion);
+        begin();
+        controller = std::make_unique<PauseScreenController>(model(),
+            PauseScreenController::Services{.clock = harness().clock, .scheduler = harness().scheduler,
+                .fullScreen = fullScreen, .hotKeys = &hotKeys,
+                .reduceMotion = [reduce = test.reduceMotion] { return reduce; }});
+        showAlerted();
+        ASSERT_FALSE(livePanels().empty());
+        PauseScreenPanel* panel = livePanels().front();
+        const auto fadeOf = [panel] {
+            for (auto* animation : panel->findChildren<CurveAnimation*>(Qt::FindDirectChildrenOnly)) {
+                if (animation->state() == QAbstractAnimation::Running) {
+                    return animation;
+                }
+            }
+            return static_cast<CurveAnimation*>(nullptr);
+        };
+        CurveAnimation* in = fadeOf();
+        ASSERT_NE(in, nullptr);
+        EXPECT_NEAR(in->duration(), test.fadeIn * 1000, 1);
+        EXPECT_EQ(panel->windowOpacity(), 0);
+        in->pause();
+        in->setCurrentTime(in->duration() / 2);
+        EXPECT_GT(panel->windowOpacity(), 0.5);
+        EXPECT_LT(panel->windowOpacity(), 1);
+        in->setCurrentTime(in->duration());
+        EXPECT_EQ(panel->windowOpacity(), 1);
+
+        controller->close();
+        CurveAnimation* out = fadeOf();
+        ASSERT_NE(out, nullptr);
+        EXPECT_NEAR(out->duration(), test.fadeOut * 1000, 1);
+        out->pause();
+        out->setCurrentTime(out->duration() / 2);
+        EXPECT_GT(panel->windowOpacity(), 0);
+        EXPECT_LT(panel->windowOpacity(), 0.5);
+        // The panel takes no clicks while it goes.
+        EXPECT_TRUE(panel->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+}
+
+TEST_F(PauseScreenControllerTest, AChangeOfTheScreensRebuildsThePanelsAtFullOpacityInTheSamePhase)
+{
+    showAlerted();
+    controller->prayed();
+    const std::vector<PauseScreenPanel*> before = livePanels();
+    ASSERT_FALSE(before.empty());
+    QScreen* screen = QGuiApplication::primaryScreen();
+    Q_EMIT screen->geometryChanged(screen->geometry());
+
+    const std::vector<PauseScreenPanel*> rebuilt = livePanels();
+    EXPECT_EQ(rebuilt.size(), static_cast<std::size_t>(QGuiApplication::screens().size()));
+    EXPECT_EQ(controller->state()->phase(), Phase::prayed());
+    for (PauseScreenPanel* panel : rebuilt) {
+        EXPECT_EQ(std::find(before.begin(), before.end(), panel), before.end());
+        EXPECT_EQ(panel->windowOpacity(), 1);
+        ASSERT_NE(panel->view(), nullptr);
+        const auto labels = panel->view()->findChildren<PauseLabel*>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+            [](const PauseLabel* label) { return label->text() == QStringLiteral("Marked as prayed"); }));
+    }
 }
 
 } // namespace
