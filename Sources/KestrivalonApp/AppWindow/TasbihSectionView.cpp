@@ -282,6 +282,16 @@ TasbihSectionView::TasbihSectionView(AppModel& model, bool reduceMotion, QWidget
     rebuild();
 }
 
+TasbihSectionView::~TasbihSectionView()
+{
+    // The count field outlives this part of the page by a moment: losing the focus as it goes, it
+    // would end its editing into a page already gone.
+    if (m_countField) {
+        m_countField->disconnect(this);
+        m_countField->removeEventFilter(this);
+    }
+}
+
 void TasbihSectionView::rebuild()
 {
     // Between the presets and the counter the faces cross-fade: the old one leaves as a picture.

@@ -26,6 +26,7 @@ class TasbihSectionView : public AppPage {
 
 public:
     TasbihSectionView(AppModel& model, bool reduceMotion, QWidget* parent = nullptr);
+    ~TasbihSectionView() override;
 
     // How the page moves: the count's roll, the ring's change of colour, the switch between the
     // presets and the counter, and the custom card's phrase preview.
