@@ -9,12 +9,11 @@ namespace kestrivalon {
 namespace {
 
 constexpr const char* headingProperty = "kestrivalonAccessibleHeading";
-constexpr const char* textProperty = "kestrivalonAccessibleText";
 
-class MarkedInterface final : public QAccessibleWidget {
+class HeadingInterface final : public QAccessibleWidget {
 public:
-    MarkedInterface(QWidget* widget, QAccessible::Role role)
-        : QAccessibleWidget(widget, role)
+    explicit HeadingInterface(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Heading)
     {
     }
 
@@ -33,19 +32,20 @@ public:
 QAccessibleInterface* headingFactory(const QString& /*className*/, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr) {
-        return nullptr;
-    }
-    if (widget->property(headingProperty).toBool()) {
-        return new MarkedInterface(widget, QAccessible::Heading);
-    }
-    if (widget->property(textProperty).toBool()) {
-        return new MarkedInterface(widget, QAccessible::StaticText);
+    if (widget != nullptr && isAccessibleHeading(widget)) {
+        return new HeadingInterface(widget);
     }
     return nullptr;
 }
 
-void markForScreenReaders(QWidget* widget, const char* property, QAccessible::Role role)
+} // namespace
+
+bool isAccessibleHeading(const QWidget* widget)
+{
+    return widget->property(headingProperty).toBool();
+}
+
+void markAsAccessibleHeading(QWidget* widget)
 {
     // One factory for the whole process; it answers only for the widgets marked here.
     static const bool installed = [] {
@@ -53,25 +53,13 @@ void markForScreenReaders(QWidget* widget, const char* property, QAccessible::Ro
         return true;
     }();
     (void)installed;
-    widget->setProperty(property, true);
-    // Qt may have made and kept the widget's plain interface already (a change of text asks for
+    widget->setProperty(headingProperty, true);
+    // Qt may have made and kept the label's plain interface already (a change of text asks for
     // it); dropping that one makes the next question reach the factory.
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
-        made != nullptr && made->role() != role && made->role() != QAccessible::Heading) {
+        made != nullptr && made->role() != QAccessible::Heading) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
-}
-
-} // namespace
-
-void markAsAccessibleHeading(QWidget* widget)
-{
-    markForScreenReaders(widget, headingProperty, QAccessible::Heading);
-}
-
-void markAsAccessibleText(QWidget* widget)
-{
-    markForScreenReaders(widget, textProperty, QAccessible::StaticText);
 }
 
 } // namespace kestrivalon

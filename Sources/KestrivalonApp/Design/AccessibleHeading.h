@@ -9,9 +9,7 @@ namespace kestrivalon {
 // text.
 void markAsAccessibleHeading(QWidget* widget);
 
-// Marks a painted widget that shows text (a paragraph, a bar read as one sentence) as static text
-// for screen readers, read by its accessible name: a plain widget would be announced as a pane. A
-// widget also marked as a heading stays a heading.
-void markAsAccessibleText(QWidget* widget);
+// Whether the widget is marked as a heading: a heading that is also a text stays a heading.
+bool isAccessibleHeading(const QWidget* widget);
 
 } // namespace kestrivalon

@@ -1,5 +1,7 @@
 #include "Design/AccessibleMarks.h"
 
+#include "Design/AccessibleHeading.h"
+
 #include <optional>
 #include <utility>
 #include <vector>
@@ -76,7 +78,8 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
 };
 
-// One text: the widget's own name, or its children's names joined, none of them on its own.
+// One text: the widget's own name, its children then read on their own (a bar's hint beside its
+// badge), or else its children's names joined, none of them on its own.
 class TextInterface final : public QAccessibleWidget {
 public:
     explicit TextInterface(QWidget* widget)
@@ -86,7 +89,7 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind != QAccessible::Name || !widget()->accessibleName().isEmpty()) {
+        if (kind != QAccessible::Name || namedItself()) {
             return QAccessibleWidget::text(kind);
         }
         QStringList names;
@@ -97,8 +100,14 @@ public:
         }
         return names.join(QLatin1Char('\n'));
     }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return namedItself() ? QAccessibleWidget::childCount() : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return namedItself() ? QAccessibleWidget::child(index) : nullptr;
+    }
+
+private:
+    bool namedItself() const { return !widget()->accessibleName().isEmpty(); }
 };
 
 // A button with a value, a link or a stepper: named by its accessible name (else a button's text),
@@ -184,7 +193,7 @@ QAccessibleInterface* marksFactory(const QString& /*className*/, QObject* object
     if (widget->property(hiddenProperty).toBool()) {
         return new HiddenInterface(widget);
     }
-    if (widget->property(textProperty).toBool()) {
+    if (widget->property(textProperty).toBool() && !isAccessibleHeading(widget)) {
         return new TextInterface(widget);
     }
     if (MarkedControl* control = controlOf(widget)) {

@@ -21,9 +21,11 @@ void hideFromAccessibility(QWidget* widget);
 // (Qt's bridge to them carries only numeric values). Call again whenever the value changes.
 void setAccessibleValue(QAbstractButton* button, const QString& value);
 
-// Makes a widget one text for screen readers (a painted paragraph, or a passage's basmala and
-// verses): named by its own accessible name, or else by its children's names in order, which are
-// then read together, not one by one.
+// Makes a widget one text for screen readers (a painted paragraph, a bar read as one sentence, or
+// a passage's basmala and verses), where a plain widget would be announced as a pane: named by its
+// own accessible name, its child widgets then read on their own, or else by its children's names
+// in order, which are then read together, not one by one. A widget also marked as a heading stays
+// a heading.
 void markAsAccessibleText(QWidget* widget);
 
 // Makes a widget a link for screen readers: the link role, its name, and one press action that

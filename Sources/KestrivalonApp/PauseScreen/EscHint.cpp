@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "Design/AccessibleHeading.h"
+#include "Design/AccessibleMarks.h"
 #include "Design/Ink.h"
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"

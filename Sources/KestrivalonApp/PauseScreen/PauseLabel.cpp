@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "Design/AccessibleHeading.h"
+#include "Design/AccessibleMarks.h"
 
 namespace kestrivalon {
 

@@ -5,7 +5,7 @@
 
 #include <QPainter>
 
-#include "Design/AccessibleHeading.h"
+#include "Design/AccessibleMarks.h"
 #include "Design/Ink.h"
 #include "Design/QuranFont.h"
 #include "Design/UiFont.h"
