@@ -162,7 +162,9 @@ AlertView::Context AlertView::context(const AppModel& model)
 {
     const AppSettings& settings = model.settings();
     return {
-        .now = model.now(),
+        // The moment the card is drawn: an alert back from a snooze between two minute ticks
+        // counts its late start from then, not from the last tick.
+        .now = model.currentInstant(),
         .discreetNames = settings.discreetNames,
         .hasRamadan = model.ramadan().has_value(),
         .snoozeMinutes = settings.reminders.snoozeMinutes(),

@@ -36,8 +36,9 @@ FridayView::FridayView(AppModel& model, Reminder reminder, QWidget* parent)
 QString FridayView::liveLine() const
 {
     const AppModel& model = this->model();
-    return note().liveLine(
-        model.timeText(m_reminder.prayerDate), m_reminder.prayerDate - model.now(), model.settings().discreetNames);
+    // Measured from the moment it is drawn; the minute tick only has the note drawn again.
+    return note().liveLine(model.timeText(m_reminder.prayerDate), m_reminder.prayerDate - model.currentInstant(),
+        model.settings().discreetNames);
 }
 
 QSize FridayView::sizeHint() const
