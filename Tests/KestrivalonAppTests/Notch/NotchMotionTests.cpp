@@ -178,6 +178,19 @@ Probe questionFace(Scene& scene, bool reduce)
         reduce ? 0.0 : 0.97, 1};
 }
 
+Probe earsMark(Scene& scene, bool reduce)
+{
+    // An hour into Dhuhr, far from its end: marking it turns the dot into the check.
+    AppModel& model = startedModel(scene);
+    CollapsedView& ears = shownEars(scene, model, reduce);
+    const PrayerEvent running = *model.status()->current;
+    EXPECT_EQ(ears.ears().mark, CollapsedEars::Mark::dot);
+    model.setMark(PrayerAnswer::prayed, running.prayer, running.day);
+    EXPECT_EQ(ears.ears().mark, CollapsedEars::Mark::check);
+    CurveAnimation* fade = ears.readoutFade();
+    return {fade, [fade] { return current(*fade); }, 0, 1};
+}
+
 const MotionCase motionCases[] = {
     {"ear phrase cross-fades", false, 0.2, 0.5, earPhrase},
     {"ear phrase cross-fades, reduced", true, 0.2, 0.5, earPhrase},
@@ -187,6 +200,8 @@ const MotionCase motionCases[] = {
     {"level symbol cross-fades, reduced", true, 0.15, 0.5, levelSymbol},
     {"question gives way to the offer", false, 0.24, 0.1, questionFace},
     {"question cross-fades to the offer, reduced", true, 0.2, 0.5, questionFace},
+    {"ears cross-fade to the running prayer's check", false, 0.2, 0.5, earsMark},
+    {"ears cross-fade to the running prayer's check, reduced", true, 0.15, 0.5, earsMark},
 };
 
 class NotchMotionTest : public testing::Test {
