@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGraphicsEffect>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -13,8 +14,10 @@
 #include "Design/QuranLine.h"
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
+#include "Design/WidgetFade.h"
 #include "Model/AppModel.h"
 #include "Notch/AccessibleSpot.h"
+#include "Notch/CardPicture.h"
 #include "Notch/NotchButton.h"
 #include "Notch/NotchIconButton.h"
 #include "Notch/NotchShape.h"
@@ -173,7 +176,7 @@ TasbihView::TasbihView(AppModel& model, QWidget* parent)
     , m_bump(new QVariantAnimation(this))
     , m_phraseSlide(new CurveAnimation(this))
     , m_lineGrowth(new CurveAnimation(this))
-    , m_finishFade(new CurveAnimation(this))
+    , m_faceSwitch(new CurveAnimation(this))
     , m_countRoll(new CurveAnimation(this))
 {
     connect(m_prayerTimes, &QAbstractButton::clicked, this, [this] { this->model().showPrayerTimes(); });
@@ -192,11 +195,17 @@ TasbihView::TasbihView(AppModel& model, QWidget* parent)
     m_bump->setEndValue(bumpSeconds);
     m_bump->setDuration(static_cast<int>(bumpSeconds * 1000));
     for (QVariantAnimation* animation :
-        std::initializer_list<QVariantAnimation*>{m_bump, m_phraseSlide, m_lineGrowth, m_finishFade, m_countRoll}) {
+        std::initializer_list<QVariantAnimation*>{m_bump, m_phraseSlide, m_lineGrowth, m_faceSwitch, m_countRoll}) {
         connect(animation, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
     }
     connect(m_phraseSlide, &QAbstractAnimation::finished, this, [this] {
         m_previousPhraseIndex.reset();
+        update();
+    });
+    connect(m_faceSwitch, &QVariantAnimation::valueChanged, this, &TasbihView::fadeFaceButtons);
+    connect(m_faceSwitch, &QAbstractAnimation::finished, this, [this] {
+        m_outgoingFace = QPixmap();
+        fadeFaceButtons();
         update();
     });
     for (const auto signal : {&AppModel::tasbihChanged, &AppModel::statusChanged, &AppModel::settingsChanged,
@@ -216,9 +225,14 @@ Movement TasbihView::countRoll(bool reduceMotion)
     return reduceMotion ? Motion::reducedChange : Movement::by(Spring{0.2, 0.85, 0});
 }
 
+Movement TasbihView::faceSwitch(bool reduceMotion)
+{
+    return reduceMotion ? Movement::along(Motion::easeOut, 0.2) : Movement::by(Spring{0.4, 1, 0});
+}
+
 double TasbihView::animationValue(const QVariantAnimation* animation, double idle) const
 {
-    return animation->state() == QAbstractAnimation::Running ? animation->currentValue().toDouble() : idle;
+    return animation->state() != QAbstractAnimation::Stopped ? animation->currentValue().toDouble() : idle;
 }
 
 void TasbihView::resetSession()
@@ -235,6 +249,20 @@ void TasbihView::refresh()
     const std::optional<TasbihSession>& next = model().tasbih();
     const double lineWidth = std::max(0.0, width() - 2 * sideInset);
     if (m_session && next && isVisible()) {
+        if (next->isFinished() != m_session->isFinished()) {
+            // The face going is pictured as it stands now, before anything of the change moves.
+            // An effect on the card (the root view's reveal) is left out of the picture.
+            QGraphicsEffect* effect = graphicsEffect();
+            const bool effectOn = effect && effect->isEnabled();
+            if (effectOn) {
+                effect->setEnabled(false);
+            }
+            m_outgoingFace = cardPicture(*this);
+            if (effectOn) {
+                effect->setEnabled(true);
+            }
+            m_faceSwitch->run(0, 1, faceSwitch(reduceMotion()));
+        }
         if (next->totalCount() != m_session->totalCount()) {
             m_bump->stop();
             if (!reduceMotion()) {
@@ -259,13 +287,6 @@ void TasbihView::refresh()
                 m_phraseSlide->run(0, 1, Spring{0.42, 1, 0});
             }
         }
-        if (next->isFinished() != m_session->isFinished()) {
-            if (reduceMotion()) {
-                m_finishFade->run(0, 1, Motion::easeOut, 0.2);
-            } else {
-                m_finishFade->run(0, 1, Spring{0.4, 1, 0});
-            }
-        }
     }
     m_session = next;
     if (m_session) {
@@ -275,7 +296,17 @@ void TasbihView::refresh()
                                            .arg(m_session->currentPhrase().target()));
     }
     layoutChildren();
+    fadeFaceButtons();
     update();
+}
+
+void TasbihView::fadeFaceButtons()
+{
+    const double shown = std::clamp(animationValue(m_faceSwitch, 1), 0.0, 1.0);
+    for (QWidget* button : std::initializer_list<QWidget*>{
+             m_prayerTimes, m_reset, m_close, m_finishedCloseGlyph, m_again, m_finishedClose}) {
+        WidgetFade::setOpacity(button, button->isVisibleTo(this) ? shown : 1.0);
+    }
 }
 
 void TasbihView::resizeEvent(QResizeEvent* event)
@@ -340,7 +371,12 @@ void TasbihView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setLayoutDirection(layoutDirection());
-    painter.setOpacity(animationValue(m_finishFade, 1));
+    const double shown = std::clamp(animationValue(m_faceSwitch, 1), 0.0, 1.0);
+    if (!m_outgoingFace.isNull() && shown < 1) {
+        painter.setOpacity(1 - shown);
+        painter.drawPixmap(QPointF(0, 0), m_outgoingFace);
+    }
+    painter.setOpacity(shown);
     if (m_session->isFinished()) {
         paintFinished(painter, *m_session);
     } else {
