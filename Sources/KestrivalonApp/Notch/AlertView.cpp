@@ -16,6 +16,7 @@
 #include "Localization/DisplayTexts.h"
 #include "Localization/PartSeparator.h"
 #include "Model/AppModel.h"
+#include "Notch/AccessibleSpot.h"
 #include "Notch/NotchButton.h"
 #include "Notch/NotchTheme.h"
 #include "Support/Calendar.h"
@@ -107,6 +108,7 @@ AlertView::AlertView(AppModel& model, Reminder reminder, bool isPreReminder, QWi
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_NoSystemBackground);
+    installNotchAccessibility();
     if (!isPreReminder) {
         m_snooze = new NotchButton(QString(), false, std::nullopt, this);
         m_stop = new NotchButton(tr("Stop"), true, prayerColor(m_reminder.prayer), this);

@@ -7,6 +7,7 @@
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
 #include "Model/AppModel.h"
+#include "Notch/AccessibleSpot.h"
 #include "Notch/NotchTheme.h"
 
 namespace kestrivalon {
@@ -27,6 +28,7 @@ FridayView::FridayView(AppModel& model, Reminder reminder, QWidget* parent)
     : NotchCard(model, parent)
     , m_reminder(std::move(reminder))
 {
+    installNotchAccessibility();
     for (const auto signal : {&AppModel::nowChanged, &AppModel::settingsChanged}) {
         connect(&model, signal, this, &FridayView::refresh);
     }

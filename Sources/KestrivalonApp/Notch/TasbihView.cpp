@@ -65,6 +65,17 @@ QString text(const std::string& value)
     return QString::fromStdString(value);
 }
 
+QString tasbihCompleteText()
+{
+    return QCoreApplication::translate("TasbihView", "Tasbih complete");
+}
+
+QString dhikrTotalText(const TasbihSession& session)
+{
+    const int total = static_cast<int>(std::min<std::int64_t>(session.totalTarget(), 1'000'000'000));
+    return QCoreApplication::translate("TasbihView", "%n dhikr", "Tasbih complete: how many dhikr were counted", total);
+}
+
 QString countText(std::int64_t count)
 {
     return QCoreApplication::translate("TasbihView", "%1", "Tasbih count").arg(count);
@@ -173,6 +184,9 @@ TasbihView::TasbihView(AppModel& model, QWidget* parent)
     , m_finishedClose(new NotchButton(QCoreApplication::translate("TasbihView", "Close"), false, std::nullopt, this))
     , m_phraseSpot(new AccessibleSpot(QAccessible::Button, this))
     , m_countSpot(new AccessibleSpot(QAccessible::StaticText, this))
+    , m_captionSpot(new AccessibleSpot(QAccessible::StaticText, this))
+    , m_finishedTitleSpot(new AccessibleSpot(QAccessible::StaticText, this))
+    , m_finishedTotalSpot(new AccessibleSpot(QAccessible::StaticText, this))
     , m_bump(new QVariantAnimation(this))
     , m_phraseSlide(new CurveAnimation(this))
     , m_lineGrowth(new CurveAnimation(this))
@@ -183,8 +197,9 @@ TasbihView::TasbihView(AppModel& model, QWidget* parent)
     // Counting by activating the phrase, as a click on the panel counts.
     m_phraseSpot->setAction(QStringLiteral("count"), [this] { this->model().countTasbih(); });
     // Clicks on the phrase and the count are the panel's: they count through the root view.
-    m_phraseSpot->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_countSpot->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (AccessibleSpot* spot : {m_phraseSpot, m_countSpot, m_captionSpot, m_finishedTitleSpot, m_finishedTotalSpot}) {
+        spot->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     connect(m_reset, &QAbstractButton::clicked, this, &TasbihView::resetSession);
     connect(m_again, &QAbstractButton::clicked, this, &TasbihView::resetSession);
     for (QAbstractButton* button :
@@ -327,11 +342,26 @@ void TasbihView::layoutChildren()
     m_finishedClose->setVisible(finished);
     m_phraseSpot->setVisible(counting);
     m_countSpot->setVisible(counting);
+    const double inner = std::max(0.0, width() - 2 * sideInset);
+    const AppSettings& settings = model().settings();
+    const std::optional<Caption> line = counting
+        ? caption(*m_session, settings.tasbihShortcut, !model().tasbihShortcutUnavailable())
+        : std::nullopt;
+    m_captionSpot->setVisible(line.has_value());
     if (counting) {
         const CountingPlaces places = countingPlaces(*m_session);
         m_phraseSpot->setGeometry(placed(places.phrase).toAlignedRect());
         m_countSpot->setGeometry(placed(places.counts).toAlignedRect());
+        if (line) {
+            const TextLine captionLine = TextLine::fitted(line->text, captionFont(), inner, 0.85);
+            m_captionSpot->setAccessibleName(line->text);
+            m_captionSpot->setGeometry(placed(QRectF(sideInset, places.rowBottom + rowSpacing + lineHeight + rowSpacing,
+                                                  captionLine.width(), captionLine.height()))
+                                           .toAlignedRect());
+        }
     }
+    m_finishedTitleSpot->setVisible(finished);
+    m_finishedTotalSpot->setVisible(finished);
 
     // The counting view's buttons, in a row whose trailing edge overhangs the count.
     double trailing = width() - sideInset + buttonOverhang;
@@ -345,9 +375,19 @@ void TasbihView::layoutChildren()
         placed(QRectF(width() - sideInset - glyphSide, topInset, glyphSide, glyphSide)).toRect());
 
     // The finished view's two buttons sit at the leading edge, under its line.
-    const TextLine title(
-        QCoreApplication::translate("TasbihView", "Tasbih complete"), UiFont::font(17, QFont::DemiBold));
+    const TextLine title(tasbihCompleteText(), UiFont::font(17, QFont::DemiBold));
     const TextLine total(QStringLiteral("0"), UiFont::font(12));
+    if (finished) {
+        const double room = std::max(0.0, inner - glyphSide);
+        const TextLine totalLine = TextLine::fitted(dhikrTotalText(*m_session), UiFont::font(12), room, 1);
+        m_finishedTitleSpot->setAccessibleName(tasbihCompleteText());
+        m_finishedTitleSpot->setGeometry(
+            placed(QRectF(sideInset, topInset, std::min(title.width(), room), title.height())).toAlignedRect());
+        m_finishedTotalSpot->setAccessibleName(dhikrTotalText(*m_session));
+        m_finishedTotalSpot->setGeometry(
+            placed(QRectF(sideInset, topInset + title.height() + 2, totalLine.width(), totalLine.height()))
+                .toAlignedRect());
+    }
     const double buttonsTop = topInset + title.height() + 2 + total.height() + rowSpacing + lineHeight + rowSpacing;
     const QSize again = m_again->sizeHint();
     const QSize close = m_finishedClose->sizeHint();
@@ -505,12 +545,8 @@ void TasbihView::paintCounting(QPainter& painter, const TasbihSession& session)
 void TasbihView::paintFinished(QPainter& painter, const TasbihSession& session)
 {
     const double inner = std::max(0.0, width() - 2 * sideInset - glyphSide);
-    const TextLine title = TextLine::fitted(
-        QCoreApplication::translate("TasbihView", "Tasbih complete"), UiFont::font(17, QFont::DemiBold), inner, 1);
-    const int total = static_cast<int>(std::min<std::int64_t>(session.totalTarget(), 1'000'000'000));
-    const TextLine subtitle = TextLine::fitted(
-        QCoreApplication::translate("TasbihView", "%n dhikr", "Tasbih complete: how many dhikr were counted", total),
-        UiFont::font(12), inner, 1);
+    const TextLine title = TextLine::fitted(tasbihCompleteText(), UiFont::font(17, QFont::DemiBold), inner, 1);
+    const TextLine subtitle = TextLine::fitted(dhikrTotalText(session), UiFont::font(12), inner, 1);
     painter.setPen(QColor(Theme::primaryText));
     title.draw(painter, placed(QRectF(sideInset, topInset, title.width(), title.height())), Qt::AlignLeft);
     painter.setPen(QColor(Theme::secondaryText));

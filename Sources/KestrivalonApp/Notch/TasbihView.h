@@ -126,6 +126,11 @@ private:
     NotchButton* m_finishedClose;
     AccessibleSpot* m_phraseSpot;
     AccessibleSpot* m_countSpot;
+    // The painted texts a screen reader reads besides: the caption, and the finished view's
+    // title and total.
+    AccessibleSpot* m_captionSpot;
+    AccessibleSpot* m_finishedTitleSpot;
+    AccessibleSpot* m_finishedTotalSpot;
     QVariantAnimation* m_bump;
     CurveAnimation* m_phraseSlide;
     CurveAnimation* m_lineGrowth;
