@@ -269,8 +269,6 @@ TEST_F(AlertViewTest, FollowsTheModelWhileItShows)
     EXPECT_EQ(card.accessibleDescription(), card.detail());
 }
 
-} // namespace
-
 TEST_F(AlertViewTest, CardsCountFromTheClockWhenDrawnNotFromTheLastMinuteTick)
 {
     // Forty seconds after the model's minute tick, the moment a snoozed reminder may come back:
@@ -310,3 +308,5 @@ TEST_F(AlertViewTest, CardsCountFromTheClockWhenDrawnNotFromTheLastMinuteTick)
         EXPECT_EQ(test.shown, test.expected) << test.what;
     }
 }
+
+} // namespace
