@@ -139,6 +139,11 @@ void AppModel::start()
     scheduleReminderTimer(now);
 }
 
+Date AppModel::currentInstant() const
+{
+    return m_services.clock.now();
+}
+
 void AppModel::recompute(Date now)
 {
     assign(m_now, now, &AppModel::nowChanged);

@@ -118,6 +118,9 @@ public:
     const NotchState& presentedState() const { return m_presentedState; }
     void setPresentedState(NotchState state);
     Date now() const { return m_now; }
+    // The clock's instant at this moment, not the last recompute's `now`: for texts measured when
+    // they are drawn (an alert that comes back between minute ticks says how late it is).
+    Date currentInstant() const;
     Date lastCheck() const { return m_lastCheck; }
     // Written by the notch window controller.
     const NotchGeometry& geometry() const { return m_geometry; }

@@ -114,6 +114,14 @@ QAccessibleInterface* notchFactory(const QString& className, QObject* object)
     if (className == QLatin1String("kestrivalon::NotchIconButton")) {
         return new IconButtonInterface(static_cast<NotchIconButton*>(object));
     }
+    // A card that says something (an alert or a note, the question, the Friday note, the peek
+    // card) is read as its text, named by what it says; its buttons stay elements of their own.
+    for (const char* card : {"kestrivalon::AlertView", "kestrivalon::PrayerQuestionView", "kestrivalon::FridayView",
+             "kestrivalon::PeekCard"}) {
+        if (className == QLatin1String(card)) {
+            return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+        }
+    }
     return nullptr;
 }
 

@@ -34,8 +34,8 @@ private:
     std::function<void()> m_action;
 };
 
-// Gives the notch's spots and its resting ears their elements; once per process, before the
-// first is asked for.
+// Gives the notch's spots, its resting ears, its icon buttons and its cards that say something
+// their elements; once per process, before the first is asked for.
 void installNotchAccessibility();
 
 } // namespace kestrivalon

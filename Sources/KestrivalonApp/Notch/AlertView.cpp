@@ -16,6 +16,7 @@
 #include "Localization/DisplayTexts.h"
 #include "Localization/PartSeparator.h"
 #include "Model/AppModel.h"
+#include "Notch/AccessibleSpot.h"
 #include "Notch/NotchButton.h"
 #include "Notch/NotchTheme.h"
 #include "Support/Calendar.h"
@@ -107,6 +108,7 @@ AlertView::AlertView(AppModel& model, Reminder reminder, bool isPreReminder, QWi
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_NoSystemBackground);
+    installNotchAccessibility();
     if (!isPreReminder) {
         m_snooze = new NotchButton(QString(), false, std::nullopt, this);
         m_stop = new NotchButton(tr("Stop"), true, prayerColor(m_reminder.prayer), this);
@@ -162,7 +164,9 @@ AlertView::Context AlertView::context(const AppModel& model)
 {
     const AppSettings& settings = model.settings();
     return {
-        .now = model.now(),
+        // The moment the card is drawn: an alert back from a snooze between two minute ticks
+        // counts its late start from then, not from the last tick.
+        .now = model.currentInstant(),
         .discreetNames = settings.discreetNames,
         .hasRamadan = model.ramadan().has_value(),
         .snoozeMinutes = settings.reminders.snoozeMinutes(),

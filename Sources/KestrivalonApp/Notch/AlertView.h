@@ -31,6 +31,7 @@ class AlertView : public QWidget {
 public:
     // What the texts are worked out from: the model's values at the moment the card is drawn.
     struct Context {
+        // The clock's instant then (not the model's last minute tick).
         Date now;
         bool discreetNames = false;
         // The model keeps a Ramadan countdown (only while Ramadan is observed).

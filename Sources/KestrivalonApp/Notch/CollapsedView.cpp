@@ -163,7 +163,10 @@ CollapsedView::CollapsedView(AppModel& model, std::optional<double> notchWidth, 
              &AppModel::settingsChanged}) {
         connect(&model, signal, this, &CollapsedView::refresh);
     }
-    m_ears = CollapsedEars::choose(input());
+    const CollapsedEars::Input values = input();
+    m_ears = CollapsedEars::choose(values);
+    m_endingPrayer = values.endingUnmarkedPrayer;
+    m_runningMarked = values.status && values.runningPrayed;
     m_hud = model.collapsedHUD();
     m_hudShown = m_hud.has_value();
     m_detailOpen = CollapsedEars::isDetailOpen(model.presentedState(), model.status(), model.prayerLog());
@@ -207,9 +210,23 @@ Movement CollapsedView::phraseChange(bool)
     return Movement::along(Motion::easeInOut, 0.2);
 }
 
+Movement CollapsedView::readoutChange(bool endingPrayerChanged, bool markChanged, bool reduceMotion)
+{
+    if (reduceMotion) {
+        return Motion::reducedChange;
+    }
+    return Movement::along(Motion::easeOut, markChanged && !endingPrayerChanged ? 0.2 : 0.25);
+}
+
 void CollapsedView::refresh()
 {
-    CollapsedEars ears = CollapsedEars::choose(input());
+    const CollapsedEars::Input values = input();
+    const bool endingPrayerChanged = values.endingUnmarkedPrayer != m_endingPrayer;
+    const bool runningMarked = values.status && values.runningPrayed;
+    const bool markChanged = runningMarked != m_runningMarked;
+    m_endingPrayer = values.endingUnmarkedPrayer;
+    m_runningMarked = runningMarked;
+    CollapsedEars ears = CollapsedEars::choose(values);
     if (ears.tasbih && m_ears.tasbih && isVisible()) {
         const TasbihSession& before = *m_ears.tasbih;
         const TasbihSession& after = *ears.tasbih;
@@ -234,7 +251,7 @@ void CollapsedView::refresh()
             && ears.trailingColor == m_ears.trailingColor;
         if (!sameReadout && isVisible()) {
             m_previousEars = m_ears;
-            m_crossFade->run(0, 1, Motion::easeOut, m_reduceMotion ? 0.15 : 0.25);
+            m_crossFade->run(0, 1, readoutChange(endingPrayerChanged, markChanged, m_reduceMotion));
         }
         m_ears = std::move(ears);
         updateAccessibility();

@@ -48,6 +48,12 @@ public:
     CurveAnimation* symbolSwap() const { return m_symbolSwap; }
     // How a change of the tasbih phrase in the ear moves: a cross-fade either way.
     static Movement phraseChange(bool reduceMotion);
+    // How the ears cross-fade to another readout: 0.25 s when the unmarked prayer running out
+    // comes or goes (and for any other new readout), 0.2 s when only the running prayer's mark
+    // changes, a short ease-out under reduce motion.
+    static Movement readoutChange(bool endingPrayerChanged, bool markChanged, bool reduceMotion);
+    // The ears cross-fading to another readout.
+    CurveAnimation* readoutFade() const { return m_crossFade; }
 
     // Paints the view at its present animation state into the rectangle; the view's own paint
     // event uses it, and so may a parent that draws the notch in one pass.
@@ -76,6 +82,10 @@ private:
     std::optional<LevelHUD> m_hud;
     bool m_hudShown = false;
     bool m_detailOpen = false;
+    // What the cross-fade's length is keyed on: the unmarked prayer running out, and whether the
+    // running prayer is marked.
+    std::optional<PrayerEvent> m_endingPrayer;
+    bool m_runningMarked = false;
     CurveAnimation* m_crossFade;
     CurveAnimation* m_hudFade;
     CurveAnimation* m_barLevel;

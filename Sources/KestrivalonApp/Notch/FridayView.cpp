@@ -7,6 +7,7 @@
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
 #include "Model/AppModel.h"
+#include "Notch/AccessibleSpot.h"
 #include "Notch/NotchTheme.h"
 
 namespace kestrivalon {
@@ -27,6 +28,7 @@ FridayView::FridayView(AppModel& model, Reminder reminder, QWidget* parent)
     : NotchCard(model, parent)
     , m_reminder(std::move(reminder))
 {
+    installNotchAccessibility();
     for (const auto signal : {&AppModel::nowChanged, &AppModel::settingsChanged}) {
         connect(&model, signal, this, &FridayView::refresh);
     }
@@ -36,8 +38,9 @@ FridayView::FridayView(AppModel& model, Reminder reminder, QWidget* parent)
 QString FridayView::liveLine() const
 {
     const AppModel& model = this->model();
-    return note().liveLine(
-        model.timeText(m_reminder.prayerDate), m_reminder.prayerDate - model.now(), model.settings().discreetNames);
+    // Measured from the moment it is drawn; the minute tick only has the note drawn again.
+    return note().liveLine(model.timeText(m_reminder.prayerDate), m_reminder.prayerDate - model.currentInstant(),
+        model.settings().discreetNames);
 }
 
 QSize FridayView::sizeHint() const

@@ -9,7 +9,8 @@ namespace kestrivalon {
 // The Friday note in the notch: the star and a title for the moment, a live line with the time of
 // the Friday prayer (or of Maghrib in the last hour) and the time left, and the sunnahs of the
 // moment, each with its symbol, title and hadith source. It has no buttons; a click closes it
-// through the root view. The live line moves on with the model's minute tick.
+// through the root view. The live line counts from the moment it is drawn, and the model's minute
+// tick draws it again.
 class FridayView : public NotchCard {
     Q_OBJECT
 

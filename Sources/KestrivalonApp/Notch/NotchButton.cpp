@@ -9,6 +9,7 @@
 #include "Design/SymbolImage.h"
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
+#include "Notch/NotchShape.h"
 #include "Notch/NotchTheme.h"
 
 namespace kestrivalon {
@@ -100,6 +101,11 @@ QSize NotchButton::minimumSizeHint() const
     const int label = natural.width() - static_cast<int>(2 * horizontalPadding + symbolWidth());
     return {static_cast<int>(std::ceil(label * m_minimumScale + 2 * horizontalPadding + symbolWidth())),
         natural.height()};
+}
+
+bool NotchButton::hitButton(const QPoint& pos) const
+{
+    return NotchShape::capsuleContains(QRectF(rect()), QPointF(pos) + QPointF(0.5, 0.5));
 }
 
 void NotchButton::animate(CurveAnimation* animation, double to, double seconds)

@@ -48,6 +48,8 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    // Only the capsule takes a click.
+    bool hitButton(const QPoint& pos) const override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;

@@ -8,6 +8,7 @@
 #include "Design/Motion.h"
 #include "Design/SymbolImage.h"
 #include "Notch/AccessibleSpot.h"
+#include "Notch/NotchShape.h"
 #include "Notch/NotchTheme.h"
 
 namespace kestrivalon {
@@ -64,6 +65,14 @@ Rgba NotchIconButton::capsuleColor(Look look, bool selected, double hover)
         return Theme::buttonBackground;
     }
     return Rgba{0xFFFFFF, 0.07 * std::clamp(hover, 0.0, 1.0)};
+}
+
+bool NotchIconButton::hitButton(const QPoint& pos) const
+{
+    if (m_look == Look::glyph) {
+        return rect().contains(pos);
+    }
+    return NotchShape::capsuleContains(QRectF(rect()), QPointF(pos) + QPointF(0.5, 0.5));
 }
 
 QSize NotchIconButton::sizeHint() const

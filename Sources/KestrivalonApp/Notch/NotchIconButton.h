@@ -34,6 +34,8 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    // A tab takes the clicks on its capsule, a glyph those on its whole square.
+    bool hitButton(const QPoint& pos) const override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;

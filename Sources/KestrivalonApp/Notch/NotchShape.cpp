@@ -100,15 +100,29 @@ QPainterPath NotchShape::path(const QRectF& rect) const
     return path;
 }
 
+namespace {
+
+QPainterPath capsulePath(const QRectF& rect)
+{
+    QPainterPath path;
+    const double radius = std::min(rect.width(), rect.height()) / 2;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
+} // namespace
+
 void NotchShape::fillCapsule(QPainter& painter, const QRectF& rect, const QColor& color)
 {
     if (rect.width() <= 0 || rect.height() <= 0) {
         return;
     }
-    QPainterPath path;
-    const double radius = std::min(rect.width(), rect.height()) / 2;
-    path.addRoundedRect(rect, radius, radius);
-    painter.fillPath(path, color);
+    painter.fillPath(capsulePath(rect), color);
+}
+
+bool NotchShape::capsuleContains(const QRectF& rect, const QPointF& point)
+{
+    return rect.width() > 0 && rect.height() > 0 && capsulePath(rect).contains(point);
 }
 
 } // namespace kestrivalon

@@ -23,6 +23,9 @@ struct NotchShape {
     // Fills the rectangle as a capsule (ends rounded by half its shorter side); an empty
     // rectangle paints nothing.
     static void fillCapsule(QPainter& painter, const QRectF& rect, const QColor& color);
+    // Whether the point lies on that capsule: a capsule button takes only the clicks on itself,
+    // and one just outside its rounded ends goes on to the card under it.
+    static bool capsuleContains(const QRectF& rect, const QPointF& point);
 
     friend bool operator==(const NotchShape&, const NotchShape&) = default;
 };

@@ -11,6 +11,7 @@
 #include "Design/UiFont.h"
 #include "Localization/DisplayTexts.h"
 #include "Model/AppModel.h"
+#include "Notch/AccessibleSpot.h"
 #include "Notch/CardPicture.h"
 #include "Notch/NotchButton.h"
 #include "Notch/NotchTheme.h"
@@ -85,6 +86,7 @@ PrayerQuestionView::PrayerQuestionView(AppModel& model, PrayerEvent event, QWidg
     , m_second(new NotchButton(QString(), false, std::nullopt, this))
     , m_switch(new CurveAnimation(this))
 {
+    installNotchAccessibility();
     for (NotchButton* button : {m_first, m_second}) {
         button->setGraphicsEffect(new QGraphicsOpacityEffect(button));
     }

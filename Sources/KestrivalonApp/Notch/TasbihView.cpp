@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGraphicsEffect>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -13,8 +14,10 @@
 #include "Design/QuranLine.h"
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
+#include "Design/WidgetFade.h"
 #include "Model/AppModel.h"
 #include "Notch/AccessibleSpot.h"
+#include "Notch/CardPicture.h"
 #include "Notch/NotchButton.h"
 #include "Notch/NotchIconButton.h"
 #include "Notch/NotchShape.h"
@@ -60,6 +63,17 @@ QFont captionFont()
 QString text(const std::string& value)
 {
     return QString::fromStdString(value);
+}
+
+QString tasbihCompleteText()
+{
+    return QCoreApplication::translate("TasbihView", "Tasbih complete");
+}
+
+QString dhikrTotalText(const TasbihSession& session)
+{
+    const int total = static_cast<int>(std::min<std::int64_t>(session.totalTarget(), 1'000'000'000));
+    return QCoreApplication::translate("TasbihView", "%n dhikr", "Tasbih complete: how many dhikr were counted", total);
 }
 
 QString countText(std::int64_t count)
@@ -170,18 +184,22 @@ TasbihView::TasbihView(AppModel& model, QWidget* parent)
     , m_finishedClose(new NotchButton(QCoreApplication::translate("TasbihView", "Close"), false, std::nullopt, this))
     , m_phraseSpot(new AccessibleSpot(QAccessible::Button, this))
     , m_countSpot(new AccessibleSpot(QAccessible::StaticText, this))
+    , m_captionSpot(new AccessibleSpot(QAccessible::StaticText, this))
+    , m_finishedTitleSpot(new AccessibleSpot(QAccessible::StaticText, this))
+    , m_finishedTotalSpot(new AccessibleSpot(QAccessible::StaticText, this))
     , m_bump(new QVariantAnimation(this))
     , m_phraseSlide(new CurveAnimation(this))
     , m_lineGrowth(new CurveAnimation(this))
-    , m_finishFade(new CurveAnimation(this))
+    , m_faceSwitch(new CurveAnimation(this))
     , m_countRoll(new CurveAnimation(this))
 {
     connect(m_prayerTimes, &QAbstractButton::clicked, this, [this] { this->model().showPrayerTimes(); });
     // Counting by activating the phrase, as a click on the panel counts.
     m_phraseSpot->setAction(QStringLiteral("count"), [this] { this->model().countTasbih(); });
     // Clicks on the phrase and the count are the panel's: they count through the root view.
-    m_phraseSpot->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_countSpot->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (AccessibleSpot* spot : {m_phraseSpot, m_countSpot, m_captionSpot, m_finishedTitleSpot, m_finishedTotalSpot}) {
+        spot->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     connect(m_reset, &QAbstractButton::clicked, this, &TasbihView::resetSession);
     connect(m_again, &QAbstractButton::clicked, this, &TasbihView::resetSession);
     for (QAbstractButton* button :
@@ -192,11 +210,17 @@ TasbihView::TasbihView(AppModel& model, QWidget* parent)
     m_bump->setEndValue(bumpSeconds);
     m_bump->setDuration(static_cast<int>(bumpSeconds * 1000));
     for (QVariantAnimation* animation :
-        std::initializer_list<QVariantAnimation*>{m_bump, m_phraseSlide, m_lineGrowth, m_finishFade, m_countRoll}) {
+        std::initializer_list<QVariantAnimation*>{m_bump, m_phraseSlide, m_lineGrowth, m_faceSwitch, m_countRoll}) {
         connect(animation, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
     }
     connect(m_phraseSlide, &QAbstractAnimation::finished, this, [this] {
         m_previousPhraseIndex.reset();
+        update();
+    });
+    connect(m_faceSwitch, &QVariantAnimation::valueChanged, this, &TasbihView::fadeFaceButtons);
+    connect(m_faceSwitch, &QAbstractAnimation::finished, this, [this] {
+        m_outgoingFace = QPixmap();
+        fadeFaceButtons();
         update();
     });
     for (const auto signal : {&AppModel::tasbihChanged, &AppModel::statusChanged, &AppModel::settingsChanged,
@@ -216,9 +240,14 @@ Movement TasbihView::countRoll(bool reduceMotion)
     return reduceMotion ? Motion::reducedChange : Movement::by(Spring{0.2, 0.85, 0});
 }
 
+Movement TasbihView::faceSwitch(bool reduceMotion)
+{
+    return reduceMotion ? Movement::along(Motion::easeOut, 0.2) : Movement::by(Spring{0.4, 1, 0});
+}
+
 double TasbihView::animationValue(const QVariantAnimation* animation, double idle) const
 {
-    return animation->state() == QAbstractAnimation::Running ? animation->currentValue().toDouble() : idle;
+    return animation->state() != QAbstractAnimation::Stopped ? animation->currentValue().toDouble() : idle;
 }
 
 void TasbihView::resetSession()
@@ -235,6 +264,20 @@ void TasbihView::refresh()
     const std::optional<TasbihSession>& next = model().tasbih();
     const double lineWidth = std::max(0.0, width() - 2 * sideInset);
     if (m_session && next && isVisible()) {
+        if (next->isFinished() != m_session->isFinished()) {
+            // The face going is pictured as it stands now, before anything of the change moves.
+            // An effect on the card (the root view's reveal) is left out of the picture.
+            QGraphicsEffect* effect = graphicsEffect();
+            const bool effectOn = effect && effect->isEnabled();
+            if (effectOn) {
+                effect->setEnabled(false);
+            }
+            m_outgoingFace = cardPicture(*this);
+            if (effectOn) {
+                effect->setEnabled(true);
+            }
+            m_faceSwitch->run(0, 1, faceSwitch(reduceMotion()));
+        }
         if (next->totalCount() != m_session->totalCount()) {
             m_bump->stop();
             if (!reduceMotion()) {
@@ -259,13 +302,6 @@ void TasbihView::refresh()
                 m_phraseSlide->run(0, 1, Spring{0.42, 1, 0});
             }
         }
-        if (next->isFinished() != m_session->isFinished()) {
-            if (reduceMotion()) {
-                m_finishFade->run(0, 1, Motion::easeOut, 0.2);
-            } else {
-                m_finishFade->run(0, 1, Spring{0.4, 1, 0});
-            }
-        }
     }
     m_session = next;
     if (m_session) {
@@ -275,7 +311,17 @@ void TasbihView::refresh()
                                            .arg(m_session->currentPhrase().target()));
     }
     layoutChildren();
+    fadeFaceButtons();
     update();
+}
+
+void TasbihView::fadeFaceButtons()
+{
+    const double shown = std::clamp(animationValue(m_faceSwitch, 1), 0.0, 1.0);
+    for (QWidget* button : std::initializer_list<QWidget*>{
+             m_prayerTimes, m_reset, m_close, m_finishedCloseGlyph, m_again, m_finishedClose}) {
+        WidgetFade::setOpacity(button, button->isVisibleTo(this) ? shown : 1.0);
+    }
 }
 
 void TasbihView::resizeEvent(QResizeEvent* event)
@@ -296,11 +342,26 @@ void TasbihView::layoutChildren()
     m_finishedClose->setVisible(finished);
     m_phraseSpot->setVisible(counting);
     m_countSpot->setVisible(counting);
+    const double inner = std::max(0.0, width() - 2 * sideInset);
+    const AppSettings& settings = model().settings();
+    const std::optional<Caption> line = counting
+        ? caption(*m_session, settings.tasbihShortcut, !model().tasbihShortcutUnavailable())
+        : std::nullopt;
+    m_captionSpot->setVisible(line.has_value());
     if (counting) {
         const CountingPlaces places = countingPlaces(*m_session);
         m_phraseSpot->setGeometry(placed(places.phrase).toAlignedRect());
         m_countSpot->setGeometry(placed(places.counts).toAlignedRect());
+        if (line) {
+            const TextLine captionLine = TextLine::fitted(line->text, captionFont(), inner, 0.85);
+            m_captionSpot->setAccessibleName(line->text);
+            m_captionSpot->setGeometry(placed(QRectF(sideInset, places.rowBottom + rowSpacing + lineHeight + rowSpacing,
+                                                  captionLine.width(), captionLine.height()))
+                                           .toAlignedRect());
+        }
     }
+    m_finishedTitleSpot->setVisible(finished);
+    m_finishedTotalSpot->setVisible(finished);
 
     // The counting view's buttons, in a row whose trailing edge overhangs the count.
     double trailing = width() - sideInset + buttonOverhang;
@@ -314,9 +375,19 @@ void TasbihView::layoutChildren()
         placed(QRectF(width() - sideInset - glyphSide, topInset, glyphSide, glyphSide)).toRect());
 
     // The finished view's two buttons sit at the leading edge, under its line.
-    const TextLine title(
-        QCoreApplication::translate("TasbihView", "Tasbih complete"), UiFont::font(17, QFont::DemiBold));
+    const TextLine title(tasbihCompleteText(), UiFont::font(17, QFont::DemiBold));
     const TextLine total(QStringLiteral("0"), UiFont::font(12));
+    if (finished) {
+        const double room = std::max(0.0, inner - glyphSide);
+        const TextLine totalLine = TextLine::fitted(dhikrTotalText(*m_session), UiFont::font(12), room, 1);
+        m_finishedTitleSpot->setAccessibleName(tasbihCompleteText());
+        m_finishedTitleSpot->setGeometry(
+            placed(QRectF(sideInset, topInset, std::min(title.width(), room), title.height())).toAlignedRect());
+        m_finishedTotalSpot->setAccessibleName(dhikrTotalText(*m_session));
+        m_finishedTotalSpot->setGeometry(
+            placed(QRectF(sideInset, topInset + title.height() + 2, totalLine.width(), totalLine.height()))
+                .toAlignedRect());
+    }
     const double buttonsTop = topInset + title.height() + 2 + total.height() + rowSpacing + lineHeight + rowSpacing;
     const QSize again = m_again->sizeHint();
     const QSize close = m_finishedClose->sizeHint();
@@ -340,7 +411,12 @@ void TasbihView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setLayoutDirection(layoutDirection());
-    painter.setOpacity(animationValue(m_finishFade, 1));
+    const double shown = std::clamp(animationValue(m_faceSwitch, 1), 0.0, 1.0);
+    if (!m_outgoingFace.isNull() && shown < 1) {
+        painter.setOpacity(1 - shown);
+        painter.drawPixmap(QPointF(0, 0), m_outgoingFace);
+    }
+    painter.setOpacity(shown);
     if (m_session->isFinished()) {
         paintFinished(painter, *m_session);
     } else {
@@ -469,12 +545,8 @@ void TasbihView::paintCounting(QPainter& painter, const TasbihSession& session)
 void TasbihView::paintFinished(QPainter& painter, const TasbihSession& session)
 {
     const double inner = std::max(0.0, width() - 2 * sideInset - glyphSide);
-    const TextLine title = TextLine::fitted(
-        QCoreApplication::translate("TasbihView", "Tasbih complete"), UiFont::font(17, QFont::DemiBold), inner, 1);
-    const int total = static_cast<int>(std::min<std::int64_t>(session.totalTarget(), 1'000'000'000));
-    const TextLine subtitle = TextLine::fitted(
-        QCoreApplication::translate("TasbihView", "%n dhikr", "Tasbih complete: how many dhikr were counted", total),
-        UiFont::font(12), inner, 1);
+    const TextLine title = TextLine::fitted(tasbihCompleteText(), UiFont::font(17, QFont::DemiBold), inner, 1);
+    const TextLine subtitle = TextLine::fitted(dhikrTotalText(session), UiFont::font(12), inner, 1);
     painter.setPen(QColor(Theme::primaryText));
     title.draw(painter, placed(QRectF(sideInset, topInset, title.width(), title.height())), Qt::AlignLeft);
     painter.setPen(QColor(Theme::secondaryText));

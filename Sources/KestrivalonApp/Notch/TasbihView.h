@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include <QPixmap>
 #include <QString>
 
 #include "Design/Motion.h"
@@ -70,6 +71,11 @@ public:
     static Movement countRoll(bool reduceMotion);
     CurveAnimation* countRollAnimation() const { return m_countRoll; }
     static constexpr double bumpSeconds = 0.41;
+    // The switch between counting and finished: both faces cross-fade, the one going (as a
+    // picture, its buttons included) fading out while the new one and its buttons fade in; by a
+    // spring, or a short ease-out under reduce motion.
+    static Movement faceSwitch(bool reduceMotion);
+    CurveAnimation* faceSwitchAnimation() const { return m_faceSwitch; }
 
     explicit TasbihView(AppModel& model, QWidget* parent = nullptr);
 
@@ -97,6 +103,8 @@ private:
     void paintCounting(QPainter& painter, const TasbihSession& session);
     void paintFinished(QPainter& painter, const TasbihSession& session);
     void paintLine(QPainter& painter, const TasbihSession& session, double top, double lineProgress);
+    // The incoming face's buttons at the switch's opacity; at rest they carry no effect.
+    void fadeFaceButtons();
     double animationValue(const QVariantAnimation* animation, double idle) const;
     // Where the counting view's phrase and its count stand, from the leading edge.
     struct CountingPlaces {
@@ -118,10 +126,17 @@ private:
     NotchButton* m_finishedClose;
     AccessibleSpot* m_phraseSpot;
     AccessibleSpot* m_countSpot;
+    // The painted texts a screen reader reads besides: the caption, and the finished view's
+    // title and total.
+    AccessibleSpot* m_captionSpot;
+    AccessibleSpot* m_finishedTitleSpot;
+    AccessibleSpot* m_finishedTotalSpot;
     QVariantAnimation* m_bump;
     CurveAnimation* m_phraseSlide;
     CurveAnimation* m_lineGrowth;
-    CurveAnimation* m_finishFade;
+    CurveAnimation* m_faceSwitch;
+    // The face going during a switch, as it stood.
+    QPixmap m_outgoingFace;
     // The count before its last change, rolling out as the new one rolls in.
     std::int64_t m_previousCount = 0;
     CurveAnimation* m_countRoll;

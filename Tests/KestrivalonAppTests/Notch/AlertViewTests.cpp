@@ -10,6 +10,7 @@
 #include "Localization/DisplayTexts.h"
 #include "Localization/Localization.h"
 #include "Notch/AlertView.h"
+#include "Notch/FridayView.h"
 #include "Notch/NotchButton.h"
 #include "PrayerFixtures.h"
 #include "TestSupport/LocalizationScope.h"
@@ -266,6 +267,46 @@ TEST_F(AlertViewTest, FollowsTheModelWhileItShows)
     ASSERT_NEAR(model.now().timeIntervalSince(alerting.at), 120 + AppModel::minuteTickDelay, 1e-6);
     EXPECT_TRUE(card.detail().startsWith(QStringLiteral("Started 3m ago · "))) << card.detail().toStdString();
     EXPECT_EQ(card.accessibleDescription(), card.detail());
+}
+
+TEST_F(AlertViewTest, CardsCountFromTheClockWhenDrawnNotFromTheLastMinuteTick)
+{
+    // Forty seconds after the model's minute tick, the moment a snoozed reminder may come back:
+    // every text is measured from then. Each reminder's moment is chosen so that the tick's
+    // instant would give another text.
+    ModelHarness harness(utc(2026, 5, 4, 14, 0));
+    AppModel& model = startModel(harness, modelFixtures::settingsAt(modelFixtures::london()));
+    harness.runUntil(utc(2026, 5, 4, 14, 5, 40));
+    const Date drawn = harness.clock.now();
+    ASSERT_NEAR(drawn.timeIntervalSince(model.now()), 40 - AppModel::minuteTickDelay, 1e-6);
+    const LocalDay day(2026, 5, 4);
+    const auto reminder = [&](ReminderKind kind, PrayerName prayer, double fromNow) {
+        return Reminder{Reminder::makeID(day, prayer, kind), kind, prayer, drawn - 600, drawn + fromNow, day};
+    };
+    const Reminder late = reminder(ReminderKind::prayerTime, PrayerName::asr, -140);
+    const Reminder soon = reminder(ReminderKind::preReminder, PrayerName::asr, 50);
+    const Reminder jumuah = reminder(ReminderKind::friday, PrayerName::dhuhr, 30);
+    const AlertView alert(model, late, false);
+    const AlertView note(model, soon, true);
+    const FridayView friday(model, jumuah);
+    struct Case {
+        const char* what;
+        QString shown;
+        QString expected;
+    };
+    const Case cases[] = {
+        // 100 s after the tick: only the time.
+        {"an alert 140 s late", alert.detail(),
+            QStringLiteral("Started 3m ago · ") + model.timeText(late.prayerDate)},
+        // 90 s from the tick: "2 minutes".
+        {"a note 50 s ahead", note.title(), QStringLiteral("Asr in less than a minute")},
+        // 70 s from the tick: " · in 2m".
+        {"the Friday prayer 30 s ahead", friday.liveLine(),
+            QStringLiteral("Jumu'ah at ") + model.timeText(jumuah.prayerDate)},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(test.shown, test.expected) << test.what;
+    }
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sstream>
+
 #include <QTest>
 
 #include "Localization/DisplayTexts.h"
@@ -12,6 +15,7 @@
 #include "Notch/ExpandedPanel.h"
 #include "Notch/NotchRootView.h"
 #include "Notch/PeekCard.h"
+#include "TestSupport/NotchFixtures.h"
 #include "PrayerFixtures.h"
 #include "TestSupport/AccessibleWalk.h"
 #include "TestSupport/LocalizationScope.h"
@@ -146,6 +150,143 @@ TEST_F(NotchAccessibilityTest, TheTasbihPhraseCountsWhenActivated)
     phraseElement->actionInterface()->doAction(QStringLiteral("count"));
     EXPECT_EQ(model.tasbih()->totalCount(), 1);
     EXPECT_EQ(elementNamed(accessibleElements(root), QStringLiteral("1 of 33")).role, QAccessible::StaticText);
+}
+
+// One element a screen reader must list in a state: its role, the start of its name, its value
+// and whether it is the selected one.
+struct Listed {
+    QAccessible::Role role;
+    QString name;
+    QString value = {};
+    bool selected = false;
+};
+
+// A model in London on 4 May 2026 at the instant, started; the level display is on.
+struct WalkScene {
+    explicit WalkScene(Date at)
+    {
+        settings.showLevelHUD = true;
+        harness = std::make_unique<ModelHarness>(at);
+        startModel(*harness, settings);
+        model().setGeometry({true, 180, 24, 76});
+        day = scheduleOn(settings, at);
+    }
+    AppModel& model() const { return *harness->model; }
+    Reminder reminder(ReminderKind kind, PrayerName prayer, Date prayerDate) const
+    {
+        return {Reminder::makeID(day.day, prayer, kind), kind, prayer, prayerDate - 600, prayerDate, day.day};
+    }
+
+    AppSettings settings = modelFixtures::settingsAt(modelFixtures::london());
+    std::unique_ptr<ModelHarness> harness;
+    DaySchedule day{};
+};
+
+std::string describeElements(const std::vector<AccessibleElement>& elements)
+{
+    std::ostringstream out;
+    for (const AccessibleElement& element : elements) {
+        out << "  role " << element.role << " \"" << element.name.toStdString() << "\" value \""
+            << element.value.toStdString() << "\"" << (element.selected ? " selected" : "") << "\n";
+    }
+    return out.str();
+}
+
+struct StateWalk {
+    const char* what;
+    // Brings the model to the state to show (from an hour into Dhuhr) and names it.
+    std::function<NotchState(WalkScene&)> state;
+    std::vector<Listed> listed;
+    // Names no element may start with in this state.
+    std::vector<QString> absent = {};
+};
+
+TEST_F(NotchAccessibilityTest, EachStateOfTheNotchAsAScreenReaderListsIt)
+{
+    using enum QAccessible::Role;
+    const StateWalk walks[] = {
+        {"resting: the running prayer", [](WalkScene&) { return NotchState::collapsed(); },
+            {{Button, QStringLiteral("Dhuhr time ends in ")}}},
+        {"resting: the running prayer marked",
+            [](WalkScene& scene) {
+                scene.model().setMark(PrayerAnswer::prayed, PrayerName::dhuhr, scene.day.day);
+                return NotchState::collapsed();
+            },
+            {{Button, QStringLiteral("Dhuhr time ends in "), QStringLiteral("Prayed")}}},
+        {"resting: the level display",
+            [](WalkScene& scene) {
+                scene.harness->volumeMonitor.report(0.45F, false);
+                return NotchState::collapsed();
+            },
+            {{ProgressBar, QStringLiteral("Volume"), QStringLiteral("45%")}}, {QStringLiteral("Dhuhr time ends in ")}},
+        {"peek card", [](WalkScene&) { return NotchState::peek(); },
+            {{StaticText, QStringLiteral("Dhuhr time ends in ")}, {Button, QStringLiteral("Prayed")}}},
+        {"expanded panel", [](WalkScene&) { return NotchState::expanded(); },
+            {{Button, QStringLiteral("Today"), {}, true}, {Button, QStringLiteral("Tasbih")},
+                {Button, QStringLiteral("Adhkar")}, {Button, QStringLiteral("Open app")},
+                {Button, QStringLiteral("Settings")}, {StaticText, QStringLiteral("Fajr, ")},
+                {StaticText, QStringLiteral("Dhuhr, ")}, {StaticText, QStringLiteral("Isha, ")}}},
+        {"alert",
+            [](WalkScene& scene) {
+                return NotchState::alert(scene.reminder(ReminderKind::prayerTime, PrayerName::asr, scene.day.asr));
+            },
+            {{StaticText, QStringLiteral("It's time for Asr")}, {Button, QStringLiteral("Later · 10 min")},
+                {Button, QStringLiteral("Stop")}}},
+        {"note",
+            [](WalkScene& scene) {
+                return NotchState::preReminder(scene.reminder(
+                    ReminderKind::preReminder, PrayerName::asr, scene.harness->clock.now() + 600));
+            },
+            {{StaticText, QStringLiteral("Asr in 10 minutes")}}, {QStringLiteral("Stop")}},
+        {"prayer question",
+            [](WalkScene& scene) { return NotchState::prayerQuestion(scene.day.event(PrayerName::fajr)); },
+            {{StaticText, QStringLiteral("Did you pray Fajr?")}, {Button, QStringLiteral("Prayed")},
+                {Button, QStringLiteral("Not prayed")}}},
+        {"Friday note",
+            [](WalkScene& scene) {
+                return NotchState::friday(scene.reminder(ReminderKind::friday, PrayerName::fajr, scene.day.dhuhr));
+            },
+            {{StaticText, QStringLiteral("Today is Jumu'ah")}}},
+        {"tasbih counter",
+            [](WalkScene& scene) {
+                scene.model().setTasbih(TasbihSession::afterSalah());
+                return NotchState::tasbih();
+            },
+            {{Button, QStringLiteral("SubhanAllah")}, {StaticText, QStringLiteral("0 of 33")},
+                {StaticText, QStringLiteral("Click anywhere or press Ctrl+Alt+T")}, {Button, QStringLiteral("Show prayer times")},
+                {Button, QStringLiteral("Reset")}, {Button, QStringLiteral("Close")}},
+            {QStringLiteral("Again"), QStringLiteral("Tasbih complete")}},
+        {"tasbih finished",
+            [](WalkScene& scene) {
+                scene.model().setTasbih(notchFixtures::counted(TasbihSession::afterSalah(), 100));
+                return NotchState::tasbih();
+            },
+            {{StaticText, QStringLiteral("Tasbih complete")}, {StaticText, QStringLiteral("100 dhikr")},
+                {Button, QStringLiteral("Again")}, {Button, QStringLiteral("Close")}},
+            {QStringLiteral("Reset"), QStringLiteral("0 of 33")}},
+    };
+    for (const StateWalk& walk : walks) {
+        SCOPED_TRACE(walk.what);
+        WalkScene scene(utc(2026, 5, 4, 14, 0));
+        const NotchState state = walk.state(scene);
+        NotchRootView root(scene.model());
+        root.resize(480, 240);
+        scene.model().setPresentedState(state);
+        root.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+        root.holdAnimationsAt(10);
+        const std::vector<AccessibleElement> elements = accessibleElements(root);
+        for (const Listed& listed : walk.listed) {
+            // The resting ears may read as a card does (the peek card names the same prayer).
+            const AccessibleElement found = elementNamed(elementsWithRole(elements, listed.role), listed.name);
+            EXPECT_EQ(found.role, listed.role) << listed.name.toStdString() << "\n" << describeElements(elements);
+            EXPECT_EQ(found.value, listed.value) << listed.name.toStdString();
+            EXPECT_EQ(found.selected, listed.selected) << listed.name.toStdString();
+        }
+        for (const QString& name : walk.absent) {
+            EXPECT_EQ(elementNamed(elements, name).role, NoRole) << name.toStdString() << "\n" << describeElements(elements);
+        }
+    }
 }
 
 } // namespace

@@ -162,6 +162,15 @@ TEST(NotchCardRenderTest, PeekCard)
             PeekCard card(harness.make());
             renderCard(card, {360, 158}, "peek-no-status", language);
         }
+        {
+            // In Ramadan, Asr marked: the time of iftar takes the trailing slot.
+            LocatedModel located(fixtures::utc(2026, 3, 4, 16, 0));
+            AppModel& model = located.model();
+            const PrayerEvent running = *model.status()->current;
+            model.setMark(PrayerAnswer::prayed, running.prayer, running.day);
+            PeekCard card(model);
+            renderCard(card, {360, 158}, "peek-ramadan", language);
+        }
     });
 }
 

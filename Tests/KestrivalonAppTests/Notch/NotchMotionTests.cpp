@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -15,8 +16,10 @@
 #include "Localization/Localization.h"
 #include "Notch/CollapsedView.h"
 #include "Notch/LevelHUDView.h"
+#include "Notch/NotchButton.h"
 #include "Notch/PrayerQuestionView.h"
 #include "Notch/TasbihBadge.h"
+#include "Notch/TasbihView.h"
 #include "PrayerFixtures.h"
 #include "TestSupport/LocalizationScope.h"
 #include "TestSupport/NotchFixtures.h"
@@ -178,6 +181,41 @@ Probe questionFace(Scene& scene, bool reduce)
         reduce ? 0.0 : 0.97, 1};
 }
 
+Probe earsMark(Scene& scene, bool reduce)
+{
+    // An hour into Dhuhr, far from its end: marking it turns the dot into the check.
+    AppModel& model = startedModel(scene);
+    CollapsedView& ears = shownEars(scene, model, reduce);
+    const PrayerEvent running = *model.status()->current;
+    EXPECT_EQ(ears.ears().mark, CollapsedEars::Mark::dot);
+    model.setMark(PrayerAnswer::prayed, running.prayer, running.day);
+    EXPECT_EQ(ears.ears().mark, CollapsedEars::Mark::check);
+    CurveAnimation* fade = ears.readoutFade();
+    return {fade, [fade] { return current(*fade); }, 0, 1};
+}
+
+Probe tasbihFinish(Scene& scene, bool reduce)
+{
+    AppModel& model = startedModel(scene);
+    TasbihSession session = notchFixtures::counted(TasbihSession::afterSalah(), 99);
+    model.setTasbih(session);
+    auto* card = new TasbihView(model);
+    scene.view.reset(card);
+    card->setReduceMotion(reduce);
+    card->resize(340, 132);
+    card->show();
+    model.countTasbih();
+    EXPECT_TRUE(model.tasbih()->isFinished());
+    CurveAnimation* change = card->faceSwitchAnimation();
+    // "Again" fades in with the finished face, which the counting face fades out under.
+    return {change,
+        [card] {
+            const auto* fade = qobject_cast<const QGraphicsOpacityEffect*>(card->againButton()->graphicsEffect());
+            return fade ? fade->opacity() : 1.0;
+        },
+        0, 1};
+}
+
 const MotionCase motionCases[] = {
     {"ear phrase cross-fades", false, 0.2, 0.5, earPhrase},
     {"ear phrase cross-fades, reduced", true, 0.2, 0.5, earPhrase},
@@ -187,6 +225,10 @@ const MotionCase motionCases[] = {
     {"level symbol cross-fades, reduced", true, 0.15, 0.5, levelSymbol},
     {"question gives way to the offer", false, 0.24, 0.1, questionFace},
     {"question cross-fades to the offer, reduced", true, 0.2, 0.5, questionFace},
+    {"ears cross-fade to the running prayer's check", false, 0.2, 0.5, earsMark},
+    {"ears cross-fade to the running prayer's check, reduced", true, 0.15, 0.5, earsMark},
+    {"tasbih counting cross-fades to finished", false, Spring{0.4, 1, 0}.duration(), 0.1, tasbihFinish},
+    {"tasbih counting cross-fades to finished, reduced", true, 0.2, 0.5, tasbihFinish},
 };
 
 class NotchMotionTest : public testing::Test {
@@ -221,8 +263,10 @@ TEST_F(NotchMotionTest, EachMotionHalfWayAndAtItsEnd)
 
 TEST_F(NotchMotionTest, FramesOfEachMotionInEnglishAndArabic)
 {
-    // A picture for a person to look at, one per language: a row of frames per motion, from its
-    // start to its end, over the notch's black. Every animation of the view steps together.
+    // Pictures for a person to look at, one per language and appearance: a row of frames per
+    // motion, from its start to its end, on the notch's black over the desktop's colour. Every
+    // animation of the view steps together. The notch draws alike in both appearances; only the
+    // desktop around it changes.
     const double shares[] = {0, 0.2, 0.4, 0.7, 1};
     for (const char* code : {"en", "ar"}) {
         LocalizationScope language(storedLanguage(code));
@@ -240,14 +284,29 @@ TEST_F(NotchMotionTest, FramesOfEachMotionInEnglishAndArabic)
             for (const double share : shares) {
                 notchFixtures::stepAnimations(moving, static_cast<int>(probe.animation->duration() * share));
                 QImage image(scene.view->size(), QImage::Format_ARGB32_Premultiplied);
-                image.fill(Qt::black);
+                image.fill(Qt::transparent);
                 scene.view->render(&image, {}, {}, QWidget::DrawChildren);
                 row.push_back(image);
             }
             rows.push_back(row);
         }
-        const QImage strip = notchFixtures::frameStrip(rows, QColor(0x3A, 0x3D, 0x45));
-        notchFixtures::saveRender(strip, std::string("motion/notch-") + code);
+        for (const auto& [appearance, appearanceName] : notchFixtures::renderAppearances) {
+            const QImage frames = notchFixtures::frameStrip(rows, Qt::transparent);
+            QImage strip = notchFixtures::notchCanvas(QSizeF(frames.size()), 1, appearance, false);
+            QPainter painter(&strip);
+            // Each frame on the notch's black, with a line of the desktop between the frames.
+            const QSize cell(frames.width() / static_cast<int>(std::size(shares)),
+                frames.height() / static_cast<int>(rows.size()));
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                for (std::size_t column = 0; column < rows[row].size(); ++column) {
+                    const QPoint corner(static_cast<int>(column) * cell.width(), static_cast<int>(row) * cell.height());
+                    painter.fillRect(QRect(corner, rows[row][column].size()).adjusted(1, 1, -1, -1), Qt::black);
+                }
+            }
+            painter.drawImage(0, 0, frames);
+            painter.end();
+            notchFixtures::saveRender(strip, std::string("motion/notch-") + code + "-" + appearanceName);
+        }
     }
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QPainterPath>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "Notch/NotchButton.h"
+#include "Notch/NotchIconButton.h"
 #include "Notch/NotchShape.h"
 #include "Notch/NotchTheme.h"
 #include "TestSupport/NotchFixtures.h"
@@ -140,4 +143,33 @@ TEST(NotchButtonTest, ProminentButtonsAreFilledWithTheirTintUnderABlackLabel)
     EXPECT_GT(prominent.sizeHint().width(), 28);
     prominent.setMinimumScale(0.8);
     EXPECT_LT(prominent.minimumSizeHint().width(), prominent.sizeHint().width());
+}
+
+TEST(NotchButtonTest, CapsuleButtonsTakeOnlyTheClicksOnTheirCapsule)
+{
+    // A click just outside a capsule's rounded end belongs to the card under it (on an alert it
+    // stops the alert; it must not snooze it).
+    NotchButton button(QStringLiteral("Later · 10 min"));
+    button.resize(120, 30);
+    NotchIconButton tab(QStringLiteral("clock"), QStringLiteral("Today"), NotchIconButton::Look::tab);
+    NotchIconButton glyph(QStringLiteral("xmark"), QStringLiteral("Close"), NotchIconButton::Look::glyph);
+    struct Case {
+        const char* what;
+        QAbstractButton* button;
+        QPoint at;
+        bool clicks;
+    };
+    const Case cases[] = {
+        {"button centre", &button, {60, 15}, true},
+        {"button's straight edge", &button, {60, 1}, true},
+        {"outside the button's rounded end", &button, {1, 1}, false},
+        {"tab centre", &tab, {18, 14}, true},
+        {"outside the tab's rounded end", &tab, {1, 26}, false},
+        {"a glyph's corner", &glyph, {1, 1}, true},
+    };
+    for (const Case& test : cases) {
+        QSignalSpy clicked(test.button, &QAbstractButton::clicked);
+        QTest::mouseClick(test.button, Qt::LeftButton, {}, test.at);
+        EXPECT_EQ(clicked.count(), test.clicks ? 1 : 0) << test.what;
+    }
 }

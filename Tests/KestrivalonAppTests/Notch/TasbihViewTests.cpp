@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include <QImage>
+
 #include "Notch/NotchButton.h"
 #include "Notch/NotchIconButton.h"
 #include "Notch/TasbihView.h"
@@ -197,5 +199,93 @@ TEST(TasbihViewTest, TheCountRollsOnABeadOrOnlyFadesUnderReduceMotion)
         model.setTasbih(counted(TasbihSession::afterSalah(), 4));
         EXPECT_EQ(view.countRollAnimation()->state(), QAbstractAnimation::Running);
         EXPECT_EQ(view.countRollAnimation()->duration(), reduce ? 150 : std::lround(Spring{0.2, 0.85, 0}.duration() * 1000));
+    }
+}
+
+namespace {
+
+// The card drawn over the notch's black, its buttons included.
+QImage drawnCard(TasbihView& view)
+{
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    view.render(&image, {}, {}, QWidget::DrawChildren);
+    return image;
+}
+
+// How far `mid` is from the blend of `from` and `to` at `share`, over the mean difference between
+// the two: near 0 for a true cross-fade, about one half when one face vanishes at once.
+double crossFadeError(const QImage& from, const QImage& to, const QImage& mid, double share)
+{
+    double error = 0;
+    double spread = 0;
+    for (int y = 0; y < mid.height(); ++y) {
+        for (int x = 0; x < mid.width(); ++x) {
+            const QColor a = from.pixelColor(x, y);
+            const QColor b = to.pixelColor(x, y);
+            const QColor m = mid.pixelColor(x, y);
+            for (const auto channel : {&QColor::redF, &QColor::greenF, &QColor::blueF}) {
+                const double expected = (1 - share) * (a.*channel)() + share * (b.*channel)();
+                error += std::abs((m.*channel)() - expected);
+                spread += std::abs((a.*channel)() - (b.*channel)());
+            }
+        }
+    }
+    return spread > 0 ? error / spread : 0;
+}
+
+} // namespace
+
+TEST(TasbihViewTest, CountingAndFinishedFacesCrossFadeWithTheirButtons)
+{
+    EXPECT_EQ(TasbihView::faceSwitch(false), Movement::by(Spring{0.4, 1, 0}));
+    EXPECT_EQ(TasbihView::faceSwitch(true), Movement::along(Motion::easeOut, 0.2));
+    struct Case {
+        const char* what;
+        int beadsBefore;
+        int beadsAfter;
+        bool reduce;
+    };
+    // The last bead finishes the session; "Again" starts it over.
+    const Case cases[] = {
+        {"the last bead", 99, 100, false},
+        {"the last bead, reduced", 99, 100, true},
+        {"again", 100, 0, false},
+        {"again, reduced", 100, 0, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        ModelHarness harness(fixtures::utc(2026, 5, 4, 12, 0));
+        AppModel& model = harness.make();
+        model.setTasbih(counted(TasbihSession::afterSalah(), test.beadsBefore));
+        TasbihView view(model);
+        view.setReduceMotion(test.reduce);
+        view.resize(340, 132);
+        view.show();
+        const QImage before = drawnCard(view);
+
+        model.setTasbih(counted(TasbihSession::afterSalah(), test.beadsAfter));
+        CurveAnimation* change = view.faceSwitchAnimation();
+        ASSERT_EQ(change->state(), QAbstractAnimation::Running);
+        // Everything else the change moves (the bump, the line) is held at its end, so only
+        // the faces differ from their pictures at rest.
+        auto moving = notchFixtures::runningAnimations(view);
+        std::erase(moving, QPointer<QAbstractAnimation>(change));
+        notchFixtures::stepAnimations(moving, 10'000);
+        change->setCurrentTime(change->duration() / 5);
+        const double share = change->currentValue().toDouble();
+        ASSERT_GT(share, 0.2);
+        ASSERT_LT(share, 0.8);
+        const QImage mid = drawnCard(view);
+        change->setCurrentTime(change->duration());
+        ASSERT_EQ(change->state(), QAbstractAnimation::Stopped);
+        const QImage after = drawnCard(view);
+
+        EXPECT_LT(crossFadeError(before, after, mid, share), 0.15);
+        // At rest the buttons draw directly again.
+        for (QWidget* button : std::initializer_list<QWidget*>{view.againButton(), view.finishedCloseButton(),
+                 view.resetButton(), view.closeButton()}) {
+            EXPECT_EQ(button->graphicsEffect(), nullptr);
+        }
     }
 }
