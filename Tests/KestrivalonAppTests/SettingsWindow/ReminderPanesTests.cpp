@@ -255,8 +255,15 @@ TEST(SoundSectionTest, ThePauseScreenSwitchIsTheSizeOfItsSiblings)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     const SwitchControl* pause = named<SwitchControl>(page, QStringLiteral("Pause screen at prayer time"));
     ASSERT_NE(pause, nullptr);
+    // The rows' heights follow their wrapped texts, which settle a few layout passes after showing.
+    const QList<SwitchControl*> switches = page.findChildren<SwitchControl*>();
+    ASSERT_TRUE(waitUntil([&] {
+        return std::ranges::all_of(switches, [](const SwitchControl* control) {
+            return !control->isVisible() || control->size() == control->sizeHint();
+        });
+    }));
     int siblings = 0;
-    for (const SwitchControl* other : page.findChildren<SwitchControl*>()) {
+    for (const SwitchControl* other : switches) {
         if (other != pause && other->isVisibleTo(&page)) {
             ++siblings;
             EXPECT_EQ(pause->size(), other->size()) << other->accessibleName().toStdString();
