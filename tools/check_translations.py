@@ -15,6 +15,8 @@ and prints one line per problem:
 - a counted text whose plural forms are not as many as Qt's rules for the language need;
 - an English key name ("Return") in a translation;
 - a number written in a dual form that already says "two" (Arabic "ساعتان", never "٢ ساعتان");
+- an Arabic dual in the nominative after a preposition ("بعد ساعتان"): a count that follows "بعد", "قبل",
+  "منذ", … and a count whose note says it stands after "in" take the genitive ("بعد ساعتين");
 - a translation identical to the English text, unless the text is one that stays as it is (a tone name,
   the product's name, a key cap, a hadith reference, a text of placeholders and figures only) or one this
   file lists for the language.
@@ -47,6 +49,15 @@ PLURAL_FORMS = {
 # among the plural forms, which must not write the number as well ("٢ ساعتان" reads "2 two hours").
 DUAL_FORM = {"ar": 2}
 
+# Forms whose noun alone may say the number ("ساعة" is "an hour"), so the number may be left out.
+SINGULAR_FORM = {"ar": 1}
+
+# After a preposition an Arabic dual is genitive: "بعد ساعتين", never "بعد ساعتان". The words that
+# stand before a count in the application's texts, and the note of a count that a sentence puts
+# after "in" ("بعد %1").
+ARABIC_PREPOSITIONS = ("بعد", "قبل", "منذ", "خلال", "من", "إلى", "حتى", "عن", "على", "في", "لمدة", "بـ", "لـ")
+AFTER_IN_NOTE = re.compile(r"""\bafter ["“]in["”]""")
+
 # Key names that only English keyboards print: a translation names the key as its readers' keyboards
 # do ("Eingabetaste", "Entrée", "مفتاح الإدخال").
 ENGLISH_KEY_NAMES = re.compile(r"\bReturn\b")
@@ -66,11 +77,11 @@ HADITH_REFERENCE = re.compile(
 # the same, words the two languages share.
 SAME_AS_ENGLISH = {
     "az": {"Tehran"},
-    "bs": {"Dubai", "Uzbekistan (muslim.uz)", "Iftar", "Iftar · %1", "h", "Sahih Muslim"},
+    "bs": {"Dubai", "Uzbekistan (muslim.uz)", "Iftar", "Iftar · %1", "h", "Sahih Muslim", "Folder"},
     "de": {"Ramadan", "Notch", "Fajr", "Dhuhr", "Asr", "Maghrib", "Isha", "Ghusl", "Iftar", "Iftar · %1", "Ramadan %1", "Tasbih",
            "Istighfar", "Istighfar · 100", "SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34",
            "Adhkar", "Dubai", "Kuwait", "Malaysia (JAKIM)", "Version", "in %1",
-           "SubhanAllah, Alhamdulillah, Allahu Akbar", "Sunan Abi Dawud", "Sahih al-Bukhari", "Sahih Muslim", "Bulugh al-Maram"},
+           "SubhanAllah, Alhamdulillah, Allahu Akbar", "Sunan Abi Dawud", "Sahih al-Bukhari", "Sahih Muslim", "Bulugh al-Maram", "Name", "Computer", "OK"},
     "es": {"General", "Asr", "Isha", "Adhan", "Iftar", "Iftar · %1", "Eid al-Fitr", "Eid al-Adha", "Ashura", "fard", "witr",
            "h", "SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34",
            "Tasbih", "Adhkar", "Karachi", "Kuwait", "0 min", "%1 min", "+%1 min", "−%1 min",
@@ -79,15 +90,15 @@ SAME_AS_ENGLISH = {
            "h", "Istighfar", "Istighfar · 100", "SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34",
            "%n dhikr", "Karachi", "Qatar", "Kazakhstan (Muftiyat)", "%n minute", "%n minutes", "0 min", "%1 min",
            "+%1 min", "−%1 min", "Version", "Latitude", "Longitude", "Compact",
-           "SubhanAllah, Alhamdulillah, Allahu Akbar", "Sunan Abi Dawud", "Sahih al-Bukhari", "Sahih Muslim", "Bulugh al-Maram"},
+           "SubhanAllah, Alhamdulillah, Allahu Akbar", "Sunan Abi Dawud", "Sahih al-Bukhari", "Sahih Muslim", "Bulugh al-Maram", "Type", "OK"},
     "id": {"Ramadan", "Notch", "Hanafi", "Karachi", "Dubai", "Kuwait", "Qatar", "Uzbekistan (muslim.uz)", "Malaysia (JAKIM)",
-           "Ramadan %1", "Tasbih", "Surah Al-Qadr"},
+           "Ramadan %1", "Tasbih", "Surah Al-Qadr", "Folder", "OK"},
     "nl": {"Ramadan", "Notch", "Fajr", "Dhuhr", "Asr", "Maghrib", "Isha", "Ghusl", "Adhan", "Iftar", "Iftar · %1", "Suhoor",
            "SubhanAllah 33 · Alhamdulillah 33 · Allahu Akbar 34",
            "Ramadan %1", "fard", "witr", "Tasbih", "Adhkar", "%n dhikr", "Karachi", "Dubai", "Qatar", "Later",
            "Later · %1 min", "0 min", "%1 min", "+%1 min", "−%1 min", "Compact",
-           "SubhanAllah, Alhamdulillah, Allahu Akbar", "Sunan Abi Dawud", "Sahih al-Bukhari", "Sahih Muslim", "Bulugh al-Maram", "Sunan Ibn Majah"},
-    "sq": {"Dubai", "Uzbekistan (muslim.uz)", "Sahih Muslim"},
+           "SubhanAllah, Alhamdulillah, Allahu Akbar", "Sunan Abi Dawud", "Sahih al-Bukhari", "Sahih Muslim", "Bulugh al-Maram", "Sunan Ibn Majah", "Type", "Computer", "OK"},
+    "sq": {"Dubai", "Uzbekistan (muslim.uz)", "Sahih Muslim", "%n minute"},
     "sw": {"Notch", "Hanafi", "Karachi", "Dubai", "Kuwait", "Qatar", "Tehran", "Malaysia (JAKIM)", "Isha",
            "Sahih Muslim", "Bulugh al-Maram", "Sunan Ibn Majah"},
     "tr": {"Dubai"},
@@ -173,9 +184,10 @@ def check_message(language, message, english_forms, problems, pending=frozenset(
             continue
         found = placeholders(form)
         dual = message.numerus and DUAL_FORM.get(language) == index
+        singular = message.numerus and SINGULAR_FORM.get(language) == index
         if dual and "n" in found:
             problems.append(f"a number in the dual form, which says two by itself{label}: {where}")
-        elif dual and sorted(found + ["n"]) == wanted:
+        elif (dual or singular) and sorted(found + ["n"]) == wanted:
             pass
         elif found != wanted:
             problems.append(f"placeholders {found} instead of {wanted}{label}: {where}")
@@ -186,6 +198,8 @@ def check_message(language, message, english_forms, problems, pending=frozenset(
             problems.append(f"spaces around the text{label}: {where}")
     if is_source:
         return
+    if language == "ar" and message.numerus and nominative_dual_after_preposition(message):
+        problems.append(f"a nominative dual after a preposition (the genitive: ساعتين, not ساعتان): {where}")
     for index, form in enumerate(message.forms):
         if ENGLISH_KEY_NAMES.search(form):
             problems.append(f"an English key name: {where}")
@@ -198,6 +212,28 @@ def check_message(language, message, english_forms, problems, pending=frozenset(
         if form in (message.source, english) and not stays_as_written(form) and form not in allowed:
             problems.append(f"same as the English: {where}")
             break
+
+
+def nominative_dual_after_preposition(message):
+    """Whether the Arabic dual form of a counted text is nominative ("…ان") where a preposition governs it.
+
+    The dual form writes no number, so where the count stands is read from the other forms: the words
+    before "%Ln" there stand before the dual noun too ("بعد %Ln أيام", "بعد يومين").
+    """
+    dual_index = DUAL_FORM["ar"]
+    if len(message.forms) <= dual_index:
+        return False
+    others = [form for index, form in enumerate(message.forms) if index != dual_index and "%Ln" in form]
+    if not others:
+        return False
+    before = others[-1].split("%Ln", 1)[0].split()
+    governed = AFTER_IN_NOTE.search(message.comment) is not None
+    governed = governed or bool(before) and (before[-1] in ARABIC_PREPOSITIONS or before[-1].endswith("ـ"))
+    if not governed:
+        return False
+    dual_words = message.forms[dual_index].split()
+    noun = dual_words[len(before)] if len(dual_words) > len(before) else ""
+    return noun.rstrip(".،:؛").endswith("ان")
 
 
 def check_file(path, english, pending=frozenset(), english_keys=frozenset()):

@@ -16,9 +16,10 @@ def message(source, translation, comment="", unfinished=False):
     return f"<message><source>{source}</source>{note}<translation{state}>{translation}</translation></message>"
 
 
-def counted(source, forms):
+def counted(source, forms, comment=""):
     inner = "".join(f"<numerusform>{form}</numerusform>" for form in forms)
-    return f'<message numerus="yes"><source>{source}</source><translation>{inner}</translation></message>'
+    note = f"<comment>{comment}</comment>" if comment else ""
+    return f'<message numerus="yes"><source>{source}</source>{note}<translation>{inner}</translation></message>'
 
 
 def catalogue(language, *messages):
@@ -105,6 +106,30 @@ class CheckTranslationsTest(unittest.TestCase):
         self.assertIn("a number in the dual form", output)
         status, output = self.run_checker({"kestrivalon_ar.ts": arabic("دقيقتان")})
         self.assertEqual(status, 0, output)
+
+    def test_an_arabic_count_after_a_preposition_takes_the_genitive(self):
+        def arabic(entry):
+            minutes = ["%Ln دقيقة", "%Ln دقيقة", "دقيقتان", "%Ln دقائق", "%Ln دقيقة", "%Ln دقيقة"]
+            return catalogue("ar", message("Time to pray %1", "حان وقت %1"), counted("%n minutes", minutes),
+                             message("Glass", "Glass"), entry)
+
+        after_in = 'Countdown, spoken, after "in" (Fajr in 2 hours)'
+        cases = {
+            "in the text": (counted("in %n days", ["بعد %Ln يوم", "بعد يوم", "بعد يومان", "بعد %Ln أيام",
+                                                   "بعد %Ln يومًا", "بعد %Ln يوم"]),
+                            counted("in %n days", ["بعد %Ln يوم", "بعد يوم", "بعد يومين", "بعد %Ln أيام",
+                                                   "بعد %Ln يومًا", "بعد %Ln يوم"])),
+            "in the sentence the note names": (
+                counted("%n hours", ["%Ln ساعة", "ساعة", "ساعتان", "%Ln ساعات", "%Ln ساعة", "%Ln ساعة"], after_in),
+                counted("%n hours", ["%Ln ساعة", "ساعة", "ساعتين", "%Ln ساعات", "%Ln ساعة", "%Ln ساعة"], after_in)),
+        }
+        for name, (nominative, genitive) in cases.items():
+            with self.subTest(name):
+                status, output = self.run_checker({"kestrivalon_ar.ts": arabic(nominative)})
+                self.assertEqual(status, 1, output)
+                self.assertIn("a nominative dual after a preposition", output)
+                status, output = self.run_checker({"kestrivalon_ar.ts": arabic(genitive)})
+                self.assertEqual(status, 0, output)
 
     def test_a_key_is_named_as_the_languages_keyboards_name_it(self):
         def german(hint):

@@ -160,7 +160,7 @@ QString accessibilityText(const PrayerStatus& status, const std::function<QStrin
 {
     const QString next = QCoreApplication::translate("PrayerDial", "Next prayer: %1 in %2", "VoiceOver, Today dial")
                              .arg(localizedName(status.next.prayer),
-                                 Countdown::string(status.next.date - status.now, CountdownStyle::spoken));
+                                 Countdown::string(status.next.date - status.now, CountdownStyle::spoken, CountdownPlace::afterIn));
     return nowLine(status, timeText) + QStringLiteral(". ") + next;
 }
 

@@ -6,6 +6,7 @@ namespace {
 
 constexpr char16_t leftToRightIsolate = 0x2066;
 constexpr char16_t popDirectionalIsolate = 0x2069;
+constexpr char16_t rightToLeftMark = 0x200F;
 
 bool isIsolateMark(QChar character)
 {
@@ -148,6 +149,23 @@ QString BidiText::isolatingLatinRuns(const QString& text, bool inRightToLeft)
         index = end;
     }
     return result;
+}
+
+QString BidiText::followingLayout(const QString& text, bool inRightToLeft)
+{
+    if (!inRightToLeft || text.isEmpty()) {
+        return isolatingLatinRuns(text, inRightToLeft);
+    }
+    if (hasRightToLeftLetter(text)) {
+        QString line = isolatingLatinRuns(text, true);
+        if (!line.isRightToLeft()) {
+            line.prepend(QChar(rightToLeftMark));
+        }
+        return line;
+    }
+    // All of it one left-to-right island: split into runs, an English sentence would have its
+    // parts read from the right ("the one change …; As published by …").
+    return QChar(rightToLeftMark) + isolated(text);
 }
 
 QString BidiText::withoutIsolates(QString text)

@@ -22,6 +22,13 @@ QString isolated(const QString& text);
 // run, so a list of references keeps the sentence's order between them. Isolated runs already in
 // the text are left alone, so applying it twice changes nothing.
 QString isolatingLatinRuns(const QString& text, bool inRightToLeft = false);
+// A paragraph that reads in the layout's direction whatever its letters. Right to left, a text with
+// right-to-left letters gets its Latin runs isolated, and a text of Latin script only is isolated
+// whole (so an English sentence keeps its order); either way a right-to-left mark goes before a
+// text that would otherwise start left to right. A label takes its direction, and with it the side
+// it aligns to, from its text's first letter outside an isolate, so an all-Latin name ("Tanzil Quran
+// Text") would stand at the left of a right-to-left pane. Left to right, as `isolatingLatinRuns`.
+QString followingLayout(const QString& text, bool inRightToLeft);
 // The text without the isolate marks.
 QString withoutIsolates(QString text);
 

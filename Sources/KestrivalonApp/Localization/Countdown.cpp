@@ -25,20 +25,28 @@ QString compactHours(long long hours)
         .arg(hours);
 }
 
-// At most 166,666 hours (the longest interval), so the count fits an int.
-QString spokenHours(long long hours)
+// At most 166,666 hours (the longest interval), so the count fits an int. After "in" the count
+// has entries of its own, which a language whose counts change after a preposition translates
+// apart; the others write the same forms twice.
+QString spokenHours(long long hours, CountdownPlace place = CountdownPlace::alone)
 {
     const auto count = static_cast<int>(hours);
-    return QCoreApplication::translate("Countdown", "%n hours", "Countdown, spoken: number of hours", count);
+    return place == CountdownPlace::alone
+        ? QCoreApplication::translate("Countdown", "%n hours", "Countdown, spoken: number of hours", count)
+        : QCoreApplication::translate("Countdown", "%n hours",
+              "Countdown, spoken, after \"in\" (Fajr in 2 hours): number of hours", count);
 }
 
-QString spokenMinutes(long long minutes)
+QString spokenMinutes(long long minutes, CountdownPlace place)
 {
     const auto count = static_cast<int>(minutes);
-    return QCoreApplication::translate("Countdown", "%n minutes", "Countdown, spoken: number of minutes", count);
+    return place == CountdownPlace::alone
+        ? QCoreApplication::translate("Countdown", "%n minutes", "Countdown, spoken: number of minutes", count)
+        : QCoreApplication::translate("Countdown", "%n minutes",
+              "Countdown, spoken, after \"in\" (Fajr in 5 minutes): number of minutes", count);
 }
 
-QString translatedCountdown(double interval, CountdownStyle style)
+QString translatedCountdown(double interval, CountdownStyle style, CountdownPlace place)
 {
     if (std::isnan(interval) || interval <= 0) {
         return QCoreApplication::translate("Countdown", "now", "Countdown: the time has come");
@@ -64,35 +72,36 @@ QString translatedCountdown(double interval, CountdownStyle style)
             .arg(hours)
             .arg(minutes);
     }
-    QStringList parts;
-    if (totalMinutes >= 60) {
-        parts.append(spokenHours(hours));
+    if (totalMinutes < 60) {
+        return spokenMinutes(minutes, place);
     }
-    if (minutes > 0) {
-        parts.append(spokenMinutes(minutes));
+    if (minutes == 0) {
+        return spokenHours(hours, place);
     }
-    return parts.join(QLatin1Char(' '));
+    return QCoreApplication::translate("Countdown", "%1 %2",
+        "Countdown, spoken: hours and minutes together, e.g. 2 hours 7 minutes (%1: the hours, %2: the minutes)")
+        .arg(spokenHours(hours, place), spokenMinutes(minutes, place));
 }
 
 } // namespace
 
-QString Countdown::string(double interval, CountdownStyle style)
+QString Countdown::string(double interval, CountdownStyle style, CountdownPlace place)
 {
     if (Localization::isEnglish()) {
         return QString::fromStdString(CountdownFormatter::string(interval, style));
     }
-    return translatedCountdown(interval, style);
+    return translatedCountdown(interval, style, place);
 }
 
-std::optional<QString> Countdown::fullMinutes(double interval)
+std::optional<QString> Countdown::fullMinutes(double interval, CountdownPlace place)
 {
     if (std::isnan(interval) || interval < 60 || CountdownFormatter::wholeMinutes(interval) > 59) {
         return std::nullopt;
     }
-    return string(interval, CountdownStyle::spoken);
+    return string(interval, CountdownStyle::spoken, place);
 }
 
-std::optional<QString> Countdown::spelledOut(double interval)
+std::optional<QString> Countdown::spelledOut(double interval, CountdownPlace place)
 {
     if (std::isnan(interval) || interval < 3600) {
         return std::nullopt;
@@ -105,7 +114,7 @@ std::optional<QString> Countdown::spelledOut(double interval)
     if (compactHours(hours) != spokenHours(hours)) {
         return std::nullopt;
     }
-    return string(interval, CountdownStyle::spoken);
+    return string(interval, CountdownStyle::spoken, place);
 }
 
 QString Countdown::wholeHours(double interval)

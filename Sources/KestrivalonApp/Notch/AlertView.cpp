@@ -199,8 +199,9 @@ QString AlertView::symbolName(const Reminder& reminder)
 QString AlertView::shortTitle(const Reminder& reminder, const Context& context)
 {
     const QString name = displayName(reminder.prayer, context.discreetNames);
-    const QString countdown
-        = Countdown::string(reminder.prayerDate.timeIntervalSince(context.now), CountdownStyle::spoken);
+    // Every title that shows it reads "… in %1".
+    const QString countdown = Countdown::string(
+        reminder.prayerDate.timeIntervalSince(context.now), CountdownStyle::spoken, CountdownPlace::afterIn);
     switch (reminder.kind) {
     case ReminderKind::preReminder:
     case ReminderKind::prayerTime:

@@ -6,6 +6,10 @@ namespace kestrivalon {
 
 QPixmap cardPicture(QWidget& widget)
 {
+    // A card squeezed to no size has no picture: painting it into a pixmap of no size only warns.
+    if (widget.size().isEmpty()) {
+        return {};
+    }
     const double ratio = widget.devicePixelRatioF();
     QPixmap picture((QSizeF(widget.size()) * ratio).toSize());
     picture.setDevicePixelRatio(ratio);

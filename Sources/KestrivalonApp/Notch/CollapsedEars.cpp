@@ -24,9 +24,10 @@ QString prayerName(PrayerName prayer, bool discreet)
     return displayName(prayer, discreet);
 }
 
+// The time left as the ears' spoken sentences have it, each after "in".
 QString spoken(double seconds)
 {
-    return Countdown::string(seconds, CountdownStyle::spoken);
+    return Countdown::string(seconds, CountdownStyle::spoken, CountdownPlace::afterIn);
 }
 
 const Rgba attention = Ink::attention.resolved(Theme::appearance);

@@ -30,10 +30,11 @@ std::vector<EarCountdown::Rung> EarCountdown::ladder(double interval, bool isUnt
             rungs.push_back({shown, size, false});
         }
     };
-    if (const auto minutes = Countdown::fullMinutes(interval)) {
+    const CountdownPlace place = isUntil ? CountdownPlace::afterIn : CountdownPlace::alone;
+    if (const auto minutes = Countdown::fullMinutes(interval, place)) {
         add(*minutes, {14, 13});
     }
-    if (const auto spelled = Countdown::spelledOut(interval)) {
+    if (const auto spelled = Countdown::spelledOut(interval, place)) {
         add(*spelled, {14, 13, 12});
     }
     add(Countdown::string(interval, CountdownStyle::compact), {14, 13, 12, 11, 10.5});

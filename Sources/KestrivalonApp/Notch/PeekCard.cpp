@@ -85,7 +85,7 @@ double Span::progress() const
 
 QString Span::accessibilityText(const QString& endDayAndTime, bool discreetNames) const
 {
-    const QString left = Countdown::string(end - now, CountdownStyle::spoken);
+    const QString left = Countdown::string(end - now, CountdownStyle::spoken, CountdownPlace::afterIn);
     if (isRunning) {
         return QCoreApplication::translate("PeekCard", "%1 time ends in %2")
             .arg(displayName(prayer, discreetNames), left);

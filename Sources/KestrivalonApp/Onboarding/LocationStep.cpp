@@ -134,7 +134,7 @@ QString LocationStep::nextPrayerText(const PrayerStatus& status)
 {
     return QCoreApplication::translate("LocationStep", "%1 in %2", "%1: the next prayer, %2: the time left, spoken")
         .arg(localizedName(status.next.prayer),
-            Countdown::string(status.next.date - status.now, CountdownStyle::spoken));
+            Countdown::string(status.next.date - status.now, CountdownStyle::spoken, CountdownPlace::afterIn));
 }
 
 LocationStep::LocationStep(OnboardingContext& context, std::function<void()> onContinue, QWidget* parent)

@@ -30,10 +30,10 @@ namespace kestrivalon {
 namespace {
 
 // Names, versions and licences stay in Latin script in every language; in a right-to-left
-// window each is kept whole and in its own order.
+// window each is kept whole and in its own order, and its line still reads from the right.
 QString keptInOrder(const QString& text)
 {
-    return BidiText::isolatingLatinRuns(text, QGuiApplication::isRightToLeft());
+    return BidiText::followingLayout(text, QGuiApplication::isRightToLeft());
 }
 
 QWidget* sourceRow(const ContentSourceFile& source, SettingsDesktop& desktop)

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -278,16 +279,18 @@ void MosqueSettingsPane::setMessage(const QString& message, bool isError)
 
 void MosqueSettingsPane::importFile()
 {
-    const std::optional<QString> path = m_context.desktop.chooseTimetableFile(window());
-    if (!path) {
-        return;
-    }
-    const std::expected<QString, QString> text = MosqueTimetableTexts::readFile(*path);
-    if (!text) {
-        setMessage(text.error(), true);
-        return;
-    }
-    load(*text, MosqueTimetableTexts::nameOfFile(*path));
+    // The chooser answers later; the pane may have been rebuilt by then.
+    m_context.desktop.chooseTimetableFile(window(), [pane = QPointer<MosqueSettingsPane>(this)](const QString& path) {
+        if (!pane) {
+            return;
+        }
+        const std::expected<QString, QString> text = MosqueTimetableTexts::readFile(path);
+        if (!text) {
+            pane->setMessage(text.error(), true);
+            return;
+        }
+        pane->load(*text, MosqueTimetableTexts::nameOfFile(path));
+    });
 }
 
 void MosqueSettingsPane::paste()

@@ -29,7 +29,7 @@ class MosqueSettingsPane : public SettingsForm {
 public:
     explicit MosqueSettingsPane(SettingsContext& context, QWidget* parent = nullptr);
 
-    // The file dialog, then the file's text as a timetable named after the file.
+    // The file chooser; once the user chose a file, its text as a timetable named after it.
     void importFile();
     // The clipboard's text as a timetable.
     void paste();

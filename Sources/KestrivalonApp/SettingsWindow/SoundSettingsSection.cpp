@@ -132,7 +132,7 @@ FormSection* SoundSettingsSection::add(SettingsForm& form, SettingsContext& cont
     update();
     QObject::connect(&model, &AppModel::statusChanged, previewButton, update);
     pauseRow->addControl(previewButton);
-    auto* pauseSwitch = new SwitchControl(pauseRow, SwitchControl::Size::mini);
+    auto* pauseSwitch = new SwitchControl(pauseRow);
     pauseSwitch->setAccessibleName(pauseTitle);
     bindSwitch(pauseSwitch, model, [](const AppSettings& settings) { return settings.pauseScreen; },
         [](AppSettings& settings, bool value) { settings.pauseScreen = value; });

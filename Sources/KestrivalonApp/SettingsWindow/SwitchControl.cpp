@@ -7,9 +7,8 @@
 
 namespace kestrivalon {
 
-SwitchControl::SwitchControl(QWidget* parent, Size size)
+SwitchControl::SwitchControl(QWidget* parent)
     : QAbstractButton(parent)
-    , m_size(size)
 {
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -19,7 +18,7 @@ SwitchControl::SwitchControl(QWidget* parent, Size size)
 
 QSize SwitchControl::sizeHint() const
 {
-    return m_size == Size::mini ? QSize(26, 15) : QSize(34, 20);
+    return {34, 20};
 }
 
 void SwitchControl::paintEvent(QPaintEvent* /*event*/)

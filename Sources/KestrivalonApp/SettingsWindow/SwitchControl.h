@@ -11,9 +11,8 @@ class SwitchControl : public QAbstractButton {
     Q_OBJECT
 
 public:
-    enum class Size { regular, mini };
-
-    explicit SwitchControl(QWidget* parent = nullptr, Size size = Size::regular);
+    // One size for every switch of the program: a smaller one beside larger ones reads as squeezed.
+    explicit SwitchControl(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -21,9 +20,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& position) const override { return rect().contains(position); }
-
-private:
-    Size m_size;
 };
 
 } // namespace kestrivalon

@@ -1259,6 +1259,27 @@
             <numerusform>%n minuta</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <comment>Countdown, spoken, after &quot;in&quot; (Fajr in 2 hours): number of hours</comment>
+        <translation>
+            <numerusform>%n ore</numerusform>
+            <numerusform>%n orësh</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <comment>Countdown, spoken, after &quot;in&quot; (Fajr in 5 minutes): number of minutes</comment>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutash</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Countdown, spoken: hours and minutes together, e.g. 2 hours 7 minutes (%1: the hours, %2: the minutes)</comment>
+        <translation>%1 e %2</translation>
+    </message>
 </context>
 <context>
     <name>Dhikr</name>
@@ -3243,6 +3264,177 @@
     <message>
         <source>You don&apos;t have to trust this: an application firewall such as OpenSnitch shows every connection an app makes.</source>
         <translation>Nuk keni pse të na besoni: një mur mbrojtës aplikacionesh si OpenSnitch tregon çdo lidhje që bën një aplikacion.</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Dosje</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Shkurtore</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Disk</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>I panjohur</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Kërko në:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Emri i skedarit:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Skedarë të llojit:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Prapa</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Kthehu prapa</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Përpara</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Shko përpara</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Dosja mëmë</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Shko te dosja mëmë</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Krijo dosje të re</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Krijo një dosje të re</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Pamje liste</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Kalo te pamja e listës</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Pamje me hollësi</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Kalo te pamja me hollësi</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Anështyllë</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Lista e vendeve dhe e faqerojtësve</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Skedarë</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Vende së fundi</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Hiqe</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Riemërtoje</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Fshije</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Shfaq skedarë të &amp;fshehur</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>Dosje e &amp;re</translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <translation>Shfaq shtyllën: </translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Dosja nuk u gjet.
+Kontrolloni që emri i dosjes të jetë i saktë.</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+Skedari nuk u gjet.
+Kontrolloni që emri i skedarit të jetë i saktë.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Emri</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Madhësia</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Lloji</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Data e ndryshimit</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Kompjuteri</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Në rregull</translation>
     </message>
 </context>
 <context>

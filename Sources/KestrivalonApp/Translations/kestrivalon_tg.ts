@@ -1259,6 +1259,27 @@
             <numerusform>%n дақиқа</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <comment>Countdown, spoken, after &quot;in&quot; (Fajr in 2 hours): number of hours</comment>
+        <translation>
+            <numerusform>%n соат</numerusform>
+            <numerusform>%n соат</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <comment>Countdown, spoken, after &quot;in&quot; (Fajr in 5 minutes): number of minutes</comment>
+        <translation>
+            <numerusform>%n дақиқа</numerusform>
+            <numerusform>%n дақиқа</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Countdown, spoken: hours and minutes together, e.g. 2 hours 7 minutes (%1: the hours, %2: the minutes)</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Dhikr</name>
@@ -3243,6 +3264,177 @@
     <message>
         <source>You don&apos;t have to trust this: an application firewall such as OpenSnitch shows every connection an app makes.</source>
         <translation>Ба ин бовар кардан шарт нест: девори оташи барномаҳо мисли OpenSnitch ҳар пайвасти барномаро нишон медиҳад.</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Ҷузвдон</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Миёнбур</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Номаълум</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Ҷустуҷӯ дар:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Номи файл:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Навъи файлҳо:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Ба қафо</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Ба қафо гаштан</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Ба пеш</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Ба пеш рафтан</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Ҷузвдони болоӣ</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Ба ҷузвдони болоӣ гузаштан</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Эҷоди ҷузвдони нав</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Эҷоди як ҷузвдони нав</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Намуди рӯйхат</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Гузариш ба намуди рӯйхат</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Намуди муфассал</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Гузариш ба намуди муфассал</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Лавҳаи паҳлуӣ</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Рӯйхати ҷойҳо ва хатбаракҳо</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлҳо</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Ҷойҳои охирин</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Хориҷ кардан</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Тағйири ном</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Нест кардан</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Намоиши файлҳои &amp;пинҳон</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Ҷузвдони нав</translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <translation>Намоиши сутун: </translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Ҷузвдон ёфт нашуд.
+Дурустии номи ҷузвдонро санҷед.</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+Файл ёфт нашуд.
+Дурустии номи файлро санҷед.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Ном</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Андоза</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Навъ</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Санаи тағйир</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компютер</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Хуб</translation>
     </message>
 </context>
 <context>

@@ -1259,6 +1259,27 @@
             <numerusform>%n daqiqa</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <comment>Countdown, spoken, after &quot;in&quot; (Fajr in 2 hours): number of hours</comment>
+        <translation>
+            <numerusform>%n soat</numerusform>
+            <numerusform>%n soat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <comment>Countdown, spoken, after &quot;in&quot; (Fajr in 5 minutes): number of minutes</comment>
+        <translation>
+            <numerusform>%n daqiqa</numerusform>
+            <numerusform>%n daqiqa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Countdown, spoken: hours and minutes together, e.g. 2 hours 7 minutes (%1: the hours, %2: the minutes)</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Dhikr</name>
@@ -3243,6 +3264,177 @@
     <message>
         <source>You don&apos;t have to trust this: an application firewall such as OpenSnitch shows every connection an app makes.</source>
         <translation>Bunga ishonishingiz shart emas: OpenSnitch kabi ilova xavfsizlik devori har bir ilova oʻrnatgan har bir ulanishni koʻrsatadi.</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Jild</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Yorliq</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Disk</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Noma’lum</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Joy:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Fayl &amp;nomi:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Fayl turi:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Orqaga</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Orqaga qaytish</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Oldinga</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>Oldinga o‘tish</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Yuqori jild</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Yuqori jildga o‘tish</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Yangi jild yaratish</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Yangi jild yaratish</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Ro‘yxat ko‘rinishi</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>Ro‘yxat ko‘rinishiga o‘tish</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Batafsil ko‘rinish</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>Batafsil ko‘rinishga o‘tish</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Yon panel</translation>
+    </message>
+    <message>
+        <source>List of places and bookmarks</source>
+        <translation>Joylar va xatcho‘plar ro‘yxati</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fayllar</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Yaqindagi joylar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Olib tashlash</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Nomini o‘zgartirish</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;O‘chirish</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>&amp;Yashirin fayllarni ko‘rsatish</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>Yangi &amp;jild</translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <translation>Ustunni ko‘rsatish: </translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Jild topilmadi.
+Jild nomi to‘g‘ri ekanini tekshiring.</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+Fayl topilmadi.
+Fayl nomi to‘g‘ri ekanini tekshiring.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nomi</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Hajmi</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>All other platforms</comment>
+        <translation>Turi</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>O‘zgartirilgan sana</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Kompyuter</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Xo‘p</translation>
     </message>
 </context>
 <context>

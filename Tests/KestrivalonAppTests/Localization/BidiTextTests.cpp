@@ -134,6 +134,38 @@ TEST(BidiTextTest, IsolatesEachLatinRunInRightToLeftTextOnly)
         QStringLiteral("[ICU (Unicode License)]"));
 }
 
+// A paragraph of a right-to-left pane starts from the right whatever its letters (a label aligns by
+// its text's first letter outside an isolate), and one of Latin script only reads as written,
+// sentence by sentence, rather than split into runs the line reorders.
+TEST(BidiTextTest, AParagraphFollowsTheLayoutWhateverItsLetters)
+{
+    const QString mark(QChar(0x200F));
+    const QString licence = QStringLiteral("As published by the site (example.org), under its terms of use; the one "
+                                           "change is the heading. Carried by a package, MIT.");
+    struct Case {
+        QString text;
+        bool rightToLeft;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Tanzil Quran Text"), true, mark + QStringLiteral("[Tanzil Quran Text]")},
+        {licence, true, mark + QLatin1Char('[') + licence + QLatin1Char(']')},
+        {QStringLiteral("الإصدار 1.4 (27)"), true, QStringLiteral("الإصدار [1.4 (27)]")},
+        {QStringLiteral("Tanzil Quran Text"), false, QStringLiteral("Tanzil Quran Text")},
+        {QString(), true, QString()},
+    };
+    for (const Case& testCase : cases) {
+        const QString paragraph = BidiText::followingLayout(testCase.text, testCase.rightToLeft);
+        EXPECT_EQ(marked(paragraph), testCase.expected) << testCase.text.toStdString();
+        if (testCase.rightToLeft && !paragraph.isEmpty()) {
+            EXPECT_TRUE(paragraph.isRightToLeft()) << testCase.text.toStdString();
+        }
+    }
+    QString shown = readLeftToRight(BidiText::followingLayout(licence, true));
+    shown.remove(QChar(0x200F));
+    EXPECT_EQ(shown, licence);
+}
+
 // The program's texts that set references, versions, keys and names in Latin script inside Arabic,
 // drawn in a right-to-left line and read back: each Latin word as written, the references in the
 // sentence's order.

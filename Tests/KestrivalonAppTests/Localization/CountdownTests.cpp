@@ -125,11 +125,11 @@ TEST(CountdownTest, CataloguesGiveEachLanguageItsPluralFormsAndDigits)
     const Case cases[] = {
         {"ar", 7500, CountdownStyle::compact, "\u0662 س \u0665 د"},
         {"ar", 2700, CountdownStyle::compact, "\u0664\u0665 د"},
-        {"ar", 7320, CountdownStyle::spoken, "ساعتان دقيقتان"},
-        {"ar", 18300, CountdownStyle::spoken, "\u0665 ساعات \u0665 دقائق"},
-        {"bs", 3660, CountdownStyle::spoken, "1 sat 1 minuta"},
-        {"bs", 7320, CountdownStyle::spoken, "2 sata 2 minute"},
-        {"bs", 18300, CountdownStyle::spoken, "5 sati 5 minuta"},
+        {"ar", 7320, CountdownStyle::spoken, "ساعتان ودقيقتان"},
+        {"ar", 18300, CountdownStyle::spoken, "\u0665 ساعات و\u0665 دقائق"},
+        {"bs", 3660, CountdownStyle::spoken, "1 sat i 1 minuta"},
+        {"bs", 7320, CountdownStyle::spoken, "2 sata i 2 minute"},
+        {"bs", 18300, CountdownStyle::spoken, "5 sati i 5 minuta"},
         {"bs", 1260, CountdownStyle::spoken, "21 minuta"},
         {"bs", 720, CountdownStyle::spoken, "12 minuta"},
         {"tr", 7500, CountdownStyle::spoken, "2 saat 5 dakika"},
@@ -142,5 +142,48 @@ TEST(CountdownTest, CataloguesGiveEachLanguageItsPluralFormsAndDigits)
         }
         EXPECT_EQ(Countdown::string(testCase.seconds, testCase.style), testCase.expected)
             << testCase.language << " " << testCase.seconds;
+    }
+}
+
+// After a preposition Arabic counts in the genitive, where a count standing alone is nominative:
+// "الفجر بعد ساعتين و٧ دقائق", never "بعد ساعتان ٧ دقائق". A lone hour or minute needs no number.
+// Bosnian takes the accusative after "za", Albanian the ablative after "pas".
+TEST(CountdownTest, ACountAfterInTakesTheFormItsPrepositionAsks)
+{
+    struct Case {
+        const char* language;
+        double seconds;
+        const char* alone;
+        const char* afterIn;
+    };
+    const Case cases[] = {
+        {"ar", 7620, "ساعتان و\u0667 دقائق", "ساعتين و\u0667 دقائق"},
+        {"ar", 120, "دقيقتان", "دقيقتين"},
+        {"ar", 7200, "ساعتان", "ساعتين"},
+        {"ar", 3720, "\u0661 ساعة ودقيقتان", "ساعة ودقيقتين"},
+        {"ar", 3600, "\u0661 ساعة", "ساعة"},
+        {"ar", 60, "\u0661 دقيقة", "دقيقة"},
+        {"ar", 11700, "\u0663 ساعات و\u0661\u0665 دقيقة", "\u0663 ساعات و\u0661\u0665 دقيقة"},
+        {"ar", 40200, "\u0661\u0661 ساعة و\u0661\u0660 دقائق", "\u0661\u0661 ساعة و\u0661\u0660 دقائق"},
+        {"bs", 1260, "21 minuta", "21 minutu"},
+        {"bs", 3660, "1 sat i 1 minuta", "1 sat i 1 minutu"},
+        {"sq", 7320, "2 orë e 2 minuta", "2 orësh e 2 minutash"},
+        {"tr", 7500, "2 saat 5 dakika", "2 saat 5 dakika"},
+    };
+    for (const auto& testCase : cases) {
+        LocalizationScope scope(storedLanguage(testCase.language));
+        Localization::install();
+        if (std::string_view(testCase.language) == "ar") {
+            QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        }
+        const double seconds = testCase.seconds;
+        EXPECT_EQ(Countdown::string(seconds, CountdownStyle::spoken), testCase.alone)
+            << testCase.language << " " << seconds;
+        EXPECT_EQ(Countdown::string(seconds, CountdownStyle::spoken, CountdownPlace::afterIn), testCase.afterIn)
+            << testCase.language << " " << seconds;
+        // The compact forms are abbreviations, the same wherever they stand.
+        EXPECT_EQ(Countdown::string(seconds, CountdownStyle::compact, CountdownPlace::afterIn),
+            Countdown::string(seconds, CountdownStyle::compact))
+            << testCase.language << " " << seconds;
     }
 }

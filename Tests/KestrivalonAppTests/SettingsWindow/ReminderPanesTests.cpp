@@ -41,6 +41,23 @@ std::vector<std::string> played(const SettingsHarness& harness)
     return tones;
 }
 
+// The Reminders page of a model on fakes, shown at the settings window's detail width.
+class ShownRemindersPage {
+public:
+    ShownRemindersPage()
+    {
+        page.resize(599, 620);
+        page.show();
+    }
+
+    SettingsHarness harness;
+    SettingsContext context = [this] {
+        harness.make();
+        return harness.context();
+    }();
+    RemindersSettingsPage page{context};
+};
+
 template <class Widget>
 Widget* named(QWidget& root, const QString& accessibleName)
 {
@@ -202,12 +219,8 @@ TEST(AlertsPaneTest, CalendarSwitchAsksForAccessAndGroupsFollowTheirSwitches)
 
 TEST(SoundSectionTest, TheVolumeTitleLinesUpWithTheOtherRowTitles)
 {
-    SettingsHarness harness;
-    harness.make();
-    auto context = harness.context();
-    RemindersSettingsPage page(context);
-    page.resize(599, 620);
-    page.show();
+    ShownRemindersPage shown;
+    RemindersSettingsPage& page = shown.page;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     const auto sectionOf = [](QWidget* widget) {
         while (widget != nullptr && qobject_cast<FormSection*>(widget) == nullptr) {
@@ -231,4 +244,30 @@ TEST(SoundSectionTest, TheVolumeTitleLinesUpWithTheOtherRowTitles)
     }
     EXPECT_GT(others, 0);
     EXPECT_EQ(lefts.size(), 1u) << *lefts.begin() << " to " << *lefts.rbegin();
+}
+
+// The pause screen's switch, beside its Preview button, is as large as every other switch of the
+// page: a smaller one among them reads as squeezed.
+TEST(SoundSectionTest, ThePauseScreenSwitchIsTheSizeOfItsSiblings)
+{
+    ShownRemindersPage shown;
+    RemindersSettingsPage& page = shown.page;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const SwitchControl* pause = named<SwitchControl>(page, QStringLiteral("Pause screen at prayer time"));
+    ASSERT_NE(pause, nullptr);
+    // The rows' heights follow their wrapped texts, which settle a few layout passes after showing.
+    const QList<SwitchControl*> switches = page.findChildren<SwitchControl*>();
+    ASSERT_TRUE(waitUntil([&] {
+        return std::ranges::all_of(switches, [](const SwitchControl* control) {
+            return !control->isVisible() || control->size() == control->sizeHint();
+        });
+    }));
+    int siblings = 0;
+    for (const SwitchControl* other : switches) {
+        if (other != pause && other->isVisibleTo(&page)) {
+            ++siblings;
+            EXPECT_EQ(pause->size(), other->size()) << other->accessibleName().toStdString();
+        }
+    }
+    EXPECT_GE(siblings, 3);
 }

@@ -24,10 +24,13 @@ namespace kestrivalon {
 // A desktop whose file dialog, clipboard and openers the test sets and counts.
 class FakeSettingsDesktop final : public SettingsDesktop {
 public:
-    std::optional<QString> chooseTimetableFile(QWidget* /*parent*/) override
+    // Answers at once, as a chooser the user closed at once would.
+    void chooseTimetableFile(QWidget* /*parent*/, std::function<void(const QString& path)> chosen) override
     {
         ++fileDialogs;
-        return chosenFile;
+        if (chosenFile) {
+            chosen(*chosenFile);
+        }
     }
     std::optional<QString> clipboardText() override { return clipboard; }
     bool openWebAddress(const QUrl& address) override

@@ -18,6 +18,7 @@
 #include "Notch/NotchWindowController.h"
 #include "TestSupport/ChildProcess.h"
 #include "TestSupport/ModelHarness.h"
+#include "TestSupport/PrayerSoon.h"
 #include "TestSupport/ProgramSession.h"
 #include "TestSupport/PulseAudioDaemon.h"
 #include "TestSupport/X11TestClient.h"
@@ -30,15 +31,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A place on the equator whose Dhuhr comes between 45 and 105 seconds from now, in the zone of
-// its own longitude, so that the prayer falls on the place's today. Only alerts at prayer times,
-// and no pause screen: the notch's alert card is the one thing the prayer brings.
-struct PrayerSoon {
-    AppSettings settings;
-    Date dhuhr;
-};
-
-std::optional<PrayerSoon> placeWithDhuhrSoon(Date now)
+// Only alerts at prayer times, and no pause screen: the notch's alert card is the one thing the
+// prayer brings.
+AppSettings alertsOnly()
 {
     AppSettings settings = modelFixtures::settingsAt(std::nullopt);
     settings.reminders.setPreReminderMinutes(0);
@@ -46,24 +41,7 @@ std::optional<PrayerSoon> placeWithDhuhrSoon(Date now)
     settings.reminders.setEndOfTimeMinutes(0);
     settings.reminders.setIqamahReminderMinutes(0);
     settings.pauseScreen = false;
-    const Date target = now + 75;
-    // Dhuhr follows the sun: four minutes earlier for each degree east.
-    double longitude = std::remainder(15.0 * (12.0 - std::fmod(target.unixSeconds() / 3600.0, 24.0)), 360.0);
-    for (int step = 0; step < 12; ++step) {
-        const int hours = static_cast<int>(std::lround(longitude / 15.0));
-        // The Etc zones count the other way round.
-        const std::string zone = hours == 0 ? std::string("Etc/UTC")
-                                            : "Etc/GMT" + std::string(hours > 0 ? "-" : "+") + std::to_string(std::abs(hours));
-        settings.location = Location("Soon", 0, longitude, zone, std::nullopt);
-        const Date dhuhr = modelFixtures::clockFor(settings).status(now)->today.dhuhr;
-        const double early = dhuhr - now;
-        // Prayer times fall on whole minutes: a window a minute wide always holds one.
-        if (early >= 45 && early < 105) {
-            return PrayerSoon{settings, dhuhr};
-        }
-        longitude += (early - 75) / 240.0;
-    }
-    return std::nullopt;
+    return settings;
 }
 
 // The program's notch panel: its one window centred at the top of the main screen.
@@ -130,7 +108,7 @@ TEST(NotchProgramTest, ThePointerOpensTheNotchAndTheAlertsStopEndsItAndItsSound)
     // The tone lasts about a second: too short to be caught by asking for the streams now and
     // then, so the server's events are followed instead.
     StreamEvents streams(sound);
-    const std::optional<PrayerSoon> soon = placeWithDhuhrSoon(SystemClock().now());
+    const std::optional<PrayerSoon> soon = placeWithDhuhrSoon(SystemClock().now(), alertsOnly());
     ASSERT_TRUE(soon);
 
     ProgramSession session;
