@@ -13,11 +13,17 @@
 #include "Onboarding/RollingLabel.h"
 #include "Prayer/PrayerStatus.h"
 #include "SettingsWindow/CalculationMethodPicker.h"
+#include "SettingsWindow/CombinedElement.h"
 #include "SettingsWindow/SettingBinding.h"
 #include "SettingsWindow/ToneLabel.h"
 #include "Support/RawValue.h"
 
 namespace kestrivalon {
+
+QString CalculationStep::columnName(PrayerName prayer, const QString& time)
+{
+    return localizedName(prayer) + QStringLiteral(", ") + time;
+}
 
 std::vector<PrayerEvent> CalculationStep::stripEvents(const PrayerStatus& status)
 {
@@ -45,15 +51,21 @@ CalculationStep::CalculationStep(AppModel& model, std::function<bool()> reduceMo
 
     const QString asrTitle = QCoreApplication::translate("CalculationStep", "Asr", "Asr method picker");
     auto* asrRow = new FormRow(asrTitle);
+    // The radio buttons are one group for screen readers, named as the row is.
+    auto* asrChoices = new QWidget(asrRow);
+    asrChoices->setAccessibleName(asrTitle);
+    markAsAccessibleGroup(asrChoices);
+    auto* asrLayout = new QHBoxLayout(asrChoices);
+    asrLayout->setContentsMargins(0, 0, 0, 0);
     m_asr = new QButtonGroup(asrRow);
     int position = 0;
     for (const AsrMethod method : allCases<AsrMethod>()) {
-        auto* button = new QRadioButton(localizedName(method), asrRow);
+        auto* button = new QRadioButton(localizedName(method), asrChoices);
         button->setFont(FormFonts::body());
-        button->setAccessibleDescription(asrTitle);
         m_asr->addButton(button, position++);
-        asrRow->addControl(button);
+        asrLayout->addWidget(button);
     }
+    asrRow->addControl(asrChoices);
     connect(m_asr, &QButtonGroup::idClicked, this, [this](int id) {
         const AsrMethod method = allCases<AsrMethod>().at(static_cast<std::size_t>(id));
         changeSettings(m_model, [method](AppSettings& settings) { settings.prayer.asrMethod = method; });
@@ -118,7 +130,7 @@ void CalculationStep::refresh()
     for (std::size_t index = 0; index < events.size(); ++index) {
         RollingLabel* time = m_times[index];
         time->setRollingText(m_model.timeText(events[index].date), reduced);
-        time->parentWidget()->setAccessibleName(localizedName(events[index].prayer) + QLatin1Char(' ') + time->text());
+        time->parentWidget()->setAccessibleName(columnName(events[index].prayer, time->text()));
     }
 }
 
@@ -142,7 +154,8 @@ void CalculationStep::rebuildStrip(const std::vector<PrayerEvent>& events)
         layout->addWidget(name);
         layout->addWidget(time);
         // One element for screen readers: the name, then the time.
-        column->setAccessibleName(name->text() + QLatin1Char(' ') + time->text());
+        column->setAccessibleName(columnName(event.prayer, time->text()));
+        markAsCombinedElement(column);
         m_columns->addWidget(column, 1);
         m_times.push_back(time);
     }

@@ -30,6 +30,8 @@ public:
 
     // The strip's events: today's, in time order, without sunrise.
     static std::vector<PrayerEvent> stripEvents(const PrayerStatus& status);
+    // What a screen reader says of a column: "Fajr, 03:50".
+    static QString columnName(PrayerName prayer, const QString& time);
 
     CalculationMethodPicker& methodPicker() const { return *m_method; }
     ToneLabel& description() const { return *m_description; }

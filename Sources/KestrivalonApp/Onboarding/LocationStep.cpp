@@ -19,6 +19,7 @@
 #include "Model/AppModel.h"
 #include "Onboarding/RollingLabel.h"
 #include "Prayer/PrayerStatus.h"
+#include "SettingsWindow/CombinedElement.h"
 #include "SettingsWindow/LocationFinder.h"
 #include "SettingsWindow/ToneLabel.h"
 
@@ -146,6 +147,8 @@ LocationStep::LocationStep(OnboardingContext& context, std::function<void()> onC
 
     auto* card = new QWidget;
     m_card = card;
+    // Read as one element: the place and the time to the next prayer.
+    markAsCombinedElement(card);
     auto* cardLayout = new QHBoxLayout(card);
     cardLayout->setContentsMargins(0, 4, 0, 4);
     cardLayout->setSpacing(12);
@@ -238,9 +241,11 @@ void LocationStep::refresh()
                 nextPrayerText(*model.status()), m_context.reduceMotion && m_context.reduceMotion());
         }
     }
-    // Read as one element: the place and the time to the next prayer.
-    m_card->setAccessibleName(location ? m_name->name() : m_noPlace->text());
-    m_card->setAccessibleDescription(m_countdown->isVisible() ? m_countdown->text() : QString());
+    QString said = location ? m_name->name() : m_noPlace->text();
+    if (!m_countdown->isHidden()) {
+        said += QStringLiteral(", ") + m_countdown->text();
+    }
+    m_card->setAccessibleName(said);
 }
 
 } // namespace kestrivalon

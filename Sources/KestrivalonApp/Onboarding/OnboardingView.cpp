@@ -21,6 +21,7 @@
 #include "Onboarding/RollingLabel.h"
 #include "Onboarding/StepDots.h"
 #include "Onboarding/StepTransition.h"
+#include "SettingsWindow/CombinedElement.h"
 #include "SettingsWindow/SettingBinding.h"
 #include "SettingsWindow/ToneLabel.h"
 #include "Views/WheelGuard.h"
@@ -165,6 +166,8 @@ OnboardingView::OnboardingView(
     row->addWidget(m_continue);
     row->addWidget(m_done);
     m_dots = new StepDots(questionCount, 0, footer);
+    // One element for screen readers, named by the step it is at.
+    markAsCombinedElement(m_dots);
     footer->dots = m_dots;
     layout->addWidget(footer);
 
@@ -292,6 +295,8 @@ QWidget* OnboardingView::question(const QString& question, const QString& note, 
     header->addWidget(explanation);
     layout->addLayout(header);
     rows->setParent(page);
+    // The rows' scrolling form takes the focus: a screen reader names it by the question.
+    rows->setAccessibleName(question);
     layout->addWidget(rows, 1);
     return page;
 }

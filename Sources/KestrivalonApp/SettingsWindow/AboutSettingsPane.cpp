@@ -124,7 +124,6 @@ AboutSettingsPane::AboutSettingsPane(SettingsContext& context, QWidget* parent)
     auto* name = new ToneLabel(QStringLiteral("Kestrivalon"), Tone::primary, identity);
     markAsAccessibleHeading(name);
     name->setFont(UiFont::font(17, QFont::DemiBold));
-    name->setAccessibleDescription(QCoreApplication::translate("AboutSettingsPane", "Heading"));
     auto* versionLine = new ToneLabel(
         keptInOrder(QCoreApplication::translate("AboutSettingsPane", "Version") + QLatin1Char(' ') + currentVersion()),
         Tone::secondary, identity);

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "AppWindow/AppTheme.h"
+#include "Design/CrossFade.h"
 #include "Design/Ink.h"
 #include "SettingsWindow/FormIcon.h"
-#include "SettingsWindow/FormTransition.h"
 #include "SettingsWindow/ToneLabel.h"
 
 namespace kestrivalon {
@@ -95,11 +95,13 @@ CheckRow::CheckRow(const ReminderCheck& check, QWidget* parent)
 void CheckRow::setCheck(const ReminderCheck& check, bool animated, bool reduceMotion)
 {
     const Icon wanted = icon(check.level);
+    const auto change = [&] { m_label->icon().setSymbol(wanted.symbol, wanted.colour); };
     if (animated && wanted.symbol != m_label->icon().symbol()) {
-        FormTransition::crossFade(
-            m_label->icon(), [&] { m_label->icon().setSymbol(wanted.symbol, wanted.colour); }, reduceMotion);
+        // The old symbol shrinks away as the new one grows in, as a symbol is replaced
+        // everywhere; with reduced motion the two only cross-fade.
+        CrossFade::swap(&m_label->icon(), change, CrossFade::symbolReplace(reduceMotion), true);
     } else {
-        m_label->icon().setSymbol(wanted.symbol, wanted.colour);
+        change();
     }
     m_check = check;
     m_label->title().setText(check.title);

@@ -45,7 +45,8 @@ public:
     explicit CheckRow(const ReminderCheck& check, QWidget* parent = nullptr);
 
     const ReminderCheck& check() const { return m_check; }
-    // Shows another result of the same check; a new icon cross-fades unless `animated` is off.
+    // Shows another result of the same check; a new icon replaces the old one with the symbol
+    // replace effect unless `animated` is off.
     void setCheck(const ReminderCheck& check, bool animated, bool reduceMotion);
 
     CheckLabel& label() const { return *m_label; }

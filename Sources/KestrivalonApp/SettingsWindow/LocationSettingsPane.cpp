@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "Location/LocationService.h"
 #include "Support/TimeZone.h"
@@ -87,6 +88,15 @@ LocationSettingsPane::LocationSettingsPane(SettingsContext& context, QWidget* pa
 
     showFields({.timeZoneIdentifier = QString::fromStdString(TimeZone::current().identifier())});
     loadFields();
+}
+
+void LocationSettingsPane::showEvent(QShowEvent* event)
+{
+    SettingsForm::showEvent(event);
+    // Coming on screen; a window the window manager brings back is no new appearance.
+    if (!event->spontaneous()) {
+        loadFields();
+    }
 }
 
 void LocationSettingsPane::showStoredPlace(const AppSettings& settings)

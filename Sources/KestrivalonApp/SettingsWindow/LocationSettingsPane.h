@@ -13,8 +13,9 @@ namespace kestrivalon {
 
 class LocationFinder;
 
-
-// The Location pane: the stored place, the ways to find one, and a place typed by hand.
+// The Location pane: the stored place, the ways to find one, and a place typed by hand. The
+// manual fields show the stored place each time the pane comes on screen (also when the window
+// is opened again) and after the pane's own changes; what the user types stays until then.
 class LocationSettingsPane : public SettingsForm {
     Q_OBJECT
 
@@ -32,6 +33,9 @@ public:
 
     // Checks the typed place and stores it, or says what is wrong.
     void saveManualLocation();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void loadFields();

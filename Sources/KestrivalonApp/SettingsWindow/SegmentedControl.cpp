@@ -9,6 +9,7 @@
 
 #include "Design/Appearance.h"
 #include "Design/Ink.h"
+#include "SettingsWindow/AccessibleChoice.h"
 #include "SettingsWindow/ToneLabel.h"
 
 namespace kestrivalon {
@@ -17,9 +18,17 @@ SegmentedControl::SegmentedControl(QStringList titles, QWidget* parent)
     : QWidget(parent)
     , m_titles(std::move(titles))
 {
+    // Screen readers meet it as a group of radio buttons, one a segment, named by the row's
+    // title (the caller's accessible name) and valued by the chosen segment.
+    markAsChoiceControl(this, AccessibleChoice::Kind::radioButton);
     setFont(FormFonts::body());
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    for (int index = 0; index < m_titles.size(); ++index) {
+        m_segments.push_back(new AccessibleChoice(AccessibleChoice::Kind::radioButton, m_titles.at(index),
+            [this, index] { return m_current == index; }, [this, index] { choose(index); }, this));
+    }
+    placeSegments();
 }
 
 void SegmentedControl::setCurrentIndex(int index)
@@ -27,7 +36,35 @@ void SegmentedControl::setCurrentIndex(int index)
     if (index != m_current) {
         m_current = index;
         update();
+        AccessibleChoice::choiceChanged(*this);
     }
+}
+
+void SegmentedControl::placeSegments()
+{
+    for (int index = 0; index < static_cast<int>(m_segments.size()); ++index) {
+        m_segments[static_cast<std::size_t>(index)]->setGeometry(segmentRect(index).toAlignedRect());
+    }
+}
+
+void SegmentedControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeSegments();
+}
+
+void SegmentedControl::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::FontChange) {
+        placeSegments();
+    }
+}
+
+void SegmentedControl::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    AccessibleChoice::focusChosen(*this);
 }
 
 void SegmentedControl::choose(int index)
@@ -37,6 +74,7 @@ void SegmentedControl::choose(int index)
     }
     m_current = index;
     update();
+    AccessibleChoice::choiceChanged(*this);
     Q_EMIT activated(index);
 }
 

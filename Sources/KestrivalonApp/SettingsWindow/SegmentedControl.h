@@ -1,13 +1,18 @@
 #pragma once
 
+#include <vector>
+
 #include <QStringList>
 #include <QWidget>
 
 namespace kestrivalon {
 
+class AccessibleChoice;
+
 // A row of two or more segments of which one is chosen, at its ideal size. A click, or the arrow
 // keys, choose a segment and emit `activated` when the choice changes; `setCurrentIndex` from the
-// code emits nothing. Right-to-left layouts show the segments from the right.
+// code emits nothing. Right-to-left layouts show the segments from the right. Screen readers
+// meet it as radio buttons, the chosen segment checked.
 class SegmentedControl : public QWidget {
     Q_OBJECT
 
@@ -32,13 +37,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     QRectF segmentRect(int index) const;
     double segmentWidth() const;
+    // Puts each segment's element over where it is painted.
+    void placeSegments();
 
     QStringList m_titles;
     int m_current = -1;
+    std::vector<AccessibleChoice*> m_segments;
 };
 
 } // namespace kestrivalon

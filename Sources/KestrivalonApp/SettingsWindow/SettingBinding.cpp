@@ -61,6 +61,7 @@ StepperRow* stepperRow(AppModel& model, const QString& title, ClosedRange<std::i
         const std::int64_t value = get(settings);
         stepper->setValue(value);
         label->setText(valueText(value));
+        stepper->setValueText(label->text());
     });
     QObject::connect(stepper, &StepperControl::stepped, row, [&model, set](std::int64_t value) {
         changeSettings(model, [&](AppSettings& settings) { set(settings, value); });

@@ -1,6 +1,8 @@
 #include "SettingsWindow/SettingsForm.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -130,6 +132,16 @@ void FormRow::setNote(const QString& note)
 QWidget* FormRow::addControl(QWidget* control)
 {
     m_trailing->addWidget(control, 0, Qt::AlignVCenter);
+    // On Linux Qt names a pop-up list by its current entry, as GTK does, and leaves its title to
+    // the label it is labelled by: a label of the row, hidden (the row may show another title, or
+    // none), says it to screen readers.
+    if (auto* picker = qobject_cast<QComboBox*>(control); picker != nullptr && !picker->accessibleName().isEmpty()) {
+        auto* title = new QLabel(picker->accessibleName(), this);
+        title->setObjectName(QStringLiteral("pickerTitle"));
+        title->setTextFormat(Qt::PlainText);
+        title->setBuddy(picker);
+        title->hide();
+    }
     return control;
 }
 

@@ -63,7 +63,8 @@ public:
     ToneLabel* titleLabel() const { return m_title; }
     ToneLabel* noteLabel() const { return m_note; }
     void setNote(const QString& note);
-    // Appends a control to the trailing side.
+    // Appends a control to the trailing side. A pop-up list is labelled for screen readers by
+    // its accessible name.
     QWidget* addControl(QWidget* control);
     QHBoxLayout* trailing() const { return m_trailing; }
     // Replaces the title column by a widget of the caller's (its texts are no longer shown).

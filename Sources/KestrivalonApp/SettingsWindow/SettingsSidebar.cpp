@@ -11,6 +11,7 @@
 #include "Design/Ink.h"
 #include "Design/SymbolImage.h"
 #include "Design/UiFont.h"
+#include "SettingsWindow/AccessibleChoice.h"
 #include "SettingsWindow/SettingsPaneInfo.h"
 
 namespace kestrivalon {
@@ -28,10 +29,19 @@ constexpr int inset = 10;
 SettingsSidebar::SettingsSidebar(QWidget* parent)
     : QWidget(parent)
 {
+    // A list of the panes for screen readers, each row an element that says whether it is the
+    // pane shown.
+    markAsChoiceControl(this, AccessibleChoice::Kind::listItem);
     setFocusPolicy(Qt::StrongFocus);
     setFixedWidth(sidebarWidth);
     setAccessibleName(QCoreApplication::translate("SettingsView", "Settings", "Accessibility name of the pane list"));
     layOut();
+    for (const Row& row : m_rows) {
+        const SettingsPane pane = row.pane;
+        auto* option = new AccessibleChoice(AccessibleChoice::Kind::listItem, settingsPaneTitle(pane),
+            [this, pane] { return m_selection == pane; }, [this, pane] { choose(pane); }, this);
+        option->setGeometry(rowRect(pane));
+    }
 }
 
 void SettingsSidebar::layOut()
@@ -59,6 +69,7 @@ void SettingsSidebar::setSelection(SettingsPane pane)
     if (pane != m_selection) {
         m_selection = pane;
         update();
+        AccessibleChoice::choiceChanged(*this);
     }
 }
 
@@ -84,6 +95,7 @@ void SettingsSidebar::choose(SettingsPane pane)
     }
     m_selection = pane;
     update();
+    AccessibleChoice::choiceChanged(*this);
     Q_EMIT selected(pane);
 }
 
@@ -122,6 +134,12 @@ void SettingsSidebar::paintEvent(QPaintEvent* /*event*/)
         painter.setPen(ink);
         painter.drawText(text, leading, settingsPaneTitle(row.pane));
     }
+}
+
+void SettingsSidebar::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    AccessibleChoice::focusChosen(*this);
 }
 
 void SettingsSidebar::mousePressEvent(QMouseEvent* event)

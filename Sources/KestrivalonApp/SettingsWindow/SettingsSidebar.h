@@ -10,7 +10,8 @@ namespace kestrivalon {
 
 // The settings window's list of panes in three groups, the second under "Prayer times". One
 // pane is always selected: a click on a row or the arrow keys select another and emit
-// `selected`; nothing deselects.
+// `selected`; nothing deselects. Screen readers meet it as a list of the panes whose selected
+// row is the pane shown.
 class SettingsSidebar : public QWidget {
     Q_OBJECT
 
@@ -32,6 +33,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

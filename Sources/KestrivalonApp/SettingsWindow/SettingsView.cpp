@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "Design/AccessibleHeading.h"
 #include "Design/Appearance.h"
 #include "Design/Ink.h"
 #include "Design/TypeScale.h"
@@ -32,6 +33,8 @@ SettingsView::SettingsView(SettingsContext context, QWidget* parent)
     m_detailLayout->setContentsMargins(0, 0, 0, 0);
     m_detailLayout->setSpacing(0);
     m_title->setFont(TypeScale::sectionTitle());
+    // The pane's title, as a screen reader's heading over the pane.
+    markAsAccessibleHeading(m_title);
     m_title->setContentsMargins(20, 16, 20, 0);
     m_detailLayout->addWidget(m_title);
     layout->addLayout(m_detailLayout, 1);
@@ -89,6 +92,8 @@ void SettingsView::showPane()
     }
     m_title->setText(navigationTitle());
     m_detail = makeSettingsPane(m_selection, m_context);
+    // The pane's scrolling form takes the focus: a screen reader names it by the pane.
+    m_detail->setAccessibleName(navigationTitle());
     m_detailLayout->addWidget(m_detail, 1);
     m_detail->show();
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -19,6 +21,71 @@ namespace kestrivalon {
 namespace {
 
 constexpr int sliderSteps = 1000;
+constexpr const char* volumeSliderProperty = "kestrivalonVolumeSlider";
+
+QString percentSpoken(int percent)
+{
+    return QCoreApplication::translate("SoundSettingsSection", "%1 percent", "Accessibility value of the volume slider")
+        .arg(percent);
+}
+
+// The volume slider as a screen reader meets it: its value is the percentage the row shows, in
+// words ("80 percent"), and its numbers run from 0 to 100, not over the slider's finer steps.
+class VolumeSliderInterface final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit VolumeSliderInterface(QSlider* slider)
+        : QAccessibleWidget(slider, QAccessible::Slider)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value) {
+            return percentSpoken(percent());
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QVariant currentValue() const override { return percent(); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        slider()->setValue(static_cast<int>(std::lround(value.toDouble() * sliderSteps / 100.0)));
+    }
+    QVariant maximumValue() const override { return 100; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+    QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == increaseAction()) {
+            slider()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        } else if (name == decreaseAction()) {
+            slider()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        }
+    }
+
+private:
+    QSlider* slider() const { return static_cast<QSlider*>(widget()); }
+    int percent() const { return VolumeRow::percent(static_cast<double>(slider()->value()) / sliderSteps); }
+};
+
+QAccessibleInterface* volumeSliderFactory(const QString& /*className*/, QObject* object)
+{
+    auto* slider = qobject_cast<QSlider*>(object);
+    if (slider != nullptr && slider->property(volumeSliderProperty).toBool()) {
+        return new VolumeSliderInterface(slider);
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -37,6 +104,17 @@ VolumeRow::VolumeRow(SettingsContext& context, QWidget* parent)
     , m_percent(new ToneLabel({}, Tone::secondary, this))
     , m_percentRoll(DigitRoll::attach(m_percent))
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(volumeSliderFactory);
+        return true;
+    }();
+    (void)accessible;
+    m_slider->setProperty(volumeSliderProperty, true);
+    // Made before the mark (the slider's construction may ask for it), Qt's own would stay.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(m_slider);
+        made != nullptr && dynamic_cast<VolumeSliderInterface*>(made) == nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
     // A form row like the others, so that its title lines up with theirs.
     auto* play = new FormSymbolButton(
         QStringLiteral("speaker.wave.2"), QCoreApplication::translate("SoundSettingsSection", "Play the sound"), this);
@@ -84,9 +162,8 @@ void VolumeRow::showVolume(int position)
     m_shownVolume = static_cast<double>(position) / sliderSteps;
     m_percentRoll->setText(text, direction,
         DigitRoll::Style::of(m_context.reduceMotion && m_context.reduceMotion()), m_percent->isVisible());
-    m_slider->setAccessibleDescription(
-        QCoreApplication::translate("SoundSettingsSection", "%1 percent", "Accessibility value of the volume slider")
-            .arg(shown));
+    QAccessibleValueChangeEvent changed(m_slider, shown);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void VolumeRow::store()

@@ -1,5 +1,6 @@
 #include "SettingsWindow/StepperControl.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,11 +12,68 @@
 
 namespace kestrivalon {
 
+namespace {
+
+class StepperInterface final : public QAccessibleWidget {
+public:
+    explicit StepperInterface(StepperControl* stepper)
+        : QAccessibleWidget(stepper, QAccessible::SpinBox)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value) {
+            return stepper()->valueText();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (stepper()->isEnabled() && stepper()->target(1)) {
+            names << increaseAction();
+        }
+        if (stepper()->isEnabled() && stepper()->target(-1)) {
+            names << decreaseAction();
+        }
+        return names;
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == increaseAction()) {
+            stepper()->stepBy(1);
+        } else if (name == decreaseAction()) {
+            stepper()->stepBy(-1);
+        }
+    }
+
+private:
+    StepperControl* stepper() const { return static_cast<StepperControl*>(widget()); }
+};
+
+QAccessibleInterface* stepperFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("kestrivalon::StepperControl") && object != nullptr && object->isWidgetType()) {
+        return new StepperInterface(static_cast<StepperControl*>(object));
+    }
+    return nullptr;
+}
+
+} // namespace
+
 StepperControl::StepperControl(ClosedRange<std::int64_t> range, std::int64_t step, QWidget* parent)
     : QWidget(parent)
     , m_range(range)
     , m_step(step)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(stepperFactory);
+        return true;
+    }();
+    (void)accessible;
     setFocusPolicy(Qt::StrongFocus);
     WheelGuard::markValueControl(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -26,6 +84,15 @@ void StepperControl::setValue(std::int64_t value)
     if (value != m_value) {
         m_value = value;
         update();
+    }
+}
+
+void StepperControl::setValueText(const QString& text)
+{
+    if (text != m_valueText) {
+        m_valueText = text;
+        QAccessibleValueChangeEvent changed(this, text);
+        QAccessible::updateAccessibility(&changed);
     }
 }
 

@@ -13,6 +13,8 @@ namespace kestrivalon {
 // by an earlier version or another window) is kept as it is: the arrow away from the range is
 // disabled and the other one moves into the range. Mouse, arrow keys and Page keys ask through
 // `stepped`; the wheel never steps it (it scrolls the pane); `setValue` from the code asks nothing.
+// Screen readers meet it as a spin box whose value is its row's value text, and whose increase
+// and decrease actions press the arrows.
 class StepperControl : public QWidget {
     Q_OBJECT
 
@@ -21,6 +23,10 @@ public:
 
     std::int64_t value() const { return m_value; }
     void setValue(std::int64_t value);
+    // The value as its row writes it ("5 min", "Off"), which a screen reader says as the
+    // stepper's value.
+    const QString& valueText() const { return m_valueText; }
+    void setValueText(const QString& text);
     ClosedRange<std::int64_t> range() const { return m_range; }
     std::int64_t step() const { return m_step; }
 
@@ -44,6 +50,7 @@ private:
     ClosedRange<std::int64_t> m_range;
     std::int64_t m_step;
     std::int64_t m_value = 0;
+    QString m_valueText;
 };
 
 } // namespace kestrivalon

@@ -8,10 +8,6 @@
         <translation>إصدار تطويري</translation>
     </message>
     <message>
-        <source>Heading</source>
-        <translation>عنوان</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>الإصدار</translation>
     </message>

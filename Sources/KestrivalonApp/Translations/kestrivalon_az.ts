@@ -8,10 +8,6 @@
         <translation>Tərtibat versiyası</translation>
     </message>
     <message>
-        <source>Heading</source>
-        <translation>Başlıq</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>Versiya</translation>
     </message>

@@ -8,10 +8,6 @@
         <translation>ডেভেলপমেন্ট বিল্ড</translation>
     </message>
     <message>
-        <source>Heading</source>
-        <translation>শিরোনাম</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>সংস্করণ</translation>
     </message>

@@ -8,10 +8,6 @@
         <translation>Razvojna verzija</translation>
     </message>
     <message>
-        <source>Heading</source>
-        <translation>Naslov</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>Verzija</translation>
     </message>

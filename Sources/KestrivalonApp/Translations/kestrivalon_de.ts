@@ -8,10 +8,6 @@
         <translation>Entwicklerversion</translation>
     </message>
     <message>
-        <source>Heading</source>
-        <translation>Überschrift</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>Version</translation>
     </message>

@@ -8,10 +8,6 @@
         <translation>Versión de desarrollo</translation>
     </message>
     <message>
-        <source>Heading</source>
-        <translation>Encabezado</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>Versión</translation>
     </message>

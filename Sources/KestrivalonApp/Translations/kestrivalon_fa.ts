@@ -8,10 +8,6 @@
         <translation>نسخهٔ توسعه</translation>
     </message>
     <message>
-        <source>Heading</source>
-        <translation>عنوان</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>نسخه</translation>
     </message>

@@ -8,10 +8,6 @@
         <translation>Version de développement</translation>
     </message>
     <message>
-        <source>Heading</source>
-        <translation>Titre</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>Version</translation>
     </message>

@@ -8,10 +8,6 @@
         <translation>Versi pengembangan</translation>
     </message>
     <message>
-        <source>Heading</source>
-        <translation>Judul</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>Versi</translation>
     </message>

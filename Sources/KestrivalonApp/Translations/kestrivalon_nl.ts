@@ -8,10 +8,6 @@
         <translation>Ontwikkelversie</translation>
     </message>
     <message>
-        <source>Heading</source>
-        <translation>Kop</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>Versie</translation>
     </message>

@@ -8,10 +8,6 @@
         <translation>Version zhvillimi</translation>
     </message>
     <message>
-        <source>Heading</source>
-        <translation>Titulli</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>Versioni</translation>
     </message>

@@ -8,10 +8,6 @@
         <translation>Toleo la majaribio</translation>
     </message>
     <message>
-        <source>Heading</source>
-        <translation>Kichwa</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>Toleo</translation>
     </message>

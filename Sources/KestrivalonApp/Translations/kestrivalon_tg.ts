@@ -8,10 +8,6 @@
         <translation>Версияи таҳиявӣ</translation>
     </message>
     <message>
-        <source>Heading</source>
-        <translation>Сарлавҳа</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>Версия</translation>
     </message>

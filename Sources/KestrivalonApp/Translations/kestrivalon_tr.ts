@@ -8,10 +8,6 @@
         <translation>Geliştirme sürümü</translation>
     </message>
     <message>
-        <source>Heading</source>
-        <translation>Başlık</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>Sürüm</translation>
     </message>

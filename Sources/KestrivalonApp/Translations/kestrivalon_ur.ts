@@ -8,10 +8,6 @@
         <translation>ڈیولپمنٹ بلڈ</translation>
     </message>
     <message>
-        <source>Heading</source>
-        <translation>عنوان</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>ورژن</translation>
     </message>

@@ -8,10 +8,6 @@
         <translation>Ishlab chiqish versiyasi</translation>
     </message>
     <message>
-        <source>Heading</source>
-        <translation>Sarlavha</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>Versiya</translation>
     </message>

@@ -36,7 +36,9 @@
 #include "Design/WidgetFade.h"
 #include "Localization/DisplayTexts.h"
 #include "Localization/Localization.h"
+#include "SettingsWindow/CheckRow.h"
 #include "SettingsWindow/EachPrayerSection.h"
+#include "SettingsWindow/FormIcon.h"
 #include "SettingsWindow/RemindersSettingsPage.h"
 #include "SettingsWindow/SoundSettingsSection.h"
 #include "TestSupport/ActiveWindow.h"
@@ -443,6 +445,24 @@ const MotionCase cases[] = {
             }
             EXPECT_NE(dimmed, nullptr);
             return ofValue(dimmed, milliseconds(EachPrayerSection::enabledChange()), 1, 0.35);
+        }},
+    {"a health check's new level replaces its icon, shrinking, or cross-fades",
+        [](Stage& stage, bool reduce) {
+            auto& holder = stage.keep(new QWidget);
+            const ReminderCheck passed{.id = "location", .level = ReminderCheck::Level::ok,
+                .title = QStringLiteral("Times for London"), .detail = {}, .fix = std::nullopt};
+            ReminderCheck missing = passed;
+            missing.level = ReminderCheck::Level::warning;
+            missing.title = QStringLiteral("No location");
+            auto* row = new CheckRow(passed, &holder);
+            showInActiveWindow(holder, {360, 60});
+            row->resize(360, 60);
+            row->setCheck(missing, true, reduce);
+            SymbolView* icon = &row->label().icon();
+            EXPECT_EQ(icon->symbol(), QStringLiteral("exclamationmark.circle"));
+            Probe probe = ofFade(icon, reduce ? 150 : 200);
+            probe.halfway = [icon, reduce] { EXPECT_EQ(CrossFade::lookOf(icon).value_or(Look{}).scale < 1, !reduce); };
+            return probe;
         }},
     {"the volume's digits roll, or cross-fade",
         [](Stage& stage, bool reduce) {

@@ -112,6 +112,45 @@ TEST(FormKitTest, AStoredValueOutsideTheStepperRangeIsShownAndKeptUntilStepped)
     EXPECT_EQ(harness.writes, 1);
 }
 
+TEST(FormKitTest, SegmentsFollowTheReadingDirectionForKeysClicksAndTheirElements)
+{
+    // The arrow keys move toward the side they point to, which is the next segment left to right
+    // and the previous one right to left; each segment's element stands over where it is drawn.
+    const struct {
+        Qt::LayoutDirection direction;
+        Qt::Key key;
+        int from;
+        int to;
+    } turns[] = {
+        {Qt::LeftToRight, Qt::Key_Right, 0, 1},
+        {Qt::LeftToRight, Qt::Key_Left, 1, 0},
+        {Qt::RightToLeft, Qt::Key_Left, 0, 1},
+        {Qt::RightToLeft, Qt::Key_Right, 1, 0},
+        {Qt::RightToLeft, Qt::Key_Right, 0, 0},
+    };
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(std::to_string(turn.direction) + " " + std::to_string(turn.key) + " from "
+            + std::to_string(turn.from));
+        SegmentedControl segments({QStringLiteral("On hover"), QStringLiteral("On click")});
+        segments.setLayoutDirection(turn.direction);
+        segments.resize(segments.sizeHint());
+        // Shown, so the control lays out its segments as it does on screen.
+        segments.show();
+        segments.setCurrentIndex(turn.from);
+        QTest::keyClick(&segments, turn.key);
+        EXPECT_EQ(segments.currentIndex(), turn.to);
+
+        const QList<QWidget*> parts = segments.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(parts.size(), 2);
+        for (int index = 0; index < 2; ++index) {
+            EXPECT_EQ(segments.segmentAt(parts[index]->geometry().center()), index);
+        }
+        // A click lands on the segment drawn under it, whichever side that is.
+        QTest::mouseClick(&segments, Qt::LeftButton, {}, parts[0]->geometry().center());
+        EXPECT_EQ(segments.currentIndex(), 0);
+    }
+}
+
 TEST(FormKitTest, KeyboardStepsAreStoredAndStopAtTheEndsAndTheWheelStepsNothing)
 {
     SettingsHarness harness;

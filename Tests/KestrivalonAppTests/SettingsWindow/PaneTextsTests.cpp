@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 
 #include "App/BuildVersion.h"
+#include "Content/ContentCredits.h"
 #include "SettingsWindow/AboutSettingsPane.h"
 #include "SettingsWindow/CalculationMethodPicker.h"
 #include "SettingsWindow/CalculationSettingsPane.h"
@@ -15,6 +18,7 @@
 #include "SettingsWindow/RemindersSettingsPane.h"
 #include "SettingsWindow/SwitchControl.h"
 #include "SettingsWindow/ToneLabel.h"
+#include "TestSupport/DevotionalFixtures.h"
 #include "TestSupport/SettingsHarness.h"
 
 using namespace kestrivalon;
@@ -55,6 +59,39 @@ TEST(PaneTextsTest, TheAboutPaneShowsTheBuildsVersionOnceTheProgramHasOne)
     EXPECT_EQ(AboutSettingsPane::currentVersion(),
         build.isEmpty() ? BuildVersion::shortVersion() : BuildVersion::shortVersion() + QStringLiteral(" (") + build + ')');
     QCoreApplication::setApplicationVersion(QString());
+}
+
+TEST(PaneTextsTest, TheAboutPaneListsOnlyTheTranslationInUseAndLabelsASourceByItsHost)
+{
+    // The shipped content carries several translations and a transliteration; the pane credits
+    // the one translation the language reads, none for Arabic, and never the transliteration.
+    for (const std::string_view language : {"en", "ar"}) {
+        SCOPED_TRACE(std::string(language));
+        const auto library = devotionalFixtures::shippedLibrary(language);
+        const auto kinds = [](const auto& sources, std::string_view kind) {
+            return std::ranges::count_if(sources, [&](const ContentSourceFile& source) { return source.kind == kind; });
+        };
+        ASSERT_GT(kinds(library->sources(), "translation"), 1);
+        ASSERT_GT(kinds(library->sources(), "transliteration"), 0);
+        const std::vector<ContentSourceFile> listed = AboutSettingsPane::listedSources(*library);
+        EXPECT_EQ(kinds(listed, "transliteration"), 0);
+        if (library->translation()) {
+            ASSERT_EQ(kinds(listed, "translation"), 1);
+            EXPECT_EQ(std::ranges::find(listed, std::string("translation"), &ContentSourceFile::kind)->id,
+                library->translation()->id);
+        } else {
+            EXPECT_EQ(language, "ar");
+            EXPECT_EQ(kinds(listed, "translation"), 0);
+        }
+    }
+
+    const auto labelOf = [](std::string_view address) {
+        ContentSourceFile source = devotionalFixtures::shippedLibrary()->sources().front();
+        source.url = *Url::parse(address);
+        return ContentCredits::siteLabel(source);
+    };
+    EXPECT_EQ(labelOf("https://user@texts.example.org:8443/a/b?c"), QStringLiteral("texts.example.org"));
+    EXPECT_EQ(labelOf("urn:isbn:0000000000"), QStringLiteral("urn:isbn:0000000000"));
 }
 
 TEST(PaneTextsTest, NotchNotesFollowTheStoredValues)

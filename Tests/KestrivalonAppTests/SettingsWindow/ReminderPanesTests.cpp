@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 #include "SettingsWindow/EachPrayerSection.h"
 #include "SettingsWindow/RemindersSettingsPage.h"
 #include "SettingsWindow/RemindersSettingsPane.h"
+#include "SettingsWindow/SettingBinding.h"
 #include "SettingsWindow/SoundSettingsSection.h"
 #include "SettingsWindow/StepperControl.h"
 #include "SettingsWindow/SettingsForm.h"
@@ -165,6 +167,46 @@ TEST(SoundSectionTest, ADragStoresOnceAtTheEndAndKeysStoreEachStep)
 
     EXPECT_EQ(VolumeRow::percent(0.125), 13);
     EXPECT_EQ(VolumeRow::percent(1.5), 100);
+}
+
+TEST(SoundSectionTest, PreviewWaitsForAPrayerStatusAndAlwaysDarkFollowsThePauseScreen)
+{
+    SettingsHarness harness;
+    AppModel& model = harness.make(modelFixtures::settingsAt(std::nullopt));
+    auto context = harness.context();
+    RemindersSettingsPage page(context);
+    QPushButton* preview = nullptr;
+    for (QPushButton* button : page.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Preview")) {
+            preview = button;
+        }
+    }
+    ASSERT_NE(preview, nullptr);
+    SwitchControl* pause = named<SwitchControl>(page, QStringLiteral("Pause screen at prayer time"));
+    SwitchControl* dark = named<SwitchControl>(page, QStringLiteral("Always dark"));
+    ASSERT_NE(pause, nullptr);
+    ASSERT_NE(dark, nullptr);
+    EXPECT_FALSE(preview->isEnabled()) << "no place, no prayer status";
+
+    // With a place the preview shows the pause screen, also while the switch is off.
+    changeSettings(model, [](AppSettings& settings) {
+        settings.location = modelFixtures::london();
+        settings.pauseScreenAlwaysDark = true;
+    });
+    ASSERT_TRUE(model.status().has_value());
+    EXPECT_TRUE(preview->isEnabled());
+    pause->click();
+    EXPECT_FALSE(harness.settings().pauseScreen);
+    EXPECT_FALSE(dark->isEnabledTo(&page)) << "always dark waits for the pause screen";
+    EXPECT_TRUE(dark->isChecked()) << "and keeps its value";
+    std::vector<bool> shown;
+    QObject::connect(&model, &AppModel::pauseScreenRequested,
+        [&shown](const Reminder& /*reminder*/, bool isPreview) { shown.push_back(isPreview); });
+    preview->click();
+    EXPECT_EQ(shown, std::vector<bool>{true}) << "once, as a preview";
+    pause->click();
+    EXPECT_TRUE(dark->isEnabledTo(&page));
+    EXPECT_TRUE(harness.settings().pauseScreenAlwaysDark);
 }
 
 TEST(AlertsPaneTest, CalendarSwitchAsksForAccessAndGroupsFollowTheirSwitches)

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "Design/SymbolImage.h"
+#include "SettingsWindow/LocationSettingsPane.h"
 #include "SettingsWindow/SettingsPaneInfo.h"
 #include "SettingsWindow/SettingsSidebar.h"
 #include "SettingsWindow/SettingsView.h"
@@ -114,7 +116,33 @@ TEST(SettingsWindowTest, ShowingAfterARequestOpensTheRequestedPane)
     SettingsWindowController controller(harness.context());
     model.setRequestedSettingsPane(SettingsPane::mosque);
     controller.show();
-    ASSERT_NE(controller.window(), nullptr);
-    EXPECT_TRUE(controller.window()->isVisible());
-    EXPECT_EQ(controller.window()->selection(), SettingsPane::mosque);
+    SettingsView* window = controller.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->selection(), SettingsPane::mosque);
+}
+
+TEST(SettingsWindowTest, ReopeningTheWindowFillsTheManualPlaceFromTheStoredPlaceAgain)
+{
+    SettingsHarness harness;
+    harness.make(modelFixtures::settingsAt(modelFixtures::london()));
+    SettingsWindowController controller(harness.context());
+    controller.show();
+    SettingsView* window = controller.window();
+    ASSERT_NE(window, nullptr);
+    window->select(SettingsPane::location);
+    QWidget* detail = window->detail();
+    auto* pane = qobject_cast<LocationSettingsPane*>(detail);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->nameField().text(), QStringLiteral("London"));
+
+    // Typed and not saved: kept while the pane stays on screen, given up when it comes back.
+    QTest::keyClicks(&pane->nameField(), QStringLiteral(" Bridge"));
+    pane->latitudeField().setText(QStringLiteral("12"));
+    EXPECT_EQ(pane->nameField().text(), QStringLiteral("London Bridge"));
+    window->close();
+    controller.show();
+    EXPECT_EQ(window->detail(), detail) << "the same pane, shown again";
+    EXPECT_EQ(pane->nameField().text(), QStringLiteral("London"));
+    EXPECT_EQ(pane->latitudeField().text(), QStringLiteral("51.5074"));
 }

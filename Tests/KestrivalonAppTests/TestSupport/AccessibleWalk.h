@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ struct AccessibleElement {
     QStringList actions;
     QString toolTip;
     bool selected = false;
+    bool checked = false;
+    QString description;
+    // Takes the keyboard focus (or its chosen part does).
+    bool focusable = false;
+    // The names of the elements that label it (a pop-up list's title, on Linux).
+    QStringList labelledBy;
 };
 
 // Every element under the widget (itself included) that has a name or a value, depth first in
@@ -37,8 +44,14 @@ inline std::vector<AccessibleElement> accessibleElements(QWidget& top)
                 actions = acting->actionNames();
             }
             const auto* widget = qobject_cast<const QWidget*>(element->object());
+            const QAccessible::State state = element->state();
+            QStringList labels;
+            for (const auto& [label, relation] : element->relations(QAccessible::Label)) {
+                labels << label->text(QAccessible::Name);
+            }
             found.push_back({element->role(), name, value, actions, widget ? widget->toolTip() : QString(),
-                static_cast<bool>(element->state().selected)});
+                static_cast<bool>(state.selected), static_cast<bool>(state.checked),
+                element->text(QAccessible::Description), static_cast<bool>(state.focusable), labels});
         }
         for (int i = 0; i < element->childCount(); ++i) {
             self(self, element->child(i));
@@ -48,14 +61,35 @@ inline std::vector<AccessibleElement> accessibleElements(QWidget& top)
     return found;
 }
 
-// The interface of the first element named exactly so, for its actions; none when there is none.
-inline QAccessibleInterface* accessibleNamed(QWidget& top, const QString& name)
+// The widgets under the top one that take the keyboard focus but give assistive technology no
+// name to say, as "class name (object name)"; hidden widgets are left out.
+inline QStringList unnamedFocusableWidgets(QWidget& top)
 {
-    const auto find = [&name](const auto& self, QAccessibleInterface* at) -> QAccessibleInterface* {
+    QStringList unnamed;
+    for (QWidget* widget : top.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&top) || !(widget->focusPolicy() & Qt::TabFocus)) {
+            continue;
+        }
+        QAccessibleInterface* element = QAccessible::queryAccessibleInterface(widget);
+        if (element != nullptr && element->text(QAccessible::Name).trimmed().isEmpty()
+            && element->relations(QAccessible::Label).isEmpty()) {
+            unnamed << QStringLiteral("%1 (%2)").arg(
+                QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
+        }
+    }
+    return unnamed;
+}
+
+// The interface of the first element named exactly so (and of that role, when one is given), for
+// its actions and states; none when there is none.
+inline QAccessibleInterface* accessibleNamed(
+    QWidget& top, const QString& name, std::optional<QAccessible::Role> role = std::nullopt)
+{
+    const auto find = [&name, role](const auto& self, QAccessibleInterface* at) -> QAccessibleInterface* {
         if (at == nullptr) {
             return nullptr;
         }
-        if (at->text(QAccessible::Name) == name) {
+        if (at->text(QAccessible::Name) == name && (!role || at->role() == *role)) {
             return at;
         }
         for (int i = 0; i < at->childCount(); ++i) {
