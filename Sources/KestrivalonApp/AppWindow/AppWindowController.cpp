@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "AppWindow/AccessibleRole.h"
+#include "Design/AccessibleRole.h"
 #include "AppWindow/AppSectionInfo.h"
 #include "AppWindow/AppTheme.h"
 #include "AppWindow/AppWindowView.h"

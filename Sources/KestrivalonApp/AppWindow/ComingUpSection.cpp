@@ -9,7 +9,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-#include "AppWindow/AccessibleRole.h"
+#include "Design/AccessibleRole.h"
 #include "AppWindow/AppPage.h"
 #include "AppWindow/AppTheme.h"
 #include "AppWindow/DayFormat.h"

@@ -8,7 +8,7 @@
 #include <QPainterPath>
 #include <QTimer>
 
-#include "AppWindow/AccessibleRole.h"
+#include "Design/AccessibleRole.h"
 #include "AppWindow/AppTheme.h"
 #include "AppWindow/PrayerDialGeometry.h"
 #include "Design/Motion.h"

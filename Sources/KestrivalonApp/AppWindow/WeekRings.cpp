@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "AppWindow/AccessibleRole.h"
+#include "Design/AccessibleRole.h"
 #include "AppWindow/AppPage.h"
 #include "AppWindow/AppTheme.h"
 #include "AppWindow/DayFormat.h"

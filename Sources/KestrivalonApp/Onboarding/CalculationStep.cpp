@@ -13,7 +13,7 @@
 #include "Onboarding/RollingLabel.h"
 #include "Prayer/PrayerStatus.h"
 #include "SettingsWindow/CalculationMethodPicker.h"
-#include "SettingsWindow/CombinedElement.h"
+#include "Design/AccessibleRole.h"
 #include "SettingsWindow/SettingBinding.h"
 #include "SettingsWindow/ToneLabel.h"
 #include "Support/RawValue.h"
@@ -54,7 +54,7 @@ CalculationStep::CalculationStep(AppModel& model, std::function<bool()> reduceMo
     // The radio buttons are one group for screen readers, named as the row is.
     auto* asrChoices = new QWidget(asrRow);
     asrChoices->setAccessibleName(asrTitle);
-    markAsAccessibleGroup(asrChoices);
+    setAccessibleRole(asrChoices, QAccessible::Grouping, AccessibleParts::container);
     auto* asrLayout = new QHBoxLayout(asrChoices);
     asrLayout->setContentsMargins(0, 0, 0, 0);
     m_asr = new QButtonGroup(asrRow);
@@ -155,7 +155,7 @@ void CalculationStep::rebuildStrip(const std::vector<PrayerEvent>& events)
         layout->addWidget(time);
         // One element for screen readers: the name, then the time.
         column->setAccessibleName(columnName(event.prayer, time->text()));
-        markAsCombinedElement(column);
+        setAccessibleRole(column, QAccessible::StaticText);
         m_columns->addWidget(column, 1);
         m_times.push_back(time);
     }

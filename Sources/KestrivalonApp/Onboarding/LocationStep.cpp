@@ -19,7 +19,7 @@
 #include "Model/AppModel.h"
 #include "Onboarding/RollingLabel.h"
 #include "Prayer/PrayerStatus.h"
-#include "SettingsWindow/CombinedElement.h"
+#include "Design/AccessibleRole.h"
 #include "SettingsWindow/LocationFinder.h"
 #include "SettingsWindow/ToneLabel.h"
 
@@ -148,7 +148,7 @@ LocationStep::LocationStep(OnboardingContext& context, std::function<void()> onC
     auto* card = new QWidget;
     m_card = card;
     // Read as one element: the place and the time to the next prayer.
-    markAsCombinedElement(card);
+    setAccessibleRole(card, QAccessible::StaticText);
     auto* cardLayout = new QHBoxLayout(card);
     cardLayout->setContentsMargins(0, 4, 0, 4);
     cardLayout->setSpacing(12);

@@ -21,7 +21,7 @@
 #include "Onboarding/RollingLabel.h"
 #include "Onboarding/StepDots.h"
 #include "Onboarding/StepTransition.h"
-#include "SettingsWindow/CombinedElement.h"
+#include "Design/AccessibleRole.h"
 #include "SettingsWindow/SettingBinding.h"
 #include "SettingsWindow/ToneLabel.h"
 #include "Views/WheelGuard.h"
@@ -167,7 +167,7 @@ OnboardingView::OnboardingView(
     row->addWidget(m_done);
     m_dots = new StepDots(questionCount, 0, footer);
     // One element for screen readers, named by the step it is at.
-    markAsCombinedElement(m_dots);
+    setAccessibleRole(m_dots, QAccessible::StaticText);
     footer->dots = m_dots;
     layout->addWidget(footer);
 

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "Design/Ink.h"
-#include "SettingsWindow/CombinedElement.h"
+#include "Design/AccessibleRole.h"
 #include "SettingsWindow/FormIcon.h"
 #include "SettingsWindow/ToneLabel.h"
 #include "System/Updater.h"
@@ -31,7 +31,7 @@ QWidget* staysRow(const QString& title, const QString& detail)
     texts->addWidget(body);
     layout->addLayout(texts, 1);
     row->setAccessibleName(title + QStringLiteral(". ") + detail);
-    markAsCombinedElement(row);
+    setAccessibleRole(row, QAccessible::StaticText);
     return row;
 }
 
@@ -52,7 +52,7 @@ QWidget* connectionRow(const PrivacySettingsPane::Connection& connection)
     layout->addWidget(when);
     row->setAccessibleName(
         connection.who + QStringLiteral(". ") + connection.why + QStringLiteral(" ") + connection.when);
-    markAsCombinedElement(row);
+    setAccessibleRole(row, QAccessible::StaticText);
     return row;
 }
 

@@ -1,4 +1,4 @@
-#include "AppWindow/AccessibleRole.h"
+#include "Design/AccessibleRole.h"
 
 #include <QAccessibleWidget>
 #include <QVariant>
