@@ -1140,11 +1140,14 @@ bool FileUserDefaults::takeOtherWrites(std::vector<std::string>& changedHere)
             std::optional<UserDefaultsValue> mine = valueIn(m_entries, key);
             std::optional<UserDefaultsValue> their = valueIn(theirs, key);
             std::optional<UserDefaultsValue> result;
-            if (alike(mine, base) || alike(mine, their)) {
+            const auto merge = m_merges.find(key);
+            // Both writers' values may be alike and still two changes (two counts that each
+            // went one further), so a key with a merge is merged whenever both changed it.
+            if (alike(mine, base) || (alike(mine, their) && merge == m_merges.end())) {
                 result = std::move(their);
             } else if (alike(their, base)) {
                 result = mine;
-            } else if (const auto merge = m_merges.find(key); merge != m_merges.end()) {
+            } else if (merge != m_merges.end()) {
                 auto brought = merge->second(base, mine, their);
                 if (!brought) {
                     return keptTheirs(QStringLiteral("this process's change of %1 cannot be put on top (%2)")

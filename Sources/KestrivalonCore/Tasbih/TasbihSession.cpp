@@ -144,6 +144,34 @@ void TasbihSession::reset()
     m_isFinished = false;
 }
 
+std::optional<TasbihSession> TasbihSession::onTopOf(const TasbihSession& base, const TasbihSession& other) const
+{
+    if (!continues(base) || !other.continues(base)) {
+        return std::nullopt;
+    }
+    TasbihSession result = other;
+    result.moveTo(saturatingAdd(other.totalCount(), totalCount() - base.totalCount()));
+    return result;
+}
+
+bool TasbihSession::continues(const TasbihSession& base) const
+{
+    return m_title == base.m_title && m_phrases == base.m_phrases && totalCount() >= base.totalCount();
+}
+
+void TasbihSession::moveTo(std::int64_t count)
+{
+    std::size_t index = 0;
+    std::int64_t left = count;
+    while (index + 1 < m_phrases.size() && left > m_phrases[index].target()) {
+        left -= m_phrases[index].target();
+        ++index;
+    }
+    m_phraseIndex = static_cast<std::int64_t>(index);
+    m_current = std::min(left, m_phrases[index].target());
+    m_isFinished = index + 1 == m_phrases.size() && left >= m_phrases[index].target();
+}
+
 bool TasbihSession::isOnLastPhrase() const
 {
     return static_cast<std::size_t>(m_phraseIndex) + 1 >= m_phrases.size();

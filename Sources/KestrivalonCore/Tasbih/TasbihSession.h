@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Support/Json.h"
-#include "Support/Json.h"
 #include "Tasbih/Dhikr.h"
 
 namespace kestrivalon {
@@ -68,6 +67,12 @@ public:
     // Back to the first bead of the first phrase; title and phrases stay.
     void reset();
 
+    // Two counts of one session brought together: the beads this session counted since `base`
+    // added to `other`, when both went on from `base` by counting alone (the same title and
+    // phrases, and no fewer beads). Nothing when either did anything else (a reset, another
+    // session, another phrase or target), for which there is nothing to add up.
+    std::optional<TasbihSession> onTopOf(const TasbihSession& base, const TasbihSession& other) const;
+
     // "title", "phrases", "phraseIndex", "current", "isFinished", always all, in that order.
     Json toJson() const;
     // "title" and "phrases" are required and fail the whole record; the counters are read
@@ -78,6 +83,11 @@ public:
 
 private:
     bool isOnLastPhrase() const;
+    // Goes on from `base` by counting alone.
+    bool continues(const TasbihSession& base) const;
+    // Where counting `count` beads from the start leads, a completed phrase staying at its
+    // full count; finished at the last bead.
+    void moveTo(std::int64_t count);
 
     std::string m_title;
     std::vector<Dhikr> m_phrases;

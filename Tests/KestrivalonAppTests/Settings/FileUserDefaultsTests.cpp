@@ -654,6 +654,25 @@ TEST_F(FileUserDefaultsTest, AKeyBothChangedIsMergedWhereAMergeIsSetAndAFailedMe
     EXPECT_TRUE(log.lines()[0].contains("another writer changed them")) << log.lines()[0];
 }
 
+TEST_F(FileUserDefaultsTest, AKeyBothChangedToTheSameValueIsStillMerged)
+{
+    // A count each writer took one further: alike, and still two changes.
+    const auto addCounts = [](const std::optional<UserDefaultsValue>& base, const std::optional<UserDefaultsValue>& mine,
+                               const std::optional<UserDefaultsValue>& theirs)
+        -> std::expected<std::optional<UserDefaultsValue>, std::string> {
+        const auto count = [](const std::optional<UserDefaultsValue>& value) { return std::get<Json>(*value).get<int>(); };
+        return UserDefaultsValue(Json(count(theirs) + count(mine) - count(base)));
+    };
+    FileUserDefaults first(path());
+    first.set(Json(1), "count");
+    FileUserDefaults second(path());
+    first.setMerge("count", addCounts);
+    second.set(Json(2), "count");
+    EXPECT_EQ(first.set(Json(2), "count"), StoreOutcome::saved);
+    EXPECT_EQ(FileUserDefaults(path()).object("count"), UserDefaultsValue(Json(3)));
+    EXPECT_EQ(first.object("count"), UserDefaultsValue(Json(3)));
+}
+
 TEST_F(FileUserDefaultsTest, AFileChangedInPlaceWithItsSizeAndTimeKeptIsToldByItsStamp)
 {
     FileUserDefaults defaults(path());

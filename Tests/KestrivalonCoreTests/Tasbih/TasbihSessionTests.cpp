@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -270,4 +271,43 @@ TEST(TasbihSessionTest, TotalsStopAtTheLargestIntegerInsteadOfOverflowing)
     EXPECT_EQ(onFirst.increment(), TasbihStep::counted);
     EXPECT_EQ(onFirst.totalCount(), largest);
     EXPECT_EQ(onFirst.totalTarget(), largest);
+}
+
+TEST(TasbihSessionTest, TwoCountsOfOneSessionAddUpAndAnythingElseIsNoCount)
+{
+    const auto afterSalahAt = [](int beads) {
+        TasbihSession session = TasbihSession::afterSalah();
+        for (int bead = 0; bead < beads; ++bead) {
+            session.increment();
+        }
+        return session;
+    };
+    TasbihSession reset = afterSalahAt(50);
+    reset.reset();
+    struct Case {
+        const char* name;
+        TasbihSession base;
+        TasbihSession mine;
+        TasbihSession other;
+        std::optional<TasbihSession> expected;
+    };
+    const Case cases[] = {
+        {"within a phrase", afterSalahAt(5), afterSalahAt(8), afterSalahAt(9), afterSalahAt(12)},
+        // A completed phrase stays at its full count until the next bead moves on.
+        {"to the end of a phrase", afterSalahAt(30), afterSalahAt(31), afterSalahAt(32), afterSalahAt(33)},
+        {"across phrases", afterSalahAt(30), afterSalahAt(40), afterSalahAt(60), afterSalahAt(70)},
+        {"to the last bead", afterSalahAt(90), afterSalahAt(94), afterSalahAt(96), afterSalahAt(100)},
+        {"past the last bead", afterSalahAt(90), afterSalahAt(99), afterSalahAt(99), afterSalahAt(100)},
+        {"nothing counted here", afterSalahAt(5), afterSalahAt(5), afterSalahAt(9), afterSalahAt(9)},
+        {"reset here", afterSalahAt(50), reset, afterSalahAt(60), std::nullopt},
+        {"reset there", afterSalahAt(50), afterSalahAt(60), reset, std::nullopt},
+        {"another session there", afterSalahAt(5), afterSalahAt(8), TasbihSession::istighfar(), std::nullopt},
+        {"another target here", TasbihSession::custom(Dhikr::subhanAllah(), 100),
+            TasbihSession::custom(Dhikr::subhanAllah(), 200), TasbihSession::custom(Dhikr::subhanAllah(), 100),
+            std::nullopt},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        EXPECT_EQ(testCase.mine.onTopOf(testCase.base, testCase.other), testCase.expected);
+    }
 }
