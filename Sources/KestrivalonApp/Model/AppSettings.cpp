@@ -62,12 +62,15 @@ AppSettings AppSettings::fromJson(const Json& value, const CodingPath& path)
     constexpr auto integer = json::integer<std::int64_t>;
 
     AppSettings settings;
-    // A place off the globe would give no times, or another longitude's: it counts as no place,
-    // so that the program asks for one. A zone unknown here still works (the system's is used).
-    settings.location = read("location", json::record<Location>);
-    if (settings.location && !settings.location->hasValidCoordinates()) {
-        settings.location.reset();
-    }
+    // A place off the globe would give no times, or another longitude's: it is unreadable, so
+    // that the program asks for one. A zone unknown here still works (the system's is used).
+    settings.location = read("location", [](const Json& member, const CodingPath& memberPath) {
+        Location place = Location::fromJson(member, memberPath);
+        if (!place.hasValidCoordinates()) {
+            throw DecodingError(memberPath, "The coordinates lie off the globe.");
+        }
+        return place;
+    });
     settings.prayer = read("prayer", json::record<PrayerSettings>).value_or(settings.prayer);
     settings.reminders = read("reminders", json::record<ReminderSettings>).value_or(settings.reminders);
     settings.hijriDayOffset =

@@ -58,53 +58,11 @@ std::optional<Json> changeOnTop(const Json* base, const Json* mine, const Json* 
     return result;
 }
 
-bool covers(const Json& stored, const Json& kept)
-{
-    if (stored.is_null()) {
-        return true;
-    }
-    if (stored.is_object()) {
-        if (!kept.is_object()) {
-            return false;
-        }
-        for (const auto& [key, value] : stored.items()) {
-            const auto found = kept.find(key);
-            if (found != kept.end() && !covers(value, *found)) {
-                return false;
-            }
-        }
-        return true;
-    }
-    if (stored.is_number_integer() && kept.is_number_integer()) {
-        return true;
-    }
-    return stored == kept;
-}
-
 } // namespace
 
 std::optional<Json> onTopOf(const Json* base, const Json* mine, const Json* theirs, std::span<const std::string_view> whole)
 {
     return changeOnTop(base, mine, theirs, whole, false);
-}
-
-std::vector<std::string> unkeptMembers(const Json& stored, const Json& kept, std::span<const std::string_view> optional)
-{
-    std::vector<std::string> unkept;
-    if (!stored.is_object()) {
-        return unkept;
-    }
-    for (const auto& [key, value] : stored.items()) {
-        if (value.is_null()) {
-            continue;
-        }
-        const auto found = kept.is_object() ? kept.find(key) : kept.end();
-        if (found == kept.end() ? std::ranges::find(optional, std::string_view(key)) != optional.end()
-                                : !covers(value, *found)) {
-            unkept.push_back(key);
-        }
-    }
-    return unkept;
 }
 
 } // namespace kestrivalon::recordChanges

@@ -1,5 +1,6 @@
 #include "Settings/SettingsStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -103,9 +104,21 @@ void SettingsStoreBase::noteCopy(std::string_view key, StoreOutcome outcome, con
     m_notice.add(notice);
 }
 
-void SettingsStoreBase::noteUnkeptSettings(const QByteArray& stored, std::vector<std::string> keys)
+void SettingsStoreBase::noteUnkeptSettings(
+    const QByteArray& stored, const Json& record, const std::vector<std::string>& passedOver)
 {
-    if (keys.empty()) {
+    std::vector<std::string> keys;
+    Json values = Json::object();
+    bool keptAlready = true;
+    for (const auto& [key, value] : record.items()) {
+        if (std::ranges::find(passedOver, key) != passedOver.end()) {
+            keys.push_back(key);
+            values[key] = value;
+            const auto kept = m_keptAsideValues.find(key);
+            keptAlready = keptAlready && kept != m_keptAsideValues.end() && *kept == value;
+        }
+    }
+    if (keys.empty() || keptAlready) {
         m_unkept.reset();
         return;
     }
@@ -114,7 +127,7 @@ void SettingsStoreBase::noteUnkeptSettings(const QByteArray& stored, std::vector
         names += (names.empty() ? "" : ", ") + key;
     }
     log(Failure::readPartOfSettings, std::invalid_argument(names));
-    m_unkept = UnkeptSettings{stored, std::move(keys)};
+    m_unkept = UnkeptSettings{stored, std::move(keys), std::move(values)};
 }
 
 StoreOutcome SettingsStoreBase::keepUnkeptSettingsAside()
@@ -127,6 +140,7 @@ StoreOutcome SettingsStoreBase::keepUnkeptSettingsAside()
         if (const StoreOutcome kept = keepAside(appSettingsKey, *stored, m_unkept->keys); kept != StoreOutcome::saved) {
             return kept;
         }
+        m_keptAsideValues.update(m_unkept->values);
     }
     m_unkept.reset();
     return StoreOutcome::saved;
@@ -157,8 +171,8 @@ void SettingsStoreBase::log(Failure failure, const std::exception& error)
         format = QStringLiteral("Kestrivalon: could not read saved settings (%1). Using defaults.");
         break;
     case Failure::readPartOfSettings:
-        format = QStringLiteral("Kestrivalon: could not read some saved settings (%1). Using their defaults; the "
-                                "record as saved is kept aside before it is next saved.");
+        format = QStringLiteral("Kestrivalon: could not read some saved settings (%1). Using their defaults and "
+                                "keeping the record as saved aside.");
         break;
     case Failure::boundSettings:
         format = QStringLiteral("Kestrivalon: the saved settings hold more than is kept (%1). Kept a backup.");

@@ -42,9 +42,9 @@ concept StoredRecord = requires(const Record& record, const Json& json) {
 //   static bool holdsNoDay(const Log&);           the log's list of days is empty
 //   static bool isWorthKeeping(const Tasbih&);    not finished and at least one bead counted
 //   static constexpr std::array<std::string_view, n> wholeSettings;
-//                                                 the settings' keys written only when present,
-//                                                 whose values are taken whole when two writers'
-//                                                 changes are brought together
+//                                                 the settings' keys whose values are taken
+//                                                 whole when two writers' changes are brought
+//                                                 together
 // and the log puts its changes from a base on top of another writer's log (`onTopOf`).
 template <class Records>
 concept SettingsStoreRecords = StoredRecord<typename Records::Settings> && StoredRecord<typename Records::Log>
@@ -136,9 +136,9 @@ protected:
     // 2). A backup is never overwritten, and a record already kept aside is not kept twice. The
     // settings named are those at their defaults now. Answers what became of the copy.
     StoreOutcome keepAside(std::string_view key, const UserDefaultsValue& stored, const std::vector<std::string>& reset = {});
-    // Remembers stored settings of which reading kept not all (the keys of what it did not), so
-    // that they are kept aside before a save replaces them.
-    void noteUnkeptSettings(const QByteArray& stored, std::vector<std::string> keys);
+    // Remembers stored settings of which reading passed over a part (the keys of the fields that
+    // lost it, in the record's order), so that they are kept aside before a save replaces them.
+    void noteUnkeptSettings(const QByteArray& stored, const Json& record, const std::vector<std::string>& passedOver);
     // Keeps the settings noted as not read whole aside, while the store still holds them as read;
     // answers what became of the copy (`saved` when there is nothing to keep).
     StoreOutcome keepUnkeptSettingsAside();
@@ -170,6 +170,8 @@ private:
     struct UnkeptSettings {
         QByteArray stored;
         std::vector<std::string> keys;
+        // The stored values of those fields.
+        Json values;
     };
 
     // A copy kept under `key` of the defaults, for the notice.
@@ -177,6 +179,10 @@ private:
 
     StorageNotice m_notice;
     std::optional<UnkeptSettings> m_unkept;
+    // The values of fields that did not read that a copy kept aside already holds: a record that
+    // comes in again with them (another writer's record, merged with this process's changes)
+    // is not kept aside once more for them.
+    Json m_keptAsideValues = Json::object();
 };
 
 // The one place where the application's persistent state meets the user defaults: the
@@ -199,19 +205,23 @@ public:
 
     // The stored settings; the defaults when there are none (silently) or they do not decode.
     // Undecodable bytes are copied aside and stay under their own key until the next save. Of
-    // settings that read only in part, the record as stored is kept aside before the next save.
+    // settings that read only in part (a value passed over, its default standing in), the record
+    // as stored is copied aside at once too, so that the user hears of it now; when that copy
+    // cannot be written, the next save tries again first.
     Settings load()
     {
-        return read<Settings>(
+        std::optional<Settings> settings = read<Settings>(
             appSettingsKey, Failure::readSettings,
             [this](const UserDefaultsValue& stored) { keepAside(appSettingsKey, stored); },
             [this](const QByteArray& bytes) {
                 const Json stored = parsed(bytes);
-                Settings settings = Settings::fromJson(stored, CodingPath{});
-                noteUnkeptSettings(bytes, recordChanges::unkeptMembers(stored, settings.toJson(), Records::wholeSettings));
-                return settings;
-            })
-            .value_or(Settings());
+                const json::PassedOver passedOver;
+                Settings readSettings = Settings::fromJson(stored, CodingPath{});
+                noteUnkeptSettings(bytes, stored, passedOver.members());
+                return readSettings;
+            });
+        keepUnkeptSettingsAside();
+        return settings.value_or(Settings());
     }
 
     // Each save answers what became of the record: `refused` leaves the stored one as it was. The

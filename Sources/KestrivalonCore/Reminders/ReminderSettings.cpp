@@ -12,8 +12,8 @@ double validVolume(double volume)
     return std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : ReminderSettings::defaultSoundVolume;
 }
 
-// A list of texts; each that names a prayer (sunrise too) enables it, any other is skipped.
-// A value that is not a list of texts is unreadable.
+// A list of texts, in any order; each that names a prayer (sunrise too) enables it, any other
+// is skipped (and passed over). A value that is not a list of texts is unreadable.
 std::set<PrayerName> readPrayerSet(const Json& value, const CodingPath& path)
 {
     json::requireArray(value, path);
@@ -21,23 +21,34 @@ std::set<PrayerName> readPrayerSet(const Json& value, const CodingPath& path)
     for (std::size_t index = 0; index < value.size(); ++index) {
         if (auto prayer = fromRawValue<PrayerName>(json::readString(value[index], path[index]))) {
             result.insert(*prayer);
+        } else {
+            json::passOver();
         }
     }
     return result;
 }
 
-// An object keyed by prayer names; one key that names no prayer or one value that is not an
-// object makes the whole table unreadable.
+// An object keyed by prayer names, each entry read on its own: one whose key names no prayer
+// or whose value is not an object is skipped (and passed over), so that one damaged entry
+// does not cost the others their overrides. A null entry is no entry.
 std::map<PrayerName, PrayerReminderOptions> readPrayerOptions(const Json& value, const CodingPath& path)
 {
     json::requireObject(value, path);
     std::map<PrayerName, PrayerReminderOptions> result;
     for (const auto& [key, options] : value.items()) {
+        if (options.is_null()) {
+            continue;
+        }
         const auto prayer = fromRawValue<PrayerName>(key);
         if (!prayer) {
-            throw DecodingError(path / key, "Cannot initialize PrayerName from invalid raw value " + key + ".");
+            json::passOver();
+            continue;
         }
-        result.emplace(*prayer, PrayerReminderOptions::fromJson(options, path / key));
+        try {
+            result.emplace(*prayer, PrayerReminderOptions::fromJson(options, path / key));
+        } catch (const DecodingError&) {
+            json::passOver();
+        }
     }
     return result;
 }
@@ -164,7 +175,14 @@ ReminderSettings ReminderSettings::fromJson(const Json& value, const CodingPath&
     read("adhkarReminders", values.adhkarReminders, json::boolean);
     read("adhkarDelayMinutes", values.adhkarDelayMinutes, minutes);
     read("endOfTimeMinutes", values.endOfTimeMinutes, minutes);
-    read("soundName", values.soundName, json::string);
+    read("soundName", values.soundName, [](const Json& name, const CodingPath& namePath) {
+        std::string text = json::readString(name, namePath);
+        // A tone this version does not have: the default one plays in its place.
+        if (knownSoundName(text) != text) {
+            json::passOver();
+        }
+        return text;
+    });
     read("pauseMediaAtAdhan", values.pauseMediaAtAdhan, json::boolean);
     read("sunnahFastReminders", values.sunnahFastReminders, json::boolean);
     read("friday", values.friday, [](const Json& friday, const CodingPath& fridayPath) {

@@ -21,7 +21,12 @@ ReminderSound ReminderSound::fromJson(const Json& value, const CodingPath& path)
     if (text == silentText) {
         return silent();
     }
-    return tone(ReminderSettings::knownSoundName(text));
+    std::string known = ReminderSettings::knownSoundName(text);
+    // A tone this version does not have: the default one plays in its place.
+    if (known != text) {
+        json::passOver();
+    }
+    return tone(std::move(known));
 }
 
 } // namespace kestrivalon

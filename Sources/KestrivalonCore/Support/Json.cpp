@@ -40,6 +40,51 @@ DecodingError::DecodingError(const CodingPath& path, std::string description)
 
 namespace json {
 
+namespace {
+
+// The innermost `PassedOver` of this thread; none while no one asks.
+thread_local PassedOver* innermostPassedOver = nullptr;
+
+} // namespace
+
+PassedOver::PassedOver()
+    : m_outer(innermostPassedOver)
+{
+    innermostPassedOver = this;
+}
+
+PassedOver::~PassedOver()
+{
+    innermostPassedOver = m_outer;
+}
+
+void passOver()
+{
+    PassedOver* const watch = innermostPassedOver;
+    // Outside any lenient member there is no field to name.
+    if (watch == nullptr || watch->m_depth == 0) {
+        return;
+    }
+    if (std::find(watch->m_members.begin(), watch->m_members.end(), watch->m_reading) == watch->m_members.end()) {
+        watch->m_members.push_back(watch->m_reading);
+    }
+}
+
+LenientMember::LenientMember(std::string_view key)
+    : m_watch(innermostPassedOver)
+{
+    if (m_watch != nullptr && m_watch->m_depth++ == 0) {
+        m_watch->m_reading = std::string(key);
+    }
+}
+
+LenientMember::~LenientMember()
+{
+    if (m_watch != nullptr) {
+        --m_watch->m_depth;
+    }
+}
+
 std::string typeName(const Json& value)
 {
     if (value.is_number()) {

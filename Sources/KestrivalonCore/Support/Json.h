@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Support/InsertionOrderedMap.h"
 #include "Support/JsonFwd.h"
@@ -129,6 +130,48 @@ auto readOptionalMember(const Json& object, std::string_view key, const CodingPa
 // ----- Lenient reading: missing, null or unreadable all give nothing, and the caller
 // keeps its default.
 
+// What lenient reading on this thread passed over while one of these lives: the outermost
+// members read leniently (the fields of a settings record) of which a value present and not
+// null could not be read, at any depth, so that a default stands in for it, or a part was
+// skipped by a reader that says so with `passOver()`. A value read in another form than it
+// is written (clamped, sorted, in another order) is read, not passed over. Reading gives the
+// same result with or without one; they nest, the innermost taking what is passed over.
+class PassedOver {
+public:
+    PassedOver();
+    ~PassedOver();
+    PassedOver(const PassedOver&) = delete;
+    PassedOver& operator=(const PassedOver&) = delete;
+
+    // Each once, in the order they were read.
+    const std::vector<std::string>& members() const { return m_members; }
+
+private:
+    friend class LenientMember;
+    friend void passOver();
+
+    PassedOver* m_outer;
+    int m_depth = 0;
+    std::string m_reading;
+    std::vector<std::string> m_members;
+};
+
+// Notes, for the `PassedOver` of this thread, that the member being read lost a part of what
+// is stored: a value the reader skipped or replaced by its default without failing.
+void passOver();
+
+// The member being read leniently, for the `PassedOver` of this thread, while it lives.
+class LenientMember {
+public:
+    explicit LenientMember(std::string_view key);
+    ~LenientMember();
+    LenientMember(const LenientMember&) = delete;
+    LenientMember& operator=(const LenientMember&) = delete;
+
+private:
+    PassedOver* m_watch;
+};
+
 template <class Reader>
 auto readLenientMember(const Json& object, std::string_view key, Reader reader)
     -> std::optional<decltype(reader(object, CodingPath{}))>
@@ -140,9 +183,11 @@ auto readLenientMember(const Json& object, std::string_view key, Reader reader)
     if (found == object.end() || found->is_null()) {
         return std::nullopt;
     }
+    const LenientMember reading(key);
     try {
         return reader(*found, CodingPath{} / key);
     } catch (const DecodingError&) {
+        passOver();
         return std::nullopt;
     }
 }

@@ -444,6 +444,18 @@ TEST(AppModelTest, WhatTheStoreKeptAsideOrCouldNotSaveIsToldToTheUser)
             (StorageNotice{.keptAside = true, .copies = {KeptCopy{"/home/u/defaults.json", "prayerLog.v1.unreadable"}}}));
     }
     {
+        SCOPED_TRACE("settings of which a field does not read, told before any save");
+        ModelHarness harness(utc(2026, 5, 4, 10, 0));
+        Json record = settingsAt(london()).toJson();
+        record["notchAnimation"] = "bouncy";
+        harness.defaults.set(QByteArray::fromStdString(record.dump()), SettingsStore::appSettingsKey);
+        harness.defaults.where = "/home/u/defaults.json";
+        EXPECT_EQ(harness.make().storageNotice(),
+            (StorageNotice{.keptAside = true,
+                .copies = {KeptCopy{"/home/u/defaults.json", "appSettings.v1.unreadable"}},
+                .resetSettings = {"notchAnimation"}}));
+    }
+    {
         SCOPED_TRACE("a settings file read in part, and saved no more");
         ModelHarness harness(utc(2026, 5, 4, 10, 0));
         harness.defaults.openedWith = {.keptAsideAt = "/home/u/defaults.json.unreadable-1", .notSaving = "read-only"};

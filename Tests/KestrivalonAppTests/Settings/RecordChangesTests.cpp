@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "Settings/RecordChanges.h"
 
@@ -59,33 +58,5 @@ TEST(RecordChangesTest, OnlyThisProcessesChangesArePutOnTopOfTheOtherWritersReco
             base ? &*base : nullptr, mine ? &*mine : nullptr, theirs ? &*theirs : nullptr, wholePlace);
         EXPECT_EQ(result ? std::optional(result->dump()) : std::nullopt,
             testCase.expected ? std::optional(json::parse(testCase.expected).dump()) : std::nullopt);
-    }
-}
-
-TEST(RecordChangesTest, MembersTheReadingDidNotKeepAreNamedAndOnlyThose)
-{
-    const Json kept = json::parse(R"({"a":1,"n":2,"o":{"x":true,"y":"s"},"l":[1,2]})");
-    struct Case {
-        const char* name;
-        const char* stored;
-        std::vector<std::string> unkept;
-    };
-    const Case cases[] = {
-        {"all as kept", R"({"a":1,"n":2,"o":{"x":true,"y":"s"},"l":[1,2]})", {}},
-        {"fewer members, and fewer nested ones", R"({"a":1,"o":{"x":true}})", {}},
-        {"null stands for missing", R"({"a":null,"o":{"x":null}})", {}},
-        {"a member this version does not know", R"({"later":[1]})", {}},
-        {"an integer clamped", R"({"n":50})", {}},
-        {"a fraction where an integer is read", R"({"n":2.5})", {"n"}},
-        {"a text for a number", R"({"a":"1"})", {"a"}},
-        {"an array for an object", R"({"o":[1]})", {"o"}},
-        {"a nested member", R"({"o":{"x":"yes"}})", {"o"}},
-        {"an array that lost elements", R"({"l":[1,2,3]})", {"l"}},
-        {"an optional member dropped", R"({"place":"Leeds"})", {"place"}},
-        {"several", R"({"place":{},"a":false,"n":3})", {"place", "a"}},
-    };
-    for (const Case& testCase : cases) {
-        SCOPED_TRACE(testCase.name);
-        EXPECT_EQ(recordChanges::unkeptMembers(json::parse(testCase.stored), kept, wholePlace), testCase.unkept);
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -118,7 +119,7 @@ TEST_F(SettingsStoreTest, SettingsAreReadFieldByFieldAndOnlyAWrongShapeFallsBack
         {"older record with fewer fields", bytes(olderRecord), older, nullptr},
         {"unreadable fields", bytes(R"({"hijriDayOffset":"one","reminders":[],"excusedDays":true})"), damaged,
             "kestrivalon.settings: Kestrivalon: could not read some saved settings (hijriDayOffset, reminders). Using "
-            "their defaults; the record as saved is kept aside before it is next saved."},
+            "their defaults and keeping the record as saved aside."},
         // A JSON value put there in place of the store's bytes is unreadable too, and kept.
         {"not bytes", Json{{"excusedDays", true}}, {},
             "kestrivalon.settings: Kestrivalon: could not read saved settings (<root>: The record is a JSON value, "
@@ -144,9 +145,9 @@ TEST_F(SettingsStoreTest, SettingsAreReadFieldByFieldAndOnlyAWrongShapeFallsBack
         EXPECT_EQ(SettingsStore(caseDefaults).load(), testCase.expected) << testCase.name;
         EXPECT_EQ(caseLog.lines(), testCase.logged ? QStringList{testCase.logged} : QStringList()) << testCase.name;
         EXPECT_EQ(caseDefaults.object(settingsKey), testCase.stored) << testCase.name << ": left as it is";
-        // Bytes that did not decode are also kept aside (fields that did not, at the next save);
-        // nothing else is written.
-        const bool unreadable = testCase.logged && QString::fromUtf8(testCase.logged).endsWith("Using defaults.");
+        // Bytes that did not decode, or not all of whose fields did, are also kept aside; nothing
+        // else is written.
+        const bool unreadable = testCase.logged != nullptr;
         const auto keptAside = caseDefaults.object(settingsBackupKey);
         EXPECT_EQ(keptAside, unreadable ? std::optional(testCase.stored) : std::nullopt) << testCase.name;
         EXPECT_EQ(caseDefaults.writes, unreadable ? 1 : 0) << testCase.name;
@@ -341,7 +342,7 @@ Json storedSettingsWithTimetable()
 
 } // namespace
 
-TEST_F(SettingsStoreTest, AFieldReadAtItsDefaultIsKeptAsideBeforeTheFirstSaveAndNeverLost)
+TEST_F(SettingsStoreTest, AValueReplacedByItsDefaultIsKeptAsideAtOnceAndAValueReadInAnotherFormIsNot)
 {
     struct Case {
         const char* name;
@@ -354,12 +355,28 @@ TEST_F(SettingsStoreTest, AFieldReadAtItsDefaultIsKeptAsideBeforeTheFirstSaveAnd
         {"a method by its name", [](Json& record) { record["prayer"]["method"] = "Moonsighting Committee"; },
             {"prayer"}},
         {"reminders as a list", [](Json& record) { record["reminders"] = Json::array({1}); }, {"reminders"}},
+        {"a prayer that is none", [](Json& record) { record["reminders"]["enabledPrayers"] = {"fajr", "jumuah"}; },
+            {"reminders"}},
+        {"a tone this version does not have", [](Json& record) { record["reminders"]["soundName"] = "Bell"; },
+            {"reminders"}},
         {"a day offset as a text", [](Json& record) { record["hijriDayOffset"] = "x"; }, {"hijriDayOffset"}},
         {"a timetable with one bad row",
             [](Json& record) { record["mosqueTimetable"]["days"][3]["times"]["fajr"] = "soon"; }, {"mosqueTimetable"}},
-        // Read as the reading rules say, with nothing lost: nothing to keep.
+        {"several, named in the record's order",
+            [](Json& record) {
+                record["notchAnimation"] = "bouncy";
+                record["location"] = 5;
+            },
+            {"location", "notchAnimation"}},
+        // Read as the reading rules say, with nothing lost, however it is written: nothing to keep.
         {"a day offset beyond its range", [](Json& record) { record["hijriDayOffset"] = 5; }, {}},
         {"a field of a later version", [](Json& record) { record["laterField"] = true; }, {}},
+        {"prayers in another order",
+            [](Json& record) { record["reminders"]["enabledPrayers"] = {"isha", "fajr", "asr", "dhuhr", "maghrib"}; },
+            {}},
+        {"a volume above the loudest", [](Json& record) { record["reminders"]["soundVolume"] = 1.5; }, {}},
+        {"a volume written as an integer", [](Json& record) { record["reminders"]["soundVolume"] = 1; }, {}},
+        {"Jumu'ah times out of order", [](Json& record) { record["mosqueTimetable"]["jumuah"] = {810, 750}; }, {}},
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -372,29 +389,31 @@ TEST_F(SettingsStoreTest, AFieldReadAtItsDefaultIsKeptAsideBeforeTheFirstSaveAnd
         caseDefaults.writes = 0;
         SettingsStore caseStore(caseDefaults);
 
-        // Read by the record's reading rules: the field at its default, the rest as stored. Nothing is
-        // written at the start.
+        // Read by the record's reading rules: a value that does not read at its default, the rest as
+        // stored. The record as it was is kept beside it at once, and the user told.
         AppSettings settings = caseStore.load();
-        EXPECT_EQ(settings.location.has_value(), testCase.reset != std::vector<std::string>{"location"});
-        EXPECT_EQ(caseDefaults.writes, 0);
-
-        // The first save of an unrelated change keeps the record as it was beside it, and says so.
-        settings.openOnHover = false;
-        EXPECT_EQ(caseStore.save(settings), StoreOutcome::saved);
-        EXPECT_EQ(caseStore.load(), settings);
+        EXPECT_EQ(settings.location.has_value(), std::ranges::find(testCase.reset, "location") == testCase.reset.end());
         const StorageNotice notice = caseStore.takeNotice();
         if (testCase.reset.empty()) {
-            EXPECT_FALSE(caseDefaults.object(settingsBackupKey));
+            EXPECT_EQ(caseDefaults.writes, 0);
             EXPECT_TRUE(notice.isEmpty());
+            settings.openOnHover = false;
+            EXPECT_EQ(caseStore.save(settings), StoreOutcome::saved);
+            EXPECT_FALSE(caseDefaults.object(settingsBackupKey));
+            EXPECT_TRUE(caseStore.takeNotice().isEmpty());
             continue;
         }
+        EXPECT_EQ(caseDefaults.writes, 1);
         EXPECT_EQ(caseDefaults.data(settingsBackupKey), stored);
         EXPECT_EQ(notice,
             (StorageNotice{.keptAside = true,
                 .copies = {KeptCopy{"/home/u/defaults.json", "appSettings.v1.unreadable"}},
                 .resetSettings = testCase.reset}));
 
-        // Later saves keep the copy as it is, and make no other.
+        // Saves keep the copy as it is, and make no other.
+        settings.openOnHover = false;
+        EXPECT_EQ(caseStore.save(settings), StoreOutcome::saved);
+        EXPECT_EQ(caseStore.load(), settings);
         settings.discreetNames = true;
         caseStore.save(settings);
         SettingsStore(caseDefaults).save(settings);
@@ -403,7 +422,8 @@ TEST_F(SettingsStoreTest, AFieldReadAtItsDefaultIsKeptAsideBeforeTheFirstSaveAnd
         EXPECT_TRUE(caseStore.takeNotice().isEmpty());
     }
 
-    // A copy that cannot be written leaves the record as it was, and the save is not written.
+    // A copy that cannot be written is told at once, and the save that would replace the record
+    // is not made either: the record stays as it was.
     FakeUserDefaults full;
     Json record = storedSettingsWithTimetable();
     record["location"] = "Leeds";
@@ -411,10 +431,53 @@ TEST_F(SettingsStoreTest, AFieldReadAtItsDefaultIsKeptAsideBeforeTheFirstSaveAnd
     full.failures.emplace(std::string(settingsBackupKey), StoreOutcome::notWritten);
     SettingsStore fullStore(full);
     AppSettings settings = fullStore.load();
+    EXPECT_TRUE(fullStore.takeNotice().notSaved);
     settings.openOnHover = false;
     EXPECT_EQ(fullStore.save(settings), StoreOutcome::notWritten);
     EXPECT_EQ(full.data(settingsKey), bytes(record));
     EXPECT_TRUE(fullStore.takeNotice().notSaved);
+}
+
+TEST_F(SettingsStoreTest, PerPrayerReminderOptionsKeepTheEntriesThatReadAndKeepTheRecordAsideForTheRest)
+{
+    const PrayerReminderOptions fajr(25, ReminderSound::tone(std::string(ReminderSettings::defaultSoundName)));
+    struct Case {
+        const char* name;
+        const char* options;
+        std::map<PrayerName, PrayerReminderOptions> kept;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"every entry reads", R"({"fajr":{"beforeMinutes":25}})", {{PrayerName::fajr, fajr}}, false},
+        {"a null entry", R"({"fajr":{"beforeMinutes":25},"dhuhr":null})", {{PrayerName::fajr, fajr}},
+            false},
+        {"an entry as a number", R"({"fajr":{"beforeMinutes":25},"dhuhr":5})", {{PrayerName::fajr, fajr}}, true},
+        {"a key that names no prayer", R"({"fajr":{"beforeMinutes":25},"jumuah":{"beforeMinutes":5}})",
+            {{PrayerName::fajr, fajr}}, true},
+        {"minutes as a text", R"({"fajr":{"beforeMinutes":25},"isha":{"beforeMinutes":"5"}})",
+            {{PrayerName::fajr, fajr},
+                {PrayerName::isha,
+                    PrayerReminderOptions(PrayerReminderOptions::defaultBeforeMinutes,
+                        ReminderSound::tone(std::string(ReminderSettings::defaultSoundName)))}},
+            true},
+        {"only a bare number", R"({"fajr":5})", {}, true},
+        {"a list", R"([{"beforeMinutes":25}])", {}, true},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        FakeUserDefaults caseDefaults;
+        Json record = storedSettingsWithTimetable();
+        record["reminders"]["prayerOptions"] = json::parse(testCase.options);
+        const QByteArray stored = bytes(record);
+        caseDefaults.set(stored, settingsKey);
+        SettingsStore caseStore(caseDefaults);
+
+        EXPECT_EQ(caseStore.load().reminders.prayerOptions(), testCase.kept);
+        EXPECT_EQ(caseDefaults.data(settingsBackupKey),
+            testCase.keptAside ? std::optional(stored) : std::optional<QByteArray>());
+        EXPECT_EQ(caseStore.takeNotice().resetSettings,
+            testCase.keptAside ? std::vector<std::string>{"reminders"} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(SettingsStoreTest, EachSaveTellsWhatBecameOfIt)
