@@ -45,7 +45,9 @@ concept StoredRecord = requires(const Record& record, const Json& json) {
 //                                                 the settings' keys whose values are taken
 //                                                 whole when two writers' changes are brought
 //                                                 together
-// and the log puts its changes from a base on top of another writer's log (`onTopOf`).
+// The log puts its changes from a base on top of another writer's log (`onTopOf`), and the
+// session its beads counted since a base on top of another writer's count of the same session
+// (`onTopOf`, nothing when there is no count to add up).
 template <class Records>
 concept SettingsStoreRecords = StoredRecord<typename Records::Settings> && StoredRecord<typename Records::Log>
     && StoredRecord<typename Records::Tasbih> && std::default_initializable<typename Records::Settings>
@@ -54,6 +56,7 @@ concept SettingsStoreRecords = StoredRecord<typename Records::Settings> && Store
            { Records::Log::fromJsonText(text) } -> std::convertible_to<typename Records::Log>;
            { log.toJsonText() } -> std::convertible_to<std::string>;
            { log.onTopOf(log, log) } -> std::convertible_to<typename Records::Log>;
+           { session.onTopOf(session, session) } -> std::convertible_to<std::optional<typename Records::Tasbih>>;
            { Records::holdsNoDay(log) } -> std::convertible_to<bool>;
            { Records::isWorthKeeping(session) } -> std::convertible_to<bool>;
            { std::span<const std::string_view>(Records::wholeSettings) };
@@ -142,17 +145,29 @@ protected:
     // Keeps the settings noted as not read whole aside, while the store still holds them as read;
     // answers what became of the copy (`saved` when there is nothing to keep).
     StoreOutcome keepUnkeptSettingsAside();
-    // The settings record as this version reads and writes it, from stored bytes; nothing when
-    // they are not the store's bytes or do not read.
+    // The settings record from stored bytes, as this version reads and writes it (`normal`) or as
+    // it is stored; nothing when they are not the store's bytes or do not read as settings.
     template <class Settings>
-    static std::optional<Json> normalSettings(const std::optional<UserDefaultsValue>& stored)
+    static std::optional<Json> readableSettings(const std::optional<UserDefaultsValue>& stored, bool normal)
+    {
+        return decoded(stored, [normal](const QByteArray& bytes) {
+            Json record = parsed(bytes);
+            Settings settings = Settings::fromJson(record, CodingPath{});
+            return normal ? settings.toJson() : record;
+        });
+    }
+    // What `decode` makes of a stored value; nothing when nothing is stored, the value is not the
+    // store's bytes, or they do not decode.
+    template <class Decode>
+    static auto decoded(const std::optional<UserDefaultsValue>& stored, Decode decode)
+        -> std::optional<decltype(decode(QByteArray()))>
     {
         const auto* bytes = stored ? std::get_if<QByteArray>(&*stored) : nullptr;
         if (bytes == nullptr) {
             return std::nullopt;
         }
         try {
-            return Settings::fromJson(parsed(*bytes), CodingPath{}).toJson();
+            return decode(*bytes);
         } catch (const std::exception&) {
             return std::nullopt;
         }
@@ -201,6 +216,7 @@ public:
     {
         defaults.setMerge(appSettingsKey, &mergeSettings);
         defaults.setMerge(prayerLogKey, &mergeLogs);
+        defaults.setMerge(tasbihSessionKey, &mergeTasbih);
     }
 
     // The stored settings; the defaults when there are none (silently) or they do not decode.
@@ -237,25 +253,30 @@ public:
 
     // Brings this process's change of the settings together with another writer's: each setting
     // this process changed since it last read them takes its value, every other one the other
-    // writer's (see `recordChanges::onTopOf`). The result is read as any stored record is.
+    // writer's (see `recordChanges::onTopOf`). This process's change is told as this version
+    // reads both records, so that a value merely written in another form counts as unchanged;
+    // the other writer's record is taken as it is stored: a value of it that cannot be read here
+    // (a setting of another form) stays in the result as it was written, so that reading the
+    // result, as any stored record is read, keeps the record aside and says so, instead of the
+    // merge putting the default in its place unseen.
     static std::expected<std::optional<UserDefaultsValue>, std::string> mergeSettings(
         const std::optional<UserDefaultsValue>& base, const std::optional<UserDefaultsValue>& mine,
         const std::optional<UserDefaultsValue>& theirs)
     {
         // Settings missing are read as the defaults; this process never removes its own.
         const Json defaults = Settings().toJson();
-        const auto asRead = [&defaults](const std::optional<UserDefaultsValue>& stored) {
-            return stored ? normalSettings<Settings>(stored) : std::optional(defaults);
+        const auto asRead = [&defaults](const std::optional<UserDefaultsValue>& stored, bool normal) {
+            return stored ? readableSettings<Settings>(stored, normal) : std::optional(defaults);
         };
-        const auto theirSettings = asRead(theirs);
-        const auto mySettings = asRead(mine);
+        const auto theirSettings = asRead(theirs, false);
+        const auto mySettings = asRead(mine, true);
         if (!theirSettings || !mySettings) {
             return std::unexpected(std::string("the other writer's settings cannot be read"));
         }
         // A base that did not read was read as the defaults here too.
-        const Json baseSettings = asRead(base).value_or(defaults);
+        const Json baseSettings = asRead(base, true).value_or(defaults);
         const auto merged = recordChanges::onTopOf(&baseSettings, &*mySettings, &*theirSettings, Records::wholeSettings);
-        return UserDefaultsValue(bytesOf(Settings::fromJson(merged.value_or(defaults), CodingPath{}).toJson().dump()));
+        return UserDefaultsValue(bytesOf(merged.value_or(defaults).dump()));
     }
 
     // Brings this process's marks together with another writer's (`onTopOf` of the log).
@@ -267,14 +288,9 @@ public:
             if (!stored) {
                 return Log();
             }
-            const auto* bytes = std::get_if<QByteArray>(&*stored);
-            try {
-                return bytes ? std::optional(Log::fromJsonText(std::string_view(
-                                   bytes->constData(), static_cast<std::size_t>(bytes->size()))))
-                             : std::nullopt;
-            } catch (const std::exception&) {
-                return std::nullopt;
-            }
+            return decoded(stored, [](const QByteArray& bytes) {
+                return Log::fromJsonText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            });
         };
         const auto theirLog = asRead(theirs);
         const auto myLog = asRead(mine);
@@ -312,6 +328,34 @@ public:
         // The log writes its own text, so a tracker of many years is never built as a JSON
         // document to be saved; it holds no number JSON could not.
         return writeText(prayerLogKey, log.toJsonText());
+    }
+
+    // Brings the beads this process counted since it last read the session together with the
+    // other writer's count of the same session (`onTopOf` of the session). Anything else (a
+    // session started, reset, ended or given another phrase or target on either side, or one of
+    // the other writer's that does not read) is no count to add up: the later change, this
+    // process's, stands.
+    static std::expected<std::optional<UserDefaultsValue>, std::string> mergeTasbih(
+        const std::optional<UserDefaultsValue>& base, const std::optional<UserDefaultsValue>& mine,
+        const std::optional<UserDefaultsValue>& theirs)
+    {
+        const auto asRead = [](const std::optional<UserDefaultsValue>& stored) {
+            return decoded(stored, [](const QByteArray& bytes) { return Tasbih::fromJson(parsed(bytes), CodingPath{}); });
+        };
+        const auto baseSession = asRead(base);
+        const auto mySession = asRead(mine);
+        const auto theirSession = asRead(theirs);
+        if (!baseSession || !mySession || !theirSession) {
+            return mine;
+        }
+        const auto counted = mySession->onTopOf(*baseSession, *theirSession);
+        if (!counted) {
+            return mine;
+        }
+        if (!Records::isWorthKeeping(*counted)) {
+            return std::optional<UserDefaultsValue>();
+        }
+        return UserDefaultsValue(bytesOf(counted->toJson().dump()));
     }
 
     // A stored session that is finished or has counted nothing gives none; its key stays until

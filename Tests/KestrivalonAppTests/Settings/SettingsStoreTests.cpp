@@ -555,6 +555,64 @@ TEST_F(SettingsStoreTest, TasbihFailuresAreLoggedAndLeaveTheStoredBytes)
     EXPECT_EQ(defaults.data(tasbihKey), unreadable);
 }
 
+TEST(SettingsStoreMergeTest, BeadsCountedInTwoWritersAddUpAndAnyOtherChangeIsTheLaterOne)
+{
+    const auto stored = [](const std::optional<TasbihSession>& session) -> std::optional<UserDefaultsValue> {
+        return session ? std::optional<UserDefaultsValue>(bytes(session->toJson())) : std::nullopt;
+    };
+    const auto custom = [](int beads) { return counted(TasbihSession::custom(Dhikr::subhanAllah(), 100), beads); };
+    struct Case {
+        const char* name;
+        std::optional<UserDefaultsValue> base;
+        std::optional<UserDefaultsValue> mine;
+        std::optional<UserDefaultsValue> theirs;
+        std::optional<UserDefaultsValue> expected;
+    };
+    const Case cases[] = {
+        {"counted in both", stored(custom(10)), stored(custom(12)), stored(custom(40)), stored(custom(42))},
+        {"counted to the end: no session left", stored(custom(10)), stored(custom(60)), stored(custom(60)),
+            std::nullopt},
+        {"reset here", stored(custom(10)), stored(custom(1)), stored(custom(40)), stored(custom(1))},
+        {"another session here", stored(custom(10)), stored(counted(TasbihSession::istighfar(), 3)),
+            stored(custom(40)), stored(counted(TasbihSession::istighfar(), 3))},
+        {"ended there", stored(custom(10)), stored(custom(12)), std::nullopt, stored(custom(12))},
+        {"none before", std::nullopt, stored(custom(2)), stored(custom(40)), stored(custom(2))},
+        {"unreadable there", stored(custom(10)), stored(custom(12)), bytes("{"), stored(custom(12))},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto merged = SettingsStore::mergeTasbih(testCase.base, testCase.mine, testCase.theirs);
+        ASSERT_TRUE(merged);
+        EXPECT_EQ(*merged, testCase.expected);
+    }
+}
+
+TEST(SettingsStoreMergeTest, AnotherWritersSettingThatDoesNotReadStaysAsWrittenForTheReadingThatKeepsItAside)
+{
+    AppSettings base;
+    base.location = Location::mecca();
+    AppSettings mine = base;
+    mine.openOnHover = false;
+    Json theirs = base.toJson();
+    theirs["prayersToMakeUp"] = 12;
+    theirs["notchAnimation"] = "bouncy";
+
+    const auto merged = SettingsStore::mergeSettings(bytes(base.toJson()), bytes(mine.toJson()), bytes(theirs));
+    ASSERT_TRUE(merged && *merged);
+    const Json record = json::parse(std::get<QByteArray>(**merged).toStdString());
+    EXPECT_EQ(record.at("notchAnimation"), "bouncy");
+    EXPECT_EQ(record.at("prayersToMakeUp"), 12);
+    EXPECT_EQ(record.at("openOnHover"), false);
+
+    // Read as any stored record: the record is kept aside, and the user told.
+    FakeUserDefaults defaults;
+    defaults.set(std::get<QByteArray>(**merged), settingsKey);
+    SettingsStore store(defaults);
+    EXPECT_EQ(store.load().prayersToMakeUp, 12);
+    EXPECT_EQ(defaults.data(settingsBackupKey), std::get<QByteArray>(**merged));
+    EXPECT_EQ(store.takeNotice().resetSettings, std::vector<std::string>{"notchAnimation"});
+}
+
 TEST(SettingsStoreFileTest, UnreadablePrayerMarksSurviveInTheFileByteForByte)
 {
     QTemporaryDir folder;

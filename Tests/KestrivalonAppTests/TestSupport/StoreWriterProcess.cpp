@@ -65,6 +65,36 @@ std::string follow(AppModel& model, const std::string& line)
         model.setTasbih(std::move(session));
         return "ok";
     }
+    if (command == "custom") {
+        std::int64_t target = 0;
+        words >> target;
+        model.setTasbih(TasbihSession::custom(Dhikr::subhanAllah(), target));
+        return "ok";
+    }
+    if (command == "count") {
+        int presses = 0;
+        words >> presses;
+        for (int press = 0; press < presses; ++press) {
+            model.countTasbih();
+            QCoreApplication::processEvents();
+        }
+        return "ok";
+    }
+    if (command == "notice") {
+        const auto& notice = model.storageNotice();
+        if (!notice) {
+            return "none";
+        }
+        std::string copies;
+        for (const KeptCopy& copy : notice->copies) {
+            copies += (copies.empty() ? "" : ",") + (copy.key.isEmpty() ? copy.file : copy.key).toStdString();
+        }
+        std::string reset;
+        for (const std::string& setting : notice->resetSettings) {
+            reset += (reset.empty() ? "" : ",") + setting;
+        }
+        return "copies " + copies + " reset " + reset;
+    }
     return "unknown command";
 }
 

@@ -12,6 +12,10 @@ namespace kestrivalon::storeWriter {
 //   settings <key> <JSON>         changes one setting, through the model as a settings pane does
 //   mark <prayer> <yyyy-mm-dd> <answer>
 //   tasbih <beads>                a session of the after-salah tasbih, counted that far
+//   custom <target>               a custom session of SubhanAllah to that target
+//   count <presses>               presses of the tasbih counter, each counted and saved by the model
+//   notice                        what the user is told of the saved data: "none", or
+//                                 "copies <keys or files> reset <settings>", comma-separated
 //   quit
 // The first line it writes says how the claim went: "claimed" (once the model is made), "already
 // running" or "cannot claim".
