@@ -80,6 +80,8 @@ bool AppModel::applySettings(AppSettings settings)
     // Put on top of another writer's settings: the settings are now those stored.
     if (std::exchange(m_changedElsewhere.settings, false)) {
         settings = m_store.load();
+        // What reading them kept aside is told now, not at some later write.
+        noteSave(StoreOutcome::saved);
     }
     takeSettings(std::move(settings));
     return true;
@@ -93,6 +95,7 @@ AppSettings AppModel::onTopOfStored(AppSettings wanted)
     const Json base = m_storedSettings.toJson();
     const Json mine = wanted.toJson();
     const Json theirs = m_store.load().toJson();
+    noteSave(StoreOutcome::saved);
     const auto merged = recordChanges::onTopOf(&base, &mine, &theirs, ApplicationRecords::wholeSettings);
     return merged ? AppSettings::fromJson(*merged) : wanted;
 }

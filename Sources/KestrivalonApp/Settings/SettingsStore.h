@@ -222,8 +222,8 @@ public:
     // The stored settings; the defaults when there are none (silently) or they do not decode.
     // Undecodable bytes are copied aside and stay under their own key until the next save. Of
     // settings that read only in part (a value passed over, its default standing in), the record
-    // as stored is copied aside at once too, so that the user hears of it now; when that copy
-    // cannot be written, the next save tries again first.
+    // as stored is copied aside at once too, so that the user hears of it now; when the defaults
+    // do not take that copy, the next save tries again first and is not made without it.
     Settings load()
     {
         std::optional<Settings> settings = read<Settings>(

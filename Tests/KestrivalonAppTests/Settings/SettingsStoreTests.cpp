@@ -422,18 +422,18 @@ TEST_F(SettingsStoreTest, AValueReplacedByItsDefaultIsKeptAsideAtOnceAndAValueRe
         EXPECT_TRUE(caseStore.takeNotice().isEmpty());
     }
 
-    // A copy that cannot be written is told at once, and the save that would replace the record
-    // is not made either: the record stays as it was.
+    // A copy that the defaults cannot hold is told at once, and the save that would replace the
+    // record is not made either: the record stays as it was.
     FakeUserDefaults full;
     Json record = storedSettingsWithTimetable();
     record["location"] = "Leeds";
     full.set(bytes(record), settingsKey);
-    full.failures.emplace(std::string(settingsBackupKey), StoreOutcome::notWritten);
+    full.failures.emplace(std::string(settingsBackupKey), StoreOutcome::refused);
     SettingsStore fullStore(full);
     AppSettings settings = fullStore.load();
     EXPECT_TRUE(fullStore.takeNotice().notSaved);
     settings.openOnHover = false;
-    EXPECT_EQ(fullStore.save(settings), StoreOutcome::notWritten);
+    EXPECT_EQ(fullStore.save(settings), StoreOutcome::refused);
     EXPECT_EQ(full.data(settingsKey), bytes(record));
     EXPECT_TRUE(fullStore.takeNotice().notSaved);
 }

@@ -102,13 +102,15 @@ TEST(ReminderSettingsTest, ReadsEachKeyLenientlyAndClamps)
         {R"({"friday": {"beforeJumuahMinutes": 500, "lastHour": false}})",
             {.friday = FridayReminderSettings({.lastHour = false, .beforeJumuahMinutes = 180})}},
         {R"({"friday": "off"})", {}},
-        // Per-prayer options: sunrise dropped; one unreadable entry empties the whole table.
+        // Per-prayer options: sunrise dropped; a table that is no object is unreadable.
         {R"({"prayerOptions": {"sunrise": {"beforeMinutes": 5}, "asr": {"beforeMinutes": 75}}})", {.prayerOptions = asr(60, tone("Glass"))}},
         {R"({"prayerOptions": {"asr": {"sound": "silent"}}})", {.prayerOptions = asr(10, ReminderSound::silent())}},
         {R"({"prayerOptions": {"asr": {"sound": 3, "beforeMinutes": -1}}})", {.prayerOptions = asr(0, tone("Glass"))}},
         {R"({"prayerOptions": {"asr": {"beforeMinutes": null, "sound": "Hero"}}})", {.prayerOptions = asr(10, tone("Hero"))}},
         {R"({"prayerOptions": {"asr": {"sound": "Sosumi"}}})", {.prayerOptions = asr(10, tone("Glass"))}},
-        {R"({"prayerOptions": {"asr": {}, "dawn": {}}})", {}},
+        // Read entry by entry: one that names no prayer or is no object costs only itself.
+        {R"({"prayerOptions": {"asr": {}, "dawn": {}}})", {.prayerOptions = asr(10, tone("Glass"))}},
+        {R"({"prayerOptions": {"asr": {}, "isha": 5}})", {.prayerOptions = asr(10, tone("Glass"))}},
         {R"({"prayerOptions": {"asr": 5}})", {}},
         {R"({"prayerOptions": [{"asr": {}}]})", {}},
     };
