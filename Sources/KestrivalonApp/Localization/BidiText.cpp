@@ -7,6 +7,7 @@ namespace {
 constexpr char16_t leftToRightIsolate = 0x2066;
 constexpr char16_t popDirectionalIsolate = 0x2069;
 constexpr char16_t rightToLeftMark = 0x200F;
+constexpr char16_t leftToRightMark = 0x200E;
 
 bool isIsolateMark(QChar character)
 {
@@ -153,8 +154,17 @@ QString BidiText::isolatingLatinRuns(const QString& text, bool inRightToLeft)
 
 QString BidiText::followingLayout(const QString& text, bool inRightToLeft)
 {
-    if (!inRightToLeft || text.isEmpty()) {
-        return isolatingLatinRuns(text, inRightToLeft);
+    if (text.isEmpty()) {
+        return text;
+    }
+    if (!inRightToLeft) {
+        // An Arabic name kept from an earlier language ("مكة المكرمة، Saudi Arabia") would
+        // otherwise read from the right in a left-to-right line.
+        QString line = isolatingLatinRuns(text);
+        if (line.isRightToLeft()) {
+            line.prepend(QChar(leftToRightMark));
+        }
+        return line;
     }
     if (hasRightToLeftLetter(text)) {
         QString line = isolatingLatinRuns(text, true);
