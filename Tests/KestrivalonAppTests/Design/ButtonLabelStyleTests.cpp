@@ -6,7 +6,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "AppWindow/AppWindowView.h"
@@ -31,12 +33,14 @@ namespace {
 constexpr double buttonTextMargin = 4;
 
 // Checks each visible button in the window with a title: the title as drawn keeps clear of both
-// borders. Returns how many were checked.
+// borders. A radio button or a check box has no border around its label and is left out. Returns how
+// many were checked.
 int expectButtonMargins(QWidget& window, const std::string& where)
 {
     int checked = 0;
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(&window) || button->text().isEmpty() || button->width() <= 0) {
+        if (!button->isVisibleTo(&window) || button->text().isEmpty() || button->width() <= 0
+            || qobject_cast<QCheckBox*>(button) != nullptr || qobject_cast<QRadioButton*>(button) != nullptr) {
             continue;
         }
         TextRunRecorder recorder(button->size());
