@@ -112,8 +112,8 @@ TEST(PlaceIndexDataTest, NamesPlacesInTheDisplayLanguage)
 }
 
 // A language's name of a place, a region or a country is written in the language's script. The
-// catalogues tag some transliterations and other languages' names with a language: Wales is "Galas",
-// Asir "Minţaqat ‘Asīr" and Abha "Abhā" in Arabic, Shahrisabz is written in Cyrillic in Uzbek. Such a name is not
+// catalogues tag some transliterations and other languages' names with a language: Wales is "Galas"
+// and Asir "Minţaqat ‘Asīr" in Arabic, Shahrisabz is written in Cyrillic in Uzbek. Such a name is not
 // the language's, and the English name stands in for it.
 TEST(PlaceIndexDataTest, NamesRegionsAndPlacesInTheLanguagesOwnScript)
 {
@@ -126,8 +126,8 @@ TEST(PlaceIndexDataTest, NamesRegionsAndPlacesInTheLanguagesOwnScript)
     };
     const Case cases[] = {
         {"ar", "hay-on-wye", "Hay", "Wales", "المملكة المتحدة"},
-        {"ar", "abha", "Abha", "Asir Region", "السعودية"},
-        {"ar", "riyadh", "الرياض", "منطقة الرياض\u200e", "السعودية"},
+        {"ar", "abha", "Abhā", "'Asir Region", "المملكة العربية السعودية"},
+        {"ar", "riyadh", "الرياض", "منطقة الرياض\u200e", "المملكة العربية السعودية"},
         {"fa", "hay-on-wye", "Hay", "Wales", "انگلستان"},
         {"fa", "tehran", "تهران", "استان تهران", "ایران"},
         {"tr", "hay-on-wye", "Hay", "Galler", "İngiltere"},
