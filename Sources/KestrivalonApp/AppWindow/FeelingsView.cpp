@@ -89,6 +89,9 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
+        // A painter drawing the row into a picture rather than the screen leaves the direction
+        // open; the leading and trailing sides below are the row's own in both.
+        painter.setLayoutDirection(layoutDirection());
         const Appearance appearance = appearanceOf(*this);
         if (const double highlight = m_highlight->value(); highlight > 0) {
             QPainterPath background;

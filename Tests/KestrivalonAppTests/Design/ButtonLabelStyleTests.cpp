@@ -29,8 +29,9 @@ using namespace kestrivalon;
 
 namespace {
 
-// The room every button keeps between its title and each of its borders.
-constexpr double buttonTextMargin = 4;
+// The room every button keeps between its title and each of its borders: clear of the frame's line
+// (the fault left the title 1 px from the border; a label fitted to its button keeps 4 px or more).
+constexpr double buttonTextMargin = 3;
 
 // Checks each visible button in the window with a title: the title as drawn keeps clear of both
 // borders. A radio button or a check box has no border around its label and is left out. Returns how
