@@ -44,6 +44,22 @@ bool mayJoin(QChar character)
     }
 }
 
+// The direction of the text's first strong letter, isolates not skipped: a text document takes its
+// paragraph's direction so (a selectable label), where a plain label skips what is isolated.
+bool startsRightToLeft(const QString& text)
+{
+    for (const QChar character : text) {
+        const QChar::Direction direction = character.direction();
+        if (direction == QChar::DirL) {
+            return false;
+        }
+        if (direction == QChar::DirR || direction == QChar::DirAL) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool hasRightToLeftLetter(const QString& text)
 {
     for (const QChar character : text) {
@@ -161,14 +177,14 @@ QString BidiText::followingLayout(const QString& text, bool inRightToLeft)
         // An Arabic name kept from an earlier language ("مكة المكرمة، Saudi Arabia") would
         // otherwise read from the right in a left-to-right line.
         QString line = isolatingLatinRuns(text);
-        if (line.isRightToLeft()) {
+        if (line.isRightToLeft() || startsRightToLeft(line)) {
             line.prepend(QChar(leftToRightMark));
         }
         return line;
     }
     if (hasRightToLeftLetter(text)) {
         QString line = isolatingLatinRuns(text, true);
-        if (!line.isRightToLeft()) {
+        if (!line.isRightToLeft() || !startsRightToLeft(line)) {
             line.prepend(QChar(rightToLeftMark));
         }
         return line;

@@ -7,6 +7,8 @@
 #include <QGlyphRun>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTextDocument>
+#include <QTextBlock>
 #include <QTextLayout>
 
 #include "AppWindow/AdhkarCards.h"
@@ -282,7 +284,11 @@ TEST(BidiTextTest, AStoredPlaceNameReadsInTheInterfacesDirectionWhereverItIsShow
 
         const bool rightToLeft = testCase.direction == Qt::RightToLeft;
         for (const auto& [where, text] : shown) {
+            // A plain label takes its direction from its first letter outside an isolate, a
+            // selectable one (a text document) from its first letter: both read the interface's.
             EXPECT_EQ(text.isRightToLeft(), rightToLeft) << where << ": " << testCase.name.toStdString();
+            EXPECT_EQ(QTextDocument(text).begin().textDirection() == Qt::RightToLeft, rightToLeft)
+                << where << " as a document: " << testCase.name.toStdString();
             const double first = leftOf(text, testCase.first);
             const double second = leftOf(text, testCase.second);
             EXPECT_EQ(first > second, rightToLeft) << where << ": " << testCase.name.toStdString();
