@@ -12,6 +12,7 @@
 #include "App/BuildVersion.h"
 #include "App/SingleInstance.h"
 #include "App/SystemPlatform.h"
+#include "Design/ButtonLabelStyle.h"
 #include "Localization/Localization.h"
 #include "Localization/ProcessStarter.h"
 #include "Settings/FileUserDefaults.h"
@@ -36,6 +37,7 @@ struct RunningApplication {
         // Translators are installed on the application object, so this follows it; it comes
         // before every window so that all of them are built in the chosen language and direction.
         Localization::install();
+        ButtonLabelStyle::install();
         platform = std::make_unique<SystemPlatform>(defaults);
         delegate = std::make_unique<AppDelegate>(platform->appPlatform());
         delegate->applicationDidFinishLaunching();

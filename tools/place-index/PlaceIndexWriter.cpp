@@ -11,6 +11,11 @@
 #include <unordered_map>
 #include <utility>
 
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+#include <unicode/utf8.h>
+
 #include "Location/PlaceIndex.h"
 #include "Location/PlaceIndexLayout.h"
 #include "Support/InParallel.h"
@@ -83,6 +88,47 @@ std::vector<std::string_view> namesIn(const PlaceTable& table, std::string_view 
         }
     }
     return names;
+}
+
+// The script a language is written in ("ar" and "fa": Arabic, "tr": Latin, "tg": Cyrillic), or
+// nothing for a language written in more than one (Japanese) or unknown to ICU.
+std::optional<UScriptCode> scriptOf(std::string_view language)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale locale(std::string(language).c_str());
+    locale.addLikelySubtags(status);
+    if (U_FAILURE(status) || *locale.getScript() == '\0') {
+        return std::nullopt;
+    }
+    UScriptCode codes[4];
+    const int count = uscript_getCode(locale.getScript(), codes, 4, &status);
+    if (U_FAILURE(status) || count != 1 || codes[0] == USCRIPT_JAPANESE || codes[0] == USCRIPT_KOREAN
+        || codes[0] == USCRIPT_SIMPLIFIED_HAN || codes[0] == USCRIPT_TRADITIONAL_HAN) {
+        return std::nullopt;
+    }
+    return codes[0];
+}
+
+// Whether every letter of the name is of the script. A catalogue gives a language one name per key,
+// and some of them are another language's name or a transliteration that GeoNames tags with the
+// language: Wales as "Galas" and Asir as "Minţaqat ‘Asīr" in Arabic, Shahrisabz in Cyrillic in
+// Uzbek. Shown as the language's name they read as a foreign word; the English name is the better
+// fallback.
+bool isWrittenIn(std::string_view name, UScriptCode script)
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(name.data());
+    const auto length = static_cast<std::int32_t>(name.size());
+    for (std::int32_t offset = 0; offset < length;) {
+        UChar32 character = 0;
+        U8_NEXT(bytes, offset, length, character);
+        if (character < 0) {
+            return false;
+        }
+        if (u_isalpha(character) && !uscript_hasScript(character, script)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool isDisplayLanguage(const PlaceTable& table, std::string_view language)
@@ -279,7 +325,7 @@ std::string writePlaceIndex(const PlaceTable& table)
     std::ranges::stable_sort(latitudeRecords, {}, &LatitudeRecord::latitude);
 
     // Translations for display: a place's, a division's or a country's name in a display language
-    // where it differs from the English one.
+    // where it differs from the English one and is written in the language's script.
     std::vector<LanguageRecord> languageRecords;
     std::vector<TranslationRecord> translationRecords;
     for (const auto& [language, catalogue] : table.catalogues) {
@@ -287,9 +333,10 @@ std::string writePlaceIndex(const PlaceTable& table)
             continue;
         }
         LanguageRecord languageRecord{strings.add(language), static_cast<std::uint32_t>(translationRecords.size()), 0};
+        const std::optional<UScriptCode> script = scriptOf(language);
         const auto translate = [&](std::uint32_t subject, std::string_view key, std::string_view english) {
             const auto* name = key.empty() ? nullptr : catalogue.find(key);
-            if (name != nullptr && *name != english) {
+            if (name != nullptr && *name != english && (!script || isWrittenIn(*name, *script))) {
                 translationRecords.push_back({subject, strings.add(*name)});
             }
         };

@@ -190,8 +190,7 @@ void ComingUpSection::rebuild()
             away <= 0 ? AppTheme::emphasis : AppTheme::tertiaryText);
         layout->addWidget(distance, 0, Qt::AlignVCenter);
         // The row reads as one line: title, detail and distance (the tile's date is in them).
-        row->setAccessibleName(title->text() + QStringLiteral(", ") + detail->text() + QStringLiteral(", ")
-            + distance->text());
+        row->setAccessibleName(QStringList{title->text(), detail->text(), distance->text()}.join(listSeparator()));
         setAccessibleRole(row, QAccessible::StaticText);
         if (!first) {
             Hairline::overlayTop(row);

@@ -25,6 +25,7 @@
 #include "Design/CrossFade.h"
 #include "Design/DigitRoll.h"
 #include "Design/SymbolImage.h"
+#include "Design/TextLine.h"
 #include "Design/TypeScale.h"
 #include "Design/UiFont.h"
 #include "Design/WidgetFade.h"
@@ -36,6 +37,13 @@
 namespace kestrivalon {
 
 namespace {
+
+// One line of a row of "In this set", read in its own direction (an English preview left to right on
+// a Persian page) and cut at its end to the width.
+TextLine rowLine(const QString& text, const QFont& font, double width)
+{
+    return TextLine(QFontMetricsF(font).elidedText(text, Qt::ElideRight, width), font);
+}
 
 // One row of the "In this set" card: the number, the reference and a one-line preview.
 class PassageRow final : public QAbstractButton {
@@ -81,6 +89,9 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
+        // A painter drawing the row into a picture rather than the screen leaves the direction
+        // open; the leading and trailing sides below are the row's own in both.
+        painter.setLayoutDirection(layoutDirection());
         const Appearance appearance = appearanceOf(*this);
         if (const double highlight = m_highlight->value(); highlight > 0) {
             QPainterPath background;
@@ -95,23 +106,23 @@ protected:
         const QFont previewFont = UiFont::font(11);
         const QFontMetricsF labelMetrics(labelFont);
         const double top = 6;
+        // The number keeps to the texts' side of its box; the reference and the preview start
+        // beside it, at the row's reading start. (The painter mirrors a plain left or right in a
+        // right-to-left row, so the sides are asked for as leading and trailing.)
         const QRectF numberRect(rtl ? width() - 8 - 14 : 8, top, 14, labelMetrics.height());
         painter.setFont(numberFont);
         painter.setPen((m_current ? AppTheme::accent : AppTheme::tertiaryText).color(appearance));
-        painter.drawText(numberRect, (rtl ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+        painter.drawText(numberRect, Qt::AlignTrailing | Qt::AlignVCenter,
             QCoreApplication::translate("FeelingsView", "%1", "A passage's number in the set").arg(m_position + 1));
         const double textLeft = rtl ? 8 : 8 + 14 + 10;
         const double textWidth = width() - 8 - 14 - 10 - 8;
         const QRectF labelRect(textLeft, top, textWidth, labelMetrics.height());
-        const Qt::Alignment alignment = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-        painter.setFont(labelFont);
         painter.setPen((m_current ? AppTheme::text : AppTheme::secondaryText).color(appearance));
-        painter.drawText(labelRect, alignment, labelMetrics.elidedText(m_label, Qt::ElideRight, textWidth));
+        rowLine(m_label, labelFont, textWidth).draw(painter, labelRect, Qt::AlignLeading);
         const QFontMetricsF previewMetrics(previewFont);
-        painter.setFont(previewFont);
         painter.setPen(AppTheme::tertiaryText.color(appearance));
-        painter.drawText(QRectF(textLeft, labelRect.bottom() + 2, textWidth, previewMetrics.height()), alignment,
-            previewMetrics.elidedText(m_preview, Qt::ElideRight, textWidth));
+        rowLine(m_preview, previewFont, textWidth)
+            .draw(painter, QRectF(textLeft, labelRect.bottom() + 2, textWidth, previewMetrics.height()), Qt::AlignLeading);
     }
 
 private:

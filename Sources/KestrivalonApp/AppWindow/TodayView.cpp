@@ -21,6 +21,7 @@
 #include "Design/SymbolImage.h"
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
+#include "Localization/BidiText.h"
 #include "Localization/Countdown.h"
 #include "Localization/DisplayTexts.h"
 #include "Model/AppModel.h"
@@ -139,9 +140,14 @@ void ChipButton::setTitle(const QString& title)
     }
 }
 
+QString ChipButton::shownTitle() const
+{
+    return BidiText::followingLayout(text(), layoutDirection() == Qt::RightToLeft);
+}
+
 QSize ChipButton::sizeHint() const
 {
-    const TextLine title(text(), font());
+    const TextLine title(shownTitle(), font());
     return {static_cast<int>(std::ceil(8 + 12 + 6 + title.width() + 10)), 30};
 }
 
@@ -157,7 +163,7 @@ void ChipButton::paintEvent(QPaintEvent*)
     painter.fillPath(shape, AppTheme::primaryAt(0.05 + 0.03 * m_motion->hover()).color(appearance));
 
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-    const TextLine& title = m_title.line(text(), font());
+    const TextLine& title = m_title.line(shownTitle(), font());
     const double iconX = rightToLeft ? bounds.right() - 8 - 12 : bounds.left() + 8;
     SymbolImage::paint(
         painter, m_symbol, AppTheme::secondaryText.color(appearance), QRectF(iconX, bounds.center().y() - 6, 12, 12));

@@ -57,6 +57,9 @@ public:
     ChipButton(QString symbol, const QString& title, QWidget* parent = nullptr);
 
     void setTitle(const QString& title);
+    // The title as drawn: in the chip's reading direction whatever its first letter, so a place
+    // named "Hay، المملكة المتحدة" reads place first in a right-to-left chip.
+    QString shownTitle() const;
     QSize sizeHint() const override;
     // Its eased hover and press.
     ButtonMotion& motion() const { return *m_motion; }

@@ -7,6 +7,7 @@ namespace {
 constexpr char16_t leftToRightIsolate = 0x2066;
 constexpr char16_t popDirectionalIsolate = 0x2069;
 constexpr char16_t rightToLeftMark = 0x200F;
+constexpr char16_t leftToRightMark = 0x200E;
 
 bool isIsolateMark(QChar character)
 {
@@ -41,6 +42,22 @@ bool mayJoin(QChar character)
     default:
         return false;
     }
+}
+
+// The direction of the text's first strong letter, isolates not skipped: a text document takes its
+// paragraph's direction so (a selectable label), where a plain label skips what is isolated.
+bool startsRightToLeft(const QString& text)
+{
+    for (const QChar character : text) {
+        const QChar::Direction direction = character.direction();
+        if (direction == QChar::DirL) {
+            return false;
+        }
+        if (direction == QChar::DirR || direction == QChar::DirAL) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool hasRightToLeftLetter(const QString& text)
@@ -153,12 +170,21 @@ QString BidiText::isolatingLatinRuns(const QString& text, bool inRightToLeft)
 
 QString BidiText::followingLayout(const QString& text, bool inRightToLeft)
 {
-    if (!inRightToLeft || text.isEmpty()) {
-        return isolatingLatinRuns(text, inRightToLeft);
+    if (text.isEmpty()) {
+        return text;
+    }
+    if (!inRightToLeft) {
+        // An Arabic name kept from an earlier language ("مكة المكرمة، Saudi Arabia") would
+        // otherwise read from the right in a left-to-right line.
+        QString line = isolatingLatinRuns(text);
+        if (line.isRightToLeft() || startsRightToLeft(line)) {
+            line.prepend(QChar(leftToRightMark));
+        }
+        return line;
     }
     if (hasRightToLeftLetter(text)) {
         QString line = isolatingLatinRuns(text, true);
-        if (!line.isRightToLeft()) {
+        if (!line.isRightToLeft() || !startsRightToLeft(line)) {
             line.prepend(QChar(rightToLeftMark));
         }
         return line;

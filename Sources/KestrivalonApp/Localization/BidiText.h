@@ -27,7 +27,10 @@ QString isolatingLatinRuns(const QString& text, bool inRightToLeft = false);
 // whole (so an English sentence keeps its order); either way a right-to-left mark goes before a
 // text that would otherwise start left to right. A label takes its direction, and with it the side
 // it aligns to, from its text's first letter outside an isolate, so an all-Latin name ("Tanzil Quran
-// Text") would stand at the left of a right-to-left pane. Left to right, as `isolatingLatinRuns`.
+// Text") would stand at the left of a right-to-left pane. Left to right, as `isolatingLatinRuns`, with
+// a left-to-right mark before a text that would start right to left. Every text of data shown in a
+// view of the other direction goes through it: a stored place name ("Hay، المملكة المتحدة") keeps the
+// interface's reading order, place first, whatever its first letter.
 QString followingLayout(const QString& text, bool inRightToLeft);
 // The text without the isolate marks.
 QString withoutIsolates(QString text);

@@ -1,4 +1,5 @@
 #include "Location/SuggestionRow.h"
+#include "Localization/DisplayTexts.h"
 
 #include <QEnterEvent>
 #include <QPainter>
@@ -45,7 +46,7 @@ SuggestionRow::SuggestionRow(const QString& title, const QString& subtitle, bool
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setText(title);
-    setAccessibleName(subtitle.isEmpty() ? title : title + QStringLiteral(", ") + subtitle);
+    setAccessibleName(subtitle.isEmpty() ? title : title + listSeparator() + subtitle);
 }
 
 void SuggestionRow::setAccentColor(const QColor& colour)

@@ -159,7 +159,7 @@ void ExpandedPanel::refresh()
         if (column.timeLeft) {
             parts << Countdown::string(*column.timeLeft, CountdownStyle::spoken);
         }
-        spot->setAccessibleName(parts.join(QStringLiteral(", ")));
+        spot->setAccessibleName(parts.join(listSeparator()));
         spot->setValue(
             column.isMarked ? QCoreApplication::translate("ExpandedPanel", "Prayed", "A marked prayer's column")
                             : QString());

@@ -6,6 +6,7 @@
 #include "Design/SymbolImage.h"
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
+#include "Localization/DisplayTexts.h"
 #include "Model/AppModel.h"
 #include "Notch/AccessibleSpot.h"
 #include "Notch/NotchTheme.h"
@@ -53,7 +54,7 @@ void FridayView::refresh()
     const FridayNote note = this->note();
     QStringList parts{note.title(), liveLine()};
     for (const FridaySunnah sunnah : note.sunnahs()) {
-        parts << title(sunnah) + QStringLiteral(", ") + source(sunnah);
+        parts << title(sunnah) + listSeparator() + source(sunnah);
     }
     setAccessibleName(parts.join(QStringLiteral(". ")));
     update();

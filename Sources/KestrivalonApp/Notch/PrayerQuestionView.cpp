@@ -133,7 +133,7 @@ void PrayerQuestionView::refresh()
     m_face = next;
     m_first->setText(m_face.firstButton);
     m_second->setText(m_face.secondButton);
-    setAccessibleName(m_face.title + QStringLiteral(", ") + m_face.subtitle);
+    setAccessibleName(m_face.title + listSeparator() + m_face.subtitle);
     layoutButtons();
     update();
 }

@@ -22,7 +22,7 @@ namespace kestrivalon {
 
 QString CalculationStep::columnName(PrayerName prayer, const QString& time)
 {
-    return localizedName(prayer) + QStringLiteral(", ") + time;
+    return localizedName(prayer) + listSeparator() + time;
 }
 
 std::vector<PrayerEvent> CalculationStep::stripEvents(const PrayerStatus& status)

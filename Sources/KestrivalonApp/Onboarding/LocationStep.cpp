@@ -13,6 +13,7 @@
 #include "Design/Ink.h"
 #include "Design/SymbolImage.h"
 #include "Design/UiFont.h"
+#include "Localization/BidiText.h"
 #include "Localization/Countdown.h"
 #include "Localization/DisplayTexts.h"
 #include "Location/PlaceSearchRows.h"
@@ -51,7 +52,7 @@ public:
     void setName(const QString& name, bool animated)
     {
         m_name = name;
-        const QString shown = twoLines(name, font(), contentsRect().width());
+        const QString shown = twoLines(inReadingOrder(), font(), contentsRect().width());
         if (animated) {
             setRollingText(shown, true);
         } else {
@@ -63,7 +64,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         RollingLabel::resizeEvent(event);
-        setText(twoLines(m_name, font(), contentsRect().width()));
+        setText(twoLines(inReadingOrder(), font(), contentsRect().width()));
     }
 
     void changeEvent(QEvent* event) override
@@ -71,6 +72,7 @@ protected:
         RollingLabel::changeEvent(event);
         if (event->type() == QEvent::LayoutDirectionChange) {
             alignLeading();
+            setText(twoLines(inReadingOrder(), font(), contentsRect().width()));
         }
     }
 
@@ -78,6 +80,9 @@ private:
     // A label aligns by its text's direction: a Latin name on a right-to-left card would stand at
     // the far side from the pin and the countdown. The name keeps to the card's leading side.
     void alignLeading() { setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading | Qt::AlignVCenter)); }
+    // The name read in the card's direction: a Latin first word ("Hay، المملكة المتحدة") would
+    // otherwise turn the whole line left to right and put the country first.
+    QString inReadingOrder() const { return BidiText::followingLayout(m_name, layoutDirection() == Qt::RightToLeft); }
 
     QString m_name;
 };
@@ -243,7 +248,7 @@ void LocationStep::refresh()
     }
     QString said = location ? m_name->name() : m_noPlace->text();
     if (!m_countdown->isHidden()) {
-        said += QStringLiteral(", ") + m_countdown->text();
+        said += listSeparator() + m_countdown->text();
     }
     m_card->setAccessibleName(said);
 }

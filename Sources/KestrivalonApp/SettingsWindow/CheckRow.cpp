@@ -9,6 +9,8 @@
 #include "AppWindow/AppTheme.h"
 #include "Design/CrossFade.h"
 #include "Design/Ink.h"
+#include "Localization/BidiText.h"
+#include "Localization/DisplayTexts.h"
 #include "SettingsWindow/FormIcon.h"
 #include "SettingsWindow/ToneLabel.h"
 
@@ -32,7 +34,7 @@ public:
         const auto& label = static_cast<const CheckLabel&>(*widget());
         switch (kind) {
         case QAccessible::Name:
-            return label.title().text() + QStringLiteral(", ") + label.detail().text();
+            return label.title().text() + listSeparator() + label.detail().text();
         case QAccessible::Value:
             return label.levelText();
         default:
@@ -104,7 +106,9 @@ void CheckRow::setCheck(const ReminderCheck& check, bool animated, bool reduceMo
         change();
     }
     m_check = check;
-    m_label->title().setText(check.title);
+    // A title may name the place ("Times for Hay، المملكة المتحدة"), whose Latin words keep their
+    // order inside the sentence.
+    m_label->title().setText(BidiText::followingLayout(check.title, layoutDirection() == Qt::RightToLeft));
     m_label->detail().setText(check.detail);
     m_label->detail().setVisible(!check.detail.isEmpty());
     m_label->setLevelText(levelText(check.level));

@@ -9,6 +9,7 @@
 
 #include "Design/Appearance.h"
 #include "Design/Ink.h"
+#include "Localization/BidiText.h"
 #include "Location/LocationService.h"
 #include "Location/PlaceSearchRows.h"
 #include "SettingsWindow/ToneLabel.h"
@@ -112,8 +113,10 @@ void LocationFinder::handle(const LocationResult& result)
     }
     m_accept(*result);
     if (m_style == Style::pane) {
-        setMessage(QCoreApplication::translate("LocationSettingsPane", "Location set to %1.", "%1: the place's name")
-                       .arg(QString::fromStdString(result->name)),
+        setMessage(BidiText::followingLayout(
+                       QCoreApplication::translate("LocationSettingsPane", "Location set to %1.", "%1: the place's name")
+                           .arg(QString::fromStdString(result->name)),
+                       layoutDirection() == Qt::RightToLeft),
             false);
     } else {
         setMessage({}, false);

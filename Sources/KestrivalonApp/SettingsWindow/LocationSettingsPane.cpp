@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "Localization/BidiText.h"
 #include "Location/LocationService.h"
 #include "Support/TimeZone.h"
 #include "SettingsWindow/LocationFinder.h"
@@ -109,8 +110,8 @@ void LocationSettingsPane::showStoredPlace(const AppSettings& settings)
         return;
     }
     const Location& location = *settings.location;
-    m_current->addRow(
-        valueRow(QCoreApplication::translate("LocationSettingsPane", "Place"), QString::fromStdString(location.name)));
+    m_current->addRow(valueRow(QCoreApplication::translate("LocationSettingsPane", "Place"),
+        BidiText::followingLayout(QString::fromStdString(location.name), layoutDirection() == Qt::RightToLeft)));
     m_current->addRow(valueRow(QCoreApplication::translate("LocationSettingsPane", "Coordinates"),
         QString::fromStdString(LocationService::coordinateName(location.latitude, location.longitude))));
     m_current->addRow(valueRow(QCoreApplication::translate("LocationSettingsPane", "Time zone"),

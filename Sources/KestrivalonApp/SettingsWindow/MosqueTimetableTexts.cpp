@@ -217,7 +217,7 @@ QString describe(const MosqueTimetableParser::ParseError& error)
         return QCoreApplication::translate("MosqueSettingsPane",
             "Missing columns: %1. The first row needs the column names: Date, Fajr, Dhuhr, Asr, Maghrib, Isha.",
             "%1: column names such as Fajr, Isha")
-            .arg(names.join(QStringLiteral(", ")));
+            .arg(names.join(listSeparator()));
     }
     }
     return {};

@@ -20,6 +20,9 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include "AppWindow/AdhkarCards.h"
@@ -43,6 +46,7 @@
 #include "TestSupport/LocalizationScope.h"
 #include "TestSupport/NotchFixtures.h"
 #include "TestSupport/QtPrinters.h"
+#include "TestSupport/TextRunRecorder.h"
 #include "Views/SystemSearchField.h"
 
 using namespace kestrivalon;
@@ -83,6 +87,86 @@ QStringList shownTexts(const QWidget& page)
     }
     return texts;
 }
+
+// Where a position of a laid-out text stands on the screen: its line, then its place from the left.
+std::pair<int, double> placeIn(const QTextDocument& document, qsizetype position)
+{
+    const QTextBlock block = document.findBlock(static_cast<int>(position));
+    const int inBlock = static_cast<int>(position) - block.position();
+    const QTextLine line = block.layout()->lineForTextPosition(inBlock);
+    return {line.lineNumber(), line.cursorToX(inBlock)};
+}
+
+// The texts one row of "In this set" draws: the number, the reference on the first line beside it,
+// and the preview under them.
+struct SetRowRuns {
+    std::vector<TextRunRecorder::Run> number;
+    std::vector<TextRunRecorder::Run> label;
+    std::vector<TextRunRecorder::Run> preview;
+};
+
+SetRowRuns setRowRuns(QAbstractButton& row)
+{
+    TextRunRecorder recorder(row.size());
+    row.render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+    SetRowRuns runs;
+    if (recorder.runs().empty()) {
+        return runs;
+    }
+    const double firstLine = std::ranges::min(recorder.runs(), {}, &TextRunRecorder::Run::baseline).baseline;
+    const bool rightToLeft = row.layoutDirection() == Qt::RightToLeft;
+    for (const TextRunRecorder::Run& run : recorder.runs()) {
+        // The number's box: 14 px wide, 8 px in from the row's leading edge.
+        const bool inNumberBox = rightToLeft ? run.x >= row.width() - 8 - 14 - 0.5 : run.right() <= 8 + 14 + 0.5;
+        if (run.baseline > firstLine + 1) {
+            runs.preview.push_back(run);
+        } else if (inNumberBox) {
+            runs.number.push_back(run);
+        } else {
+            runs.label.push_back(run);
+        }
+    }
+    return runs;
+}
+
+// The rows of "In this set" on the page, each by its passage's reference.
+std::vector<QAbstractButton*> setRows(const FeelingsView& page, const Feeling& feeling)
+{
+    std::vector<QAbstractButton*> rows;
+    for (const FeelingPassage& passage : feeling.passages) {
+        const QString label = QString::fromStdString(passage.ref.label());
+        for (QAbstractButton* button : page.findChildren<QAbstractButton*>()) {
+            if (button->accessibleName() == label && button->isVisible()) {
+                rows.push_back(button);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// The feelings page on "sad" in a language's catalogue and content, shown with its reading card.
+struct SadFeelingPage {
+    explicit SadFeelingPage(const char* language)
+        : scope(storedLanguage(language))
+        , library((Localization::install(), shippedLibrary(language)))
+        , setup(library)
+    {
+        if (setup.load()) {
+            page = std::make_unique<FeelingsView>(setup.model(), true);
+            page->select("sad");
+            showInActiveWindow(*page);
+        }
+    }
+
+    bool isReady() const { return page && readingCardShows(*page); }
+    const Feeling& sad() const { return *std::ranges::find(library->feelings(), std::string("sad"), &Feeling::id); }
+
+    LocalizationScope scope;
+    std::shared_ptr<const ContentLibrary> library;
+    DevotionalModel setup;
+    std::unique_ptr<FeelingsView> page;
+};
 
 Feeling passageless(std::string id)
 {
@@ -1057,6 +1141,102 @@ TEST(FilterChipTest, TheCapsuleTakesClicksAndTheCornersBesideItDoNot)
             clicks.clear();
             QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, test.at);
             EXPECT_EQ(clicks.size(), test.clicks ? 1 : 0) << test.at.x() << "," << test.at.y();
+        }
+    }
+}
+
+// Persian has no translation of its own and shows the English one: it reads left to right inside
+// the right-to-left page, its full stops ending its sentences and each verse number before its own
+// verse, and the previews of "In this set" are cut at their end, on the right. Before, the page laid
+// the English out right to left: ".For indeed, with hardship [will be] ease. ۶ Indeed … ease ۵".
+TEST(FeelingsPageTest, AnEnglishTranslationReadsLeftToRightOnAPersianPage)
+{
+    SadFeelingPage shown("fa");
+    ASSERT_TRUE(shown.isReady());
+    ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    FeelingsView& page = *shown.page;
+
+    const TranslationText* translation = nullptr;
+    for (const TranslationText* text : page.findChildren<TranslationText*>()) {
+        if (text->isVisible() && text->plainText().contains(QStringLiteral("with hardship"))) {
+            translation = text;
+        }
+    }
+    ASSERT_NE(translation, nullptr) << "the English of 94:5-6";
+    const QString plain = translation->plainText();
+    const auto marker = [](int ayah) {
+        return QCoreApplication::translate("ReadingViews", "%1 ", "A verse number before its translation").arg(ayah);
+    };
+    const qsizetype five = plain.indexOf(marker(5));
+    const qsizetype fiveText = plain.indexOf(QStringLiteral("For indeed"));
+    const qsizetype fiveEnd = plain.indexOf(QLatin1Char('.'), fiveText);
+    const qsizetype six = plain.indexOf(marker(6), fiveEnd);
+    const qsizetype sixText = plain.indexOf(QStringLiteral("Indeed"), six);
+    const qsizetype sixEnd = plain.indexOf(QLatin1Char('.'), sixText);
+    ASSERT_TRUE(five >= 0 && fiveText > five && six > fiveEnd && sixText > six && sixEnd > sixText) << plain.toStdString();
+    const QTextDocument& document = translation->document();
+    EXPECT_EQ(document.begin().textDirection(), Qt::LeftToRight);
+    // Read from the left, line by line: 5, its verse and its full stop, then 6 and its verse.
+    EXPECT_LT(placeIn(document, five), placeIn(document, fiveText));
+    EXPECT_LT(placeIn(document, fiveText), placeIn(document, fiveEnd));
+    EXPECT_LT(placeIn(document, fiveEnd), placeIn(document, six));
+    EXPECT_LT(placeIn(document, six), placeIn(document, sixText));
+    EXPECT_LT(placeIn(document, sixText), placeIn(document, sixEnd));
+
+    const std::vector<QAbstractButton*> rows = setRows(page, shown.sad());
+    ASSERT_EQ(rows.size(), shown.sad().passages.size());
+    int cut = 0;
+    for (QAbstractButton* row : rows) {
+        const SetRowRuns runs = setRowRuns(*row);
+        ASSERT_FALSE(runs.preview.empty()) << row->accessibleName().toStdString();
+        for (const TextRunRecorder::Run& run : runs.preview) {
+            EXPECT_FALSE(run.rightToLeft) << run.text.toStdString();
+        }
+        const auto ellipsis = std::ranges::find_if(
+            runs.preview, [](const TextRunRecorder::Run& run) { return run.text.contains(QChar(0x2026)); });
+        if (ellipsis != runs.preview.end()) {
+            ++cut;
+            EXPECT_TRUE(ellipsis->text.endsWith(QChar(0x2026))) << ellipsis->text.toStdString();
+            EXPECT_EQ(ellipsis->x, std::ranges::max(runs.preview, {}, &TextRunRecorder::Run::x).x)
+                << "cut at its end: " << row->accessibleName().toStdString();
+        }
+    }
+    EXPECT_GE(cut, 1) << "a preview long enough to be cut";
+    notchFixtures::saveRender(page.grab().toImage(), "page-feelings-sad-fa");
+}
+
+// Right to left, the reference and the preview of a row of "In this set" start beside the passage's
+// number, at the row's right; the number keeps to the side of its box next to them. The row asked
+// for a right alignment, which the painter mirrored to the left edge.
+TEST(FeelingsPageTest, TheRowsOfTheSetStartBesideTheirNumbersInArabic)
+{
+    for (const char* language : {"ar", "en"}) {
+        SadFeelingPage shown(language);
+        ASSERT_TRUE(shown.isReady()) << language;
+        const std::vector<QAbstractButton*> rows = setRows(*shown.page, shown.sad());
+        ASSERT_EQ(rows.size(), shown.sad().passages.size()) << language;
+        for (QAbstractButton* row : rows) {
+            const SetRowRuns runs = setRowRuns(*row);
+            ASSERT_FALSE(runs.number.empty() || runs.label.empty() || runs.preview.empty()) << language;
+            const bool rightToLeft = row->layoutDirection() == Qt::RightToLeft;
+            EXPECT_EQ(rightToLeft, std::string_view(language) == "ar");
+            const std::string name = std::string(language) + " " + row->accessibleName().toStdString();
+            for (const auto* texts : {&runs.label, &runs.preview}) {
+                // The gap between the number's box and the texts is 10 px.
+                if (rightToLeft) {
+                    const double right = std::ranges::max(*texts, {}, &TextRunRecorder::Run::right).right();
+                    EXPECT_GE(right, row->width() - 8 - 14 - 10 - 1.5) << name;
+                } else {
+                    const double left = std::ranges::min(*texts, {}, &TextRunRecorder::Run::x).x;
+                    EXPECT_LE(left, 8 + 14 + 10 + 1.5) << name;
+                }
+            }
+            // The number stands at its box's side toward the texts.
+            if (rightToLeft) {
+                EXPECT_LE(std::ranges::min(runs.number, {}, &TextRunRecorder::Run::x).x, row->width() - 8 - 14 + 1.5) << name;
+            } else {
+                EXPECT_GE(std::ranges::max(runs.number, {}, &TextRunRecorder::Run::right).right(), 8 + 14 - 1.5) << name;
+            }
         }
     }
 }

@@ -7,13 +7,17 @@
 #include <QGlyphRun>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTextDocument>
+#include <QTextBlock>
 #include <QTextLayout>
 
 #include "AppWindow/AdhkarCards.h"
 #include "AppWindow/TasbihPageText.h"
+#include "AppWindow/TodayView.h"
 #include "Design/UiFont.h"
 #include "Localization/BidiText.h"
 #include "Localization/Localization.h"
+#include "Onboarding/LocationStep.h"
 #include "SettingsWindow/SettingsView.h"
 #include "TestSupport/LocalizationScope.h"
 #include "TestSupport/NotchFixtures.h"
@@ -99,6 +103,29 @@ void expectLatinReadsAsWritten(const QString& text, const std::string& where)
         EXPECT_TRUE(shown.contains(word)) << where << ": “" << word.toStdString() << "” is shown as “"
                                           << shown.toStdString() << "”";
     }
+}
+
+// Where the part of the text begins on the screen, the text laid out as a label or a drawn line lays
+// it out: in the direction of its first letter outside an isolate.
+double leftOf(const QString& text, const QString& part)
+{
+    QTextLayout layout(text, UiFont::font(13));
+    QTextOption option;
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100'000);
+    layout.endLayout();
+    double left = 1e9;
+    const qsizetype index = text.indexOf(part);
+    EXPECT_GE(index, 0) << part.toStdString() << " in " << text.toStdString();
+    for (const QGlyphRun& run : layout.glyphRuns(static_cast<int>(index), static_cast<int>(part.size()))) {
+        for (const QPointF& position : run.positions()) {
+            left = std::min(left, position.x());
+        }
+    }
+    return left;
 }
 
 QString marked(QString text)
@@ -206,4 +233,66 @@ TEST(BidiTextTest, LatinReferencesVersionsAndNamesReadAsWrittenInArabic)
         }
     }
     EXPECT_GE(mixed, 3);
+}
+
+// A stored place name is shown in the interface's reading order whatever its first letter: right to
+// left, "Hay، المملكة المتحدة" reads the place first, at the right, and not "المملكة المتحدة ،Hay" as a
+// line that its first letter turned left to right would; left to right, an Arabic name kept from an
+// earlier language reads from the left. Each place that shows the stored name: the onboarding's card,
+// Today's location chip and the Location pane.
+TEST(BidiTextTest, AStoredPlaceNameReadsInTheInterfacesDirectionWhereverItIsShown)
+{
+    struct Case {
+        Qt::LayoutDirection direction;
+        QString name;
+        QString first;
+        QString second;
+    };
+    const Case cases[] = {
+        {Qt::RightToLeft, QStringLiteral("Hay، المملكة المتحدة"), QStringLiteral("Hay"), QStringLiteral("المملكة")},
+        {Qt::RightToLeft, QStringLiteral("Hay، بریتانیا"), QStringLiteral("Hay"), QStringLiteral("بریتانیا")},
+        {Qt::LeftToRight, QStringLiteral("مكة المكرمة، Saudi Arabia"), QStringLiteral("مكة"), QStringLiteral("Saudi")},
+    };
+    for (const Case& testCase : cases) {
+        QGuiApplication::setLayoutDirection(testCase.direction);
+        SettingsHarness harness(notchFixtures::at(14, 0), TimeZone::utc());
+        Location place = modelFixtures::london();
+        place.name = testCase.name.toStdString();
+        AppModel& model = harness.make(modelFixtures::settingsAt(place));
+        model.recompute(notchFixtures::at(14, 0));
+
+        std::vector<std::pair<std::string, QString>> shown;
+        OnboardingContext onboarding{.model = model, .locationService = harness.locationService};
+        LocationStep step(onboarding, [] {});
+        shown.emplace_back("place card", step.placeName().text());
+        TodayView today(model);
+        for (const ChipButton* chip : today.findChildren<ChipButton*>()) {
+            if (chip->text() == testCase.name) {
+                shown.emplace_back("location chip", chip->shownTitle());
+            }
+        }
+        auto context = harness.context();
+        const std::unique_ptr<QWidget> pane(makeSettingsPane(SettingsPane::location, context));
+        for (const QLabel* label : pane->findChildren<QLabel*>()) {
+            QString text = BidiText::withoutIsolates(label->text());
+            text.remove(QChar(0x200E)).remove(QChar(0x200F));
+            if (text == testCase.name) {
+                shown.emplace_back("location pane", label->text());
+            }
+        }
+        ASSERT_EQ(shown.size(), 3u) << testCase.name.toStdString();
+
+        const bool rightToLeft = testCase.direction == Qt::RightToLeft;
+        for (const auto& [where, text] : shown) {
+            // A plain label takes its direction from its first letter outside an isolate, a
+            // selectable one (a text document) from its first letter: both read the interface's.
+            EXPECT_EQ(text.isRightToLeft(), rightToLeft) << where << ": " << testCase.name.toStdString();
+            EXPECT_EQ(QTextDocument(text).begin().textDirection() == Qt::RightToLeft, rightToLeft)
+                << where << " as a document: " << testCase.name.toStdString();
+            const double first = leftOf(text, testCase.first);
+            const double second = leftOf(text, testCase.second);
+            EXPECT_EQ(first > second, rightToLeft) << where << ": " << testCase.name.toStdString();
+        }
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }

@@ -32,6 +32,7 @@
 #include "Notch/PeekCard.h"
 #include "Notch/PrayerQuestionView.h"
 #include "Notch/TasbihView.h"
+#include "Onboarding/LocationStep.h"
 #include "PauseScreen/PauseScreenView.h"
 #include "PrayerFixtures.h"
 #include "SettingsWindow/ReminderCheckSection.h"
@@ -228,6 +229,30 @@ void settingsPanes(const Look& look)
     }
 }
 
+// A place whose name starts with a Latin word, as Arabic stores Hay-on-Wye: the onboarding's card,
+// Today's chip and the Location pane, each read place first.
+void latinFirstPlace(const Look& look)
+{
+    SettingsHarness harness(notchFixtures::at(14, 0), TimeZone::utc());
+    Location place = modelFixtures::london();
+    place.name = "Hay، المملكة المتحدة";
+    AppModel& model = harness.make(modelFixtures::settingsAt(place));
+    model.recompute(notchFixtures::at(14, 0));
+    OnboardingContext onboarding{.model = model, .locationService = harness.locationService};
+    LocationStep step(onboarding, [] {});
+    step.setAutoFillBackground(true);
+    showLaidOut(step, {560, 420});
+    look(step, "onboarding-latin-first-place");
+    TodayView today(model, true);
+    showLaidOut(today, {900, 700});
+    look(today, "today-latin-first-place");
+    auto context = harness.context();
+    std::unique_ptr<QWidget> pane(makeSettingsPane(SettingsPane::location, context));
+    pane->setAutoFillBackground(true);
+    showLaidOut(*pane, {599, 700});
+    look(*pane, "settings-location-latin-first-place");
+}
+
 void everyView(const Look& look)
 {
     notchCards(look);
@@ -292,10 +317,12 @@ TEST(LocalizedViewsTest, PicturesInArabicPersianAndUrdu)
         LocalizationScope scope(storedLanguage(language));
         Localization::install();
         ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft) << language;
-        everyView([&](QWidget& view, const std::string& name) {
+        const auto save = [&](QWidget& view, const std::string& name) {
             EXPECT_EQ(view.layoutDirection(), Qt::RightToLeft) << name;
             notchFixtures::saveRender(picture(view, name, 2), "languages/" + name + "-" + language);
-        });
+        };
+        everyView(save);
+        latinFirstPlace(save);
     }
 }
 

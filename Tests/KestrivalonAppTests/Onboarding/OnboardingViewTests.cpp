@@ -230,7 +230,8 @@ TEST(OnboardingViewTest, ThePlaceNameKeepsBesideItsPinInBothDirections)
         step.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&step));
         const QLabel& name = step.placeName();
-        ASSERT_FALSE(name.text().isRightToLeft()) << "a Latin name";
+        // A Latin name ("London") still reads in the card's direction.
+        EXPECT_EQ(name.text().isRightToLeft(), direction == Qt::RightToLeft);
         // The name's side is the pin's side: the left, or right to left the right.
         const Qt::Alignment side = direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
         EXPECT_EQ(name.alignment() & (Qt::AlignHorizontal_Mask), side | Qt::AlignAbsolute) << direction;

@@ -128,6 +128,25 @@ TEST(MosqueSettingsPaneTest, EachFailureShowsItsLineInRedAndChangesNothing)
     EXPECT_EQ(clipboard.pane->message(), QStringLiteral("The file is empty.")) << "blanks are text for the parser";
 }
 
+// The missing columns are a list the program joins: in Arabic and Persian with the Arabic comma, as
+// the same message's list of every column is written, never "Fajr, Isha" beside "Date، Fajr".
+TEST(MosqueSettingsPaneTest, TheMissingColumnsAreJoinedAsTheLanguageJoinsAList)
+{
+    const std::pair<const char*, const char*> cases[] = {{"ar", "Fajr، Isha"}, {"fa", "Fajr، Isha"}, {"de", "Fajr, Isha"}};
+    for (const auto& [language, missing] : cases) {
+        LocalizationScope scope(storedLanguage(language));
+        Localization::install();
+        Pane pane;
+        pane.importFile(pane.writeFile(
+            QStringLiteral("table.csv"), QByteArray("Date,Dhuhr,Asr,Maghrib\n2026-11-19,11:58,13:40,15:57\n")));
+        const QString message = pane.pane->message();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(missing))) << language << ": " << message.toStdString();
+        if (std::string_view(language) != "de") {
+            EXPECT_FALSE(message.contains(QStringLiteral(", "))) << language << ": " << message.toStdString();
+        }
+    }
+}
+
 TEST(MosqueSettingsPaneTest, AByteOrderMarkNamesTheEncodingElseUtf8ThenWindows1252)
 {
     struct Case {

@@ -34,6 +34,7 @@
 #include "Localization/BidiText.h"
 #include "Localization/Localization.h"
 #include "SettingsWindow/SettingsDesktop.h"
+#include "TestSupport/TextRunRecorder.h"
 #include "TestSupport/LocalizationScope.h"
 #include "TestSupport/NotchFixtures.h"
 #include "TestSupport/PrivateBus.h"
@@ -141,82 +142,6 @@ std::map<QString, QString> shownTexts(QFileDialog& dialog, const QString& folder
     }
     return texts;
 }
-
-// A paint device that reads back the text drawn on it from left to right: each run where it was
-// placed, a right-to-left run as its glyphs stand (reversed, its brackets mirrored).
-class TextRunRecorder final : public QPaintDevice {
-public:
-    explicit TextRunRecorder(QSize size)
-        : m_size(size)
-    {
-    }
-
-    QPaintEngine* paintEngine() const override { return &m_engine; }
-
-    QString shownLeftToRight() const
-    {
-        std::vector<Run> runs = m_engine.runs;
-        std::ranges::stable_sort(runs, {}, &Run::x);
-        QString shown;
-        for (const Run& run : runs) {
-            QString text = run.text;
-            if (run.rightToLeft) {
-                std::ranges::reverse(text);
-                for (QChar& character : text) {
-                    character = character.mirroredChar();
-                }
-            }
-            shown += text;
-        }
-        return BidiText::withoutIsolates(shown);
-    }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth: return m_size.width();
-        case PdmHeight: return m_size.height();
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 96;
-        case PdmDepth: return 32;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
-        default: return 0;
-        }
-    }
-
-private:
-    struct Run {
-        double x;
-        bool rightToLeft;
-        QString text;
-    };
-
-    class Engine final : public QPaintEngine {
-    public:
-        Engine()
-            : QPaintEngine(QPaintEngine::AllFeatures)
-        {
-        }
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawTextItem(const QPointF& position, const QTextItem& item) override
-        {
-            runs.push_back({position.x(), item.renderFlags().testFlag(QTextItem::RightToLeft), item.text()});
-        }
-        Type type() const override { return QPaintEngine::User; }
-
-        std::vector<Run> runs;
-    };
-
-    QSize m_size;
-    mutable Engine m_engine;
-};
 
 // Whether a part of the text that `draw` writes on a right-to-left line reads as written: read right
 // to left, a path's leading slash would stand at the far end ("home/user/").

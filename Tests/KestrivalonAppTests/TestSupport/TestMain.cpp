@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "Design/ButtonLabelStyle.h"
 #include "TestSupport/StoreWriterProcess.h"
 
 // The application's tests run inside one QApplication on the offscreen platform, so widgets can be
@@ -18,6 +19,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("KestrivalonTests"));
     QApplication::setOrganizationName(QStringLiteral("Kestrivalon"));
     QApplication application(argc, argv);
+    // The program's own style, as main() puts it around the desktop's.
+    kestrivalon::ButtonLabelStyle::install();
     // A copy of the application's store that a two-process test started.
     if (qEnvironmentVariableIsSet(kestrivalon::storeWriter::variable)) {
         return kestrivalon::storeWriter::run();

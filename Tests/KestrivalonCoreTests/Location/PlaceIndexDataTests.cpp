@@ -110,3 +110,37 @@ TEST(PlaceIndexDataTest, NamesPlacesInTheDisplayLanguage)
     // The English names still find it.
     EXPECT_EQ(index.search("zurich, switzerland", 1), zurich);
 }
+
+// A language's name of a place, a region or a country is written in the language's script. The
+// catalogues tag some transliterations and other languages' names with a language: Wales is "Galas"
+// and Asir "Minţaqat ‘Asīr" in Arabic, Shahrisabz is written in Cyrillic in Uzbek. Such a name is not
+// the language's, and the English name stands in for it.
+TEST(PlaceIndexDataTest, NamesRegionsAndPlacesInTheLanguagesOwnScript)
+{
+    struct Case {
+        const char* language;
+        const char* query;
+        const char* name;
+        const char* state;
+        const char* country;
+    };
+    const Case cases[] = {
+        {"ar", "hay-on-wye", "Hay", "Wales", "المملكة المتحدة"},
+        {"ar", "abha", "Abhā", "'Asir Region", "المملكة العربية السعودية"},
+        {"ar", "riyadh", "الرياض", "منطقة الرياض\u200e", "المملكة العربية السعودية"},
+        {"fa", "hay-on-wye", "Hay", "Wales", "انگلستان"},
+        {"fa", "tehran", "تهران", "استان تهران", "ایران"},
+        {"tr", "hay-on-wye", "Hay", "Galler", "İngiltere"},
+        {"tr", "istanbul", "İstanbul", "İstanbul", "Türkiye"},
+        {"uz", "shahrisabz", "Shahrisabz", "Qashqadaryo Viloyati", "O‘zbekiston Respublikasi"},
+    };
+    for (const Case& testCase : cases) {
+        const auto index = stagedIndex(testCase.language);
+        const auto found = index.search(testCase.query, 1);
+        ASSERT_EQ(found.size(), 1u) << testCase.query;
+        const auto place = index.place(found.front());
+        EXPECT_EQ(place.name, testCase.name) << testCase.language << " " << testCase.query;
+        EXPECT_EQ(place.state, testCase.state) << testCase.language << " " << testCase.query;
+        EXPECT_EQ(place.country, testCase.country) << testCase.language << " " << testCase.query;
+    }
+}

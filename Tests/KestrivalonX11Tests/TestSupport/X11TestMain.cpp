@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include "Design/ButtonLabelStyle.h"
+
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -30,6 +32,8 @@ int main(int argc, char* argv[])
     int result = 0;
     {
         QApplication application(argc, argv);
+        // The program's own style, as main() puts it around the desktop's.
+        kestrivalon::ButtonLabelStyle::install();
         result = RUN_ALL_TESTS();
     }
     session.reset();

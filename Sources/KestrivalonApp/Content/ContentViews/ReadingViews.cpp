@@ -211,6 +211,18 @@ double ArabicPassage::lineSpacing(double size, bool quranFontAvailable)
 
 // MARK: TranslationText
 
+namespace {
+
+// A translation reads in its own language's direction, whatever the interface's: an English one on a
+// Persian page left to right, so its full stops end its sentences and each verse number stands
+// before its own verse.
+QString ownDirection(const QString& text)
+{
+    return text.isRightToLeft() ? QStringLiteral("rtl") : QStringLiteral("ltr");
+}
+
+} // namespace
+
 TranslationText::TranslationText(const std::vector<Verse>& verses, double size, QWidget* parent)
     : RichLabel([verses, size](Appearance appearance) { return html(verses, size, appearance); }, UiFont::font(size),
         parent)
@@ -224,8 +236,12 @@ QString TranslationText::html(const std::vector<Verse>& verses, double size, App
     if (!ReadingText::hasTranslation(verses)) {
         return {};
     }
-    QString html = QStringLiteral("<div style=\"color:%1; line-height:%2\">")
-                       .arg(css(at(AppTheme::text, appearance)), px(size * 1.32 + 0.32 * size));
+    QString translation;
+    for (const Verse& verse : verses) {
+        translation += contentString(verse.translation);
+    }
+    QString html = QStringLiteral("<div dir=\"%3\" style=\"color:%1; line-height:%2\">")
+                       .arg(css(at(AppTheme::text, appearance)), px(size * 1.32 + 0.32 * size), ownDirection(translation));
     if (verses.size() == 1) {
         return html + contentString(verses.front().translation).toHtmlEscaped() + QStringLiteral("</div>");
     }
@@ -314,8 +330,9 @@ TranslatorNotes::TranslatorNotes(const std::vector<Verse>& verses, double size, 
     for (const QString& note : notes) {
         auto* label = new RichLabel(
             [text = note.toHtmlEscaped(), size](Appearance appearance) {
-                return QStringLiteral("<div style=\"color:%1; line-height:%2\">%3</div>")
-                    .arg(css(at(AppTheme::secondaryText, appearance)), px(size * 1.32 + 0.25 * size), text);
+                return QStringLiteral("<div dir=\"%4\" style=\"color:%1; line-height:%2\">%3</div>")
+                    .arg(css(at(AppTheme::secondaryText, appearance)), px(size * 1.32 + 0.25 * size), text,
+                        ownDirection(text));
             },
             UiFont::font(size), m_notes);
         list->addWidget(label);

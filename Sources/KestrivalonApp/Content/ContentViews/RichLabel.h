@@ -45,6 +45,8 @@ public:
 
     // How many times the text has been laid out, for tests of the remembered heights.
     int layoutCount() const { return m_layoutCount; }
+    // The text as laid out at the widget's width, for tests of where its parts stand.
+    const QTextDocument& document() const { return m_document; }
 
 public Q_SLOTS:
     void copy() const;
