@@ -24,6 +24,7 @@
 #include "Design/AccessibleMarks.h"
 #include "Design/CrossFade.h"
 #include "Design/DigitRoll.h"
+#include "Design/FocusRing.h"
 #include "Design/SymbolImage.h"
 #include "Design/TypeScale.h"
 #include "Design/UiFont.h"
@@ -112,6 +113,7 @@ protected:
         painter.setPen(AppTheme::tertiaryText.color(appearance));
         painter.drawText(QRectF(textLeft, labelRect.bottom() + 2, textWidth, previewMetrics.height()), alignment,
             previewMetrics.elidedText(m_preview, Qt::ElideRight, textWidth));
+        FocusRing::paint(painter, *this, QRectF(rect()), 8);
     }
 
 private:
