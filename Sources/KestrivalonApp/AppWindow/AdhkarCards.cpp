@@ -24,6 +24,7 @@
 #include "Design/DigitRoll.h"
 #include "Design/Motion.h"
 #include "Design/QuranFont.h"
+#include "Design/FocusRing.h"
 #include "Design/SymbolImage.h"
 #include "Design/UiFont.h"
 #include "Localization/BidiText.h"
@@ -112,6 +113,9 @@ protected:
             m_roll->paint(painter, QRectF(rect()).adjusted(6, 6, -6, -6), metrics.height(),
                 [&](const QString& text) { painter.drawText(rect(), Qt::AlignCenter, text); });
         }
+        // Inside the count's ring, which already takes the face's edge.
+        const QRectF inner = QRectF(rect()).adjusted(4.5, 4.5, -4.5, -4.5);
+        FocusRing::paint(painter, *this, inner, inner.width() / 2);
     }
 
 private:

@@ -156,6 +156,9 @@ AppPage::AppPage(double spacing, PageHeader* header, QWidget* parent)
     , m_columnLayout(new QVBoxLayout(m_column))
     , m_blocks(new QVBoxLayout)
 {
+    // Tab passes the scrolling area by for its controls, which it scrolls into sight as the focus
+    // reaches them; a click on its empty space still takes the focus for the arrows and Page keys.
+    setFocusPolicy(Qt::ClickFocus);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -19,6 +19,7 @@
 
 #include "AppWindow/AppSectionInfo.h"
 #include "AppWindow/AppTheme.h"
+#include "Design/FocusRing.h"
 #include "Design/SymbolImage.h"
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
@@ -327,12 +328,8 @@ void SidebarSectionList::paintEvent(QPaintEvent*)
             QPainterPath shape;
             shape.addRoundedRect(row, 6, 6);
             painter.fillPath(shape, AppTheme::primaryAt(0.08).color(appearance));
-            if (hasFocus()) {
-                // The keyboard's place: a ring in the accent around the chosen row.
-                painter.setPen(QPen(AppTheme::accent.color(appearance), 2));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRoundedRect(row.adjusted(1, 1, -1, -1), 5, 5);
-            }
+            // The keyboard's place: a ring in the accent around the chosen row.
+            FocusRing::paint(painter, *this, row, 6);
         }
         const QColor iconColour = selected ? AppTheme::accent.color(appearance)
                                            : AppTheme::secondaryText.color(appearance);

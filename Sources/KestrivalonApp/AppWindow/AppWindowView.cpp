@@ -6,6 +6,7 @@
 #include "AppWindow/AppSidebar.h"
 #include "Design/CrossFade.h"
 #include "Model/AppModel.h"
+#include "Views/ReturnActivation.h"
 #include "Views/SidebarSplit/SidebarSplit.h"
 #include "Views/WheelGuard.h"
 
@@ -20,6 +21,7 @@ AppWindowView::AppWindowView(AppModel& model, std::function<bool()> reduceMotion
     , m_detailLayout(new QVBoxLayout(m_detail))
 {
     WheelGuard::install();
+    ReturnActivation::install();
     m_detailLayout->setContentsMargins(0, 0, 0, 0);
     m_detailLayout->setSpacing(0);
     auto* layout = new QVBoxLayout(this);

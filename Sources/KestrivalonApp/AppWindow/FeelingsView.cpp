@@ -24,6 +24,7 @@
 #include "Design/AccessibleMarks.h"
 #include "Design/CrossFade.h"
 #include "Design/DigitRoll.h"
+#include "Design/FocusRing.h"
 #include "Design/SymbolImage.h"
 #include "Design/TextLine.h"
 #include "Design/TypeScale.h"
@@ -123,6 +124,7 @@ protected:
         painter.setPen(AppTheme::tertiaryText.color(appearance));
         rowLine(m_preview, previewFont, textWidth)
             .draw(painter, QRectF(textLeft, labelRect.bottom() + 2, textWidth, previewMetrics.height()), Qt::AlignLeading);
+        FocusRing::paint(painter, *this, QRectF(rect()), 8);
     }
 
 private:

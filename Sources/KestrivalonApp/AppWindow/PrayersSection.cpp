@@ -19,6 +19,7 @@
 #include "AppWindow/TrackerMarks.h"
 #include "Content/ContentViews/FlowLayout.h"
 #include "Onboarding/RollingLabel.h"
+#include "Design/FocusRing.h"
 #include "Design/SymbolImage.h"
 #include "Design/WidgetFade.h"
 #include "Design/TextLine.h"
@@ -486,6 +487,9 @@ void LinkButton::paintEvent(QPaintEvent*)
     const double chevronX = rightToLeft ? 0 : title.width() + 2;
     SymbolImage::paint(painter, SymbolImage::chevron(true, layoutDirection()), accent,
         QRectF(chevronX, height() / 2.0 - 4.5, 9, 9));
+    // A link shows the keyboard's place underlined, in the descent under its words.
+    const double underline = std::min(baseline + 2, height() - 0.75);
+    FocusRing::underline(painter, *this, QPointF(0.75, underline), QPointF(width() - 0.75, underline));
 }
 
 PrayersSection::PrayersSection(AppModel& model, PrayerStatus status, bool reduceMotion, QWidget* parent)

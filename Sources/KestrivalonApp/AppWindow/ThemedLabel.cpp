@@ -1,7 +1,10 @@
 #include "AppWindow/ThemedLabel.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QStyle>
+
+#include "Design/FocusRing.h"
 
 namespace kestrivalon {
 
@@ -14,6 +17,15 @@ ThemedLabel::ThemedLabel(const QString& text, const QFont& font, AdaptiveColor r
     setTextFormat(Qt::PlainText);
     applyRole();
     applyAlignment();
+}
+
+void ThemedLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus() && (textInteractionFlags() & Qt::LinksAccessibleByKeyboard) != 0) {
+        QPainter painter(this);
+        FocusRing::paint(painter, *this, QRectF(rect()), 4);
+    }
 }
 
 void ThemedLabel::setRole(AdaptiveColor role)

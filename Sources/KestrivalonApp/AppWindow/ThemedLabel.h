@@ -28,6 +28,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // A label whose links take the keyboard shows the focus around its text.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyRole();

@@ -18,6 +18,7 @@
 #include "AppWindow/SymbolLabel.h"
 #include "AppWindow/WeekRings.h"
 #include "Design/ButtonMotion.h"
+#include "Design/FocusRing.h"
 #include "Design/SymbolImage.h"
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
@@ -170,6 +171,7 @@ void ChipButton::paintEvent(QPaintEvent*)
     painter.setPen(AppTheme::text.color(appearance));
     const double textX = rightToLeft ? iconX - 6 - title.width() : iconX + 12 + 6;
     title.draw(painter, QPointF(textX, bounds.center().y() + (title.ascent() - title.descent()) / 2));
+    FocusRing::paint(painter, *this, bounds, 8);
 }
 
 TodayView::TodayView(AppModel& model, bool reduceMotion, QWidget* parent)

@@ -23,6 +23,7 @@
 #include "Design/BrandMark.h"
 #include "Design/ButtonMotion.h"
 #include "Design/CrossFade.h"
+#include "Design/FocusRing.h"
 #include "Design/WidgetFade.h"
 #include "Design/Motion.h"
 #include "Design/SelectableButtonAccessible.h"
@@ -95,7 +96,8 @@ public:
         , m_position(new MovingValue(0, [this] { update(); }, this))
     {
         setCheckable(true);
-        setFixedSize(38, 22);
+        // A 38 × 22 track with room around it for the focus ring.
+        setFixedSize(38 + 2 * static_cast<int>(FocusRing::margin), 22 + 2 * static_cast<int>(FocusRing::margin));
         setCursor(Qt::PointingHandCursor);
     }
 
@@ -117,7 +119,8 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const Appearance appearance = appearanceOf(*this);
-        const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const double inset = FocusRing::margin + 0.5;
+        const QRectF track = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
         painter.setPen(Qt::NoPen);
         const double on = std::clamp(m_position->value(), 0.0, 1.0);
         const QColor off = AppTheme::primaryAt(0.12).color(appearance);
@@ -134,6 +137,7 @@ protected:
         painter.drawEllipse(QRectF(x, track.top() + 2.5, knob, knob));
         painter.setBrush(Qt::white);
         painter.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
+        FocusRing::paintAround(painter, *this, track, track.height() / 2);
     }
 
 private:
@@ -562,6 +566,7 @@ void DayRing::paintEvent(QPaintEvent*)
             AppTheme::done.color(appearance));
         painter.restore();
     }
+    FocusRing::paint(painter, *this, cell, 16);
 }
 
 WeekSection::WeekSection(AppModel& model, bool reduceMotion, QWidget* parent)

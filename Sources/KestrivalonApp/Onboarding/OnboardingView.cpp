@@ -24,6 +24,7 @@
 #include "Design/AccessibleRole.h"
 #include "SettingsWindow/SettingBinding.h"
 #include "SettingsWindow/ToneLabel.h"
+#include "Views/ReturnActivation.h"
 #include "Views/WheelGuard.h"
 
 namespace kestrivalon {
@@ -131,6 +132,7 @@ OnboardingView::OnboardingView(
     , m_titles(stepTitles())
 {
     WheelGuard::install();
+    ReturnActivation::install();
     setFixedSize(contentWidth, contentHeight);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -240,7 +242,8 @@ void OnboardingView::updateFooter()
 void OnboardingView::keyPressEvent(QKeyEvent* event)
 {
     // The prominent button is the default action, as in a dialog; a field that takes Return
-    // itself (the city search) never lets it come here.
+    // itself (the city search) and a focused button or drop-down, which Return presses, never
+    // let it come here.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         QPushButton* action = m_step < lastStep ? m_continue : m_done;
         action->click();

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "Design/Appearance.h"
+#include "Design/FocusRing.h"
 #include "Design/Ink.h"
 #include "Design/SymbolImage.h"
 
@@ -84,6 +85,7 @@ void FormSymbolButton::paintEvent(QPaintEvent* /*event*/)
     painter.setOpacity(isEnabled() ? (isDown() ? 0.6 : 1.0) : 0.35);
     const QRectF area = QRectF(rect()).adjusted(3, 3, -3, -3);
     SymbolImage::paint(painter, m_symbol, Ink::textSecondary.color(appearanceOf(*this)), area);
+    FocusRing::paint(painter, *this, QRectF(rect()), 5);
 }
 
 } // namespace kestrivalon

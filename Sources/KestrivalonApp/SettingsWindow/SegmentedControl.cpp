@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "Design/Appearance.h"
+#include "Design/FocusRing.h"
 #include "Design/Ink.h"
 #include "SettingsWindow/AccessibleChoice.h"
 #include "SettingsWindow/ToneLabel.h"
@@ -138,12 +139,7 @@ void SegmentedControl::paintEvent(QPaintEvent* /*event*/)
         painter.setPen(chosen ? Ink::onAccent.color(appearance) : Ink::text.color(appearance));
         painter.drawText(segment, Qt::AlignCenter, m_titles.at(index));
     }
-    if (hasFocus()) {
-        painter.setPen(QPen(Ink::accent.color(appearance), 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.setOpacity(0.5);
-        painter.drawRoundedRect(frame.adjusted(-0.5, -0.5, 0.5, 0.5), 7, 7);
-    }
+    FocusRing::paint(painter, *this, frame.adjusted(-0.5, -0.5, 0.5, 0.5), 6.5);
 }
 
 void SegmentedControl::mousePressEvent(QMouseEvent* event)

@@ -157,6 +157,9 @@ SettingsForm::SettingsForm(QWidget* parent)
     , m_content(new QWidget)
     , m_sections(new QVBoxLayout(m_content))
 {
+    // Tab passes the scrolling area by for its controls, which it scrolls into sight as the focus
+    // reaches them; a click on its empty space still takes the focus for the arrows and Page keys.
+    setFocusPolicy(Qt::ClickFocus);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "Design/Appearance.h"
+#include "Design/FocusRing.h"
 #include "Design/Ink.h"
 #include "Design/SymbolImage.h"
 #include "Design/UiFont.h"
@@ -133,6 +134,11 @@ void SettingsSidebar::paintEvent(QPaintEvent* /*event*/)
                                        : area.adjusted(8 + iconSize + 8, 0, -8, 0);
         painter.setPen(ink);
         painter.drawText(text, leading, settingsPaneTitle(row.pane));
+        if (chosen) {
+            // The chosen row is filled with the accent: the keyboard's ring is drawn inside it in
+            // the colour of its text.
+            FocusRing::paint(painter, *this, QRectF(area).adjusted(2, 2, -2, -2), 4, ink);
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "SettingsWindow/SettingsPaneInfo.h"
 #include "SettingsWindow/SettingsSidebar.h"
 #include "SettingsWindow/ToneLabel.h"
+#include "Views/ReturnActivation.h"
 #include "Views/WheelGuard.h"
 
 namespace kestrivalon {
@@ -24,6 +25,7 @@ SettingsView::SettingsView(SettingsContext context, QWidget* parent)
     , m_detailLayout(new QVBoxLayout)
 {
     WheelGuard::install();
+    ReturnActivation::install();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "Design/Appearance.h"
+#include "Design/FocusRing.h"
 #include "Design/Ink.h"
 #include "Design/SymbolImage.h"
 #include "Views/WheelGuard.h"
@@ -142,12 +143,7 @@ void StepperControl::paintEvent(QPaintEvent* /*event*/)
     const QRectF down(up.translated(0, frame.height() / 2));
     SymbolImage::paint(painter, QStringLiteral("chevron.up"), target(1) ? on : off, up);
     SymbolImage::paint(painter, QStringLiteral("chevron.down"), target(-1) ? on : off, down);
-    if (hasFocus()) {
-        painter.setPen(QPen(Ink::accent.color(appearance), 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.setOpacity(0.5);
-        painter.drawRoundedRect(frame.adjusted(-1, -1, 1, 1), 6, 6);
-    }
+    FocusRing::paint(painter, *this, QRectF(rect()), 5.5);
 }
 
 void StepperControl::mousePressEvent(QMouseEvent* event)

@@ -3,9 +3,16 @@
 #include <QPainter>
 
 #include "Design/Appearance.h"
+#include "Design/FocusRing.h"
 #include "Design/Ink.h"
 
 namespace kestrivalon {
+
+namespace {
+
+constexpr QSizeF switchTrack(34, 20);
+
+} // namespace
 
 SwitchControl::SwitchControl(QWidget* parent)
     : QAbstractButton(parent)
@@ -18,7 +25,20 @@ SwitchControl::SwitchControl(QWidget* parent)
 
 QSize SwitchControl::sizeHint() const
 {
-    return {34, 20};
+    const double room = 2 * FocusRing::margin;
+    return QSizeF(switchTrack.width() + room, switchTrack.height() + room).toSize();
+}
+
+QRectF SwitchControl::trackRect() const
+{
+    // The focus ring goes around the track, so the track stands clear of the widget's edges by the
+    // ring's margin whatever size the switch is given, and shrinks rather than lose the ring.
+    const QRectF room = QRectF(rect()).adjusted(FocusRing::margin, FocusRing::margin, -FocusRing::margin, -FocusRing::margin);
+    QSizeF size = switchTrack;
+    if (size.width() > room.width() || size.height() > room.height()) {
+        size.scale(room.size(), Qt::KeepAspectRatio);
+    }
+    return {QPointF(room.center().x() - size.width() / 2, room.center().y() - size.height() / 2), size};
 }
 
 void SwitchControl::paintEvent(QPaintEvent* /*event*/)
@@ -29,8 +49,7 @@ void SwitchControl::paintEvent(QPaintEvent* /*event*/)
     if (!isEnabled()) {
         painter.setOpacity(0.45);
     }
-    const QSizeF size = sizeHint();
-    const QRectF track(QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0), size);
+    const QRectF track = trackRect();
     const double radius = track.height() / 2.0;
     painter.setPen(Qt::NoPen);
     painter.setBrush(isChecked() ? Ink::accent.color(appearance) : Ink::track.color(appearance).darker(115));
@@ -45,13 +64,7 @@ void SwitchControl::paintEvent(QPaintEvent* /*event*/)
     painter.setBrush(Qt::white);
     painter.drawEllipse(QRectF(x, track.top() + inset, knob, knob));
 
-    if (hasFocus()) {
-        QPen focus(Ink::accent.color(appearance), 1.5);
-        painter.setPen(focus);
-        painter.setBrush(Qt::NoBrush);
-        painter.setOpacity(0.5);
-        painter.drawRoundedRect(track.adjusted(-1.5, -1.5, 1.5, 1.5), radius + 1.5, radius + 1.5);
-    }
+    FocusRing::paintAround(painter, *this, track, radius);
 }
 
 } // namespace kestrivalon

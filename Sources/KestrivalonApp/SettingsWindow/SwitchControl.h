@@ -20,6 +20,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+
+private:
+    // The drawn track, which keeps room for the focus ring around it at any size.
+    QRectF trackRect() const;
 };
 
 } // namespace kestrivalon

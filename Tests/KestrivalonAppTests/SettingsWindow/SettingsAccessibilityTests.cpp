@@ -33,15 +33,6 @@ struct Shown {
     bool on = false;
 };
 
-AppSettings accessibilitySettings()
-{
-    AppSettings settings = modelFixtures::settingsAt(modelFixtures::london());
-    const char* table = "Date,Fajr,Sunrise,Dhuhr,Asr,Maghrib,Isha\n2025-05-01,03:50,05:30,13:05,17:00,20:25,22:05\n";
-    settings.mosqueTimetable = MosqueTimetableParser::parse(table, "Central Mosque").timetable;
-    settings.useMosqueTimetable = true;
-    return settings;
-}
-
 std::vector<Shown> expectedElements()
 {
     using enum SettingsPane;
@@ -149,7 +140,7 @@ std::optional<AccessibleElement> findShown(const std::vector<AccessibleElement>&
 TEST(SettingsAccessibilityTest, EachPaneListsItsControlsAndThePaneListSelectsThePaneShown)
 {
     SettingsHarness harness;
-    harness.make(accessibilitySettings());
+    harness.make(settingsFixtures::withMosqueTimetable());
     SettingsContext context = harness.context();
     SettingsView view(context);
     view.resize(800, 620);
@@ -208,7 +199,7 @@ TEST(SettingsAccessibilityTest, EachPaneListsItsControlsAndThePaneListSelectsThe
 TEST(SettingsAccessibilityTest, ChoosingThroughAssistiveTechnologyActsAsAClick)
 {
     SettingsHarness harness;
-    AppModel& model = harness.make(accessibilitySettings());
+    AppModel& model = harness.make(settingsFixtures::withMosqueTimetable());
     SettingsContext context = harness.context();
     SettingsView view(context);
     showInActiveWindow(view, {800, 620});

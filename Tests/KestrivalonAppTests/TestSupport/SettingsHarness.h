@@ -18,8 +18,23 @@
 #include "TestSupport/FakeUpdater.h"
 #include "TestSupport/FixturePlaceIndexSource.h"
 #include "TestSupport/ModelHarness.h"
+#include "Timetable/MosqueTimetableParser.h"
 
 namespace kestrivalon {
+
+namespace settingsFixtures {
+
+// London with a mosque's timetable of one day in use, so that every pane shows all its rows.
+inline AppSettings withMosqueTimetable()
+{
+    AppSettings settings = modelFixtures::settingsAt(modelFixtures::london());
+    const char* table = "Date,Fajr,Sunrise,Dhuhr,Asr,Maghrib,Isha\n2025-05-01,03:50,05:30,13:05,17:00,20:25,22:05\n";
+    settings.mosqueTimetable = MosqueTimetableParser::parse(table, "Central Mosque").timetable;
+    settings.useMosqueTimetable = true;
+    return settings;
+}
+
+} // namespace settingsFixtures
 
 // A desktop whose file dialog, clipboard and openers the test sets and counts.
 class FakeSettingsDesktop final : public SettingsDesktop {

@@ -29,6 +29,8 @@
 #include "Design/AccessibleMarks.h"
 #include "Design/ButtonMotion.h"
 #include "Design/CrossFade.h"
+#include "Design/FocusRing.h"
+#include "Design/Ink.h"
 #include "Design/Motion.h"
 #include "Design/QuranFont.h"
 #include "Design/SelectableButtonAccessible.h"
@@ -159,6 +161,7 @@ void SymbolButton::paintEvent(QPaintEvent*)
     const double size = m_symbolSize * bounceScale(m_bounce->value());
     const QRectF square((width() - size) / 2, (height() - size) / 2, size, size);
     SymbolImage::paint(painter, m_symbol, AppTheme::color(m_role, *this), square);
+    FocusRing::paint(painter, *this, QRectF(rect()), 6);
 }
 
 // MARK: ArabicPassage
@@ -457,10 +460,9 @@ void SourceLink::paintEvent(QPaintEvent*)
     // The keyboard's place: the link underlined in the accent, under its label and arrow.
     if (hasFocus()) {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
         const QRectF shown = childrenRect();
-        painter.setPen(QPen(AppTheme::color(AppTheme::accent, *this), 1.5, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(shown.left() + 0.75, shown.bottom() + 2), QPointF(shown.right() - 0.75, shown.bottom() + 2));
+        FocusRing::underline(painter, *this, QPointF(shown.left() + 0.75, shown.bottom() + 2),
+            QPointF(shown.right() - 0.75, shown.bottom() + 2));
     }
 }
 
@@ -754,6 +756,7 @@ void FilterChip::paintEvent(QPaintEvent*)
     painter.setPen(blend(at(AppTheme::secondaryText, appearance), at(AppTheme::text, appearance)));
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter, text());
+    FocusRing::paint(painter, *this, QRectF(rect()), height() / 2.0);
 }
 
 // MARK: CapsuleButton
@@ -812,6 +815,9 @@ void CapsuleButton::paintEvent(QPaintEvent*)
     painter.setPen(color);
     painter.setFont(font());
     painter.drawText(label, Qt::AlignVCenter | Qt::AlignLeft, text());
+    // On a capsule filled with a colour of its own the ring takes the colour of the text on it.
+    FocusRing::paint(painter, *this, QRectF(rect()), height() / 2.0,
+        m_style.fill.color(appearance).alphaF() > 0.5 ? color : Ink::accent.color(appearance));
 }
 
 // MARK: ContentUnavailableView
