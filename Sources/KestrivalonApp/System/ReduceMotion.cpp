@@ -31,7 +31,7 @@ ReduceMotion::ReduceMotion(QDBusConnection bus, QObject* parent)
     }
     // Subscribed before asking, so a change made in between is not lost.
     bus.connect(settingsPortalService, settingsPortalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-        SLOT(settingChanged(QString, QString, QDBusVariant)));
+        SLOT(settingChanged(QString,QString,QDBusVariant)));
     QDBusMessage read = QDBusMessage::createMethodCall(settingsPortalService, settingsPortalPath, settingsInterface, QStringLiteral("Read"));
     read << QString::fromLatin1(settingsNamespace) << QString::fromLatin1(animationsKey);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(read), this);
