@@ -3,6 +3,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusVariant>
 
 namespace kestrivalon {
 
@@ -31,7 +32,7 @@ ReduceMotion::ReduceMotion(QDBusConnection bus, QObject* parent)
     }
     // Subscribed before asking, so a change made in between is not lost.
     bus.connect(settingsPortalService, settingsPortalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-        SLOT(settingChanged(QString,QString,QDBusVariant)));
+        SLOT(settingChanged(QDBusMessage)));
     QDBusMessage read = QDBusMessage::createMethodCall(settingsPortalService, settingsPortalPath, settingsInterface, QStringLiteral("Read"));
     read << QString::fromLatin1(settingsNamespace) << QString::fromLatin1(animationsKey);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(read), this);
@@ -51,10 +52,13 @@ std::function<bool()> ReduceMotion::query() const
     return [this] { return m_reduces; };
 }
 
-void ReduceMotion::settingChanged(const QString& group, const QString& key, const QDBusVariant& value)
+void ReduceMotion::settingChanged(const QDBusMessage& change)
 {
-    if (group == QLatin1String(settingsNamespace) && key == QLatin1String(animationsKey)) {
-        take(value.variant());
+    // The namespace, the key and the value.
+    const QList<QVariant> arguments = change.arguments();
+    if (arguments.size() == 3 && arguments[0].toString() == QLatin1String(settingsNamespace)
+        && arguments[1].toString() == QLatin1String(animationsKey)) {
+        take(arguments[2]);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include <QDBusConnection>
-#include <QDBusVariant>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 
@@ -31,7 +31,9 @@ public:
     static constexpr const char* animationsKey = "enable-animations";
 
 private Q_SLOTS:
-    void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+    // The portal's SettingChanged, taken whole: QtDBus will not hand a variant argument to a
+    // slot's QDBusVariant parameter.
+    void settingChanged(const QDBusMessage& change);
 
 private:
     void take(const QVariant& value);
