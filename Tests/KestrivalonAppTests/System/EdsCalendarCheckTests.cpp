@@ -140,6 +140,20 @@ TEST(EdsCalendarCheck, IsUnavailableWhenNotInstalledAndNeverAsks)
     PrivateSessionBus bus(false);
     ASSERT_TRUE(bus.isRunning()) << bus.failure();
     QTemporaryDir noData;
+    // The data folders are the process's: the later tests find the service again.
+    struct DataFoldersRestored {
+        std::optional<QByteArray> before = qEnvironmentVariableIsSet("XDG_DATA_DIRS")
+            ? std::optional(qgetenv("XDG_DATA_DIRS"))
+            : std::nullopt;
+        ~DataFoldersRestored()
+        {
+            if (before) {
+                qputenv("XDG_DATA_DIRS", *before);
+            } else {
+                qunsetenv("XDG_DATA_DIRS");
+            }
+        }
+    } restored;
     qputenv("XDG_DATA_DIRS", noData.path().toUtf8());
     EdsCalendarCheck check;
     EXPECT_FALSE(check.isAvailable());
