@@ -2,6 +2,7 @@
 #
 # `cmake --install <build> --prefix <prefix>` lays out:
 #   bin/kestrivalon
+#   lib/kestrivalon/calendar.so, sound.so, network.so (modules loaded on first use)
 #   share/kestrivalon/Content (content files, the Quran font and its licence) and Sounds (alert tones)
 #   share/applications/org.kestrivalon.Kestrivalon.desktop
 #   share/metainfo/org.kestrivalon.Kestrivalon.metainfo.xml

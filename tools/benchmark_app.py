@@ -174,6 +174,17 @@ class Session:
                     helper.kill()
 
 
+def shared_libraries(pid):
+    """The shared objects mapped into the process (its own program left out)."""
+    mapped = set()
+    with open(f"/proc/{pid}/maps") as maps:
+        for line in maps:
+            fields = line.split(maxsplit=5)
+            if len(fields) == 6 and ".so" in pathlib.Path(fields[5].strip()).name:
+                mapped.add(fields[5].strip())
+    return mapped
+
+
 def measure(command, arguments, verbose):
     """One start and idle time of a program (its command line) in a fresh session: its figures as a dict."""
     results = {}
@@ -206,9 +217,11 @@ def measure(command, arguments, verbose):
             time.sleep(arguments.settle_seconds)
             held = memory(program.pid)
             results["resident MB"] = held["VmRSS"]
+            results["shared libraries"] = len(shared_libraries(program.pid))
             if verbose:
                 print(f"resident after start: {held['VmRSS']} MB (anonymous {held['RssAnon']} MB, "
                       f"files {held['RssFile']} MB; peak {held['VmHWM']} MB)")
+                print(f"shared libraries mapped: {results['shared libraries']}")
 
             before = thread_counters(program.pid)
             time.sleep(arguments.idle_seconds)
@@ -248,13 +261,17 @@ def compare(arguments):
             shown = "  ".join(f"{key} {value:.2f}" if key == "idle CPU ms" else f"{key} {value:.0f}"
                               for key, value in result.items())
             print(f"round {round_number + 1} {name:<12} {shown}", flush=True)
-    print(f"medians of {arguments.rounds} rounds ({arguments.idle_seconds:.0f} s idle):")
-    print(f"  {'':<16} {'application':>12} {'floor':>12} {'ratio':>8}")
+    print(f"medians of {arguments.rounds} rounds ({arguments.idle_seconds:.0f} s idle), with each one's spread "
+          "(lowest to highest):")
+    print(f"  {'':<17} {'application':>12} {'spread':>17} {'floor':>10} {'spread':>17} {'ratio':>7}")
     for key in figures["application"][0]:
-        application = statistics.median(result[key] for result in figures["application"])
-        floor = statistics.median(result[key] for result in figures["floor"])
+        values = {name: [result[key] for result in figures[name]] for name in figures}
+        application = statistics.median(values["application"])
+        floor = statistics.median(values["floor"])
         ratio = f"{application / floor:.2f}x" if floor else "-"
-        print(f"  {key:<16} {application:>12.2f} {floor:>12.2f} {ratio:>8}")
+        spread = {name: f"{min(values[name]):.1f}-{max(values[name]):.1f}" for name in values}
+        print(f"  {key:<17} {application:>12.2f} {spread['application']:>17} {floor:>10.2f} "
+              f"{spread['floor']:>17} {ratio:>7}")
 
 
 def main():

@@ -10,7 +10,9 @@ add_test(NAME AppStreamMetadataIsValid
         "${CMAKE_BINARY_DIR}/share/metainfo/${KESTRIVALON_APP_ID}.metainfo.xml")
 add_test(NAME DebianPackageIsComplete
     COMMAND "${CMAKE_CURRENT_LIST_DIR}/check_package.sh" "${CMAKE_BINARY_DIR}" "${KESTRIVALON_APP_ID}")
+add_test(NAME ProgramLoadsOptionalLibrariesOnlyThroughModules
+    COMMAND "${CMAKE_CURRENT_LIST_DIR}/check_lean_program.sh" "${CMAKE_BINARY_DIR}")
 set_tests_properties(DesktopEntryIsValid AppStreamMetadataIsValid DebianPackageIsComplete
-    PROPERTIES LABELS package)
+    ProgramLoadsOptionalLibrariesOnlyThroughModules PROPERTIES LABELS package)
 # Packing copies and strips the whole program: one at a time, and given time on a small machine.
 set_tests_properties(DebianPackageIsComplete PROPERTIES RESOURCE_LOCK package TIMEOUT 600)

@@ -20,6 +20,9 @@ failed=0
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 for path in \
     ./usr/bin/kestrivalon \
+    ./usr/lib/kestrivalon/calendar.so \
+    ./usr/lib/kestrivalon/sound.so \
+    ./usr/lib/kestrivalon/network.so \
     ./usr/share/kestrivalon/Content/sources.json \
     ./usr/share/kestrivalon/Content/quran-uthmani.txt \
     ./usr/share/kestrivalon/Content/Fonts/AmiriQuran.ttf \
@@ -49,7 +52,7 @@ requires() {
         failed=1
     fi
 }
-# Every library the program loads, by the package that carries it here...
+# Every library the program and its modules load, by the package that carries it here...
 while read -r soname; do
     # (awk stops reading early; ldconfig's broken pipe is no failure.)
     library=$(ldconfig -p | awk -v name="$soname" '$1 == name {print $NF; exit}') || true
@@ -63,7 +66,9 @@ while read -r soname; do
         continue
     fi
     requires "$owner" "$soname"
-done < <(readelf -d "$build/bin/kestrivalon" | awk -F'[][]' '/NEEDED/ {print $2}')
+done < <(for elf in "$build/bin/kestrivalon" "$build"/lib/kestrivalon/*.so; do
+    readelf -d "$elf" | awk -F'[][]' '/NEEDED/ {print $2}'
+done | sort -u)
 # ...and what it loads without linking it: the X11 platform plugin and, under a Wayland session,
 # XWayland, the position plugin, the zones.
 for package in qt6-qpa-plugins xwayland libqt6positioning6-plugins tzdata; do

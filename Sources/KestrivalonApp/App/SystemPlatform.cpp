@@ -121,7 +121,7 @@ AppPlatform SystemPlatform::appPlatform()
     };
     return AppPlatform{
         .services = services,
-        .registerQuranFont = [] { QuranFont::registerFont(); },
+        .registerQuranFont = [] { QuranFont::registerOnFirstUse(); },
         .makeLocationService =
             [&layers] { return std::make_unique<LocationService>(new GeocluePositionSource, layers.gazetteer); },
         .updater = [&layers]() -> Updater& { return layers.sharedUpdater(); },

@@ -104,7 +104,6 @@ ContentStore::ContentStore(UserDefaults& defaults, const Clock& clock, Loader lo
     , m_loader(std::move(loader))
     , m_language(std::move(language))
     , m_favourites(storedFavourites(defaults))
-    , m_countsDay(startOfToday())
 {
     m_defaults.setMerge(favouritesKey, &mergeFavourites);
 }

@@ -4,6 +4,7 @@
 #include <expected>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -111,8 +112,9 @@ private:
     State m_state = State::idle();
     std::map<std::string, std::int64_t> m_counts;
     std::set<std::string> m_favourites;
-    // The start of the day the counts belong to.
-    Date m_countsDay;
+    // The start of the day the counts belong to, from the first count on: asking the system's
+    // zone costs a read of it, which the start does not need.
+    std::optional<Date> m_countsDay;
 };
 
 } // namespace kestrivalon

@@ -21,6 +21,16 @@ Q_LOGGING_CATEGORY(lcQuranFont, "kestrivalon.font")
 constexpr std::size_t maximumFileSize = 64 * 1024 * 1024;
 
 bool available = false;
+// Registration asked for but not yet done.
+bool registrationPending = false;
+
+void registerIfPending()
+{
+    if (registrationPending) {
+        registrationPending = false;
+        QuranFont::registerFont();
+    }
+}
 // The family `font()` chose, found again after each registration.
 std::optional<QString> chosenFamily;
 
@@ -38,6 +48,7 @@ void QuranFont::registerFont()
 
 void QuranFont::registerFont(const std::optional<std::filesystem::path>& contentFolder)
 {
+    registrationPending = false;
     if (available) {
         return;
     }
@@ -67,13 +78,20 @@ void QuranFont::registerFont(const std::optional<std::filesystem::path>& content
         << QStringLiteral("Kestrivalon: could not register the Quran font (%1).").arg(reason);
 }
 
+void QuranFont::registerOnFirstUse()
+{
+    registrationPending = !available;
+}
+
 bool QuranFont::isAvailable()
 {
+    registerIfPending();
     return available;
 }
 
 QFont QuranFont::font(double pointSize)
 {
+    registerIfPending();
     if (!chosenFamily) {
         chosenFamily = QString();
         for (const char* family : {familyName, "Amiri", "Noto Naskh Arabic", "Noto Sans Arabic"}) {

@@ -23,6 +23,10 @@ struct QuranFont {
     static void registerFont();
     // The same from a given content folder (or none).
     static void registerFont(const std::optional<std::filesystem::path>& contentFolder);
+    // Registers the font from the content folder the first time Arabic text asks for it
+    // (`isAvailable()` or `font()`), rather than now: reading and registering the file is work the
+    // start does not need while no window shows Arabic text.
+    static void registerOnFirstUse();
 
     // True once the font is registered, or was found usable by its family name.
     static bool isAvailable();

@@ -121,7 +121,8 @@ void AppModel::start()
         return;
     }
     m_started = true;
-    m_content->loadIfNeeded();
+    // The content (the Quran text, its translation and transliteration among it) is read when a
+    // page first needs it: the start shows none of it.
     updateTasbihShortcut();
     // Installed whether or not calendar warnings are on: the refresh checks the setting itself.
     connect(&m_services.calendarCheck, &CalendarCheck::changed, this,

@@ -186,6 +186,8 @@ AboutSettingsPane::AboutSettingsPane(SettingsContext& context, QWidget* parent)
         = addSection(QCoreApplication::translate("AboutSettingsPane", "Sources & licences", "Settings section header"));
     showSources();
     connect(&context.model.content(), &ContentStore::stateChanged, this, &AboutSettingsPane::showSources);
+    // The sources are listed from the content, read when something first needs it.
+    context.model.content().loadIfNeeded();
 
     FormSection* privacy
         = addSection(QCoreApplication::translate("AboutSettingsPane", "Privacy", "Settings section header"));

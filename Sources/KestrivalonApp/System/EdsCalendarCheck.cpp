@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QLoggingCategory>
 #include <QStandardPaths>
 
 namespace kestrivalon {
@@ -13,10 +14,19 @@ namespace {
 constexpr double marginBefore = 6 * 3600.0;
 constexpr double marginAfter = 48 * 3600.0;
 
+Q_LOGGING_CATEGORY(lcCalendarCheck, "kestrivalon.calendar")
+
 } // namespace
 
 EdsCalendarCheck::EdsCalendarCheck(QObject* parent)
     : CalendarCheck(parent)
+    , m_module("calendar")
+{
+}
+
+EdsCalendarCheck::EdsCalendarCheck(const std::filesystem::path& module, QObject* parent)
+    : CalendarCheck(parent)
+    , m_module(module)
 {
 }
 
@@ -30,8 +40,14 @@ EdsCalendarCheck::~EdsCalendarCheck()
 bool EdsCalendarCheck::isAvailable() const
 {
     return !QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-        QStringLiteral("dbus-1/services/org.gnome.evolution.dataserver.Sources5.service"))
-                .isEmpty();
+               QStringLiteral("dbus-1/services/org.gnome.evolution.dataserver.Sources5.service"))
+                .isEmpty()
+        && workerMaker() != nullptr;
+}
+
+MakeCalendarWorker* EdsCalendarCheck::workerMaker() const
+{
+    return m_module.entry<MakeCalendarWorker>(calendarWorkerEntry, lcCalendarCheck(), "The calendars cannot be read");
 }
 
 void EdsCalendarCheck::requestAccess(std::function<void(bool granted)> completion)
@@ -82,7 +98,7 @@ void EdsCalendarCheck::ensureConnecting()
     }
     if (!m_worker) {
         // The callbacks run on the worker thread and hand their values to this object's thread.
-        m_worker = std::make_unique<EdsCalendarWorker>(EdsCalendarWorker::Callbacks{
+        m_worker = workerMaker()(CalendarWorker::Callbacks{
             .accessDecided =
                 [this](bool reachable) {
                     QMetaObject::invokeMethod(

@@ -4,9 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QLoggingCategory>
 
 #include "Settings/UserDefaults.h"
 #include "Support/Date.h"
@@ -26,6 +24,8 @@ Date now()
 }
 
 constexpr int maximumRedirects = 5;
+
+Q_LOGGING_CATEGORY(lcUpdater, "kestrivalon.updater")
 
 QString notVerifiedText()
 {
@@ -62,23 +62,26 @@ FeedUpdater::FeedUpdater(UserDefaults& defaults, Options options, QObject* paren
     , m_defaults(defaults)
     , m_options(std::move(options))
     , m_available(m_options.configuration.isUsable())
+    , m_network(m_options.networkModule.value_or(OptionalModule::file("network")))
 {
     m_automaticTimer.setSingleShot(true);
     m_automaticTimer.setTimerType(Qt::VeryCoarseTimer);
     connect(&m_automaticTimer, &QTimer::timeout, this, [this] { startCheck(false); });
+    // However slowly the server trickles, the whole check ends by its deadline.
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this,
+        [this] { stop(QCoreApplication::translate("FeedUpdater", "The update server took too long to answer.")); });
     if (m_available) {
-        m_network = new QNetworkAccessManager(this);
         scheduleAutomaticCheck();
     }
 }
 
-// A check under way ends with the network manager, a child of this object, after this object's
-// connections are gone: nothing of it is shown.
+// A check under way ends with its fetch, which calls nothing back: nothing of it is shown.
 FeedUpdater::~FeedUpdater() = default;
 
 bool FeedUpdater::canCheckForUpdates() const
 {
-    return m_available && !m_reply;
+    return m_available && !m_checking;
 }
 
 bool FeedUpdater::checksAutomatically() const
@@ -126,73 +129,97 @@ void FeedUpdater::startCheck(bool userInitiated)
     if (!canCheckForUpdates()) {
         return;
     }
-    QNetworkRequest request(*m_options.configuration.acceptableFeed());
-    request.setTransferTimeout(transferTimeoutMilliseconds);
-    // Every redirect is judged here before it is followed.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(maximumRedirects);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Kestrivalon/%1").arg(m_options.currentVersion));
-    QNetworkReply* reply = m_network->get(request);
-    m_reply = reply;
+    auto* start = m_network.entry<StartNetworkFetch>(networkFetchEntry, lcUpdater(), "Updates cannot be checked");
+    if (start == nullptr) {
+        const UpdateCheckOutcome outcome = failed(
+            QCoreApplication::translate("FeedUpdater", "This installation cannot reach the network: a part of it is missing."),
+            userInitiated);
+        m_defaults.set(now().toJson(), lastCheckKey);
+        scheduleAutomaticCheck();
+        if (userInitiated && m_options.present) {
+            m_options.present(outcome);
+        }
+        return;
+    }
+    m_checking = true;
     m_body.clear();
     m_failure.reset();
-    // The network layer reads no further ahead than this, so the size limit holds on the bytes
-    // read, whatever the server sends and however long the event loop is busy.
-    reply->setReadBufferSize(UpdateFeed::maximumSize + 1);
-    const auto stop = [this, reply](QString reason) {
-        if (!m_failure) {
-            m_failure = std::move(reason);
-        }
-        reply->abort();
-    };
-    // A redirect may not leave the rules the feed address itself follows, nor go from https to
-    // plain http.
-    connect(reply, &QNetworkReply::redirected, reply, [reply, stop](const QUrl& target) {
-        const bool downgrade = reply->url().scheme() == QLatin1String("https")
-            && target.scheme() != QLatin1String("https");
-        if (downgrade || !UpdateConfiguration::isAcceptable(target)) {
-            stop(notVerifiedText());
-            return;
-        }
-        Q_EMIT reply->redirectAllowed();
-    });
-    connect(reply, &QNetworkReply::readyRead, reply, [this, reply, stop] {
-        m_body += reply->read(UpdateFeed::maximumSize + 1 - m_body.size());
-        if (m_body.size() > UpdateFeed::maximumSize) {
-            stop(unreadableText());
-        }
-    });
-    // However slowly the server trickles, the whole check ends by its deadline.
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, reply, [stop] {
-        stop(QCoreApplication::translate("FeedUpdater", "The update server took too long to answer."));
-    });
-    deadline->start(static_cast<int>(m_options.requestDeadline * 1000));
-    connect(reply, &QNetworkReply::finished, this, [this, reply, userInitiated] { finish(reply, userInitiated); });
+    // The last fetch is let go here at the latest, outside its own handlers.
+    m_fetch.reset();
+    m_fetch = start(
+        NetworkFetch::Request{
+            .url = *m_options.configuration.acceptableFeed(),
+            .userAgent = QStringLiteral("Kestrivalon/%1").arg(m_options.currentVersion),
+            .transferTimeout = transferTimeoutMilliseconds,
+            .maximumRedirects = maximumRedirects,
+            // The network layer reads no further ahead than this, so the size limit holds on the
+            // bytes read, whatever the server sends and however long the event loop is busy.
+            .readBufferSize = UpdateFeed::maximumSize + 1,
+        },
+        NetworkFetch::Handlers{
+            // A redirect may not leave the rules the feed address itself follows, nor go from
+            // https to plain http.
+            .redirect =
+                [this](const QUrl& from, const QUrl& to) {
+                    const bool downgrade
+                        = from.scheme() == QLatin1String("https") && to.scheme() != QLatin1String("https");
+                    if (downgrade || !UpdateConfiguration::isAcceptable(to)) {
+                        if (!m_failure) {
+                            m_failure = notVerifiedText();
+                        }
+                        return false;
+                    }
+                    return true;
+                },
+            .received =
+                [this](QByteArray bytes) {
+                    m_body += bytes;
+                    if (m_body.size() > UpdateFeed::maximumSize) {
+                        stop(unreadableText());
+                    }
+                },
+            .readLimit = [this] { return qint64(UpdateFeed::maximumSize + 1 - m_body.size()); },
+            .finished = [this, userInitiated](
+                            NetworkFetch::Ending ending) { finish(ending, userInitiated); },
+        });
+    m_deadline.start(static_cast<int>(m_options.requestDeadline * 1000));
     Q_EMIT canCheckForUpdatesChanged(false);
 }
 
-void FeedUpdater::finish(QNetworkReply* reply, bool userInitiated)
+void FeedUpdater::stop(QString reason)
 {
-    reply->deleteLater();
-    m_reply.clear();
+    if (!m_failure) {
+        m_failure = std::move(reason);
+    }
+    if (m_checking && m_fetch) {
+        m_fetch->abort();
+    }
+}
+
+void FeedUpdater::finish(const NetworkFetch::Ending& ending, bool userInitiated)
+{
+    m_checking = false;
+    m_deadline.stop();
+    // Let go on the next turn of the loop, outside the fetch's own handler.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_checking) {
+            m_fetch.reset();
+        }
+    });
     m_defaults.set(now().toJson(), lastCheckKey);
 
     const UpdateCheckOutcome outcome = [&] {
         if (m_failure) {
             return failed(*m_failure, userInitiated);
         }
-        if (reply->error() != QNetworkReply::NoError) {
-            return failed(reply->errorString(), userInitiated);
+        if (!ending.error.isEmpty()) {
+            return failed(ending.error, userInitiated);
         }
-        m_body += reply->read(UpdateFeed::maximumSize + 1 - m_body.size());
+        m_body += ending.rest;
         if (m_body.size() > UpdateFeed::maximumSize) {
             return failed(unreadableText(), userInitiated);
         }
-        if (!UpdateConfiguration::isAcceptable(reply->url())
-            || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
+        if (!UpdateConfiguration::isAcceptable(ending.url) || ending.httpStatus != 200) {
             return failed(notVerifiedText(), userInitiated);
         }
         const auto release = UpdateFeed::read(m_body, *m_options.configuration.publicKeyBytes());

@@ -3,28 +3,30 @@
 #include <QObject>
 #include <QString>
 
-#include <array>
 #include <chrono>
+#include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "System/AudioSnapshot.h"
+#include "System/OptionalModule.h"
+#include "System/SoundServerConnection.h"
 #include "System/SoundServerSocket.h"
 #include "Timers/DelayedStep.h"
-
-struct pa_context;
-struct pa_glib_mainloop;
 
 namespace kestrivalon {
 
 // The application's one connection to the sound server (PulseAudio, or PipeWire's server for its
-// clients). It runs on the GLib main loop that Qt's event dispatcher drives, makes asynchronous
-// calls only, and keeps a copy of the devices and recordings current through the server's change
-// events, so that whoever needs the audio state reads it at once. When the server goes away (or
-// is not there yet), the copy is dropped and the client waits for it without polling: every try
-// reads the client configuration and dials the server's sockets on the main thread, so a machine
-// without sound must not pay for it while idle. A server that listens on a socket we can watch is
-// tried when that socket appears, and not otherwise; one we cannot watch (a network address, a
-// runtime folder that does not exist) is tried again after minutes. A sound asked for tries at once.
+// clients), made through the sound module (`SoundServerConnection`), which keeps a copy of the
+// devices and recordings current through the server's change events, so that whoever needs the
+// audio state reads it at once. When the server goes away (or is not there yet), the copy is
+// dropped and the client waits for it without polling: every try reads the client configuration
+// and dials the server's sockets on the main thread, so a machine without sound must not pay for
+// it while idle. A server that listens on a socket we can watch is tried when that socket
+// appears, and not otherwise (so a start without a server loads neither the module nor its
+// libraries); one we cannot watch (a network address, a runtime folder that does not exist) is
+// tried again after minutes. A sound asked for tries at once. Without the module (or the
+// libraries it needs) there is never a server: that is logged once, and nothing is tried again.
 class PulseAudioClient : public QObject {
     Q_OBJECT
 
@@ -53,19 +55,23 @@ public:
     // An empty server address means the server the user's session names. The retries run on the
     // scheduler's timers.
     PulseAudioClient(Scheduler& scheduler, const Clock& clock, QString server = {}, QObject* parent = nullptr);
+    // With the sound module in that file (tests point it elsewhere).
+    PulseAudioClient(Scheduler& scheduler, const Clock& clock, QString server, const std::filesystem::path& module,
+        QObject* parent = nullptr);
     ~PulseAudioClient() override;
 
     PulseAudioClient(const PulseAudioClient&) = delete;
     PulseAudioClient& operator=(const PulseAudioClient&) = delete;
 
-    // Connects; does nothing when already started.
+    // Connects, or waits for the server's socket when it is not there; does nothing when already
+    // started.
     void start();
 
     // The current copy, or nothing while there is no connection or it has not been read in full.
-    const AudioSnapshot* snapshot() const { return m_ready ? &m_state : nullptr; }
+    const AudioSnapshot* snapshot() const { return m_connection ? m_connection->snapshot() : nullptr; }
 
     // The connection, for playing sounds; nothing unless it is ready.
-    pa_context* readyContext() const;
+    SoundServerConnection* readyConnection() const { return snapshot() != nullptr ? m_connection.get() : nullptr; }
 
     // Something wants the server now (a sound to play): while waiting between tries, try at once.
     void retryNow();
@@ -81,37 +87,19 @@ Q_SIGNALS:
     void disconnecting();
 
 private:
-    enum Part : std::size_t { serverPart, sinksPart, sourcesPart, recordingsPart, partCount };
-    struct Refresh {
-        bool inFlight = false;
-        bool again = false;
-        bool loaded = false;
-    };
-
     void connectToServer();
     // The connection failed or went: wait for the socket, and perhaps try again after a pause.
     void connectionLost();
-    void dropContext();
-    void contextStateChanged();
-    void refresh(Part part);
-    void refreshed(Part part);
-
-    // The server's C callbacks, which reach this object through their user data.
-    struct Callbacks;
+    void dropConnection();
 
     QString m_server;
-    pa_glib_mainloop* m_mainLoop = nullptr;
-    pa_context* m_context = nullptr;
+    OptionalModule m_module;
+    std::unique_ptr<SoundServerConnection> m_connection;
     DelayedStep m_retry;
     std::chrono::seconds m_retryInterval = firstRetryInterval;
     SocketWatch m_socket;
     int m_attempts = 0;
     bool m_started = false;
-    bool m_ready = false;
-    std::array<Refresh, partCount> m_refresh{};
-    AudioSnapshot m_state;
-    // The lists being read; they replace the copy's once complete.
-    AudioSnapshot m_incoming;
 };
 
 } // namespace kestrivalon

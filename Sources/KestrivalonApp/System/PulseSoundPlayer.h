@@ -1,17 +1,15 @@
 #pragma once
 
-#include <cstddef>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "System/AlertTones.h"
 #include "System/SoundPlayer.h"
+#include "System/SoundServerConnection.h"
 #include "System/WaveFile.h"
-
-struct pa_operation;
-struct pa_stream;
 
 namespace kestrivalon {
 
@@ -37,10 +35,7 @@ public:
     bool isPlaying() const override { return m_stream != nullptr; }
 
 private:
-    struct Callbacks;
-
     const WaveFile* tone(std::string_view toneName);
-    void applyVolume();
     // Ends the stream on the next turn of the loop and reports the end, unless a newer tone
     // started meanwhile.
     void finishLater();
@@ -49,12 +44,7 @@ private:
     PulseAudioClient& m_client;
     std::optional<std::filesystem::path> m_folder;
     std::map<std::string, WaveFile, std::less<>> m_tones;
-    pa_stream* m_stream = nullptr;
-    pa_operation* m_drain = nullptr;
-    const WaveFile* m_playing = nullptr;
-    std::size_t m_writtenBytes = 0;
-    float m_volume = 0;
-    bool m_volumeChangedBeforeReady = false;
+    std::unique_ptr<SoundServerStream> m_stream;
     unsigned m_serial = 0;
 };
 

@@ -1,55 +1,49 @@
 #include "System/ReduceMotion.h"
 
-#include <gio/gio.h>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
 
 namespace kestrivalon {
 
 namespace {
 
-constexpr const char* schemaId = "org.gnome.desktop.interface";
-constexpr const char* animationsKey = "enable-animations";
+const QString settingsPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString settingsPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 
-// The desktop's interface settings when they have the key; nothing otherwise. g_settings_new
-// aborts on a schema that is not installed, so it is looked up first.
-GSettings* interfaceSettings()
+// The portal's older Read wraps the value in a second variant: the value itself.
+QVariant settingValue(QVariant value)
 {
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-    if (!source) {
-        return nullptr;
+    while (value.userType() == qMetaTypeId<QDBusVariant>()) {
+        value = value.value<QDBusVariant>().variant();
     }
-    GSettingsSchema* schema = g_settings_schema_source_lookup(source, schemaId, TRUE);
-    if (!schema) {
-        return nullptr;
-    }
-    GSettings* settings = nullptr;
-    if (g_settings_schema_has_key(schema, animationsKey)) {
-        settings = g_settings_new_full(schema, nullptr, nullptr);
-    }
-    g_settings_schema_unref(schema);
-    return settings;
+    return value;
 }
 
 } // namespace
 
-ReduceMotion::ReduceMotion(QObject* parent)
+ReduceMotion::ReduceMotion(QDBusConnection bus, QObject* parent)
     : QObject(parent)
-    , m_settings(interfaceSettings())
 {
-    if (!m_settings) {
+    if (!bus.isConnected()) {
         return;
     }
-    m_reduces = !g_settings_get_boolean(m_settings, animationsKey);
-    // The notification comes through GLib's main context, which Qt's event loop runs on Linux.
-    m_handler = g_signal_connect(
-        m_settings, "changed::enable-animations", G_CALLBACK(&ReduceMotion::settingChanged), this);
-}
-
-ReduceMotion::~ReduceMotion()
-{
-    if (m_settings) {
-        g_signal_handler_disconnect(m_settings, m_handler);
-        g_object_unref(m_settings);
-    }
+    // Subscribed before asking, so a change made in between is not lost.
+    bus.connect(settingsPortalService, settingsPortalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
+        SLOT(settingChanged(QDBusMessage)));
+    QDBusMessage read = QDBusMessage::createMethodCall(settingsPortalService, settingsPortalPath, settingsInterface, QStringLiteral("Read"));
+    read << QString::fromLatin1(settingsNamespace) << QString::fromLatin1(animationsKey);
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(read), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+        call->deleteLater();
+        const QDBusPendingReply<QDBusVariant> reply = *call;
+        // No portal, or a desktop without the setting: full motion.
+        if (!reply.isError()) {
+            take(reply.value().variant());
+        }
+    });
 }
 
 std::function<bool()> ReduceMotion::query() const
@@ -58,10 +52,22 @@ std::function<bool()> ReduceMotion::query() const
     return [this] { return m_reduces; };
 }
 
-void ReduceMotion::settingChanged(GSettings* settings, const char* key, void* self)
+void ReduceMotion::settingChanged(const QDBusMessage& change)
 {
-    auto* source = static_cast<ReduceMotion*>(self);
-    source->m_reduces = !g_settings_get_boolean(settings, key);
+    // The namespace, the key and the value.
+    const QList<QVariant> arguments = change.arguments();
+    if (arguments.size() == 3 && arguments[0].toString() == QLatin1String(settingsNamespace)
+        && arguments[1].toString() == QLatin1String(animationsKey)) {
+        take(arguments[2]);
+    }
+}
+
+void ReduceMotion::take(const QVariant& value)
+{
+    const QVariant setting = settingValue(value);
+    if (setting.typeId() == QMetaType::Bool) {
+        m_reduces = !setting.toBool();
+    }
 }
 
 } // namespace kestrivalon

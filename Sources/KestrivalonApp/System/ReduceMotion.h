@@ -2,33 +2,42 @@
 
 #include <functional>
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
-
-typedef struct _GSettings GSettings;
+#include <QString>
 
 namespace kestrivalon {
 
 // The program's one answer to "is motion reduced?": whether the desktop asks applications to
 // keep motion down (GNOME's, and its derivatives', "enable-animations" switched off; false where
-// the desktop has no such setting), read once and then followed through the settings' change notification while the program runs, so asking is free
-// and every window, page and card asks the same source. Views take it as a query
+// the desktop has no such setting), asked once of the desktop portal's settings over the session
+// bus and then followed through the portal's change signal while the program runs, so asking is
+// free and every window, page and card asks the same source. Nothing waits for the answer: until
+// it comes (and without a portal) motion is full. Views take it as a query
 // (`std::function<bool()>`), which tests replace with their own.
 class ReduceMotion : public QObject {
     Q_OBJECT
 
 public:
-    explicit ReduceMotion(QObject* parent = nullptr);
-    ~ReduceMotion() override;
+    explicit ReduceMotion(QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
 
     bool reduces() const { return m_reduces; }
     // A query that answers from this source; it must not outlive the source.
     std::function<bool()> query() const;
 
-private:
-    static void settingChanged(GSettings* settings, const char* key, void* self);
+    // The portal's name of the desktop's interface settings and of the setting.
+    static constexpr const char* settingsNamespace = "org.gnome.desktop.interface";
+    static constexpr const char* animationsKey = "enable-animations";
 
-    GSettings* m_settings = nullptr;
-    unsigned long m_handler = 0;
+private Q_SLOTS:
+    // The portal's SettingChanged, taken whole: QtDBus will not hand a variant argument to a
+    // slot's QDBusVariant parameter.
+    void settingChanged(const QDBusMessage& change);
+
+private:
+    void take(const QVariant& value);
+
     bool m_reduces = false;
 };
 

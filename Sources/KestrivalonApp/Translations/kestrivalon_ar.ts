@@ -1475,6 +1475,10 @@
         <source>The update server took too long to answer.</source>
         <translation>استغرق خادم التحديث وقتًا طويلًا في الرد.</translation>
     </message>
+    <message>
+        <source>This installation cannot reach the network: a part of it is missing.</source>
+        <translation>لا يستطيع هذا التثبيت الوصول إلى الشبكة: ينقصه جزء.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

@@ -1455,6 +1455,10 @@
         <source>The update server took too long to answer.</source>
         <translation>Yeniləmə serveri cavab verməyə çox uzun vaxt sərf etdi.</translation>
     </message>
+    <message>
+        <source>This installation cannot reach the network: a part of it is missing.</source>
+        <translation>Bu quraşdırma şəbəkəyə qoşula bilmir: onun bir hissəsi çatışmır.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

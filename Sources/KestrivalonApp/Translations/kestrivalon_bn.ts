@@ -1455,6 +1455,10 @@
         <source>The update server took too long to answer.</source>
         <translation>আপডেট সার্ভার উত্তর দিতে অনেক বেশি সময় নিয়েছে।</translation>
     </message>
+    <message>
+        <source>This installation cannot reach the network: a part of it is missing.</source>
+        <translation>এই ইনস্টলেশন নেটওয়ার্কে পৌঁছাতে পারে না: এর একটি অংশ অনুপস্থিত।</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

@@ -1460,6 +1460,10 @@
         <source>The update server took too long to answer.</source>
         <translation>Server za ažuriranja je predugo odgovarao.</translation>
     </message>
+    <message>
+        <source>This installation cannot reach the network: a part of it is missing.</source>
+        <translation>Ova instalacija ne može pristupiti mreži: nedostaje joj jedan dio.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

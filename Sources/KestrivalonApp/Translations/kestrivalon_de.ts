@@ -1455,6 +1455,10 @@
         <source>The update server took too long to answer.</source>
         <translation>Der Update-Server hat zu lange für eine Antwort gebraucht.</translation>
     </message>
+    <message>
+        <source>This installation cannot reach the network: a part of it is missing.</source>
+        <translation>Diese Installation kann das Netzwerk nicht erreichen: Ein Teil davon fehlt.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

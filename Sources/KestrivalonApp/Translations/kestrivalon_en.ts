@@ -1455,6 +1455,10 @@
         <source>The update server took too long to answer.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This installation cannot reach the network: a part of it is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

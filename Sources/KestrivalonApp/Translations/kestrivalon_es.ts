@@ -1455,6 +1455,10 @@
         <source>The update server took too long to answer.</source>
         <translation>El servidor de actualizaciones tardó demasiado en responder.</translation>
     </message>
+    <message>
+        <source>This installation cannot reach the network: a part of it is missing.</source>
+        <translation>Esta instalación no puede acceder a la red: le falta una parte.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

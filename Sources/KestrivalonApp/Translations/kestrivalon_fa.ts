@@ -1450,6 +1450,10 @@
         <source>The update server took too long to answer.</source>
         <translation>پاسخ سرور به‌روزرسانی بیش از حد طول کشید.</translation>
     </message>
+    <message>
+        <source>This installation cannot reach the network: a part of it is missing.</source>
+        <translation>این نصب نمی‌تواند به شبکه دسترسی پیدا کند: بخشی از آن وجود ندارد.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

@@ -1455,6 +1455,10 @@
         <source>The update server took too long to answer.</source>
         <translation>Le serveur de mise à jour a mis trop de temps à répondre.</translation>
     </message>
+    <message>
+        <source>This installation cannot reach the network: a part of it is missing.</source>
+        <translation>Cette installation ne peut pas accéder au réseau : il lui manque une partie.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

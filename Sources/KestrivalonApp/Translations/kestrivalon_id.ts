@@ -1450,6 +1450,10 @@
         <source>The update server took too long to answer.</source>
         <translation>Server pembaruan terlalu lama menjawab.</translation>
     </message>
+    <message>
+        <source>This installation cannot reach the network: a part of it is missing.</source>
+        <translation>Instalasi ini tidak dapat menjangkau jaringan: sebagian darinya hilang.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

@@ -1455,6 +1455,10 @@
         <source>The update server took too long to answer.</source>
         <translation>De updateserver deed er te lang over om te antwoorden.</translation>
     </message>
+    <message>
+        <source>This installation cannot reach the network: a part of it is missing.</source>
+        <translation>Deze installatie kan het netwerk niet bereiken: er ontbreekt een onderdeel.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

@@ -1455,6 +1455,10 @@
         <source>The update server took too long to answer.</source>
         <translation>Serveri i përditësimit vonoi shumë të përgjigjej.</translation>
     </message>
+    <message>
+        <source>This installation cannot reach the network: a part of it is missing.</source>
+        <translation>Ky instalim nuk mund të arrijë rrjetin: i mungon një pjesë.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

@@ -1455,6 +1455,10 @@
         <source>The update server took too long to answer.</source>
         <translation>Seva ya sasisho ilichukua muda mrefu mno kujibu.</translation>
     </message>
+    <message>
+        <source>This installation cannot reach the network: a part of it is missing.</source>
+        <translation>Usakinishaji huu hauwezi kufikia mtandao: sehemu yake haipo.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

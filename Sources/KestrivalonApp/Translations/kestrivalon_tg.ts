@@ -1455,6 +1455,10 @@
         <source>The update server took too long to answer.</source>
         <translation>Сервери навсозӣ барои ҷавоб аз ҳад зиёд вақт сарф кард.</translation>
     </message>
+    <message>
+        <source>This installation cannot reach the network: a part of it is missing.</source>
+        <translation>Ин насб ба шабака дастрасӣ надорад: як қисми он намерасад.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

@@ -1450,6 +1450,10 @@
         <source>The update server took too long to answer.</source>
         <translation>Güncelleme sunucusunun yanıt vermesi çok uzun sürdü.</translation>
     </message>
+    <message>
+        <source>This installation cannot reach the network: a part of it is missing.</source>
+        <translation>Bu kurulum ağa erişemiyor: bir parçası eksik.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

@@ -1455,6 +1455,10 @@
         <source>The update server took too long to answer.</source>
         <translation>اپ ڈیٹ سرور نے جواب دینے میں بہت دیر لگائی۔</translation>
     </message>
+    <message>
+        <source>This installation cannot reach the network: a part of it is missing.</source>
+        <translation>یہ تنصیب نیٹ ورک تک نہیں پہنچ سکتی: اس کا ایک حصہ موجود نہیں۔</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

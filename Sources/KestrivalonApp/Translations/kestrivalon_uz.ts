@@ -1455,6 +1455,10 @@
         <source>The update server took too long to answer.</source>
         <translation>Yangilanish serveri javob berishga juda uzoq vaqt sarfladi.</translation>
     </message>
+    <message>
+        <source>This installation cannot reach the network: a part of it is missing.</source>
+        <translation>Bu oʻrnatma tarmoqqa ulana olmaydi: uning bir qismi yetishmaydi.</translation>
+    </message>
 </context>
 <context>
     <name>FeelingsView</name>

@@ -37,6 +37,16 @@ TEST(QuranFont, RegistersTheFontOfTheContentFolderOnce)
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 22.5);
 }
 
+// The start only asks for the registration; the first Arabic text makes it.
+TEST(QuranFont, AskedForAtStartIsRegisteredByTheFirstArabicText)
+{
+    const auto familiesBefore = QFontDatabase::families();
+    QuranFont::registerOnFirstUse();
+    EXPECT_EQ(QFontDatabase::families(), familiesBefore) << "nothing read yet";
+    EXPECT_EQ(QFontInfo(QuranFont::font(20)).family(), QStringLiteral("Amiri Quran"));
+    EXPECT_TRUE(QuranFont::isAvailable());
+}
+
 TEST(QuranFont, AMissingFileIsLoggedAndLeavesTheFontUnavailable)
 {
     QTemporaryDir emptyContent;

@@ -164,9 +164,10 @@ TEST(AppModelTest, StartRunsOnceLoadingContentRecomputingAndArmingOneSetOfTimers
     EXPECT_EQ(harness.reminderTimer().fireDate(), planner.nextReminder(harness.clock.current)->fireDate);
     EXPECT_EQ(harness.reminderTimer().tolerance(), AppModel::reminderTimerTolerance);
 
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&model] { return model.content().state().kind() == ContentStore::State::Kind::failed; }, 5000));
-    EXPECT_EQ(*harness.contentLoads, 1);
+    // The content is read when a page first needs it, never on the start's account.
+    QTest::qWait(50);
+    EXPECT_EQ(model.content().state().kind(), ContentStore::State::Kind::idle);
+    EXPECT_EQ(*harness.contentLoads, 0);
 }
 
 TEST(AppModelTest, StartObservesTheCalendarsOnlyWhileCalendarWarningsAreOn)

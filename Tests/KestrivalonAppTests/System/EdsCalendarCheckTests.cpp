@@ -9,6 +9,7 @@
 
 #include "Support/Date.h"
 #include "System/EdsCalendarCheck.h"
+#include "TestSupport/LogCapture.h"
 #include "TestSupport/PrivateSessionBus.h"
 #include "TestSupport/QtPrinters.h"
 #include "WaitFor.h"
@@ -139,6 +140,20 @@ TEST(EdsCalendarCheck, IsUnavailableWhenNotInstalledAndNeverAsks)
     PrivateSessionBus bus(false);
     ASSERT_TRUE(bus.isRunning()) << bus.failure();
     QTemporaryDir noData;
+    // The data folders are the process's: the later tests find the service again.
+    struct DataFoldersRestored {
+        std::optional<QByteArray> before = qEnvironmentVariableIsSet("XDG_DATA_DIRS")
+            ? std::optional(qgetenv("XDG_DATA_DIRS"))
+            : std::nullopt;
+        ~DataFoldersRestored()
+        {
+            if (before) {
+                qputenv("XDG_DATA_DIRS", *before);
+            } else {
+                qunsetenv("XDG_DATA_DIRS");
+            }
+        }
+    } restored;
     qputenv("XDG_DATA_DIRS", noData.path().toUtf8());
     EdsCalendarCheck check;
     EXPECT_FALSE(check.isAvailable());
@@ -147,4 +162,25 @@ TEST(EdsCalendarCheck, IsUnavailableWhenNotInstalledAndNeverAsks)
     EXPECT_FALSE(answer.has_value());
     ASSERT_TRUE(waitFor([&] { return answer.has_value(); }, std::chrono::milliseconds(500)));
     EXPECT_EQ(answer, false);
+}
+
+// With the service installed but the calendar module (or a library it needs) missing, the check
+// is unavailable, as without the service, and says why once.
+TEST(EdsCalendarCheck, IsUnavailableWithoutItsModuleAndSaysWhy)
+{
+    PrivateSessionBus bus(true);
+    ASSERT_TRUE(bus.isRunning()) << bus.failure();
+    QTemporaryDir noModules;
+    LogCapture log;
+    EdsCalendarCheck check(std::filesystem::path(noModules.path().toStdString()) / "calendar.so");
+    EXPECT_FALSE(check.isAvailable());
+    std::optional<bool> answer;
+    check.requestAccess([&answer](bool granted) { answer = granted; });
+    check.startObserving();
+    EXPECT_TRUE(check.busyIntervals(at(0), at(24)).empty());
+    ASSERT_TRUE(waitFor([&] { return answer.has_value(); }, std::chrono::milliseconds(500)));
+    EXPECT_EQ(answer, false);
+    ASSERT_EQ(log.lines().size(), 1) << log.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(log.lines().front().startsWith(
+        QStringLiteral("kestrivalon.calendar: The calendars cannot be read: the calendar module cannot be loaded (")));
 }

@@ -17,6 +17,7 @@
 #include "System/PulseVolumeMonitor.h"
 #include "System/SoundServerSocket.h"
 #include "TestSupport/FakeScheduler.h"
+#include "TestSupport/LogCapture.h"
 #include "TestSupport/PulseAudioDaemon.h"
 #include "TestSupport/WaitUntil.h"
 #include "Timers/Clock.h"
@@ -232,8 +233,9 @@ TEST(PulseAudioClientWaitTest, TheRetriesWaitForTheSocketOrElseForMinutes)
     }
 }
 
-// Without a server nothing is tried while its socket is missing; a socket made in the runtime
-// folder (here a plain file, which no server answers on) is tried at once, and soon again.
+// Without a server nothing is tried while its socket is missing, not even at the start (so the
+// sound module stays unloaded); a socket made in the runtime folder (here a plain file, which no
+// server answers on) is tried at once, and soon again.
 TEST(PulseAudioClientWaitTest, AMissingSocketIsWaitedForWithoutTries)
 {
     QTemporaryDir runtime;
@@ -243,31 +245,53 @@ TEST(PulseAudioClientWaitTest, AMissingSocketIsWaitedForWithoutTries)
     FakeScheduler scheduler(clock);
     PulseAudioClient client(scheduler, clock, QStringLiteral("unix:") + socket);
     client.start();
-    ASSERT_TRUE(waitUntil([&] { return client.connectionAttempts() == 1; }));
     QTest::qWait(50);
+    EXPECT_EQ(client.connectionAttempts(), 0);
     EXPECT_EQ(client.nextAttempt(), std::nullopt);
     scheduler.advance(3600);
     QTest::qWait(50);
-    EXPECT_EQ(client.connectionAttempts(), 1) << "a quiet hour";
+    EXPECT_EQ(client.connectionAttempts(), 0) << "a quiet hour";
 
     // The socket's folder appearing is not yet a server.
     ASSERT_TRUE(QDir(runtime.path()).mkdir(QStringLiteral("pulse")));
     QTest::qWait(100);
-    EXPECT_EQ(client.connectionAttempts(), 1);
+    EXPECT_EQ(client.connectionAttempts(), 0);
 
     QFile file(socket);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    ASSERT_TRUE(waitUntil([&] { return client.connectionAttempts() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return client.connectionAttempts() == 1; }));
     ASSERT_TRUE(waitUntil([&] { return client.nextAttempt().has_value(); }));
     EXPECT_EQ(client.nextAttempt()->timeIntervalSince(clock.now()), 2) << "the server may still be starting";
 
     // Gone before the next try: that try is the last.
     ASSERT_TRUE(file.remove());
     scheduler.advanceTo(*client.nextAttempt());
-    ASSERT_TRUE(waitUntil([&] { return client.connectionAttempts() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return client.connectionAttempts() == 2; }));
     QTest::qWait(50);
     EXPECT_EQ(client.nextAttempt(), std::nullopt);
+}
+
+// Without the sound module there is no server to wait for: the layers answer as without one,
+// the reason is logged once, and nothing is tried again.
+TEST(PulseAudioClientWaitTest, WithoutTheSoundModuleNothingIsPlayedNorTriedAgain)
+{
+    QTemporaryDir noModules;
+    ASSERT_TRUE(noModules.isValid());
+    FakeClock clock(Date(1000));
+    FakeScheduler scheduler(clock);
+    LogCapture log;
+    PulseAudioClient client(scheduler, clock, QStringLiteral("unix:/nonexistent/pulse/native"),
+        std::filesystem::path(noModules.path().toStdString()) / "sound.so");
+    PulseAudioOutput output(client);
+    PulseSoundPlayer player(client);
+    EXPECT_EQ(player.play("Glass", 1), std::unexpected(SoundPlayerError{SoundPlayerError::Kind::noServer}));
+    EXPECT_EQ(output.current(), std::nullopt);
+    EXPECT_EQ(client.connectionAttempts(), 0);
+    EXPECT_EQ(client.nextAttempt(), std::nullopt);
+    ASSERT_EQ(log.lines().size(), 1) << log.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(log.lines().front().startsWith(
+        QStringLiteral("kestrivalon.audio: Sounds cannot be played: the sound module cannot be loaded (")));
 }
 
 TEST(PulseAudioClientWaitTest, AServerThatCannotBeWatchedIsTriedAfterMinutes)
@@ -293,14 +317,13 @@ TEST(PulseAudioClientWaitTest, ASoundAskedForOrTheServerStartingConnectsAtOnce)
     FakeScheduler scheduler(clock);
     PulseAudioClient client(scheduler, clock, daemon.server());
     PulseSoundPlayer player(client);
-    ASSERT_TRUE(waitUntil([&] { return client.connectionAttempts() == 1; }));
     scheduler.advance(600);
     QTest::qWait(50);
-    EXPECT_EQ(client.connectionAttempts(), 1);
+    EXPECT_EQ(client.connectionAttempts(), 0) << "no socket, no try";
 
     // A sound asked for tries at once (and, with no server, is not played).
     EXPECT_EQ(player.play("Glass", 1), std::unexpected(SoundPlayerError{SoundPlayerError::Kind::noServer}));
-    EXPECT_EQ(client.connectionAttempts(), 2);
+    EXPECT_EQ(client.connectionAttempts(), 1);
 
     // The server starts: its socket appears, and the client connects without any pause.
     ASSERT_TRUE(daemon.start()) << daemon.failure().toStdString();

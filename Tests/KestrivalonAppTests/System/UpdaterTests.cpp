@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
 
@@ -28,6 +29,7 @@
 #include "System/UpdateFeed.h"
 #include "System/UpdateNotice.h"
 #include "TestSupport/FakeUserDefaults.h"
+#include "TestSupport/LogCapture.h"
 #include "TestSupport/QtPrinters.h"
 #include "WaitFor.h"
 
@@ -199,13 +201,14 @@ private:
 
 struct UpdaterUnderTest {
     UpdaterUnderTest(const QString& feed, const QByteArray& publicKey, double firstAutomaticCheckDelay = 60,
-        double requestDeadline = 60)
+        double requestDeadline = 60, std::optional<std::filesystem::path> networkModule = std::nullopt)
         : updater(defaults,
             FeedUpdater::Options{.configuration = {feed, QString::fromLatin1(publicKey.toBase64())},
                 .currentVersion = QStringLiteral("1.4.0"),
                 .present = [this](const UpdateCheckOutcome& outcome) { shown.push_back(outcome); },
                 .firstAutomaticCheckDelay = firstAutomaticCheckDelay,
-                .requestDeadline = requestDeadline})
+                .requestDeadline = requestDeadline,
+                .networkModule = std::move(networkModule)})
     {
     }
 
@@ -383,6 +386,31 @@ TEST(FeedUpdater, StaysOffWithoutAnAcceptableFeed)
     QTest::qWait(200);
     EXPECT_EQ(server.requests, 0);
     EXPECT_TRUE(test.shown.empty());
+}
+
+// Without the network module (or a library it needs) a check fails at once with a message,
+// logged once with the reason, and the next check is a day away.
+TEST(FeedUpdater, FailsACheckWithoutItsNetworkModuleAndSaysWhy)
+{
+    const KeyPair key;
+    FeedServer server(QByteArray("{}"));
+    QTemporaryDir noModules;
+    LogCapture log;
+    UpdaterUnderTest test(server.address(), key.publicKey, 60, 60,
+        std::filesystem::path(noModules.path().toStdString()) / "network.so");
+    ASSERT_TRUE(test.updater.isAvailable());
+    test.updater.checkForUpdates();
+    test.updater.checkForUpdates();
+    ASSERT_EQ(test.shown.size(), 2U);
+    EXPECT_EQ(test.shown[0].kind, UpdateCheckOutcome::Kind::failed);
+    EXPECT_EQ(test.shown[0].failure,
+        QStringLiteral("This installation cannot reach the network: a part of it is missing."));
+    EXPECT_TRUE(test.updater.canCheckForUpdates());
+    EXPECT_TRUE(test.defaults.values.contains(FeedUpdater::lastCheckKey));
+    EXPECT_EQ(server.requests, 0);
+    ASSERT_EQ(log.lines().size(), 1) << log.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(log.lines().front().startsWith(
+        QStringLiteral("kestrivalon.updater: Updates cannot be checked: the network module cannot be loaded (")));
 }
 
 TEST(FeedUpdater, FollowsNoRedirectToAnAddressWithUserInformation)

@@ -1,4 +1,4 @@
-#include "System/EdsCalendarWorker.h"
+#include "System/CalendarWorker.h"
 
 #include <algorithm>
 #include <atomic>
@@ -82,9 +82,7 @@ gboolean collectInstance(ICalComponent* event, ICalTime* start, ICalTime* end, g
     return TRUE;
 }
 
-} // namespace
-
-struct EdsCalendarWorker::State {
+struct State {
     struct Posted {
         State* state;
         std::function<void(State&)> function;
@@ -99,7 +97,7 @@ struct EdsCalendarWorker::State {
         std::vector<gulong> viewHandlers;
     };
 
-    explicit State(Callbacks givenCallbacks)
+    explicit State(CalendarWorker::Callbacks givenCallbacks)
         : callbacks(std::move(givenCallbacks))
         , context(g_main_context_new())
         , loop(g_main_loop_new(context, FALSE))
@@ -350,7 +348,7 @@ struct EdsCalendarWorker::State {
         }
     }
 
-    Callbacks callbacks;
+    CalendarWorker::Callbacks callbacks;
     GMainContext* context;
     GMainLoop* loop;
     GCancellable* cancellable;
@@ -366,27 +364,45 @@ struct EdsCalendarWorker::State {
     bool refreshScheduled = false;
 };
 
-EdsCalendarWorker::EdsCalendarWorker(Callbacks callbacks)
-    : m_state(std::make_unique<State>(std::move(callbacks)))
-{
-    m_state->thread = std::thread([state = m_state.get()] { state->run(); });
-}
+// The worker on Evolution Data Server.
+class EdsCalendarWorker final : public CalendarWorker {
+public:
+    explicit EdsCalendarWorker(Callbacks callbacks)
+        : m_state(std::make_unique<State>(std::move(callbacks)))
+    {
+        m_state->thread = std::thread([state = m_state.get()] { state->run(); });
+    }
 
-EdsCalendarWorker::~EdsCalendarWorker()
-{
-    g_cancellable_cancel(m_state->cancellable);
-    m_state->post([](State& state) { g_main_loop_quit(state.loop); });
-    m_state->thread.join();
-}
+    ~EdsCalendarWorker() override
+    {
+        g_cancellable_cancel(m_state->cancellable);
+        m_state->post([](State& state) { g_main_loop_quit(state.loop); });
+        m_state->thread.join();
+    }
 
-void EdsCalendarWorker::connect()
-{
-    m_state->post([](State& state) { state.connect(); });
-}
+    EdsCalendarWorker(const EdsCalendarWorker&) = delete;
+    EdsCalendarWorker& operator=(const EdsCalendarWorker&) = delete;
 
-void EdsCalendarWorker::watch(Date from, Date to)
-{
-    m_state->post([from, to](State& state) { state.watch(from, to); });
-}
+    void connect() override
+    {
+        m_state->post([](State& state) { state.connect(); });
+    }
+
+    void watch(Date from, Date to) override
+    {
+        m_state->post([from, to](State& state) { state.watch(from, to); });
+    }
+
+private:
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace
 
 } // namespace kestrivalon
+
+extern "C" Q_DECL_EXPORT std::unique_ptr<kestrivalon::CalendarWorker> kestrivalonMakeCalendarWorker(
+    kestrivalon::CalendarWorker::Callbacks callbacks)
+{
+    return std::make_unique<kestrivalon::EdsCalendarWorker>(std::move(callbacks));
+}
