@@ -7,8 +7,9 @@
 
 namespace kestrivalon {
 
-SwitchControl::SwitchControl(QWidget* parent)
+SwitchControl::SwitchControl(QWidget* parent, Size size)
     : QAbstractButton(parent)
+    , m_size(size)
 {
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -18,7 +19,7 @@ SwitchControl::SwitchControl(QWidget* parent)
 
 QSize SwitchControl::sizeHint() const
 {
-    return {34, 20};
+    return m_size == Size::mini ? QSize(26, 15) : QSize(34, 20);
 }
 
 void SwitchControl::paintEvent(QPaintEvent* /*event*/)
