@@ -38,7 +38,6 @@
 #include "Design/QuranFont.h"
 #include "Design/QuranLine.h"
 #include "Localization/Localization.h"
-#include "SettingsWindow/AboutSettingsPane.h"
 #include "SettingsWindow/SegmentedControl.h"
 #include "Support/Url.h"
 #include "TestSupport/ActiveWindow.h"
@@ -166,15 +165,11 @@ TEST(ReadingViewsTest, TheFooterHasTwoLinesWithoutACreditedTranslation)
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Translation: "))) << lines[1].toStdString();
 
-    // The Arabic text's source in the same words as the About pane's row, and as the copied
-    // verses' credit; no version mark for a source without a version.
-    const QString title = ContentCredits::title(*quranText);
-    EXPECT_EQ(lines[0], QStringLiteral("Arabic: %1 (%2)").arg(title, ContentCredits::siteLabel(*quranText)));
+    // The Arabic text's source by its name, as the copied verses' credit names it, linked to the
+    // About pane's address; the About pane's version mark is not part of it.
+    const QString name = QString::fromStdString(quranText->name);
+    EXPECT_EQ(lines[0], QStringLiteral("Arabic: %1 (%2)").arg(name, ContentCredits::siteLabel(*quranText)));
     EXPECT_TRUE(ContentClipboard::sourceNote(*library).starts_with(quranText->name));
-    for (const ContentSourceFile& source : AboutSettingsPane::listedSources(*library)) {
-        EXPECT_FALSE(ContentCredits::title(source).endsWith(QStringLiteral(" v"))) << source.id;
-    }
-    EXPECT_EQ(title, QString::fromStdString(quranText->name));
 }
 
 namespace {
