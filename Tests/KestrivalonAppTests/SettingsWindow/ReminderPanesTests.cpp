@@ -324,8 +324,9 @@ TEST(SoundSectionTest, ThePauseScreenSwitchIsTheMiniSwitchDrawnWhole)
         pause->setChecked(on);
         QImage image(pause->size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
-        pause->render(&image);
-        // The columns and rows that hold the track's ink, and how many rows each end column inks.
+        // Its own painting only, without the window's background under it.
+        pause->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        // The columns and rows that hold the track's ink.
         QRect ink;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
@@ -335,10 +336,11 @@ TEST(SoundSectionTest, ThePauseScreenSwitchIsTheMiniSwitchDrawnWhole)
             }
         }
         EXPECT_EQ(ink.size(), mini) << "the whole track, uncut";
+        // At each end, only the middle rows are more than half covered: the end is round, not cut.
         for (const int column : {ink.left(), ink.right()}) {
             int rows = 0;
             for (int y = 0; y < image.height(); ++y) {
-                rows += qAlpha(image.pixel(column, y)) > 0 ? 1 : 0;
+                rows += qAlpha(image.pixel(column, y)) > 127 ? 1 : 0;
             }
             EXPECT_LT(rows, ink.height() * 3 / 4) << "a rounded end at column " << column;
         }
