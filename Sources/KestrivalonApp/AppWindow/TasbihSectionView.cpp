@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include <QAccessible>
-#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,9 +23,11 @@
 #include "Design/CrossFade.h"
 #include "Design/DigitRoll.h"
 #include "Design/Motion.h"
+#include "Design/QuranLine.h"
 #include "Design/UiFont.h"
 #include "Localization/DisplayTexts.h"
 #include "Model/AppModel.h"
+#include "SettingsWindow/SegmentedControl.h"
 #include "Views/ProgressRing.h"
 
 namespace kestrivalon {
@@ -46,8 +47,29 @@ QLabel* arabicLabel(const QString& text, double size, QWidget* parent)
     auto* label = new ThemedLabel(text, quranFont(size), AppTheme::text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
+    // Its box reaches over the spacing around it (see `addArabicLine`); a click there belongs to
+    // what lies beneath.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
+
+// Adds a line of Arabic to a layout by its trimmed box, as every Arabic line of the page stands.
+void addArabicLine(QBoxLayout* layout, QLabel* label, double size, Qt::Alignment alignment = {})
+{
+    QLayoutItem* item = QuranLine::layoutItem(label, size);
+    item->setAlignment(alignment);
+    layout->addItem(item);
+}
+
+// A count as the custom card writes it: in the language's digits, without grouping.
+QString customCountText(std::int64_t count)
+{
+    return QLocale().toString(static_cast<qlonglong>(count)).remove(QLocale().groupSeparator());
+}
+
+constexpr double counterArabicSize = 34;
+constexpr double presetArabicSize = 26;
+constexpr double customArabicSize = 22;
 
 } // namespace
 
@@ -61,7 +83,7 @@ public:
         : QAbstractButton(parent)
         , m_reduceMotion(reduceMotion)
         , m_ring(new CurveAnimation(this))
-        , m_pulse(new CurveAnimation(this))
+        , m_pulse(new MovingValue(0, [this] { update(); }, this))
         , m_colour(new MovingValue(0, [this] { update(); }, this))
         , m_roll(new DigitRoll(QString(), [this] { update(); }, this))
         , m_press(ButtonMotion::pressable(this))
@@ -73,7 +95,12 @@ public:
         m_ring->setStartValue(0.0);
         m_ring->setEndValue(0.0);
         connect(m_ring, &QVariantAnimation::valueChanged, this, [this] { update(); });
-        connect(m_pulse, &QVariantAnimation::valueChanged, this, [this] { update(); });
+        // The flash reached, it fades: the second phase starts where the first ends.
+        connect(m_pulse->animation(), &QAbstractAnimation::finished, this, [this] {
+            if (m_pulse->value() > 0) {
+                m_pulse->moveTo(0, TasbihSectionView::motions(m_reduceMotion).pulseOff);
+            }
+        });
     }
 
     void show(const TasbihSession& session)
@@ -93,13 +120,13 @@ public:
                 m_ring->run(from, progress, Spring{0.35, 1.0, 0});
             }
         }
-        if (!first && total != m_total && !m_reduceMotion) {
-            // Out fast, back slowly: 0.12 s up, 0.45 s down, as one run over 0.57 s.
-            m_pulse->run(0, 1, Motion::easeOut, 0.57);
+        const Motions motions = TasbihSectionView::motions(m_reduceMotion);
+        if (!first && total != m_total && motions.pulseOn.duration() > 0) {
+            // Each bead flashes the pulse on, from wherever it stands; it then fades off.
+            m_pulse->moveTo(1, motions.pulseOn);
         }
         const bool complete = session.isFinished() || session.isPhraseComplete();
         const std::int64_t count = session.current();
-        const Motions motions = TasbihSectionView::motions(m_reduceMotion);
         // The ring's colour eases between the phrase's colour and the accent; the count rolls up
         // with a bead and back down with a reset or the next phrase.
         if (first) {
@@ -128,6 +155,7 @@ public:
 
     DigitRoll* roll() const { return m_roll; }
     MovingValue* colour() const { return m_colour; }
+    MovingValue* pulse() const { return m_pulse; }
 
     static QString countText(std::int64_t count)
     {
@@ -147,10 +175,8 @@ protected:
         const Appearance appearance = appearanceOf(*this);
         m_press->applyPress(painter);
         const QColor colour = mix(Ink::sacred.color(appearance), AppTheme::accent.color(appearance), m_colour->value());
-        if (m_pulse->state() == QAbstractAnimation::Running) {
-            const double t = m_pulse->currentValue().toDouble();
-            // Rises over the first fifth of the run, then fades.
-            const double phase = t < 0.21 ? t / 0.21 : 1 - (t - 0.21) / 0.79;
+        if (const double phase = m_pulse->value(); phase > 0) {
+            // Off: the base scale and no colour; on: 7 % larger and the colour at 10 %.
             QColor fill = colour;
             fill.setAlphaF(0.10 * phase);
             const double scale = 0.94 * (1 + 0.07 * phase);
@@ -182,7 +208,7 @@ protected:
 private:
     bool m_reduceMotion;
     CurveAnimation* m_ring;
-    CurveAnimation* m_pulse;
+    MovingValue* m_pulse;
     MovingValue* m_colour;
     DigitRoll* m_roll;
     ButtonMotion* m_press;
@@ -203,6 +229,9 @@ TasbihSectionView::Motions TasbihSectionView::motions(bool reduceMotion)
             .phrase = Motion::reducedChange,
             .phraseOut = {.opacity = 0},
             .phraseIn = {.opacity = 0},
+            // Its only phase is off: the pulse never shows.
+            .pulseOn = Movement::none(),
+            .pulseOff = Movement::none(),
         };
     }
     // The phrase preview blurs away downward while the new one rises into place.
@@ -213,6 +242,9 @@ TasbihSectionView::Motions TasbihSectionView::motions(bool reduceMotion)
         .phrase = Movement::by(Spring{0.3, 1.0, 0}),
         .phraseOut = {.y = 8, .blur = 4, .opacity = 0},
         .phraseIn = {.y = 8, .blur = 4, .opacity = 0},
+        // Out fast, back slowly.
+        .pulseOn = Movement::along(Motion::easeOut, 0.12),
+        .pulseOff = Movement::along(Motion::easeOut, 0.45),
     };
 }
 
@@ -249,6 +281,11 @@ QAbstractButton* TasbihSectionView::counterButton() const
 MovingValue* TasbihSectionView::ringColour() const
 {
     return m_counter ? m_counter->colour() : nullptr;
+}
+
+MovingValue* TasbihSectionView::pulse() const
+{
+    return m_counter ? m_counter->pulse() : nullptr;
 }
 
 TasbihSectionView::TasbihSectionView(AppModel& model, bool reduceMotion, QWidget* parent)
@@ -303,6 +340,7 @@ void TasbihSectionView::rebuild()
     m_counter = nullptr;
     m_arabic = m_transliteration = m_meaning = m_hint = nullptr;
     m_countField = nullptr;
+    m_phrases = nullptr;
     m_counts = nullptr;
     m_customArabic = nullptr;
     m_stepper = nullptr;
@@ -329,14 +367,16 @@ QWidget* TasbihSectionView::counterBlock()
 
     auto* phrase = new QWidget(block);
     auto* phraseLayout = verticalStack(phrase, 6);
-    m_arabic = arabicLabel(QString(), 34, phrase);
+    m_arabic = arabicLabel(QString(), counterArabicSize, phrase);
     m_transliteration = new ThemedLabel(QString(), UiFont::font(17, QFont::DemiBold), AppTheme::text, phrase);
     m_meaning = new ThemedLabel(QString(), UiFont::font(13), AppTheme::secondaryText, phrase);
     for (QLabel* label : {m_arabic, m_transliteration, m_meaning}) {
         label->setAlignment(Qt::AlignHCenter);
         label->setWordWrap(true);
-        phraseLayout->addWidget(label);
     }
+    addArabicLine(phraseLayout, m_arabic, counterArabicSize);
+    phraseLayout->addWidget(m_transliteration);
+    phraseLayout->addWidget(m_meaning);
     layout->addWidget(phrase);
 
     auto* controls = new QHBoxLayout;
@@ -417,10 +457,10 @@ QWidget* TasbihSectionView::presetsBlock()
     for (const Preset& preset : list) {
         auto* card = new AppCard(cards);
         auto* cardLayout = verticalStack(card, 12, 18);
-        auto* arabic = arabicLabel(contentString(preset.dhikr.arabic()), 26, card);
+        auto* arabic = arabicLabel(contentString(preset.dhikr.arabic()), presetArabicSize, card);
         arabic->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
         arabic->setLayoutDirection(Qt::RightToLeft);
-        cardLayout->addWidget(arabic);
+        addArabicLine(cardLayout, arabic, presetArabicSize);
         auto* title = new ThemedLabel(preset.title, UiFont::font(15, QFont::DemiBold), AppTheme::text, card);
         auto* detail = new ThemedLabel(preset.detail, UiFont::font(12), AppTheme::tertiaryText, card);
         detail->setWordWrap(true);
@@ -463,26 +503,22 @@ QWidget* TasbihSectionView::customCard()
         new ThemedLabel(QCoreApplication::translate("TasbihPage", "One phrase, as many times as you like"), UiFont::font(12), AppTheme::tertiaryText, card));
     top->addLayout(texts);
     top->addStretch(1);
-    m_customArabic = arabicLabel(QString(), 22, card);
+    m_customArabic = arabicLabel(QString(), customArabicSize, card);
     m_customArabic->setWordWrap(false);
     // The segment below names the phrase; the Arabic beside it only shows it.
     hideFromAccessibility(m_customArabic);
-    top->addWidget(m_customArabic, 0, Qt::AlignTop);
+    addArabicLine(top, m_customArabic, customArabicSize, Qt::AlignTop);
     layout->addLayout(top);
 
-    auto* phraseRow = new QHBoxLayout;
-    phraseRow->setSpacing(0);
-    auto* phraseGroup = new QButtonGroup(card);
-    for (std::size_t index = 0; index < phrases.size(); ++index) {
-        auto* segment = new QPushButton(contentString(phrases[index].transliteration()), card);
-        segment->setCheckable(true);
-        segment->setAccessibleDescription(QCoreApplication::translate("TasbihPage", "Phrase"));
-        phraseGroup->addButton(segment, static_cast<int>(index));
-        phraseRow->addWidget(segment);
+    // The pickers' labels are not shown; they name the controls for screen readers.
+    QStringList phraseTitles;
+    for (const Dhikr& phrase : phrases) {
+        phraseTitles << contentString(phrase.transliteration());
     }
-    phraseRow->addStretch(1);
-    connect(phraseGroup, &QButtonGroup::idClicked, this, &TasbihSectionView::setCustomPhrase);
-    layout->addLayout(phraseRow);
+    m_phrases = new SegmentedControl(phraseTitles, card);
+    m_phrases->setAccessibleName(QCoreApplication::translate("TasbihPage", "Phrase"));
+    connect(m_phrases, &SegmentedControl::activated, this, &TasbihSectionView::setCustomPhrase);
+    layout->addWidget(m_phrases, 0, Qt::AlignLeading);
 
     auto* countRow = new QHBoxLayout;
     countRow->setSpacing(10);
@@ -522,33 +558,24 @@ QWidget* TasbihSectionView::customCard()
         [this] { return static_cast<int>(m_customCount); }, [this](int count) { setCustomCount(count); });
     m_stepper = stepper;
     m_countField->installEventFilter(this);
-    m_counts = new QButtonGroup(card);
-    m_counts->setExclusive(false);
-    // The quick counts stand side by side as one segmented row, like the phrases, each as wide as
-    // its number: the style's least width for a push button would make a short number a wide key.
-    auto* countSegments = new QHBoxLayout;
-    countSegments->setSpacing(0);
+    // The quick counts, each segment as wide as its number; none is chosen for another count.
+    QStringList countTitles;
     for (const std::int64_t count : TasbihPageText::presetCounts) {
-        auto* segment = new QPushButton(QLocale().toString(static_cast<qlonglong>(count)).remove(QLocale().groupSeparator()), card);
-        segment->setCheckable(true);
-        segment->setFixedWidth(QFontMetrics(segment->font()).horizontalAdvance(segment->text()) + 28);
-        m_counts->addButton(segment, static_cast<int>(count));
-        countSegments->addWidget(segment);
+        countTitles << customCountText(count);
     }
-    countRow->addLayout(countSegments);
-    connect(m_counts, &QButtonGroup::idClicked, this, [this](int count) { setCustomCount(count); });
+    m_counts = new SegmentedControl(countTitles, card, SegmentedControl::Widths::fitted);
+    m_counts->setAccessibleName(QCoreApplication::translate("TasbihPage", "Count"));
+    countRow->addWidget(m_counts);
+    connect(m_counts, &SegmentedControl::activated, this,
+        [this](int index) { setCustomCount(TasbihPageText::presetCounts.at(static_cast<std::size_t>(index))); });
     countRow->addStretch(1);
     auto* start = symbolPushButton(QCoreApplication::translate("TasbihPage", "Start"), QString(), true, false, card);
     connect(start, &QPushButton::clicked, this, &TasbihSectionView::startCustom);
     countRow->addWidget(start);
     layout->addLayout(countRow);
 
-    phraseGroup->button(0)->setChecked(true);
     setCustomPhrase(m_customPhrase);
     showCount();
-    if (auto* chosen = phraseGroup->button(m_customPhrase)) {
-        chosen->setChecked(true);
-    }
     return card;
 }
 
@@ -562,6 +589,9 @@ void TasbihSectionView::setCustomPhrase(int index)
 {
     const int last = static_cast<int>(TasbihSession::customPhrases().size()) - 1;
     m_customPhrase = std::clamp(index, 0, last);
+    if (m_phrases) {
+        m_phrases->setCurrentIndex(m_customPhrase);
+    }
     if (m_customArabic) {
         const QString arabic
             = contentString(TasbihSession::customPhrases()[static_cast<std::size_t>(m_customPhrase)].arabic());
@@ -577,7 +607,7 @@ void TasbihSectionView::setCustomPhrase(int index)
 void TasbihSectionView::showCount()
 {
     if (m_countField) {
-        m_countField->setText(QLocale().toString(static_cast<qlonglong>(m_customCount)).remove(QLocale().groupSeparator()));
+        m_countField->setText(customCountText(m_customCount));
     }
     if (m_stepper) {
         QAccessibleValueChangeEvent changed(m_stepper, static_cast<int>(m_customCount));
@@ -585,20 +615,16 @@ void TasbihSectionView::showCount()
     }
     if (m_counts) {
         const std::optional<std::int64_t> preset = TasbihPageText::presetCount(m_customCount);
-        for (QAbstractButton* button : m_counts->buttons()) {
-            button->setChecked(preset && m_counts->id(button) == *preset);
-        }
+        const auto& counts = TasbihPageText::presetCounts;
+        m_counts->setCurrentIndex(
+            preset ? static_cast<int>(std::ranges::find(counts, *preset) - counts.begin()) : -1);
     }
 }
 
 std::optional<std::int64_t> TasbihSectionView::selectedPresetCount() const
 {
-    if (m_counts) {
-        for (QAbstractButton* button : m_counts->buttons()) {
-            if (button->isChecked()) {
-                return m_counts->id(button);
-            }
-        }
+    if (m_counts && m_counts->currentIndex() >= 0) {
+        return TasbihPageText::presetCounts.at(static_cast<std::size_t>(m_counts->currentIndex()));
     }
     return std::nullopt;
 }

@@ -10,13 +10,13 @@
 
 class QAbstractButton;
 class QLineEdit;
-class QButtonGroup;
 class QShortcut;
 
 namespace kestrivalon {
 
 class AppModel;
 class CurveAnimation;
+class SegmentedControl;
 class TasbihCounterFace;
 
 // The window's face of the one tasbih session: without a session, two preset cards and a card
@@ -29,7 +29,8 @@ public:
     ~TasbihSectionView() override;
 
     // How the page moves: the count's roll, the ring's change of colour, the switch between the
-    // presets and the counter, and the custom card's phrase preview.
+    // presets and the counter, the custom card's phrase preview, and the pulse of a bead in its
+    // two phases (on, then off; neither runs under reduce motion, so the pulse never shows).
     struct Motions {
         DigitRoll::Style count;
         Movement colour;
@@ -37,6 +38,8 @@ public:
         Movement phrase;
         Look phraseOut;
         Look phraseIn;
+        Movement pulseOn;
+        Movement pulseOff;
     };
     static Motions motions(bool reduceMotion);
     // The counter's count: 48 points, heavy.
@@ -54,16 +57,20 @@ public:
     // The quick count segment that is on, if any.
     std::optional<std::int64_t> selectedPresetCount() const;
     QString hintText() const;
-    // The face shown, the counter's roll and ring colour (0 the phrase's, 1 the accent), and the
-    // custom card's phrase preview, for tests to step.
+    // The face shown, the counter's roll, ring colour (0 the phrase's, 1 the accent) and pulse (0
+    // off, 1 on), and the custom card's phrase preview, for tests to step.
     QWidget* face() const { return m_face; }
     DigitRoll* countRoll() const;
     MovingValue* ringColour() const;
+    MovingValue* pulse() const;
     QLabel* customArabic() const { return m_customArabic; }
     // The counter's face, the button a click or Space counts with; null on the presets face.
     QAbstractButton* counterButton() const;
-    // The custom card's stepper beside the count field; null on the counter face.
+    // The custom card's stepper beside the count field, and its two segmented pickers; null on
+    // the counter face.
     QWidget* countStepper() const { return m_stepper; }
+    SegmentedControl* phrasePicker() const { return m_phrases; }
+    SegmentedControl* countPicker() const { return m_counts; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,7 +94,8 @@ private:
     QLabel* m_meaning = nullptr;
     QLabel* m_hint = nullptr;
     QLineEdit* m_countField = nullptr;
-    QButtonGroup* m_counts = nullptr;
+    SegmentedControl* m_phrases = nullptr;
+    SegmentedControl* m_counts = nullptr;
     QLabel* m_customArabic = nullptr;
     QWidget* m_stepper = nullptr;
     bool m_hadSession = false;

@@ -15,10 +15,11 @@ std::optional<ContentSourceFile> ContentCredits::quranText(const ContentLibrary&
 QString ContentCredits::title(const ContentSourceFile& source)
 {
     const QString name = QString::fromStdString(source.name);
-    if (!source.isFromQuranEnc() || !source.version || source.version->empty()) {
+    if (!source.isFromQuranEnc()) {
         return name;
     }
-    return name + QStringLiteral(" \u00B7 v") + QString::fromStdString(*source.version);
+    // The translation site's sources carry their version mark, empty after the "v" without one.
+    return name + QStringLiteral(" \u00B7 v") + QString::fromStdString(source.version.value_or(std::string()));
 }
 
 QString ContentCredits::siteLabel(const ContentSourceFile& source)

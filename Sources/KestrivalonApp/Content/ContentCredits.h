@@ -16,8 +16,8 @@ namespace ContentCredits {
 
 // The source of the Arabic Quran text; nothing when the catalogue lacks it.
 std::optional<ContentSourceFile> quranText(const ContentLibrary& library);
-// A source's name, with " · v" and the version for a versioned source of the translation site
-// whose versions are part of the credit; a source without a version is named alone.
+// A source's title in the About pane: its name, and for a source of the translation site, whose
+// versions are part of the credit, " · v" and the version (nothing after the "v" without one).
 QString title(const ContentSourceFile& source);
 // The label of the source's link: the address's host, else the whole address.
 QString siteLabel(const ContentSourceFile& source);

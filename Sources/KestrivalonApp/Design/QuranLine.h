@@ -2,6 +2,9 @@
 
 #include <QFont>
 
+class QLayoutItem;
+class QWidget;
+
 namespace kestrivalon {
 
 // One line of Arabic set in the Quran font. The carried font reserves tall room above and below
@@ -26,6 +29,13 @@ struct QuranLine {
 
     // The Quran font at a design size (the points of the notch's and windows' designs).
     static QFont font(double size);
+
+    // A layout's room for a widget that shows one such line (a label in the Quran font at the
+    // design size): the layout gives it its size hint less the trim, and the widget is laid over
+    // that room with the trim added back above and below, so its glyphs draw where the font puts
+    // them, unclipped, over the spacing around it. Add it with `QBoxLayout::addItem`; the layout
+    // owns it.
+    static QLayoutItem* layoutItem(QWidget* line, double size);
 };
 
 } // namespace kestrivalon

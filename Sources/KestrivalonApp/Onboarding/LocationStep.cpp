@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "Design/Appearance.h"
+#include "Design/CrossFade.h"
 #include "Design/Ink.h"
 #include "Design/SymbolImage.h"
 #include "Design/UiFont.h"
@@ -222,35 +223,51 @@ void LocationStep::showEvent(QShowEvent* event)
     m_finder->searchRows().setFocusRequest(++m_focusRequest);
 }
 
+Movement LocationStep::placeChange()
+{
+    return Movement::along(Motion::easeOut, 0.2);
+}
+
 void LocationStep::refresh()
 {
     const AppModel& model = m_context.model;
     const std::optional<Location>& location = model.settings().location;
-    const Appearance appearance = appearanceOf(*this);
-    m_icon->setPixmap(location
-            ? symbol(QStringLiteral("mappin.circle.fill"), Ink::accent.color(appearance), iconSize, *this)
-            : symbol(QStringLiteral("mappin.slash.circle"), Ink::textTertiary.color(appearance), iconSize, *this));
-    m_name->setVisible(location.has_value());
-    m_check->setVisible(location.has_value());
-    m_noPlace->setVisible(!location);
-    m_countdown->setVisible(location && model.status());
-    if (location) {
-        const QString name = QString::fromStdString(location->name);
-        if (name != m_name->name()) {
-            m_name->setName(name, !m_name->name().isEmpty());
+    const std::optional<QString> name
+        = location ? std::optional(QString::fromStdString(location->name)) : std::nullopt;
+    const auto show = [this, &model, &location, &name] {
+        const Appearance appearance = appearanceOf(*this);
+        m_icon->setPixmap(location
+                ? symbol(QStringLiteral("mappin.circle.fill"), Ink::accent.color(appearance), iconSize, *this)
+                : symbol(QStringLiteral("mappin.slash.circle"), Ink::textTertiary.color(appearance), iconSize, *this));
+        m_name->setVisible(location.has_value());
+        m_check->setVisible(location.has_value());
+        m_noPlace->setVisible(!location);
+        m_countdown->setVisible(location && model.status());
+        if (name && *name != m_name->name()) {
+            m_name->setName(*name, false);
         }
-        m_check->setPixmap(
-            symbol(QStringLiteral("checkmark.circle.fill"), Ink::prayed.color(appearance), checkSize, *this));
-        if (model.status()) {
-            m_countdown->setRollingText(
-                nextPrayerText(*model.status()), m_context.reduceMotion && m_context.reduceMotion());
+        if (location) {
+            m_check->setPixmap(
+                symbol(QStringLiteral("checkmark.circle.fill"), Ink::prayed.color(appearance), checkSize, *this));
+            if (model.status()) {
+                m_countdown->setRollingText(
+                    nextPrayerText(*model.status()), m_context.reduceMotion && m_context.reduceMotion());
+            }
         }
+        QString said = location ? m_name->name() : m_noPlace->text();
+        if (!m_countdown->isHidden()) {
+            said += listSeparator() + m_countdown->text();
+        }
+        m_card->setAccessibleName(said);
+    };
+    // A new place, the first one included, fades in over the card as it was; the countdown of
+    // the same place only rolls.
+    if (name != m_shownPlace) {
+        m_shownPlace = name;
+        CrossFade::swap(m_card, show, {.opacity = 0}, {.opacity = 0}, placeChange(), m_card->isVisible());
+    } else {
+        show();
     }
-    QString said = location ? m_name->name() : m_noPlace->text();
-    if (!m_countdown->isHidden()) {
-        said += listSeparator() + m_countdown->text();
-    }
-    m_card->setAccessibleName(said);
 }
 
 } // namespace kestrivalon

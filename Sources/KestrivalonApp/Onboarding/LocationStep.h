@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "Design/Motion.h"
 #include "Location/Location.h"
 #include "Onboarding/OnboardingContext.h"
 #include "SettingsWindow/SettingsForm.h"
@@ -37,6 +38,9 @@ public:
     static QString twoLines(const QString& name, const QFont& font, double width);
     // "Dhuhr in 2 hours, 5 minutes": the next prayer and the spoken time left.
     static QString nextPrayerText(const PrayerStatus& status);
+    // How the card moves when the name of the stored place changes (from none or to none too):
+    // the card as it was fades out while the new one fades in.
+    static Movement placeChange();
 
     LocationFinder& finder() const { return *m_finder; }
     QLabel& placeName() const;
@@ -60,6 +64,8 @@ private:
     RollingLabel* m_countdown;
     QLabel* m_check;
     QLabel* m_noPlace;
+    // The name of the place the card shows; none for "No location yet".
+    std::optional<QString> m_shownPlace;
     int m_focusRequest = 0;
 };
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "Design/AccessibleHeading.h"
+#include "Design/AccessibleMarks.h"
 #include "Design/AppIcon.h"
 #include "Design/Appearance.h"
 #include "Design/Ink.h"
@@ -339,6 +340,8 @@ QWidget* OnboardingView::makeReady()
     picture.setDevicePixelRatio(ratio);
     icon->setPixmap(picture);
     icon->setAlignment(Qt::AlignHCenter);
+    // Only a picture: the title under it speaks.
+    hideFromAccessibility(icon);
     layout->addWidget(icon);
     layout->addSpacing(14);
 

@@ -13,6 +13,7 @@
 #include "Content/ContentLibrary.h"
 #include "Content/ContentStore.h"
 #include "Design/AccessibleHeading.h"
+#include "Design/AccessibleMarks.h"
 #include "Design/Appearance.h"
 #include "Design/AppIcon.h"
 #include "Design/Ink.h"
@@ -44,6 +45,9 @@ QWidget* sourceRow(const ContentSourceFile& source, SettingsDesktop& desktop)
     layout->setSpacing(4);
     auto* first = new QHBoxLayout;
     auto* title = new ToneLabel(keptInOrder(ContentCredits::title(source)), Tone::primary, row);
+    QFont titleFont = FormFonts::body();
+    titleFont.setWeight(QFont::Medium);
+    title->setFont(titleFont);
     title->setWordWrap(true);
     auto* link = new QPushButton(ContentCredits::siteLabel(source), row);
     link->setFlat(true);
@@ -118,6 +122,8 @@ AboutSettingsPane::AboutSettingsPane(SettingsContext& context, QWidget* parent)
     picture.setDevicePixelRatio(2);
     icon->setPixmap(picture);
     icon->setFixedSize(64, 64);
+    // The name beside it says what it shows.
+    hideFromAccessibility(icon);
     identityLayout->addWidget(icon);
     auto* names = new QVBoxLayout;
     names->setSpacing(2);

@@ -1,6 +1,7 @@
 #include "SettingsWindow/SegmentedControl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -15,9 +16,10 @@
 
 namespace kestrivalon {
 
-SegmentedControl::SegmentedControl(QStringList titles, QWidget* parent)
+SegmentedControl::SegmentedControl(QStringList titles, QWidget* parent, Widths widths)
     : QWidget(parent)
     , m_titles(std::move(titles))
+    , m_widths(widths)
 {
     // Screen readers meet it as a group of radio buttons, one a segment, named by the row's
     // title (the caller's accessible name) and valued by the chosen segment.
@@ -79,9 +81,12 @@ void SegmentedControl::choose(int index)
     Q_EMIT activated(index);
 }
 
-double SegmentedControl::segmentWidth() const
+double SegmentedControl::segmentWidth(int index) const
 {
     const QFontMetricsF metrics(font());
+    if (m_widths == Widths::fitted) {
+        return std::ceil(metrics.horizontalAdvance(m_titles.at(index))) + 22;
+    }
     double widest = 0;
     for (const QString& title : m_titles) {
         widest = std::max(widest, metrics.horizontalAdvance(title));
@@ -89,16 +94,32 @@ double SegmentedControl::segmentWidth() const
     return std::ceil(widest) + 22;
 }
 
+double SegmentedControl::segmentsWidth() const
+{
+    double total = 0;
+    for (int index = 0; index < m_titles.size(); ++index) {
+        total += segmentWidth(index);
+    }
+    return total;
+}
+
 QSize SegmentedControl::sizeHint() const
 {
-    return {static_cast<int>(segmentWidth() * std::max<qsizetype>(m_titles.size(), 1)) + 2, 24};
+    return {static_cast<int>(std::ceil(m_titles.isEmpty() ? 22.0 : segmentsWidth())) + 2, 24};
 }
 
 QRectF SegmentedControl::segmentRect(int index) const
 {
-    const double width = segmentWidth();
-    const int visual = layoutDirection() == Qt::RightToLeft ? static_cast<int>(m_titles.size()) - 1 - index : index;
-    return {1 + visual * width, 1, width, height() - 2.0};
+    // The segments stand side by side from the leading edge: from the right, right to left.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    double x = 1;
+    for (int before = 0; before < m_titles.size(); ++before) {
+        const bool standsBefore = rightToLeft ? before > index : before < index;
+        if (standsBefore) {
+            x += segmentWidth(before);
+        }
+    }
+    return {x, 1, segmentWidth(index), height() - 2.0};
 }
 
 int SegmentedControl::segmentAt(const QPoint& position) const
@@ -119,7 +140,7 @@ void SegmentedControl::paintEvent(QPaintEvent* /*event*/)
     if (!isEnabled()) {
         painter.setOpacity(0.45);
     }
-    const QRectF frame(0.5, 0.5, segmentWidth() * m_titles.size() + 1, height() - 1.0);
+    const QRectF frame(0.5, 0.5, segmentsWidth() + 1, height() - 1.0);
     painter.setPen(QPen(Ink::separator.color(appearance).darker(appearance == Appearance::dark ? 60 : 140), 1));
     painter.setBrush(Ink::fill.color(appearance));
     painter.drawRoundedRect(frame, 6, 6);

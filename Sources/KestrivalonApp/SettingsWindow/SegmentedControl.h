@@ -11,13 +11,18 @@ class AccessibleChoice;
 
 // A row of two or more segments of which one is chosen, at its ideal size. A click, or the arrow
 // keys, choose a segment and emit `activated` when the choice changes; `setCurrentIndex` from the
-// code emits nothing. Right-to-left layouts show the segments from the right. Screen readers
-// meet it as radio buttons, the chosen segment checked.
+// code emits nothing; an index of −1 chooses none. Right-to-left layouts show the segments from
+// the right. Screen readers meet it as a group named by the control (its accessible name) and
+// valued by the chosen segment, each segment a radio button, the chosen one checked.
 class SegmentedControl : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SegmentedControl(QStringList titles, QWidget* parent = nullptr);
+    // Every segment as wide as the widest title, or each as wide as its own (a row of numbers,
+    // where a short one would otherwise stand as a wide key).
+    enum class Widths { equal, fitted };
+
+    explicit SegmentedControl(QStringList titles, QWidget* parent = nullptr, Widths widths = Widths::equal);
 
     const QStringList& titles() const { return m_titles; }
     int currentIndex() const { return m_current; }
@@ -26,6 +31,8 @@ public:
     void choose(int index);
     // The segment under a point of the widget, or −1.
     int segmentAt(const QPoint& position) const;
+    // Where a segment is drawn.
+    QRectF segmentRect(int index) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -42,12 +49,13 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    QRectF segmentRect(int index) const;
-    double segmentWidth() const;
+    double segmentWidth(int index) const;
+    double segmentsWidth() const;
     // Puts each segment's element over where it is painted.
     void placeSegments();
 
     QStringList m_titles;
+    Widths m_widths;
     int m_current = -1;
     std::vector<AccessibleChoice*> m_segments;
 };

@@ -209,7 +209,9 @@ FormSection* SoundSettingsSection::add(SettingsForm& form, SettingsContext& cont
     update();
     QObject::connect(&model, &AppModel::statusChanged, previewButton, update);
     pauseRow->addControl(previewButton);
-    auto* pauseSwitch = new SwitchControl(pauseRow);
+    // The smallest switch, beside the Preview button; its label is the row's title, read but not
+    // shown a second time.
+    auto* pauseSwitch = new SwitchControl(pauseRow, SwitchControl::Size::mini);
     pauseSwitch->setAccessibleName(pauseTitle);
     bindSwitch(pauseSwitch, model, [](const AppSettings& settings) { return settings.pauseScreen; },
         [](AppSettings& settings, bool value) { settings.pauseScreen = value; });

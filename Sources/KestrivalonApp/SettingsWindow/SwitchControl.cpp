@@ -8,14 +8,9 @@
 
 namespace kestrivalon {
 
-namespace {
-
-constexpr QSizeF switchTrack(34, 20);
-
-} // namespace
-
-SwitchControl::SwitchControl(QWidget* parent)
+SwitchControl::SwitchControl(QWidget* parent, Size size)
     : QAbstractButton(parent)
+    , m_size(size)
 {
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -26,7 +21,13 @@ SwitchControl::SwitchControl(QWidget* parent)
 QSize SwitchControl::sizeHint() const
 {
     const double room = 2 * FocusRing::margin;
-    return QSizeF(switchTrack.width() + room, switchTrack.height() + room).toSize();
+    const QSizeF track = trackSize();
+    return QSizeF(track.width() + room, track.height() + room).toSize();
+}
+
+QSizeF SwitchControl::trackSize() const
+{
+    return m_size == Size::mini ? QSizeF(26, 15) : QSizeF(34, 20);
 }
 
 QRectF SwitchControl::trackRect() const
@@ -34,7 +35,7 @@ QRectF SwitchControl::trackRect() const
     // The focus ring goes around the track, so the track stands clear of the widget's edges by the
     // ring's margin whatever size the switch is given, and shrinks rather than lose the ring.
     const QRectF room = QRectF(rect()).adjusted(FocusRing::margin, FocusRing::margin, -FocusRing::margin, -FocusRing::margin);
-    QSizeF size = switchTrack;
+    QSizeF size = trackSize();
     if (size.width() > room.width() || size.height() > room.height()) {
         size.scale(room.size(), Qt::KeepAspectRatio);
     }

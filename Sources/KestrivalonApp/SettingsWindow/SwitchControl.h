@@ -11,8 +11,11 @@ class SwitchControl : public QAbstractButton {
     Q_OBJECT
 
 public:
-    // One size for every switch of the program: a smaller one beside larger ones reads as squeezed.
-    explicit SwitchControl(QWidget* parent = nullptr);
+    // The regular size, or the smallest, which a switch beside another control of its row takes
+    // (the pause screen's, beside its Preview button).
+    enum class Size { regular, mini };
+
+    explicit SwitchControl(QWidget* parent = nullptr, Size size = Size::regular);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -24,6 +27,10 @@ protected:
 private:
     // The drawn track, which keeps room for the focus ring around it at any size.
     QRectF trackRect() const;
+    // The track's own size at this switch's size.
+    QSizeF trackSize() const;
+
+    Size m_size;
 };
 
 } // namespace kestrivalon

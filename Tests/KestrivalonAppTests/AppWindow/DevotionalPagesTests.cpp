@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QAccessible>
@@ -36,8 +38,10 @@
 #include "Content/ContentCredits.h"
 #include "Content/ContentViews/ReadingServices.h"
 #include "Content/ContentViews/ReadingViews.h"
+#include "Design/QuranFont.h"
+#include "Design/QuranLine.h"
 #include "Localization/Localization.h"
-#include "SettingsWindow/AboutSettingsPane.h"
+#include "SettingsWindow/SegmentedControl.h"
 #include "Support/Url.h"
 #include "TestSupport/ActiveWindow.h"
 #include "TestSupport/DevotionalFixtures.h"
@@ -245,15 +249,11 @@ TEST(ReadingViewsTest, TheFooterHasTwoLinesWithoutACreditedTranslation)
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Translation: "))) << lines[1].toStdString();
 
-    // The Arabic text's source in the same words as the About pane's row, and as the copied
-    // verses' credit; no version mark for a source without a version.
-    const QString title = ContentCredits::title(*quranText);
-    EXPECT_EQ(lines[0], QStringLiteral("Arabic: %1 (%2)").arg(title, ContentCredits::siteLabel(*quranText)));
+    // The Arabic text's source by its name, as the copied verses' credit names it, linked to the
+    // About pane's address; the About pane's version mark is not part of it.
+    const QString name = QString::fromStdString(quranText->name);
+    EXPECT_EQ(lines[0], QStringLiteral("Arabic: %1 (%2)").arg(name, ContentCredits::siteLabel(*quranText)));
     EXPECT_TRUE(ContentClipboard::sourceNote(*library).starts_with(quranText->name));
-    for (const ContentSourceFile& source : AboutSettingsPane::listedSources(*library)) {
-        EXPECT_FALSE(ContentCredits::title(source).endsWith(QStringLiteral(" v"))) << source.id;
-    }
-    EXPECT_EQ(title, QString::fromStdString(quranText->name));
 }
 
 namespace {
@@ -927,21 +927,85 @@ TEST(TasbihPageTest, TheQuickCountsAreOneSegmentedRowAsWideAsTheirNumbers)
     TasbihSectionView page(setup.model(), true);
     page.resize(900, 700);
     showInActiveWindow(page);
-    std::vector<QPushButton*> segments;
-    for (const QString& number : {QStringLiteral("33"), QStringLiteral("100"), QStringLiteral("1000")}) {
-        const auto buttons = page.findChildren<QPushButton*>();
-        const auto found = std::ranges::find_if(buttons, [&](const QPushButton* button) { return button->text() == number; });
-        ASSERT_NE(found, buttons.end()) << number.toStdString();
-        segments.push_back(*found);
-    }
-    for (std::size_t index = 0; index < segments.size(); ++index) {
-        QPushButton* segment = segments[index];
-        const int textWidth = QFontMetrics(segment->font()).horizontalAdvance(segment->text());
-        EXPECT_LE(segment->width(), textWidth + 32) << segment->text().toStdString();
-        if (index + 1 < segments.size()) {
-            EXPECT_EQ(segment->geometry().right() + 1, segments[index + 1]->geometry().left())
-                << segment->text().toStdString();
+    SegmentedControl* counts = page.countPicker();
+    ASSERT_NE(counts, nullptr);
+    ASSERT_EQ(counts->titles(), (QStringList{"33", "100", "1000"}));
+    // Sized to its content: each segment as wide as its number, side by side.
+    EXPECT_EQ(counts->size(), counts->sizeHint());
+    const QFontMetrics metrics(counts->font());
+    for (int index = 0; index < counts->titles().size(); ++index) {
+        const QRectF segment = counts->segmentRect(index);
+        EXPECT_LE(segment.width(), metrics.horizontalAdvance(counts->titles()[index]) + 32) << index;
+        if (index + 1 < counts->titles().size()) {
+            EXPECT_DOUBLE_EQ(segment.right(), counts->segmentRect(index + 1).left()) << index;
         }
+    }
+    // Choosing a segment sets the count; another count leaves no segment chosen.
+    counts->choose(2);
+    EXPECT_EQ(page.customCount(), 1000);
+    page.setCustomCount(50);
+    EXPECT_EQ(counts->currentIndex(), -1);
+    page.phrasePicker()->choose(3);
+    EXPECT_EQ(page.customPhrase(), 3);
+}
+
+// Every Arabic line of the page stands by its line box trimmed for the Quran font, as the notch's
+// does: 0.45 × its size closer to what is above it and 0.1 × its size to what is below, its
+// glyphs still drawn whole where the font puts them (the label keeps its natural height).
+TEST(TasbihPageTest, EachArabicLineStandsByItsTrimmedBox)
+{
+    QuranFont::registerFont();
+    ASSERT_TRUE(QuranFont::isAvailable());
+    const auto labelShowing = [](QWidget& page, const Dhikr& phrase) -> QLabel* {
+        for (QLabel* label : page.findChildren<QLabel*>()) {
+            if (label->text() == QString::fromStdString(phrase.arabic()) && label->isVisible()) {
+                return label;
+            }
+        }
+        return nullptr;
+    };
+    const auto naturalHeight = [](const QLabel& label) { return label.heightForWidth(label.width()); };
+    const auto trimmed = [](double size) {
+        const QuranLine::Trim trim = QuranLine::trim(size);
+        return std::pair{static_cast<int>(std::lround(trim.top)), static_cast<int>(std::lround(trim.bottom))};
+    };
+
+    DevotionalModel setup(nullptr);
+    {
+        SCOPED_TRACE("the counter face's 34-point phrase, under the ring");
+        setup.model().startTasbih("afterSalah", true);
+        TasbihSectionView page(setup.model(), true);
+        page.resize(900, 800);
+        showInActiveWindow(page);
+        QLabel* arabic = labelShowing(page, Dhikr::subhanAllah());
+        ASSERT_NE(arabic, nullptr);
+        const auto [top, bottom] = trimmed(34);
+        EXPECT_EQ(top, 15);
+        EXPECT_EQ(arabic->height(), naturalHeight(*arabic));
+        QWidget* ring = page.counterButton();
+        const int ringBottom = ring->mapTo(&page, QPoint(0, ring->height())).y();
+        EXPECT_EQ(arabic->mapTo(&page, QPoint()).y(), ringBottom + 22 - top);
+        // Centred under the ring.
+        EXPECT_NEAR(arabic->mapTo(&page, arabic->rect().center()).x(), ring->mapTo(&page, ring->rect().center()).x(), 1);
+        QLabel* transliteration = nullptr;
+        for (QLabel* label : page.findChildren<QLabel*>()) {
+            if (label->text() == QStringLiteral("SubhanAllah")) {
+                transliteration = label;
+            }
+        }
+        ASSERT_NE(transliteration, nullptr);
+        EXPECT_EQ(transliteration->y(), arabic->geometry().bottom() + 1 - bottom + 6);
+    }
+    {
+        SCOPED_TRACE("a preset card's 26-point phrase, at the card's top");
+        setup.model().setTasbih(std::nullopt);
+        TasbihSectionView page(setup.model(), true);
+        page.resize(900, 800);
+        showInActiveWindow(page);
+        QLabel* arabic = labelShowing(page, Dhikr::astaghfirullah());
+        ASSERT_NE(arabic, nullptr);
+        EXPECT_EQ(arabic->height(), naturalHeight(*arabic));
+        EXPECT_EQ(arabic->y(), 18 - trimmed(26).first);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QAccessible>
 #include <QApplication>
@@ -195,13 +196,15 @@ bool readsInOrder(const std::vector<AccessibleElement>& walk, const std::vector<
 }
 
 // One element a screen reader must find on a page: its role, its name (exactly, or its start
-// where a passage's text follows), its value and whether it says it is the selected one.
+// where a passage's text follows), its value, whether it says it is the selected one and, where
+// given, whether it is the checked one (a chosen segment).
 struct Seen {
     QAccessible::Role role = QAccessible::NoRole;
     QString name{};
     QString value{};
     bool selected = false;
     bool nameStarts = false;
+    std::optional<bool> checked{};
 };
 
 QString described(const AccessibleElement& element)
@@ -414,11 +417,17 @@ TEST(PageAccessibilityTest, EachDevotionalPageShowsItsRolesNamesValuesAndSelecti
                 {QAccessible::StaticText, "After salah"},
                 {QAccessible::Button, "Start"},
                 {QAccessible::StaticText, "Your own count"},
-                {QAccessible::CheckBox, "Alhamdulillah"},
+                // Each segmented picker is one group named by its hidden label and valued by its
+                // chosen segment, each segment a radio button.
+                {QAccessible::Grouping, "Phrase", "Alhamdulillah"},
+                {.role = QAccessible::RadioButton, .name = "SubhanAllah", .checked = false},
+                {.role = QAccessible::RadioButton, .name = "Alhamdulillah", .checked = true},
                 {QAccessible::EditableText, "Count", "100"},
                 // The stepper's two arrows are one control.
                 {QAccessible::SpinBox, "Count", "100"},
-                {QAccessible::CheckBox, "1000"},
+                {QAccessible::Grouping, "Count", "100"},
+                {.role = QAccessible::RadioButton, .name = "100", .checked = true},
+                {.role = QAccessible::RadioButton, .name = "1000", .checked = false},
             },
             // The custom card's Arabic only shows the phrase its segment names.
             {QString::fromStdString(TasbihSession::customPhrases()[1].arabic())}},
@@ -444,6 +453,9 @@ TEST(PageAccessibilityTest, EachDevotionalPageShowsItsRolesNamesValuesAndSelecti
             ASSERT_NE(found, elements.end()) << wanted.name.toStdString() << " among\n" << all.join("\n").toStdString();
             EXPECT_EQ(found->value, wanted.value) << wanted.name.toStdString();
             EXPECT_EQ(found->selected, wanted.selected) << wanted.name.toStdString();
+            if (wanted.checked) {
+                EXPECT_EQ(found->checked, *wanted.checked) << wanted.name.toStdString();
+            }
         }
         for (const QString& text : page.unseen) {
             EXPECT_TRUE(std::ranges::none_of(elements, [&text](const AccessibleElement& element) {

@@ -684,6 +684,47 @@ TEST(PageMotionTest, EachChangeIsPartWayHalfThroughItsRunAndLandsOnItsEnd)
     }
 }
 
+// A bead flashes the counter's pulse in two phases, each an ease-out (ahead of the clock half-way):
+// on in 0.12 s, then off in 0.45 s. Under reduce motion its only phase is off: it never shows.
+TEST(PageMotionTest, TheTasbihPulseFlashesOnThenFadesOffInTwoPhases)
+{
+    const struct {
+        int duration;
+        double from;
+        double to;
+    } phases[] = {{120, 0, 1}, {450, 1, 0}};
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "reduce motion" : "full motion");
+        Stage stage;
+        stage.model().startTasbih("afterSalah", true);
+        auto& page = stage.keep(new TasbihSectionView(stage.model(), reduce));
+        showInActiveWindow(page);
+        MovingValue* pulse = page.pulse();
+        ASSERT_NE(pulse, nullptr);
+        EXPECT_FALSE(pulse->isMoving()) << "at rest the pulse is off";
+        stage.model().countTasbih();
+        if (reduce) {
+            EXPECT_FALSE(pulse->isMoving());
+            EXPECT_EQ(pulse->value(), 0);
+            continue;
+        }
+        for (const auto& phase : phases) {
+            SCOPED_TRACE(phase.duration);
+            QAbstractAnimation* run = pulse->animation();
+            ASSERT_TRUE(pulse->isMoving());
+            EXPECT_EQ(run->totalDuration(), phase.duration);
+            EXPECT_NEAR(pulse->value(), phase.from, 1e-9);
+            run->setCurrentTime(phase.duration / 2);
+            const double eased = Motion::easeOut.value(0.5);
+            EXPECT_NEAR(pulse->value(), phase.from + (phase.to - phase.from) * eased, 1e-6);
+            EXPECT_GT(eased, 0.5);
+            run->setCurrentTime(phase.duration);
+            EXPECT_NEAR(pulse->value(), phase.to, 1e-9);
+        }
+        EXPECT_FALSE(pulse->isMoving()) << "off, the pulse rests";
+    }
+}
+
 TEST(PageMotionTest, ARollGoesUpCountingUpAndDownCountingBackAndJumpsOffScreen)
 {
     QLabel label(QStringLiteral("3 of 7"));

@@ -110,5 +110,7 @@ TEST(OnboardingAccessibilityTest, EachStepListsItsHeadingControlsAndWhereTheFlow
         EXPECT_EQ(elementNamed(elements, QStringLiteral("Step ")).role != QAccessible::NoRole,
             step < OnboardingView::lastStep);
         EXPECT_EQ(unnamedFocusableWidgets(view), QStringList());
+        // No picture is met without a name: the ready page's icon only decorates its title.
+        EXPECT_EQ(unnamedPictures(view), QStringList());
     }
 }

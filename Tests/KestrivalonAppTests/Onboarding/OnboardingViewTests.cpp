@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include "Design/CrossFade.h"
 #include "Design/DigitRoll.h"
 #include "Design/UiFont.h"
 #include "Onboarding/CalculationStep.h"
@@ -106,6 +107,57 @@ TEST(OnboardingViewTest, ATextRollsUpOrOnlyFadesWithReducedMotion)
     label.roll()->progress()->animation()->setCurrentTime(75);
     EXPECT_EQ(label.roll()->frame(20).incomingY, 0);
     EXPECT_GT(label.roll()->frame(20).incomingOpacity, 0);
+}
+
+// Whenever the stored place's name changes, the first place included, the card as it was fades
+// out over the new one fading in, in a 0.2 s ease-out; the time to the next prayer of the same
+// place only rolls.
+TEST(OnboardingViewTest, ThePlaceCardFadesToEachNewPlaceTheFirstOneIncluded)
+{
+    SettingsHarness harness(notchFixtures::at(14, 0), TimeZone::utc());
+    AppModel& model = harness.make(modelFixtures::settingsAt(std::nullopt));
+    OnboardingContext context{.model = model, .locationService = harness.locationService};
+    LocationStep step(context, [] {});
+    step.resize(560, 400);
+    step.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&step));
+    QWidget& card = step.card();
+    EXPECT_EQ(LocationStep::placeChange(), Movement::along(Motion::easeOut, 0.2));
+
+    const Location istanbul("Istanbul", 41.0082, 28.9784, "Europe/Istanbul", "TR");
+    const struct {
+        const char* change;
+        Location place;
+    } changes[] = {{"from no place to the first", modelFixtures::london()}, {"to another place", istanbul}};
+    for (const auto& [change, place] : changes) {
+        SCOPED_TRACE(change);
+        model.setLocation(place);
+        QAbstractAnimation* fade = CrossFade::running(&card);
+        ASSERT_NE(fade, nullptr) << "the card snapped";
+        EXPECT_EQ(fade->totalDuration(), 200);
+        // The card as it was leaves as a picture, as far through its fade as the new one is.
+        QWidget* leaving = nullptr;
+        for (QWidget* picture : step.findChildren<QWidget*>(QStringLiteral("crossFadePicture"))) {
+            if (CrossFade::running(picture)) {
+                leaving = picture;
+            }
+        }
+        ASSERT_NE(leaving, nullptr);
+        fade->setCurrentTime(100);
+        CrossFade::running(leaving)->setCurrentTime(100);
+        const double coming = CrossFade::lookOf(&card).value_or(Look{}).opacity;
+        EXPECT_NEAR(coming, Motion::easeOut.value(0.5), 1e-6);
+        EXPECT_NEAR(CrossFade::lookOf(leaving).value_or(Look{}).opacity, 1 - coming, 1e-6);
+        fade->setCurrentTime(200);
+        CrossFade::running(leaving)->setCurrentTime(200);
+        EXPECT_EQ(CrossFade::running(&card), nullptr);
+        EXPECT_TRUE(step.noPlace().isHidden());
+        EXPECT_TRUE(step.placeName().text().startsWith(QString::fromStdString(place.name)));
+    }
+
+    // A new minute changes the countdown of the same place: the card stays.
+    model.recompute(notchFixtures::at(14, 1));
+    EXPECT_EQ(CrossFade::running(&card), nullptr);
 }
 
 TEST(OnboardingViewTest, APlaceNameKeepsToTwoLines)

@@ -45,7 +45,7 @@ std::pair<int, int> textInkColumns(QLabel& label)
 
 // The sources and their licences stay as written, in Latin script, but each row follows the pane:
 // in Arabic the source's name stands at the right with its site's link to its left, both lines
-// aligned to the right edge; in English to the left.
+// aligned to the right edge; in English to the left. A row's title is in the body font, medium.
 TEST(AboutPaneTest, TheSourcesAndLicencesFollowThePanesDirection)
 {
     const auto library = devotionalFixtures::shippedLibrary("en");
@@ -75,6 +75,11 @@ TEST(AboutPaneTest, TheSourcesAndLicencesFollowThePanesDirection)
             ++rows;
             const QList<ToneLabel*> lines = row->findChildren<ToneLabel*>();
             ASSERT_EQ(lines.size(), 2) << source.id;
+            // The title, in the body font with medium weight, then the licence.
+            const ToneLabel& title = *lines.front();
+            EXPECT_TRUE(title.text().contains(ContentCredits::title(source))) << source.id;
+            EXPECT_EQ(title.font().weight(), QFont::Medium) << source.id;
+            EXPECT_DOUBLE_EQ(title.font().pointSizeF(), FormFonts::body().pointSizeF()) << source.id;
             for (ToneLabel* line : lines) {
                 const auto [first, last] = textInkColumns(*line);
                 ASSERT_GE(last, first) << line->text().toStdString();

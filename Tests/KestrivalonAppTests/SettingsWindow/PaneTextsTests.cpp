@@ -94,6 +94,32 @@ TEST(PaneTextsTest, TheAboutPaneListsOnlyTheTranslationInUseAndLabelsASourceByIt
     EXPECT_EQ(labelOf("urn:isbn:0000000000"), QStringLiteral("urn:isbn:0000000000"));
 }
 
+// A source of the translation site is titled with its name, " · v" and its version, with nothing
+// after the "v" when it has none; a source from anywhere else by its name alone.
+TEST(PaneTextsTest, ASourceOfTheTranslationSiteIsTitledWithItsVersionMark)
+{
+    const struct {
+        const char* address;
+        std::optional<std::string> version;
+        const char* title;
+    } cases[] = {
+        {"https://quranenc.com/en/browse/english_rwwad", "1.0.3", "Saheeh International \u00B7 v1.0.3"},
+        {"https://quranenc.com/en/home", std::nullopt, "Saheeh International \u00B7 v"},
+        {"https://quranenc.com/en/home", "", "Saheeh International \u00B7 v"},
+        // Another host, a subdomain included, and a host of another case are not the site.
+        {"https://tanzil.net/trans/en.sahih", "2.0.0", "Saheeh International"},
+        {"https://www.quranenc.com/en/home", "1.0.3", "Saheeh International"},
+        {"https://QuranEnc.com/en/home", "1.0.3", "Saheeh International"},
+    };
+    for (const auto& [address, version, title] : cases) {
+        ContentSourceFile source = devotionalFixtures::shippedLibrary()->sources().front();
+        source.name = "Saheeh International";
+        source.url = *Url::parse(address);
+        source.version = version;
+        EXPECT_EQ(ContentCredits::title(source), QString::fromUtf8(title)) << address;
+    }
+}
+
 TEST(PaneTextsTest, NotchNotesFollowTheStoredValues)
 {
     AppSettings settings;

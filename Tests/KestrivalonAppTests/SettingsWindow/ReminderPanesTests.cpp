@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QImage>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -288,14 +289,14 @@ TEST(SoundSectionTest, TheVolumeTitleLinesUpWithTheOtherRowTitles)
     EXPECT_EQ(lefts.size(), 1u) << *lefts.begin() << " to " << *lefts.rbegin();
 }
 
-// The pause screen's switch, beside its Preview button, is as large as every other switch of the
-// page: a smaller one among them reads as squeezed.
-TEST(SoundSectionTest, ThePauseScreenSwitchIsTheSizeOfItsSiblings)
+// The pause screen's switch, beside its Preview button, is the smallest switch, drawn whole: its
+// painted track keeps its full mini size and both rounded ends inside the widget.
+TEST(SoundSectionTest, ThePauseScreenSwitchIsTheMiniSwitchDrawnWhole)
 {
     ShownRemindersPage shown;
     RemindersSettingsPage& page = shown.page;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    const SwitchControl* pause = named<SwitchControl>(page, QStringLiteral("Pause screen at prayer time"));
+    SwitchControl* pause = named<SwitchControl>(page, QStringLiteral("Pause screen at prayer time"));
     ASSERT_NE(pause, nullptr);
     // The rows' heights follow their wrapped texts, which settle a few layout passes after showing.
     const QList<SwitchControl*> switches = page.findChildren<SwitchControl*>();
@@ -304,12 +305,44 @@ TEST(SoundSectionTest, ThePauseScreenSwitchIsTheSizeOfItsSiblings)
             return !control->isVisible() || control->size() == control->sizeHint();
         });
     }));
+    const QSize mini = SwitchControl(nullptr, SwitchControl::Size::mini).sizeHint();
+    const QSize regular = SwitchControl().sizeHint();
+    EXPECT_LT(mini.width(), regular.width());
+    EXPECT_LT(mini.height(), regular.height());
+    EXPECT_EQ(pause->sizeHint(), mini);
     int siblings = 0;
     for (const SwitchControl* other : switches) {
         if (other != pause && other->isVisibleTo(&page)) {
             ++siblings;
-            EXPECT_EQ(pause->size(), other->size()) << other->accessibleName().toStdString();
+            EXPECT_EQ(other->size(), regular) << other->accessibleName().toStdString();
         }
     }
     EXPECT_GE(siblings, 3);
+
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        pause->setChecked(on);
+        QImage image(pause->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        // Its own painting only, without the window's background under it.
+        pause->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        // The columns and rows that hold the track's ink.
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) > 0) {
+                    ink |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        EXPECT_EQ(ink.size(), mini) << "the whole track, uncut";
+        // At each end, only the middle rows are more than half covered: the end is round, not cut.
+        for (const int column : {ink.left(), ink.right()}) {
+            int rows = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                rows += qAlpha(image.pixel(column, y)) > 127 ? 1 : 0;
+            }
+            EXPECT_LT(rows, ink.height() * 3 / 4) << "a rounded end at column " << column;
+        }
+    }
 }

@@ -187,6 +187,8 @@ TEST(SettingsAccessibilityTest, EachPaneListsItsControlsAndThePaneListSelectsThe
             EXPECT_FALSE(found->description.contains(QStringLiteral("Heading"), Qt::CaseInsensitive))
                 << wanted.name.toStdString();
         }
+        // No picture is met without a name: an icon beside its text is hidden from screen readers.
+        EXPECT_EQ(unnamedPictures(view), QStringList());
         // Grouped texts are read once, as their group, not again one by one.
         for (const AccessibleElement& element : elements) {
             EXPECT_NE(element.name, QStringLiteral("Your location"));

@@ -80,6 +80,30 @@ inline QStringList unnamedFocusableWidgets(QWidget& top)
     return unnamed;
 }
 
+// The pictures under the top widget that a screen reader would meet with nothing to say (an
+// image without a name), as "class name (object name)"; hidden widgets, and widgets hidden from
+// assistive technology, are left out.
+inline QStringList unnamedPictures(QWidget& top)
+{
+    QStringList unnamed;
+    const auto walk = [&unnamed](const auto& self, QAccessibleInterface* element) -> void {
+        if (element == nullptr || element->state().invisible) {
+            return;
+        }
+        if (element->role() == QAccessible::Graphic && element->text(QAccessible::Name).trimmed().isEmpty()) {
+            const QObject* object = element->object();
+            unnamed << (object != nullptr ? QStringLiteral("%1 (%2)").arg(
+                                                QString::fromLatin1(object->metaObject()->className()), object->objectName())
+                                          : QStringLiteral("?"));
+        }
+        for (int i = 0; i < element->childCount(); ++i) {
+            self(self, element->child(i));
+        }
+    };
+    walk(walk, QAccessible::queryAccessibleInterface(&top));
+    return unnamed;
+}
+
 // The interface of the first element named exactly so (and of that role, when one is given), for
 // its actions and states; none when there is none.
 inline QAccessibleInterface* accessibleNamed(

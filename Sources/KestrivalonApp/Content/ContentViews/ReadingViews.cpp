@@ -506,8 +506,9 @@ ContentSourcesFooter::ContentSourcesFooter(const std::optional<ContentSourceFile
         return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(css(at(AppTheme::tertiaryText, appearance)), body);
     };
     if (quranText) {
-        // Named as the About pane names it, and linked to the same address.
-        const QString title = ContentCredits::title(*quranText);
+        // Named by its name, as the copied verses' credit names it (without the About pane's
+        // version mark), and linked to the About pane's address.
+        const QString title = QString::fromStdString(quranText->name);
         const std::optional<QUrl> site = ReadingText::openableLink(quranText->url);
         const QString siteName = ContentCredits::siteLabel(*quranText);
         addLine([=](Appearance appearance) {
