@@ -26,12 +26,14 @@
 #include "AppWindow/SplitColumns.h"
 #include "AppWindow/TodayView.h"
 #include "Design/QuranFont.h"
+#include "Localization/DisplayTexts.h"
 #include "Localization/Localization.h"
 #include "Notch/AlertView.h"
 #include "Notch/ExpandedPanel.h"
 #include "Notch/PeekCard.h"
 #include "Notch/PrayerQuestionView.h"
 #include "Notch/TasbihView.h"
+#include "PauseScreen/PauseContent.h"
 #include "PauseScreen/PauseScreenView.h"
 #include "PrayerFixtures.h"
 #include "SettingsWindow/ReminderCheckSection.h"
@@ -393,18 +395,45 @@ TEST(LocalizedViewsTest, TheDialsLabelsKeepToTheDialInEnglishGermanAndArabic)
     }
 }
 
-// A middle dot beside Arabic-Indic digits reads as a zero, and a slash laid out as written stands
-// on the far side of a right-to-left count.
-TEST(LocalizedViewsTest, TheNotchsCountsReadRightInArabicAsInEnglish)
+// A middle dot beside Arabic-Indic digits reads as a zero.
+TEST(LocalizedViewsTest, TheSnoozeLabelsDotGivesWayToADashBesideArabicDigits)
 {
     {
         LocalizationScope scope(storedLanguage("en"));
         Localization::install();
         EXPECT_EQ(AlertView::snoozeLabel(2), QStringLiteral("Later \u00B7 2 min"));
-        EXPECT_EQ(TasbihView::targetText(33, Qt::LeftToRight), QStringLiteral("/ 33"));
     }
     LocalizationScope scope(storedLanguage("ar"));
     Localization::install();
     EXPECT_EQ(AlertView::snoozeLabel(2), QStringLiteral("\u0644\u0627\u062D\u0642\u064B\u0627 \u2013 \u0662 \u062F"));
-    EXPECT_EQ(TasbihView::targetText(33, Qt::RightToLeft), QStringLiteral("\u0663\u0663 /"));
+}
+
+// A few numbers are plain decimal digits in every language, though the language writes its other
+// numbers in its own digits: a pause screen's rak'ah counts, the notch tasbih counter's target
+// (its slash before the digits, right to left too) and the Hijri year in its texts.
+TEST(LocalizedViewsTest, RakahCountsTheTasbihTargetAndTheHijriYearArePlainDecimalInEveryLanguage)
+{
+    const struct {
+        const char* language;
+        bool ownDigits;
+    } languages[] = {{"en", false}, {"ar", true}, {"fa", true}, {"bn", true}};
+    const IslamicDay ramadan{IslamicDay::Kind::ramadan, LocalDay(2027, 2, 8), HijriDate(1448, 9, 1)};
+    for (const auto& [language, ownDigits] : languages) {
+        SCOPED_TRACE(language);
+        LocalizationScope scope(storedLanguage(language));
+        Localization::install();
+        EXPECT_EQ(QLocale().zeroDigit() != QStringLiteral("0"), ownDigits);
+
+        QStringList counts;
+        for (const PauseChip& chip : PauseContent(PauseVariant::prayer(PrayerName::isha)).chips) {
+            counts << chip.count.value_or(QString());
+        }
+        EXPECT_EQ(counts, (QStringList{QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("3")}));
+        EXPECT_TRUE(PauseContent::passed(PrayerName::dhuhr).summary().contains(QStringLiteral("4 ")));
+
+        EXPECT_EQ(TasbihView::targetText(33), QStringLiteral("/ 33"));
+
+        EXPECT_TRUE(localizedDescription(HijriDate(1448, 5, 2)).contains(QStringLiteral("1448")));
+        EXPECT_TRUE(localizedTitle(ramadan).contains(QStringLiteral("1448")));
+    }
 }
