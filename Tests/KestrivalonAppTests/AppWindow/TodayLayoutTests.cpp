@@ -5,11 +5,15 @@
 
 #include <QImage>
 #include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "AppWindow/DayMarks.h"
 #include "AppWindow/PrayerDial.h"
 #include "AppWindow/PrayerDialGeometry.h"
 #include "AppWindow/SplitColumns.h"
+#include "AppWindow/TodayView.h"
+#include "AppWindow/WeekRings.h"
 #include "Content/ContentViews/FlowLayout.h"
 #include "TestSupport/LocalizationScope.h"
 #include "TestSupport/NotchFixtures.h"
@@ -220,6 +224,47 @@ TEST(PrayerDialGeometryTest, PeriodsWrapThroughMidnightAndDropArcsShorterThanThe
     EXPECT_EQ(periods[5].prayer, PrayerName::isha);
     EXPECT_NEAR(periods[5].fraction, (180.0 / 1440 * PrayerDialGeometry::circumference - 5)
             / PrayerDialGeometry::circumference, 1e-12);
+}
+
+// Today's chips take clicks within the rounded rectangle they draw (corner radius 8), a week
+// ring's whole cell within its rounded rectangle of radius 16; the corners outside go past them.
+// Points are pixels from a corner, so (3, 3) lies within a radius of 8 but not of 16.
+TEST(TodayHitShapeTest, ChipsAndRingsTakeClicksOnlyWithinTheirRoundedRectangles)
+{
+    ModelHarness harness(todayFixtures::now);
+    AppModel& model = todayFixtures::makeModel(harness, true, false);
+    ChipButton chip(QStringLiteral("clock"), QStringLiteral("Muslim World League · Standard Asr"));
+    chip.resize(chip.sizeHint());
+    DayRing ring(model, LocalDay(2025, 5, 1).adding(-1), 0, true);
+    ring.resize(80, 102);
+    const struct {
+        QAbstractButton* button;
+        QList<QPoint> inside;
+        QList<QPoint> outside;
+    } cases[] = {
+        {&chip, {{3, 3}, {0, 15}, {20, 0}}, {{1, 1}, {0, 0}}},
+        {&ring, {{5, 5}, {0, 51}, {40, 0}, {16, 1}}, {{3, 3}, {1, 1}}},
+    };
+    for (const auto& [button, inside, outside] : cases) {
+        SCOPED_TRACE(button->metaObject()->className());
+        const int right = button->width() - 1;
+        const int bottom = button->height() - 1;
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        const auto clicked = [&](QPoint at) {
+            clicks.clear();
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+            return clicks.size() == 1;
+        };
+        // Each point in all four corners of the button, mirrored.
+        for (const auto& [points, takes] : {std::pair(inside, true), std::pair(outside, false)}) {
+            for (const QPoint& point : points) {
+                for (const QPoint& at : {point, QPoint(right - point.x(), point.y()),
+                         QPoint(point.x(), bottom - point.y()), QPoint(right - point.x(), bottom - point.y())}) {
+                    EXPECT_EQ(clicked(at), takes) << at.x() << "," << at.y();
+                }
+            }
+        }
+    }
 }
 
 TEST(MarkRowLayoutTest, StacksTheMenuUnderTheLabelWhenTheRowIsTooNarrow)
