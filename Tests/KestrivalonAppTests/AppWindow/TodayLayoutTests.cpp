@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +12,7 @@
 #include "AppWindow/DayMarks.h"
 #include "AppWindow/PrayerDial.h"
 #include "AppWindow/PrayerDialGeometry.h"
+#include "AppWindow/PrayersSection.h"
 #include "AppWindow/SplitColumns.h"
 #include "AppWindow/TodayView.h"
 #include "AppWindow/WeekRings.h"
@@ -285,38 +287,65 @@ TEST(FlowLayoutTest, WrapsItemsOntoNewLines)
     EXPECT_EQ(height, 28);
 }
 
-// A time line: "5:00 PM–8:26 PM", " · ", "iqamah 5:45 PM", " · ", the link. A joiner stands only
-// between two parts on one line; a line never begins or ends with one.
-TEST(FlowLayoutTest, AJoinerStandsOnlyBetweenTwoItemsOnOneLine)
+// Pieces of a time line on one line: the time (150 wide), the joiner (10) and the link (80).
+TEST(PrayerListTest, OneLineSharesItsRoomNarrowestPieceFirst)
 {
-    const QList<bool> joiners{false, true, false, true, false};
-    const QSize joiner(10, 10);
-    const QList<QSize> parts{{100, 10}, joiner, {90, 10}, joiner, {80, 10}};
-    const QRect none;
+    const std::vector<double> pieces{150, 10, 80};
     const struct {
         const char* what;
-        QList<QSize> sizes;
-        int width;
-        QList<QRect> places;
-        int height;
+        double room;
+        std::vector<double> shares;
     } cases[] = {
-        {"all on one line", parts, 290, {{0, 0, 100, 10}, {100, 0, 10, 10}, {110, 0, 90, 10}, {200, 0, 10, 10},
-            {210, 0, 80, 10}}, 10},
-        // The link and its joiner need 90 where 89 are left: the link begins the next line.
-        {"the last part wraps without its joiner", parts, 289,
-            {{0, 0, 100, 10}, {100, 0, 10, 10}, {110, 0, 90, 10}, none, {0, 11, 80, 10}}, 21},
-        // The iqamah alone would fit beside the time (190), but not with its joiner (200).
-        {"an item that fits alone still wraps when its joiner does not", parts, 195,
-            {{0, 0, 100, 10}, none, {0, 11, 90, 10}, {90, 11, 10, 10}, {100, 11, 80, 10}}, 21},
-        {"one part a line", parts, 100, {{0, 0, 100, 10}, none, {0, 11, 90, 10}, none, {0, 22, 80, 10}}, 32},
-        {"a hidden part takes its joiner with it", {{100, 10}, joiner, {}, joiner, {80, 10}}, 400,
-            {{0, 0, 100, 10}, none, none, {100, 0, 10, 10}, {110, 0, 80, 10}}, 10},
-        {"a hidden last part", {{100, 10}, joiner, {90, 10}, joiner, {}}, 400,
-            {{0, 0, 100, 10}, {100, 0, 10, 10}, {110, 0, 90, 10}, none, none}, 10},
+        {"all fit", 240, {150, 10, 80}},
+        {"room to spare", 400, {150, 10, 80}},
+        {"the link fits its half: the time gives way", 200, {110, 10, 80}},
+        {"neither fits its half: both are cut", 110, {50, 10, 50}},
+        {"even the joiner's third is too small", 24, {8, 8, 8}},
+        {"no room", 0, {0, 0, 0}},
     };
     for (const auto& test : cases) {
-        int height = 0;
-        EXPECT_EQ(FlowLayout::arrange(test.sizes, joiners, test.width, 0, 1, &height), test.places) << test.what;
-        EXPECT_EQ(height, test.height) << test.what;
+        EXPECT_EQ(PrayerList::lineShares(pieces, test.room), test.shares) << test.what;
+    }
+}
+
+// In a narrow column the current prayer's time line (start–end, iqamah) and its after-salah link
+// stay on one line of text, the row at its least height; the time gives way, cut at its end.
+TEST(PrayerListTest, TheTimeLineKeepsToOneLineInANarrowColumn)
+{
+    ModelHarness harness(todayFixtures::now);
+    AppModel& model = todayFixtures::makeMosqueModel(harness);
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction);
+        PrayersSection section(model, *model.status(), true);
+        section.setLayoutDirection(direction);
+        section.resize(240, 600);
+        section.show();
+        QApplication::processEvents();
+        const std::vector<QWidget*> rows = section.rows();
+        ASSERT_EQ(rows.size(), 5U);
+        QWidget* asr = rows[2];
+        auto* link = asr->findChild<LinkButton*>();
+        ASSERT_NE(link, nullptr);
+        ASSERT_TRUE(link->isVisible());
+        QWidget* line = link->parentWidget();
+        const QList<QWidget*> pieces = line->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(pieces.size(), 3);
+        QWidget* time = pieces.front();
+        EXPECT_TRUE(time->accessibleName().contains(QStringLiteral("iqamah"))) << time->accessibleName().toStdString();
+        int lineHeight = 0;
+        for (const QWidget* piece : pieces) {
+            lineHeight = std::max(lineHeight, piece->sizeHint().height());
+        }
+        EXPECT_EQ(line->height(), lineHeight);
+        for (const QWidget* piece : pieces) {
+            EXPECT_NEAR(piece->geometry().center().y(), line->rect().center().y(), 1);
+        }
+        EXPECT_LT(time->width(), time->sizeHint().width());
+        if (direction == Qt::LeftToRight) {
+            EXPECT_LE(time->geometry().right(), link->geometry().left());
+        } else {
+            EXPECT_LE(link->geometry().right(), time->geometry().left());
+        }
+        EXPECT_EQ(asr->height(), 56);
     }
 }

@@ -138,24 +138,8 @@ void today(const Look& look)
     ModelHarness harness(todayFixtures::now);
     todayAtWindowSizes(todayFixtures::makeModel(harness, true, true), "today", look);
 
-    // The longest time line: a mosque's timetable with iqamah times, and the current prayer (Asr)
-    // marked prayed, so that its row reads start–end, its iqamah and the after-salah link.
-    using fixtures::at;
     ModelHarness mosqueHarness(todayFixtures::now);
-    AppSettings settings = modelFixtures::settingsAt(modelFixtures::london());
-    settings.mosqueTimetable = MosqueTimetable("East London Mosque",
-        {{LocalDay(2025, 5, 1),
-            MosqueDay(at(3, 52), at(5, 31), at(13, 3), at(17, 0), at(20, 26), at(22, 8),
-                {{PrayerName::fajr, at(4, 30)}, {PrayerName::dhuhr, at(13, 30)}, {PrayerName::asr, at(17, 45)},
-                    {PrayerName::maghrib, at(20, 31)}, {PrayerName::isha, at(22, 30)}})}},
-        {});
-    settings.useMosqueTimetable = true;
-    mosqueHarness.storeSettings(settings);
-    PrayerLog log = todayFixtures::weekOfMarks(LocalDay(2025, 5, 1));
-    log.set(PrayerAnswer::prayed, PrayerName::asr, LocalDay(2025, 5, 1));
-    mosqueHarness.store.savePrayerLog(log);
-    AppModel& mosqueModel = mosqueHarness.make();
-    mosqueModel.recompute(todayFixtures::now);
+    AppModel& mosqueModel = todayFixtures::makeMosqueModel(mosqueHarness);
     EXPECT_EQ(mosqueModel.status()->current->prayer, PrayerName::asr);
     todayAtWindowSizes(mosqueModel, "today-mosque", look);
 }
