@@ -1,12 +1,13 @@
 #include "AppWindow/PrayersSection.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <numeric>
 
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -17,7 +18,7 @@
 #include "AppWindow/AppTheme.h"
 #include "AppWindow/SymbolLabel.h"
 #include "AppWindow/TrackerMarks.h"
-#include "Content/ContentViews/FlowLayout.h"
+#include "Design/KeptTextLine.h"
 #include "Onboarding/RollingLabel.h"
 #include "Design/FocusRing.h"
 #include "Design/SymbolImage.h"
@@ -45,6 +46,131 @@ QString joinedNames(const std::set<PrayerName>& prayers)
     return QLocale().createSeparatedList(names);
 }
 
+// Sets its widgets side by side on one line, from the leading edge, each vertically centred; a
+// hidden one takes no room. Where the line is narrower than they are, they share it as
+// `PrayerList::lineShares` says, and a text given less than its width draws itself cut.
+class OneLineLayout final : public QLayout {
+public:
+    explicit OneLineLayout(QWidget* parent)
+        : QLayout(parent)
+    {
+        setContentsMargins(0, 0, 0, 0);
+    }
+
+    ~OneLineLayout() override
+    {
+        while (QLayoutItem* item = takeAt(0)) {
+            delete item;
+        }
+    }
+
+    void addItem(QLayoutItem* item) override { m_items.append(item); }
+    int count() const override { return static_cast<int>(m_items.size()); }
+    QLayoutItem* itemAt(int index) const override { return m_items.value(index); }
+    QLayoutItem* takeAt(int index) override
+    {
+        return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
+    }
+
+    QSize sizeHint() const override
+    {
+        QSize size;
+        for (const QLayoutItem* item : m_items) {
+            if (!item->isEmpty()) {
+                size = QSize(size.width() + item->sizeHint().width(), std::max(size.height(), item->sizeHint().height()));
+            }
+        }
+        return size;
+    }
+
+    // However narrow, the line keeps its height and never wraps.
+    QSize minimumSize() const override { return {0, sizeHint().height()}; }
+    Qt::Orientations expandingDirections() const override { return {}; }
+
+    void setGeometry(const QRect& rect) override
+    {
+        QLayout::setGeometry(rect);
+        std::vector<QLayoutItem*> shown;
+        std::vector<double> widths;
+        for (QLayoutItem* item : m_items) {
+            if (!item->isEmpty()) {
+                shown.push_back(item);
+                widths.push_back(item->sizeHint().width());
+            }
+        }
+        const std::vector<double> shares = PrayerList::lineShares(widths, rect.width());
+        const bool rightToLeft = parentWidget() && parentWidget()->layoutDirection() == Qt::RightToLeft;
+        double x = 0;
+        for (std::size_t index = 0; index < shown.size(); ++index) {
+            const int left = static_cast<int>(std::round(x));
+            const int right = static_cast<int>(std::round(x + shares[index]));
+            const int height = std::min(rect.height(), shown[index]->sizeHint().height());
+            const int top = rect.top() + (rect.height() - height) / 2;
+            const int width = right - left;
+            const int placedLeft = rightToLeft ? rect.right() + 1 - right : rect.left() + left;
+            shown[index]->setGeometry(QRect(placedLeft, top, width, height));
+            x += shares[index];
+        }
+    }
+
+private:
+    QList<QLayoutItem*> m_items;
+};
+
+// A row's time line in the 13-point system font with monospaced digits, on one line: where it is
+// given less than its width it is drawn cut at its end with an ellipsis. It is read as its whole
+// text.
+class TimeLineText final : public QWidget {
+public:
+    TimeLineText()
+        : m_role(AppTheme::secondaryText)
+    {
+        setFont(UiFont::font(13));
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setAccessibleRole(this, QAccessible::StaticText);
+        m_hint = QSize(0, static_cast<int>(std::ceil(TextLine(QString(), font()).height())));
+    }
+
+    void setText(const QString& text)
+    {
+        if (text != m_text) {
+            m_text = text;
+            const TextLine line(m_text, font(), true);
+            m_hint = QSize(static_cast<int>(std::ceil(line.width())), static_cast<int>(std::ceil(line.height())));
+            setAccessibleName(text);
+            updateGeometry();
+            update();
+        }
+    }
+
+    void setRole(AdaptiveColor role)
+    {
+        if (role != m_role) {
+            m_role = role;
+            update();
+        }
+    }
+
+    QSize sizeHint() const override { return m_hint; }
+    QSize minimumSizeHint() const override { return {0, m_hint.height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setLayoutDirection(layoutDirection());
+        painter.setPen(m_role.color(appearanceOf(*this)));
+        m_line.fitted(m_text, font(), width(), 1, true).draw(painter, rect(), Qt::AlignLeading | Qt::AlignVCenter);
+    }
+
+private:
+    QString m_text;
+    QSize m_hint;
+    AdaptiveColor m_role;
+    KeptTextLine m_line;
+};
+
 HighLatitudeOption optionOf(prayertimes::HighLatitudeRule rule)
 {
     switch (rule) {
@@ -70,6 +196,7 @@ public:
         , m_name(new ThemedLabel(localizedName(event.prayer), UiFont::font(14, QFont::Medium), AppTheme::secondaryText))
         , m_moon(new SymbolLabel(QStringLiteral("moon.haze"), 11, AppTheme::tertiaryText))
         , m_timeLine(new QWidget)
+        , m_timeText(new TimeLineText)
         , m_link(new LinkButton(QCoreApplication::translate("PrayersSection", "After-salah tasbih")))
         , m_linkJoiner(joiner())
         , m_prayed(new QPushButton(QCoreApplication::translate("PrayersSection", "Prayed")))
@@ -93,18 +220,12 @@ public:
         nameLine->addStretch(1);
         lines->addLayout(nameLine);
 
-        // The time line's parts and the link share one line while it has room; where it has
-        // not, the line breaks between parts, never inside one, and drops the " · " there.
-        auto* timeLine = new FlowLayout(0, 1, m_timeLine);
-        for (std::size_t index = 0; index < m_timeParts.size(); ++index) {
-            if (index > 0) {
-                m_timeJoiners[index - 1] = joiner();
-                timeLine->addJoiner(m_timeJoiners[index - 1]);
-            }
-            m_timeParts[index] = new ThemedLabel(QString(), UiFont::font(13), AppTheme::secondaryText);
-            timeLine->addWidget(m_timeParts[index]);
-        }
-        timeLine->addJoiner(m_linkJoiner);
+        // The time line and the link keep to one line of text; where the column is too narrow
+        // for them, they give way by being cut at their ends.
+        m_timeLine->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        auto* timeLine = new OneLineLayout(m_timeLine);
+        timeLine->addWidget(m_timeText);
+        timeLine->addWidget(m_linkJoiner);
         timeLine->addWidget(m_link);
         QObject::connect(m_link, &QAbstractButton::clicked, &model, [&model] {
             model.startTasbih("afterSalah", false);
@@ -167,19 +288,10 @@ public:
         }
         const auto& location = m_model.settings().location;
         const TimeZone zone = location ? location->timeZone() : TimeZone::current();
-        const QStringList parts = PrayerList::timeLineParts(m_event, status,
+        m_timeText->setText(PrayerList::timeLine(m_event, status,
             PrayerList::iqamah(m_event, m_model.mosqueToday(), zone),
-            [this](Date date) { return m_model.timeText(date); });
-        const AdaptiveColor timeRole = state.isCurrent ? AppTheme::emphasis : AppTheme::secondaryText;
-        for (std::size_t index = 0; index < m_timeParts.size(); ++index) {
-            const auto part = static_cast<qsizetype>(index);
-            m_timeParts[index]->setTextIfChanged(parts.value(part));
-            m_timeParts[index]->setVisible(part < parts.size());
-            m_timeParts[index]->setRole(timeRole);
-            if (index > 0) {
-                m_timeJoiners[index - 1]->setRole(timeRole);
-            }
-        }
+            [this](Date date) { return m_model.timeText(date); }));
+        m_timeText->setRole(state.isCurrent ? AppTheme::emphasis : AppTheme::secondaryText);
 
         const Movement movement = PrayerList::markChange(m_reduceMotion);
         if (m_menu->current() != state.answer) {
@@ -242,8 +354,8 @@ protected:
     }
 
 private:
-    // The " · " between two parts of the time line (a dash where a dot would read as a digit).
-    // A screen reader passes it over: it is a separator, not a text.
+    // The " · " before the after-salah link (a dash where a dot would read as a digit). A screen
+    // reader passes it over: it is a separator, not a text.
     static ThemedLabel* joiner()
     {
         auto* label = new ThemedLabel(partSeparator(), UiFont::font(13), AppTheme::secondaryText);
@@ -299,9 +411,7 @@ private:
     ThemedLabel* m_name;
     SymbolLabel* m_moon;
     QWidget* m_timeLine;
-    // The time (or start–end), "Next" and the iqamah, as many as the row has.
-    std::array<ThemedLabel*, 3> m_timeParts{};
-    std::array<ThemedLabel*, 2> m_timeJoiners{};
+    TimeLineText* m_timeText;
     LinkButton* m_link;
     ThemedLabel* m_linkJoiner;
     QPushButton* m_prayed;
@@ -444,6 +554,21 @@ QString PrayerList::timeLine(const PrayerEvent& event, const PrayerStatus& statu
     return timeLineParts(event, status, iqamahTime, timeText).join(partSeparator());
 }
 
+std::vector<double> PrayerList::lineShares(const std::vector<double>& widths, double room)
+{
+    std::vector<std::size_t> order(widths.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, {}, [&widths](std::size_t index) { return widths[index]; });
+    std::vector<double> shares(widths.size(), 0.0);
+    double left = std::max(0.0, room);
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        const std::size_t index = order[rank];
+        shares[index] = std::clamp(left / static_cast<double>(order.size() - rank), 0.0, std::max(0.0, widths[index]));
+        left -= shares[index];
+    }
+    return shares;
+}
+
 QString PrayerList::linkedText(const QString& markdown, const QColor& colour)
 {
     static const QRegularExpression link(QStringLiteral(R"(\[([^\]]*)\]\(([^)\s]*)\))"));
@@ -473,12 +598,17 @@ QSize LinkButton::sizeHint() const
     return {static_cast<int>(std::ceil(title.width() + 2 + 9)), static_cast<int>(std::ceil(title.height()))};
 }
 
+QSize LinkButton::minimumSizeHint() const
+{
+    return {2 + 9, sizeHint().height()};
+}
+
 void LinkButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor accent = AppTheme::accent.color(appearanceOf(*this));
-    const TextLine& title = m_title.line(text(), font());
+    const TextLine& title = m_title.fitted(text(), font(), std::max(0, width() - 2 - 9), 1);
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     const double baseline = height() / 2.0 + (title.ascent() - title.descent()) / 2;
     const double textX = rightToLeft ? width() - title.width() : 0;

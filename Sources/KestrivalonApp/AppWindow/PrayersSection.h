@@ -82,6 +82,10 @@ QStringList timeLineParts(const PrayerEvent& event, const PrayerStatus& status, 
 // The parts joined: "5:12 AM–6:31 AM · iqamah 5:30 AM", "1:15 PM · Next".
 QString timeLine(const PrayerEvent& event, const PrayerStatus& status, std::optional<Date> iqamahTime,
     const std::function<QString(Date)>& timeText);
+// The widths that pieces of the given full widths get on one line of `room`: each its full width
+// while they all fit; otherwise the room is shared out evenly, the narrowest piece first, so that a
+// piece that fits its share keeps its width and the wider ones share what is left, each cut.
+std::vector<double> lineShares(const std::vector<double>& widths, double room);
 
 // A text with Markdown links, "[title](address)", as rich text whose links are drawn in `colour`
 // (Qt's Markdown reader would fix them in the application palette's link colour); the rest is
@@ -90,13 +94,15 @@ QString linkedText(const QString& markdown, const QColor& colour);
 
 } // namespace PrayerList
 
-// A text button in the accent colour with a small chevron after it.
+// A text button in the accent colour with a small chevron after it. Given less than its width, it
+// cuts its title at the end.
 class LinkButton : public QAbstractButton {
     Q_OBJECT
 
 public:
     explicit LinkButton(const QString& title, QWidget* parent = nullptr);
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

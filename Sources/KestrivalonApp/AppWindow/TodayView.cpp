@@ -19,6 +19,7 @@
 #include "AppWindow/WeekRings.h"
 #include "Design/ButtonMotion.h"
 #include "Design/FocusRing.h"
+#include "Design/HitShape.h"
 #include "Design/SymbolImage.h"
 #include "Design/TextLine.h"
 #include "Design/UiFont.h"
@@ -152,6 +153,11 @@ QSize ChipButton::sizeHint() const
     return {static_cast<int>(std::ceil(8 + 12 + 6 + title.width() + 10)), 30};
 }
 
+bool ChipButton::hitButton(const QPoint& position) const
+{
+    return HitShape::insideRoundedRect(rect(), cornerRadius, position);
+}
+
 void ChipButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -160,7 +166,7 @@ void ChipButton::paintEvent(QPaintEvent*)
     const QRectF bounds = rect();
     m_motion->applyPress(painter);
     QPainterPath shape;
-    shape.addRoundedRect(bounds, 8, 8);
+    shape.addRoundedRect(bounds, cornerRadius, cornerRadius);
     painter.fillPath(shape, AppTheme::primaryAt(0.05 + 0.03 * m_motion->hover()).color(appearance));
 
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;

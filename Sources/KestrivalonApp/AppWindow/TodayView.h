@@ -63,11 +63,15 @@ public:
     QSize sizeHint() const override;
     // Its eased hover and press.
     ButtonMotion& motion() const { return *m_motion; }
+    // The rounded rectangle it draws takes clicks, not the corners outside it.
+    bool hitButton(const QPoint& position) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static constexpr double cornerRadius = 8;
+
     QString m_symbol;
     ButtonMotion* m_motion;
     KeptTextLine m_title;

@@ -24,6 +24,7 @@
 #include "Design/ButtonMotion.h"
 #include "Design/CrossFade.h"
 #include "Design/FocusRing.h"
+#include "Design/HitShape.h"
 #include "Design/WidgetFade.h"
 #include "Design/Motion.h"
 #include "Design/SelectableButtonAccessible.h"
@@ -506,6 +507,11 @@ void DayRing::showEvent(QShowEvent* event)
         [this] { m_drawIn->run(m_growth, 1, Motion::easeOut, drawInSeconds); });
 }
 
+bool DayRing::hitButton(const QPoint& position) const
+{
+    return HitShape::insideRoundedRect(rect(), cornerRadius, position);
+}
+
 void DayRing::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -518,7 +524,7 @@ void DayRing::paintEvent(QPaintEvent*)
     const double background = selected * 0.055 + (1 - selected) * 0.03 * m_buttonMotion->hover();
     if (background > 0) {
         QPainterPath shape;
-        shape.addRoundedRect(cell, 16, 16);
+        shape.addRoundedRect(cell, cornerRadius, cornerRadius);
         painter.fillPath(shape, AppTheme::primaryAt(background).color(appearance));
     }
 

@@ -126,12 +126,16 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The whole cell takes clicks, as the rounded rectangle of its selection, not its corners.
+    bool hitButton(const QPoint& position) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    static constexpr double cornerRadius = 16;
+
     // What the kept picture of the ring shows.
     struct RingKey {
         std::array<RingMark, 5> marks;

@@ -200,13 +200,11 @@ QStringList makeSystemMonthNames()
     return list;
 }
 
-// A Hijri year in the digits of the language's locale (Arabic-Indic in Arabic, Latin in German),
-// like the times beside it, and without a group separator: 1448, never 1,448.
+// A Hijri year goes into its texts in plain decimal digits, in every language and without a group
+// separator: 1448, never 1,448 nor ١٤٤٨.
 QString yearText(std::int64_t year)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(static_cast<qlonglong>(year));
+    return QString::number(year);
 }
 
 } // namespace

@@ -81,6 +81,14 @@ QString countText(std::int64_t count)
     return QCoreApplication::translate("TasbihView", "%1", "Tasbih count").arg(count);
 }
 
+// The target as drawn: it has no letter to take a direction from, so it is given the view's. Right
+// to left its slash then stands at its right, beside the count: "33 / ١٢", read from the right.
+QString targetLine(std::int64_t target, Qt::LayoutDirection direction)
+{
+    const QString text = TasbihView::targetText(target);
+    return direction == Qt::RightToLeft ? QChar(0x200F) + text : text;
+}
+
 // The height of the count's digits above their baseline: the count's box is its digits, not the
 // font's whole line, so the phrase and the count share one bottom edge.
 double countCapHeight()
@@ -397,10 +405,9 @@ void TasbihView::layoutChildren()
             .toRect());
 }
 
-QString TasbihView::targetText(std::int64_t target, Qt::LayoutDirection direction)
+QString TasbihView::targetText(std::int64_t target)
 {
-    const QString digits = countText(target);
-    return direction == Qt::RightToLeft ? digits + QStringLiteral(" /") : QStringLiteral("/ ") + digits;
+    return QStringLiteral("/ ") + QString::number(target);
 }
 
 void TasbihView::paintEvent(QPaintEvent*)
@@ -429,7 +436,7 @@ TasbihView::CountingPlaces TasbihView::countingPlaces(const TasbihSession& sessi
     const double right = width() - sideInset;
     const double inner = std::max(0.0, right - sideInset);
     const TextLine count(countText(session.current()), countFont(), true);
-    const TextLine target(targetText(session.currentPhrase().target(), layoutDirection()), targetFont(), true);
+    const TextLine target(targetLine(session.currentPhrase().target(), layoutDirection()), targetFont(), true);
     const double countTop = topInset + glyphSide;
     const double countHeight = countCapHeight();
     // The phrase: its Arabic line, trimmed for the Quran font, over the transliteration.
@@ -458,7 +465,7 @@ void TasbihView::paintCounting(QPainter& painter, const TasbihSession& session)
     const double roll = animationValue(m_countRoll, 1);
     const std::optional<TextLine> outgoing
         = roll < 1 ? std::optional(TextLine(countText(m_previousCount), countFont(), true)) : std::nullopt;
-    const TextLine target(targetText(session.currentPhrase().target(), layoutDirection()), targetFont(), true);
+    const TextLine target(targetLine(session.currentPhrase().target(), layoutDirection()), targetFont(), true);
     const double countTop = topInset + glyphSide;
     const double countHeight = countCapHeight();
 

@@ -43,11 +43,9 @@ public:
     // The shortcut's keys as this desktop names them ("Ctrl+Alt+T"); empty for `off`.
     static QString shortcutKeys(TasbihShortcut shortcut);
 
-    // The target beside the count, in the count's digits, its slash on the count's side: "/ 33"
-    // after the count, and right to left, where the count stands at the right, "٣٣ /" before it,
-    // so that it reads "٥ / ٣٣". The text holds no letter, so it is laid out left to right as
-    // written.
-    static QString targetText(std::int64_t target, Qt::LayoutDirection direction);
+    // The target beside the count: "/ " and the target in plain decimal digits, "/ 33", in every
+    // language; its slash leads it, beside the count, in either direction.
+    static QString targetText(std::int64_t target);
 
     // One segment of the line: its place from the leading edge, its width, the filled share and
     // whether the fill is the accent.

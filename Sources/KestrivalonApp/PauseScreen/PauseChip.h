@@ -11,7 +11,7 @@ namespace kestrivalon {
 // One chip under a pause screen's title: a rak'ah count and its kind ("2" "sunnah"), or a
 // Friday sunnah with no count ("Ghusl").
 struct PauseChip {
-    // The number in the display language's digits; absent for the Friday chips.
+    // The number in plain decimal digits, in every language; absent for the Friday chips.
     std::optional<QString> count;
     // In the application's language.
     QString label;

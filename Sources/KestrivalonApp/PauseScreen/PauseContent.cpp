@@ -1,7 +1,6 @@
 #include "PauseScreen/PauseContent.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QStringList>
 
 namespace kestrivalon {
@@ -60,8 +59,8 @@ constexpr Text prayWhenYouRemember = QT_TRANSLATE_NOOP3("PauseContent",
 
 PauseChip chip(int count, const Text& label)
 {
-    // In the display language's digits, like every other number of the screen.
-    return {QLocale().toString(count), translated(label)};
+    // A rak'ah count is the plain decimal number in every language.
+    return {QString::number(count), translated(label)};
 }
 
 PauseChip chip(const Text& label)

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "Design/HitShape.h"
 #include "Design/Ink.h"
 #include "Design/Motion.h"
 #include "Design/TextLine.h"
@@ -99,10 +100,7 @@ void PillButtonBody::leaveEvent(QEvent* event)
 
 bool PillButtonBody::hitButton(const QPoint& position) const
 {
-    QPainterPath capsule;
-    const QRectF bounds(rect());
-    capsule.addRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
-    return capsule.contains(QPointF(position));
+    return HitShape::insideCapsule(rect(), position);
 }
 
 void PillButtonBody::paintEvent(QPaintEvent* /*event*/)

@@ -19,6 +19,7 @@
 #include "AppWindow/DayFormat.h"
 #include "AppWindow/FeelingsView.h"
 #include "AppWindow/PrayerDialGeometry.h"
+#include "AppWindow/PrayersSection.h"
 #include "AppWindow/TasbihSectionView.h"
 #include "AppWindow/TodayView.h"
 #include "AppWindow/TrackerMarks.h"
@@ -241,6 +242,10 @@ TEST(PageAccessibilityTest, TheAppWindowsWalkReadsTheSidebarAndTheTodayPage)
         return model.timeText(instant);
     });
     const QString rule = QStringLiteral("Set by the high-latitude rule, Seventh of the night");
+    // The next prayer's time line is read whole, "Next" after its time.
+    const QString nextTimeLine = PrayerList::timeLine(model.prayerDay()[3], *model.status(), std::nullopt,
+        [&model](Date instant) { return model.timeText(instant); });
+    ASSERT_TRUE(nextTimeLine.endsWith(QStringLiteral("Next")));
     const std::vector<Reading> readings = {
         {QAccessible::Window, QStringLiteral("Today — Kestrivalon"), {}, false},
         {QAccessible::ListItem, QStringLiteral("Today"), {}, true},
@@ -258,7 +263,7 @@ TEST(PageAccessibilityTest, TheAppWindowsWalkReadsTheSidebarAndTheTodayPage)
         {QAccessible::ComboBox, QStringLiteral("On time"), QStringLiteral("On time"), false},
         {QAccessible::ComboBox, QStringLiteral("Late"), QStringLiteral("Late"), false},
         {QAccessible::Button, QStringLiteral("Mark Asr as prayed"), {}, false},
-        {QAccessible::StaticText, QStringLiteral("Next"), {}, false},
+        {QAccessible::StaticText, nextTimeLine, {}, false},
         {QAccessible::Graphic, rule, {}, false},
         {QAccessible::Heading, QStringLiteral("This week"), {}, false},
         {QAccessible::Button, date(0), marked.arg(5), false},

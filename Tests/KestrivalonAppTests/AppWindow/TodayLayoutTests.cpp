@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include <QImage>
 #include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "AppWindow/DayMarks.h"
 #include "AppWindow/PrayerDial.h"
 #include "AppWindow/PrayerDialGeometry.h"
+#include "AppWindow/PrayersSection.h"
 #include "AppWindow/SplitColumns.h"
+#include "AppWindow/TodayView.h"
+#include "AppWindow/WeekRings.h"
 #include "Content/ContentViews/FlowLayout.h"
 #include "TestSupport/LocalizationScope.h"
 #include "TestSupport/NotchFixtures.h"
@@ -222,6 +228,47 @@ TEST(PrayerDialGeometryTest, PeriodsWrapThroughMidnightAndDropArcsShorterThanThe
             / PrayerDialGeometry::circumference, 1e-12);
 }
 
+// Today's chips take clicks within the rounded rectangle they draw (corner radius 8), a week
+// ring's whole cell within its rounded rectangle of radius 16; the corners outside go past them.
+// Points are pixels from a corner, so (3, 3) lies within a radius of 8 but not of 16.
+TEST(TodayHitShapeTest, ChipsAndRingsTakeClicksOnlyWithinTheirRoundedRectangles)
+{
+    ModelHarness harness(todayFixtures::now);
+    AppModel& model = todayFixtures::makeModel(harness, true, false);
+    ChipButton chip(QStringLiteral("clock"), QStringLiteral("Muslim World League · Standard Asr"));
+    chip.resize(chip.sizeHint());
+    DayRing ring(model, LocalDay(2025, 5, 1).adding(-1), 0, true);
+    ring.resize(80, 102);
+    const struct {
+        QAbstractButton* button;
+        QList<QPoint> inside;
+        QList<QPoint> outside;
+    } cases[] = {
+        {&chip, {{3, 3}, {0, 15}, {20, 0}}, {{1, 1}, {0, 0}}},
+        {&ring, {{5, 5}, {0, 51}, {40, 0}, {16, 1}}, {{3, 3}, {1, 1}}},
+    };
+    for (const auto& [button, inside, outside] : cases) {
+        SCOPED_TRACE(button->metaObject()->className());
+        const int right = button->width() - 1;
+        const int bottom = button->height() - 1;
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        const auto clicked = [&](QPoint at) {
+            clicks.clear();
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+            return clicks.size() == 1;
+        };
+        // Each point in all four corners of the button, mirrored.
+        for (const auto& [points, takes] : {std::pair(inside, true), std::pair(outside, false)}) {
+            for (const QPoint& point : points) {
+                for (const QPoint& at : {point, QPoint(right - point.x(), point.y()),
+                         QPoint(point.x(), bottom - point.y()), QPoint(right - point.x(), bottom - point.y())}) {
+                    EXPECT_EQ(clicked(at), takes) << at.x() << "," << at.y();
+                }
+            }
+        }
+    }
+}
+
 TEST(MarkRowLayoutTest, StacksTheMenuUnderTheLabelWhenTheRowIsTooNarrow)
 {
     const MarkRowLayout layout(32, 6, 8);
@@ -240,38 +287,65 @@ TEST(FlowLayoutTest, WrapsItemsOntoNewLines)
     EXPECT_EQ(height, 28);
 }
 
-// A time line: "5:00 PM–8:26 PM", " · ", "iqamah 5:45 PM", " · ", the link. A joiner stands only
-// between two parts on one line; a line never begins or ends with one.
-TEST(FlowLayoutTest, AJoinerStandsOnlyBetweenTwoItemsOnOneLine)
+// Pieces of a time line on one line: the time (150 wide), the joiner (10) and the link (80).
+TEST(PrayerListTest, OneLineSharesItsRoomNarrowestPieceFirst)
 {
-    const QList<bool> joiners{false, true, false, true, false};
-    const QSize joiner(10, 10);
-    const QList<QSize> parts{{100, 10}, joiner, {90, 10}, joiner, {80, 10}};
-    const QRect none;
+    const std::vector<double> pieces{150, 10, 80};
     const struct {
         const char* what;
-        QList<QSize> sizes;
-        int width;
-        QList<QRect> places;
-        int height;
+        double room;
+        std::vector<double> shares;
     } cases[] = {
-        {"all on one line", parts, 290, {{0, 0, 100, 10}, {100, 0, 10, 10}, {110, 0, 90, 10}, {200, 0, 10, 10},
-            {210, 0, 80, 10}}, 10},
-        // The link and its joiner need 90 where 89 are left: the link begins the next line.
-        {"the last part wraps without its joiner", parts, 289,
-            {{0, 0, 100, 10}, {100, 0, 10, 10}, {110, 0, 90, 10}, none, {0, 11, 80, 10}}, 21},
-        // The iqamah alone would fit beside the time (190), but not with its joiner (200).
-        {"an item that fits alone still wraps when its joiner does not", parts, 195,
-            {{0, 0, 100, 10}, none, {0, 11, 90, 10}, {90, 11, 10, 10}, {100, 11, 80, 10}}, 21},
-        {"one part a line", parts, 100, {{0, 0, 100, 10}, none, {0, 11, 90, 10}, none, {0, 22, 80, 10}}, 32},
-        {"a hidden part takes its joiner with it", {{100, 10}, joiner, {}, joiner, {80, 10}}, 400,
-            {{0, 0, 100, 10}, none, none, {100, 0, 10, 10}, {110, 0, 80, 10}}, 10},
-        {"a hidden last part", {{100, 10}, joiner, {90, 10}, joiner, {}}, 400,
-            {{0, 0, 100, 10}, {100, 0, 10, 10}, {110, 0, 90, 10}, none, none}, 10},
+        {"all fit", 240, {150, 10, 80}},
+        {"room to spare", 400, {150, 10, 80}},
+        {"the link fits its half: the time gives way", 200, {110, 10, 80}},
+        {"neither fits its half: both are cut", 110, {50, 10, 50}},
+        {"even the joiner's third is too small", 24, {8, 8, 8}},
+        {"no room", 0, {0, 0, 0}},
     };
     for (const auto& test : cases) {
-        int height = 0;
-        EXPECT_EQ(FlowLayout::arrange(test.sizes, joiners, test.width, 0, 1, &height), test.places) << test.what;
-        EXPECT_EQ(height, test.height) << test.what;
+        EXPECT_EQ(PrayerList::lineShares(pieces, test.room), test.shares) << test.what;
+    }
+}
+
+// In a narrow column the current prayer's time line (start–end, iqamah) and its after-salah link
+// stay on one line of text, the row at its least height; the time gives way, cut at its end.
+TEST(PrayerListTest, TheTimeLineKeepsToOneLineInANarrowColumn)
+{
+    ModelHarness harness(todayFixtures::now);
+    AppModel& model = todayFixtures::makeMosqueModel(harness);
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction);
+        PrayersSection section(model, *model.status(), true);
+        section.setLayoutDirection(direction);
+        section.resize(240, 600);
+        section.show();
+        QApplication::processEvents();
+        const std::vector<QWidget*> rows = section.rows();
+        ASSERT_EQ(rows.size(), 5U);
+        QWidget* asr = rows[2];
+        auto* link = asr->findChild<LinkButton*>();
+        ASSERT_NE(link, nullptr);
+        ASSERT_TRUE(link->isVisible());
+        QWidget* line = link->parentWidget();
+        const QList<QWidget*> pieces = line->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(pieces.size(), 3);
+        QWidget* time = pieces.front();
+        EXPECT_TRUE(time->accessibleName().contains(QStringLiteral("iqamah"))) << time->accessibleName().toStdString();
+        int lineHeight = 0;
+        for (const QWidget* piece : pieces) {
+            lineHeight = std::max(lineHeight, piece->sizeHint().height());
+        }
+        EXPECT_EQ(line->height(), lineHeight);
+        for (const QWidget* piece : pieces) {
+            EXPECT_NEAR(piece->geometry().center().y(), line->rect().center().y(), 1);
+        }
+        EXPECT_LT(time->width(), time->sizeHint().width());
+        if (direction == Qt::LeftToRight) {
+            EXPECT_LE(time->geometry().right(), link->geometry().left());
+        } else {
+            EXPECT_LE(link->geometry().right(), time->geometry().left());
+        }
+        EXPECT_EQ(asr->height(), 56);
     }
 }

@@ -104,11 +104,10 @@ TEST(DisplayTextsTest, HijriDateInAnotherLanguageTakesTheSystemsMonthNames)
     EXPECT_EQ(localizedMonthName(HijriDate(1448, 5, 2)), fifthMonth);
     EXPECT_EQ(localizedDescription(HijriDate(1448, 5, 2)), "2. " + fifthMonth + " 1448 n. H.");
 
-    // The year is written in the locale's digits, without a group separator, like the times.
+    // The year goes in as plain decimal digits without a group separator, whatever the locale.
     QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
-    EXPECT_EQ(localizedDescription(HijriDate(1448, 5, 2)), "2. " + fifthMonth + " ١٤٤٨ n. H.");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(localizedDescription(HijriDate(1448, 5, 2)), "2. " + fifthMonth + " 1448 n. H.");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     // Outside 1...12, or without the system's names, the core's English names stand in.
     EXPECT_EQ(localizedMonthName(HijriDate(1448, 13, 2)), "Month 13");

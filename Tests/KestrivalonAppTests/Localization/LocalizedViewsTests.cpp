@@ -26,6 +26,7 @@
 #include "AppWindow/SplitColumns.h"
 #include "AppWindow/TodayView.h"
 #include "Design/QuranFont.h"
+#include "Localization/DisplayTexts.h"
 #include "Localization/Localization.h"
 #include "Notch/AlertView.h"
 #include "Notch/ExpandedPanel.h"
@@ -33,6 +34,7 @@
 #include "Notch/PrayerQuestionView.h"
 #include "Notch/TasbihView.h"
 #include "Onboarding/LocationStep.h"
+#include "PauseScreen/PauseContent.h"
 #include "PauseScreen/PauseScreenView.h"
 #include "PrayerFixtures.h"
 #include "SettingsWindow/ReminderCheckSection.h"
@@ -137,24 +139,8 @@ void today(const Look& look)
     ModelHarness harness(todayFixtures::now);
     todayAtWindowSizes(todayFixtures::makeModel(harness, true, true), "today", look);
 
-    // The longest time line: a mosque's timetable with iqamah times, and the current prayer (Asr)
-    // marked prayed, so that its row reads start–end, its iqamah and the after-salah link.
-    using fixtures::at;
     ModelHarness mosqueHarness(todayFixtures::now);
-    AppSettings settings = modelFixtures::settingsAt(modelFixtures::london());
-    settings.mosqueTimetable = MosqueTimetable("East London Mosque",
-        {{LocalDay(2025, 5, 1),
-            MosqueDay(at(3, 52), at(5, 31), at(13, 3), at(17, 0), at(20, 26), at(22, 8),
-                {{PrayerName::fajr, at(4, 30)}, {PrayerName::dhuhr, at(13, 30)}, {PrayerName::asr, at(17, 45)},
-                    {PrayerName::maghrib, at(20, 31)}, {PrayerName::isha, at(22, 30)}})}},
-        {});
-    settings.useMosqueTimetable = true;
-    mosqueHarness.storeSettings(settings);
-    PrayerLog log = todayFixtures::weekOfMarks(LocalDay(2025, 5, 1));
-    log.set(PrayerAnswer::prayed, PrayerName::asr, LocalDay(2025, 5, 1));
-    mosqueHarness.store.savePrayerLog(log);
-    AppModel& mosqueModel = mosqueHarness.make();
-    mosqueModel.recompute(todayFixtures::now);
+    AppModel& mosqueModel = todayFixtures::makeMosqueModel(mosqueHarness);
     EXPECT_EQ(mosqueModel.status()->current->prayer, PrayerName::asr);
     todayAtWindowSizes(mosqueModel, "today-mosque", look);
 }
@@ -420,18 +406,45 @@ TEST(LocalizedViewsTest, TheDialsLabelsKeepToTheDialInEnglishGermanAndArabic)
     }
 }
 
-// A middle dot beside Arabic-Indic digits reads as a zero, and a slash laid out as written stands
-// on the far side of a right-to-left count.
-TEST(LocalizedViewsTest, TheNotchsCountsReadRightInArabicAsInEnglish)
+// A middle dot beside Arabic-Indic digits reads as a zero.
+TEST(LocalizedViewsTest, TheSnoozeLabelsDotGivesWayToADashBesideArabicDigits)
 {
     {
         LocalizationScope scope(storedLanguage("en"));
         Localization::install();
         EXPECT_EQ(AlertView::snoozeLabel(2), QStringLiteral("Later \u00B7 2 min"));
-        EXPECT_EQ(TasbihView::targetText(33, Qt::LeftToRight), QStringLiteral("/ 33"));
     }
     LocalizationScope scope(storedLanguage("ar"));
     Localization::install();
     EXPECT_EQ(AlertView::snoozeLabel(2), QStringLiteral("\u0644\u0627\u062D\u0642\u064B\u0627 \u2013 \u0662 \u062F"));
-    EXPECT_EQ(TasbihView::targetText(33, Qt::RightToLeft), QStringLiteral("\u0663\u0663 /"));
+}
+
+// A few numbers are plain decimal digits in every language, though the language writes its other
+// numbers in its own digits: a pause screen's rak'ah counts, the notch tasbih counter's target
+// (its slash before the digits, right to left too) and the Hijri year in its texts.
+TEST(LocalizedViewsTest, RakahCountsTheTasbihTargetAndTheHijriYearArePlainDecimalInEveryLanguage)
+{
+    const struct {
+        const char* language;
+        bool ownDigits;
+    } languages[] = {{"en", false}, {"ar", true}, {"fa", true}, {"bn", true}};
+    const IslamicDay ramadan{IslamicDay::Kind::ramadan, LocalDay(2027, 2, 8), HijriDate(1448, 9, 1)};
+    for (const auto& [language, ownDigits] : languages) {
+        SCOPED_TRACE(language);
+        LocalizationScope scope(storedLanguage(language));
+        Localization::install();
+        EXPECT_EQ(QLocale().zeroDigit() != QStringLiteral("0"), ownDigits);
+
+        QStringList counts;
+        for (const PauseChip& chip : PauseContent(PauseVariant::prayer(PrayerName::isha)).chips) {
+            counts << chip.count.value_or(QString());
+        }
+        EXPECT_EQ(counts, (QStringList{QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("3")}));
+        EXPECT_TRUE(PauseContent::passed(PrayerName::dhuhr).summary().contains(QStringLiteral("4 ")));
+
+        EXPECT_EQ(TasbihView::targetText(33), QStringLiteral("/ 33"));
+
+        EXPECT_TRUE(localizedDescription(HijriDate(1448, 5, 2)).contains(QStringLiteral("1448")));
+        EXPECT_TRUE(localizedTitle(ramadan).contains(QStringLiteral("1448")));
+    }
 }

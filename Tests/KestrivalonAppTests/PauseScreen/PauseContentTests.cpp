@@ -109,16 +109,3 @@ TEST(PauseContentTest, TextsComeFromTheTranslations)
     EXPECT_EQ(maghrib->context, "PauseContent");
     EXPECT_EQ(maghrib->comment, "Pause screen at iftar: title before Maghrib's rak'ah chips");
 }
-
-TEST(PauseContentTest, TheRakahCountsUseTheLanguagesDigits)
-{
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
-    const PauseContent isha(PauseVariant::prayer(PrayerName::isha));
-    QLocale::setDefault(before);
-    QStringList counts;
-    for (const PauseChip& chip : isha.chips) {
-        counts << chip.count.value_or(QString());
-    }
-    EXPECT_EQ(counts, (QStringList{QStringLiteral("٤"), QStringLiteral("٢"), QStringLiteral("٣")}));
-}

@@ -9,6 +9,7 @@
 #include "AppWindow/WeekGrid.h"
 #include "AppWindow/WeekRings.h"
 #include "Design/Appearance.h"
+#include "PrayerFixtures.h"
 #include "TestSupport/FakeTranslator.h"
 #include "TestSupport/ModelHarness.h"
 
@@ -55,6 +56,28 @@ inline AppModel& makeModel(ModelHarness& harness, bool withLocation, bool withMa
     if (withMarks) {
         harness.store.savePrayerLog(weekOfMarks(LocalDay(2025, 5, 1)));
     }
+    AppModel& model = harness.make();
+    model.recompute(now);
+    return model;
+}
+
+// The longest time line: a mosque's timetable with iqamah times, and the current prayer (Asr)
+// marked prayed, so that its row reads start–end, its iqamah and the after-salah link.
+inline AppModel& makeMosqueModel(ModelHarness& harness)
+{
+    using fixtures::at;
+    AppSettings settings = modelFixtures::settingsAt(modelFixtures::london());
+    settings.mosqueTimetable = MosqueTimetable("East London Mosque",
+        {{LocalDay(2025, 5, 1),
+            MosqueDay(at(3, 52), at(5, 31), at(13, 3), at(17, 0), at(20, 26), at(22, 8),
+                {{PrayerName::fajr, at(4, 30)}, {PrayerName::dhuhr, at(13, 30)}, {PrayerName::asr, at(17, 45)},
+                    {PrayerName::maghrib, at(20, 31)}, {PrayerName::isha, at(22, 30)}})}},
+        {});
+    settings.useMosqueTimetable = true;
+    harness.storeSettings(settings);
+    PrayerLog log = weekOfMarks(LocalDay(2025, 5, 1));
+    log.set(PrayerAnswer::prayed, PrayerName::asr, LocalDay(2025, 5, 1));
+    harness.store.savePrayerLog(log);
     AppModel& model = harness.make();
     model.recompute(now);
     return model;

@@ -31,6 +31,7 @@
 #include "Design/CrossFade.h"
 #include "Design/FocusRing.h"
 #include "Design/Ink.h"
+#include "Design/HitShape.h"
 #include "Design/Motion.h"
 #include "Design/QuranFont.h"
 #include "Design/SelectableButtonAccessible.h"
@@ -62,18 +63,6 @@ QColor at(const AdaptiveColor& role, Appearance appearance, double opacity = 1)
 QString px(double size)
 {
     return QString::number(size, 'f', 1) + QStringLiteral("px");
-}
-
-// Whether a point lies in the capsule that fills the rectangle: its round ends included, the
-// corners beside them not.
-bool insideCapsule(const QRect& bounds, const QPoint& position)
-{
-    const QRectF rect(bounds);
-    const double radius = std::min(rect.width(), rect.height()) / 2;
-    const QPointF point = QPointF(position) + QPointF(0.5, 0.5);
-    const double x = std::clamp(point.x(), rect.left() + radius, rect.right() - radius);
-    const double y = std::clamp(point.y(), rect.top() + radius, rect.bottom() - radius);
-    return rect.contains(point) && std::hypot(point.x() - x, point.y() - y) <= radius;
 }
 
 } // namespace
@@ -724,7 +713,7 @@ void FilterChip::setSelected(bool selected)
 
 bool FilterChip::hitButton(const QPoint& position) const
 {
-    return insideCapsule(rect(), position);
+    return HitShape::insideCapsule(rect(), position);
 }
 
 QSize FilterChip::sizeHint() const
@@ -777,7 +766,7 @@ CapsuleButton::CapsuleButton(const QString& title, const QString& symbol, Style 
 
 bool CapsuleButton::hitButton(const QPoint& position) const
 {
-    return insideCapsule(rect(), position);
+    return HitShape::insideCapsule(rect(), position);
 }
 
 QSize CapsuleButton::sizeHint() const
