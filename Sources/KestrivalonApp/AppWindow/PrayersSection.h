@@ -119,6 +119,7 @@ public:
     // The rows, one per prayer of the day, kept while the day stays; and what moves in them.
     std::vector<QWidget*> rows() const;
     std::vector<MovingValue*> movements() const;
+    QWidget* calculatedNote() const;
 
 private:
     void rebuild();
@@ -132,6 +133,8 @@ private:
     std::vector<PrayerRow*> m_rowWidgets;
     QWidget* m_ruleNote;
     ThemedLabel* m_ruleText;
+    // "Calculated on this computer…", shown only on a calculated day.
+    ThemedLabel* m_calculatedNote = nullptr;
 };
 
 } // namespace kestrivalon
