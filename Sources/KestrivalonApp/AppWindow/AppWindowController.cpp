@@ -13,6 +13,7 @@
 #include "AppWindow/AppTheme.h"
 #include "AppWindow/AppWindowView.h"
 #include "Settings/UserDefaults.h"
+#include "System/WindowForward.h"
 
 namespace kestrivalon {
 
@@ -64,9 +65,7 @@ void AppWindowController::show()
     if (!m_window) {
         m_window = makeWindow();
     }
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    bringForward(*m_window);
 }
 
 QWidget* AppWindowController::makeWindow()

@@ -185,15 +185,15 @@ DayMarks::DayMarks(AppModel& model, LocalDay day, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
     , m_day(day)
+    , m_heading(new ThemedLabel(DayFormat::longDate(day), UiFont::font(15, QFont::DemiBold), AppTheme::text))
     , m_rows(new QWidget)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    auto* heading = new ThemedLabel(DayFormat::longDate(day), UiFont::font(15, QFont::DemiBold), AppTheme::text);
-    heading->setMinimumHeight(28);
-    markAsAccessibleHeading(heading);
-    column->addWidget(heading);
+    m_heading->setMinimumHeight(28);
+    markAsAccessibleHeading(m_heading);
+    column->addWidget(m_heading);
     auto* rows = new QVBoxLayout(m_rows);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
@@ -225,8 +225,28 @@ std::vector<PrayerEvent> DayMarks::events(const AppModel& model, LocalDay day)
     return result;
 }
 
+void DayMarks::setDay(LocalDay day)
+{
+    if (day == m_day) {
+        return;
+    }
+    m_day = day;
+    m_heading->setText(DayFormat::longDate(day));
+    rebuild();
+}
+
 void DayMarks::rebuild()
 {
+    std::vector<PrayerEvent> shown = events(m_model, m_day);
+    QStringList times;
+    for (const PrayerEvent& event : shown) {
+        times << m_model.timeText(event.date);
+    }
+    if (shown == m_shownEvents && times == m_shownTimes && m_rows->layout()->count() == static_cast<int>(shown.size())) {
+        return;
+    }
+    m_shownEvents = std::move(shown);
+    m_shownTimes = std::move(times);
     auto* rows = static_cast<QVBoxLayout*>(m_rows->layout());
     while (QLayoutItem* item = rows->takeAt(0)) {
         if (QWidget* row = item->widget()) {
@@ -236,7 +256,7 @@ void DayMarks::rebuild()
         delete item;
     }
     bool first = true;
-    for (const PrayerEvent& event : events(m_model, m_day)) {
+    for (const PrayerEvent& event : m_shownEvents) {
         auto* row = new DayMarkRow(m_model, event);
         if (!first) {
             Hairline::overlayTop(row);

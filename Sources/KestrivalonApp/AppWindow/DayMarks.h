@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QLayout>
+#include <QStringList>
 #include <QWidget>
 
 #include "Prayer/PrayerEvent.h"
@@ -11,6 +12,7 @@
 namespace kestrivalon {
 
 class AppModel;
+class ThemedLabel;
 
 // A label and its trailing control side by side when the width allows, the control under the
 // label otherwise. Gives height for width.
@@ -60,6 +62,8 @@ public:
     DayMarks(AppModel& model, LocalDay day, QWidget* parent = nullptr);
 
     LocalDay day() const { return m_day; }
+    // Shows another day in the same place: the heading and the rows change, the widget stays.
+    void setDay(LocalDay day);
     // The day's prayers: the model's prayer day when it is this day, else the day's schedule
     // with the settings (the mosque's times while its timetable is in use); none without a
     // location or a schedule.
@@ -70,7 +74,11 @@ private:
 
     AppModel& m_model;
     LocalDay m_day;
+    ThemedLabel* m_heading;
     QWidget* m_rows;
+    // What the rows show: a settings write that changes neither keeps them (and the focus in them).
+    std::vector<PrayerEvent> m_shownEvents;
+    QStringList m_shownTimes;
 };
 
 } // namespace kestrivalon

@@ -660,7 +660,7 @@ PrayersSection::PrayersSection(AppModel& model, PrayerStatus status, bool reduce
     noteRow->addWidget(m_ruleText, 1);
     footnote->addWidget(m_ruleNote);
 
-    auto* calculated = new ThemedLabel(QCoreApplication::translate("PrayersSection",
+    auto* calculated = m_calculatedNote = new ThemedLabel(QCoreApplication::translate("PrayersSection",
                                            "Calculated on this computer. Check the times with your mosque, or "
                                            "[use its timetable](kestrivalon-settings:mosque)."),
         UiFont::font(13), AppTheme::secondaryText);
@@ -706,6 +706,11 @@ std::vector<MovingValue*> PrayersSection::movements() const
     return values;
 }
 
+QWidget* PrayersSection::calculatedNote() const
+{
+    return m_calculatedNote;
+}
+
 std::vector<QWidget*> PrayersSection::rows() const
 {
     return {m_rowWidgets.begin(), m_rowWidgets.end()};
@@ -749,6 +754,8 @@ void PrayersSection::rebuild()
     if (!ruleTimes.empty()) {
         m_ruleText->setTextIfChanged(PrayerList::ruleExplanation(ruleTimes, ruleName));
     }
+    // Saying the times were calculated is untrue on a day the mosque's timetable gives them.
+    m_calculatedNote->setVisible(!m_model.mosqueToday());
 }
 
 } // namespace kestrivalon

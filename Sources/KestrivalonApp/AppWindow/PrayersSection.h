@@ -125,6 +125,7 @@ public:
     // The rows, one per prayer of the day, kept while the day stays; and what moves in them.
     std::vector<QWidget*> rows() const;
     std::vector<MovingValue*> movements() const;
+    QWidget* calculatedNote() const;
 
 private:
     void rebuild();
@@ -138,6 +139,8 @@ private:
     std::vector<PrayerRow*> m_rowWidgets;
     QWidget* m_ruleNote;
     ThemedLabel* m_ruleText;
+    // "Calculated on this computer…", shown only on a calculated day.
+    ThemedLabel* m_calculatedNote = nullptr;
 };
 
 } // namespace kestrivalon

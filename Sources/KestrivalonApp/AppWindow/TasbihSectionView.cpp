@@ -314,8 +314,10 @@ TasbihSectionView::TasbihSectionView(AppModel& model, bool reduceMotion, QWidget
             refreshCounter();
         }
     });
-    connect(&m_model, &AppModel::settingsChanged, this, &TasbihSectionView::rebuild);
-    connect(&m_model, &AppModel::tasbihShortcutUnavailableChanged, this, &TasbihSectionView::rebuild);
+    // A settings write changes the shortcut's texts in place: the face, its focus and what is typed
+    // in it stay.
+    connect(&m_model, &AppModel::settingsChanged, this, &TasbihSectionView::refreshShortcutTexts);
+    connect(&m_model, &AppModel::tasbihShortcutUnavailableChanged, this, &TasbihSectionView::refreshShortcutTexts);
     rebuild();
 }
 
@@ -338,7 +340,7 @@ void TasbihSectionView::rebuild()
     }
     clearBlocks();
     m_counter = nullptr;
-    m_arabic = m_transliteration = m_meaning = m_hint = nullptr;
+    m_arabic = m_transliteration = m_meaning = m_hint = m_shortcutLine = nullptr;
     m_countField = nullptr;
     m_phrases = nullptr;
     m_counts = nullptr;
@@ -482,10 +484,23 @@ QWidget* TasbihSectionView::presetsBlock()
     StaggeredAppear::apply(custom, 2, m_reduceMotion);
     cardsLayout->addWidget(custom);
     layout->addWidget(cards);
-    if (const std::optional<QString> line = TasbihPageText::presetsShortcutLine(m_model.settings().tasbihShortcut, m_model.tasbihShortcutError())) {
-        layout->addWidget(new ThemedLabel(*line, UiFont::font(12), AppTheme::tertiaryText, block));
-    }
+    m_shortcutLine = new ThemedLabel(QString(), UiFont::font(12), AppTheme::tertiaryText, block);
+    layout->addWidget(m_shortcutLine);
+    refreshShortcutTexts();
     return block;
+}
+
+void TasbihSectionView::refreshShortcutTexts()
+{
+    if (m_hint) {
+        refreshCounter();
+    }
+    if (m_shortcutLine) {
+        const std::optional<QString> line
+            = TasbihPageText::presetsShortcutLine(m_model.settings().tasbihShortcut, m_model.tasbihShortcutError());
+        m_shortcutLine->setText(line.value_or(QString()));
+        m_shortcutLine->setVisible(line.has_value());
+    }
 }
 
 QWidget* TasbihSectionView::customCard()

@@ -78,6 +78,8 @@ protected:
 private:
     void rebuild();
     void refreshCounter();
+    // The texts that name the counting shortcut, the only part of the page that follows the settings.
+    void refreshShortcutTexts();
     QWidget* counterBlock();
     QWidget* presetsBlock();
     QWidget* customCard();
@@ -93,6 +95,8 @@ private:
     QLabel* m_transliteration = nullptr;
     QLabel* m_meaning = nullptr;
     QLabel* m_hint = nullptr;
+    // The presets' line about the shortcut, hidden while there is nothing to say.
+    QLabel* m_shortcutLine = nullptr;
     QLineEdit* m_countField = nullptr;
     SegmentedControl* m_phrases = nullptr;
     SegmentedControl* m_counts = nullptr;

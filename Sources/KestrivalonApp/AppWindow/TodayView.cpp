@@ -257,15 +257,21 @@ void TodayView::refreshBody()
         m_prayers->setStatus(*status);
         return;
     }
+    const bool hasLocation = m_model.settings().location.has_value();
     if (!status && !m_showsRows && m_body) {
-        // The empty state's texts follow the location.
-        clearBlocks();
-        addBlock(m_body = makeEmptyState());
+        // The empty state's texts follow the location; any other settings write leaves it (and
+        // the focus on its button) alone.
+        if (m_emptyWithLocation != hasLocation) {
+            clearBlocks();
+            addBlock(m_body = makeEmptyState());
+            m_emptyWithLocation = hasLocation;
+        }
         return;
     }
     clearBlocks();
     m_showsRows = status.has_value();
     m_body = status ? makeRows(*status) : makeEmptyState();
+    m_emptyWithLocation = status ? std::nullopt : std::optional(hasLocation);
     addBlock(m_body);
 }
 

@@ -111,6 +111,8 @@ private:
     QPointer<PrayerDial> m_dial;
     QPointer<PrayersSection> m_prayers;
     bool m_showsRows = false;
+    // Whether the empty state shown was the one with a location (its texts differ).
+    std::optional<bool> m_emptyWithLocation;
 };
 
 } // namespace kestrivalon

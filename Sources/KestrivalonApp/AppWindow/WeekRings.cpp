@@ -748,32 +748,61 @@ void WeekSection::refresh()
     }
 
     if (shown != m_dayMarksDay) {
-        const bool animate = isVisible();
-        if (m_dayMarksHolder) {
-            // The day that closes fades out, then goes; a day that opens fades in.
-            QWidget* gone = m_dayMarksHolder;
-            auto* fade = gone->findChild<WidgetFade*>(QString(), Qt::FindDirectChildrenOnly);
-            fade->setGone([this, gone] {
-                m_dayHolder->removeWidget(gone);
-                gone->deleteLater();
-            });
-            fade->setShown(false, WeekRings::selection(m_reduceMotion), animate);
-        }
-        m_dayMarksDay = shown;
-        m_dayMarksHolder = nullptr;
-        if (shown) {
-            auto* holder = new QWidget;
-            auto* layout = new QVBoxLayout(holder);
-            layout->setContentsMargins(0, 6 + 14, 0, 0);
-            m_dayMarks = new DayMarks(m_model, *shown);
-            layout->addWidget(m_dayMarks);
-            Hairline::overlayTop(holder, 6);
-            m_dayHolder->addWidget(holder);
-            m_dayMarksHolder = holder;
-            (new WidgetFade(holder, false))->setShown(true, WeekRings::selection(m_reduceMotion), animate);
-        }
+        showDayMarks(shown);
     }
     refreshExcused();
+}
+
+void WeekSection::showDayMarks(std::optional<LocalDay> shown)
+{
+    const bool animate = isVisible();
+    const Movement movement = WeekRings::selection(m_reduceMotion);
+    m_dayMarksDay = shown;
+    // The open day has one place under the legend: another day takes it with a cross-fade of the
+    // content, so the two days never stand one above the other.
+    if (shown && m_dayMarksHolder && m_dayMarks) {
+        CrossFade::swap(
+            m_dayMarks, [this, day = *shown] { m_dayMarks->setDay(day); }, {.opacity = 0}, {.opacity = 0}, movement,
+            animate);
+        return;
+    }
+    if (m_dayMarksHolder) {
+        // The day that closes fades out, then goes, unless a day opens again before it has gone.
+        QWidget* gone = m_dayMarksHolder;
+        auto* fade = gone->findChild<WidgetFade*>(QString(), Qt::FindDirectChildrenOnly);
+        m_closingDayMarks = gone;
+        m_dayMarksHolder = nullptr;
+        fade->setGone([this, gone] {
+            m_closingDayMarks = nullptr;
+            m_dayHolder->removeWidget(gone);
+            gone->deleteLater();
+        });
+        fade->setShown(false, movement, animate);
+        return;
+    }
+    if (!shown) {
+        return;
+    }
+    if (m_closingDayMarks && m_dayMarks) {
+        // Opened again while still fading out: the same place fades back in with the new day.
+        QWidget* holder = m_closingDayMarks;
+        auto* fade = holder->findChild<WidgetFade*>(QString(), Qt::FindDirectChildrenOnly);
+        fade->setGone({});
+        m_dayMarks->setDay(*shown);
+        m_dayMarksHolder = holder;
+        m_closingDayMarks = nullptr;
+        fade->setShown(true, movement, animate);
+        return;
+    }
+    auto* holder = new QWidget;
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 6 + 14, 0, 0);
+    m_dayMarks = new DayMarks(m_model, *shown);
+    layout->addWidget(m_dayMarks);
+    Hairline::overlayTop(holder, 6);
+    m_dayHolder->addWidget(holder);
+    m_dayMarksHolder = holder;
+    (new WidgetFade(holder, false))->setShown(true, movement, animate);
 }
 
 MovingValue* WeekSection::excusedSwitchPosition() const

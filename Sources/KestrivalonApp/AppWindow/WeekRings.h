@@ -195,6 +195,8 @@ public:
 private:
     void refresh();
     void refreshExcused();
+    // Opens, changes or closes the day shown under the legend.
+    void showDayMarks(std::optional<LocalDay> shown);
 
     AppModel& m_model;
     bool m_reduceMotion;
@@ -205,6 +207,8 @@ private:
     QVBoxLayout* m_dayHolder;
     QPointer<DayMarks> m_dayMarks;
     QPointer<QWidget> m_dayMarksHolder;
+    // The holder fading out after its day closed, until it has gone.
+    QPointer<QWidget> m_closingDayMarks;
     std::optional<LocalDay> m_dayMarksDay;
     ThemedLabel* m_excusedSubtitle;
     QAbstractButton* m_excusedSwitch;

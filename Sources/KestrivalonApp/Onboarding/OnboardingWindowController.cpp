@@ -9,6 +9,7 @@
 #include "Design/Appearance.h"
 #include "Design/Ink.h"
 #include "Onboarding/OnboardingView.h"
+#include "System/WindowForward.h"
 
 namespace kestrivalon {
 
@@ -35,9 +36,7 @@ void OnboardingWindowController::show()
     if (!m_window) {
         m_window = makeWindow();
     }
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    bringForward(*m_window);
 }
 
 OnboardingView* OnboardingWindowController::makeWindow()

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
+#include <QShowEvent>
 
 #include "Design/ProminentButton.h"
 #include "Localization/DisplayTexts.h"
@@ -52,11 +52,32 @@ MosqueSettingsPane::MosqueSettingsPane(SettingsContext& context, QWidget* parent
         m_nameText = QString::fromStdString(timetable->name);
     }
     build();
-    // The layout follows whether a timetable is stored; a change of the values inside one shows
-    // too. Rebuilding waits for the event loop, so a control's own signal never outlives it.
-    connect(&context.model, &AppModel::settingsChanged, this, [this] {
-        QTimer::singleShot(0, this, &MosqueSettingsPane::build);
+    // A settings write changes the rows in place (the focus, the scroll position and the name
+    // field's undo history stay); only a timetable coming or going changes the layout.
+    connect(&context.model, &AppModel::settingsChanged, this, &MosqueSettingsPane::refresh);
+    // Today's row and the warning follow the prayer day, also while the pane stays open.
+    connect(&context.model, &AppModel::prayerDayChanged, this, &MosqueSettingsPane::refreshDay);
+    connect(&context.model, &AppModel::nowChanged, this, [this] {
+        if (m_shownDay && *m_shownDay != today()) {
+            refreshDay();
+        }
     });
+}
+
+void MosqueSettingsPane::showEvent(QShowEvent* event)
+{
+    SettingsForm::showEvent(event);
+    // Coming on screen (a window the window manager brings back is no new appearance): the field
+    // shows the stored name, and the day's parts the day it is now.
+    if (event->spontaneous()) {
+        return;
+    }
+    const auto& timetable = m_context.model.settings().mosqueTimetable;
+    m_nameText = timetable ? QString::fromStdString(timetable->name) : QString();
+    if (m_name != nullptr && m_name->text() != m_nameText) {
+        m_name->setText(m_nameText);
+    }
+    refreshDay();
 }
 
 TimeZone MosqueSettingsPane::timeZone() const
@@ -91,22 +112,27 @@ ToneLabel* MosqueSettingsPane::messageLine()
     line->setFont(FormFonts::callout());
     line->setWordWrap(true);
     line->setVisible(!m_message.isEmpty());
+    m_messageLine = line;
     return line;
 }
 
 void MosqueSettingsPane::build()
 {
-    // Keeps the scroll position and the field's focus across a rebuild of the same layout.
-    const bool hadFocus = m_name != nullptr && m_name->hasFocus();
-    const int cursor = m_name != nullptr ? m_name->cursorPosition() : 0;
-    for (FormSection* section : sections()) {
-        section->hide();
-        section->deleteLater();
-    }
+    clearSections();
     m_name = nullptr;
-    const AppSettings& settings = m_context.model.settings();
+    m_messageLine = nullptr;
+    m_coverage = nullptr;
+    m_iqamah = nullptr;
+    m_warning = nullptr;
+    m_todaySection = nullptr;
+    m_jumuahSection = nullptr;
+    m_shownDay.reset();
+    m_shownCells.clear();
+    m_shownJumuah.clear();
+    const bool withTimetable = m_context.model.settings().mosqueTimetable.has_value();
+    m_builtWithTimetable = withTimetable;
 
-    if (!settings.mosqueTimetable) {
+    if (!withTimetable) {
         FormSection* section = addSection(
             QCoreApplication::translate("MosqueSettingsPane", "Mosque timetable", "Settings section header"),
             QCoreApplication::translate("MosqueSettingsPane",
@@ -136,19 +162,119 @@ void MosqueSettingsPane::build()
         section->addRow(messageLine());
         return;
     }
-    addTimetableSections(nullptr);
-    if (hadFocus && m_name != nullptr) {
-        m_name->setFocus();
-        m_name->setCursorPosition(cursor);
+    addTimetableSections();
+    refresh();
+}
+
+void MosqueSettingsPane::refresh()
+{
+    const AppSettings& settings = m_context.model.settings();
+    if (m_builtWithTimetable != settings.mosqueTimetable.has_value()) {
+        build();
+        return;
+    }
+    m_messageLine->setText(m_message);
+    m_messageLine->setTone(m_messageIsError ? Tone::failure : Tone::secondary);
+    m_messageLine->setVisible(!m_message.isEmpty());
+    if (!settings.mosqueTimetable) {
+        return;
+    }
+    m_coverage->setText(MosqueTimetableTexts::coverage(*settings.mosqueTimetable));
+    m_iqamah->setEnabled(settings.useMosqueTimetable);
+    m_todaySection->setFooter(QCoreApplication::translate("MosqueSettingsPane",
+        "Calculated with %1. A positive difference means the mosque is later.", "%1: a calculation method")
+                                  .arg(localizedName(settings.prayer.method)));
+    refreshDay();
+}
+
+QStringList MosqueSettingsPane::comparisonCells(const MosqueTimetable& timetable, LocalDay day) const
+{
+    const auto row = timetable.days.find(day);
+    if (row == timetable.days.end()) {
+        return {};
+    }
+    const AppModel& model = m_context.model;
+    const std::optional<DaySchedule> schedule = model.calculatedSchedule(day);
+    const TimeZone zone = timeZone();
+    QStringList cells;
+    for (const PrayerName prayer : prayers) {
+        const std::optional<Date> calculated = schedule ? std::optional<Date>(schedule->time(prayer)) : std::nullopt;
+        cells << localizedName(prayer) << timeText(row->second.begins(prayer), day)
+              << timeText(row->second.iqamah(prayer), day)
+              << (calculated ? model.timeText(*calculated) : QStringLiteral("\u2014"))
+              << MosqueTimetableTexts::difference(row->second.begins(prayer), calculated, zone);
+    }
+    return cells;
+}
+
+QWidget* MosqueSettingsPane::comparisonGrid(const QStringList& cells)
+{
+    auto* grid = new QWidget;
+    auto* layout = new QGridLayout(grid);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(16);
+    layout->setVerticalSpacing(8);
+    const QStringList headers{QCoreApplication::translate("MosqueSettingsPane", "Prayer", "Column header"),
+        QCoreApplication::translate("MosqueSettingsPane", "Mosque", "Column header"),
+        QCoreApplication::translate("MosqueSettingsPane", "Iqamah", "Column header"),
+        QCoreApplication::translate("MosqueSettingsPane", "Calculated", "Column header"),
+        QCoreApplication::translate("MosqueSettingsPane", "Difference", "Column header")};
+    const auto alignment = [](int column) { return column == 0 ? Qt::AlignLeading : Qt::AlignTrailing; };
+    for (int column = 0; column < headers.size(); ++column) {
+        auto* header = new ToneLabel(headers.at(column), Tone::secondary, grid);
+        header->setFont(FormFonts::caption());
+        layout->addWidget(header, 0, column, alignment(column));
+    }
+    for (int index = 0; index < cells.size(); ++index) {
+        const int column = index % headers.size();
+        auto* cell = new ToneLabel(cells.at(index), column < 2 ? Tone::primary : Tone::secondary, grid);
+        layout->addWidget(cell, 1 + index / headers.size(), column, alignment(column));
+    }
+    layout->setColumnStretch(0, 1);
+    return grid;
+}
+
+void MosqueSettingsPane::refreshDay()
+{
+    const AppSettings& settings = m_context.model.settings();
+    if (!settings.mosqueTimetable || m_builtWithTimetable != true) {
+        return;
+    }
+    const MosqueTimetable& timetable = *settings.mosqueTimetable;
+    const LocalDay day = today();
+    m_warning->setVisible(settings.useMosqueTimetable && !timetable.covers(day));
+
+    QStringList cells = comparisonCells(timetable, day);
+    QStringList jumuah;
+    for (const ClockTime time : timetable.jumuah) {
+        jumuah << timeText(time, day);
+    }
+    const bool sameCells = m_shownDay.has_value() && cells == m_shownCells;
+    const bool sameJumuah = m_shownDay.has_value() && jumuah == m_shownJumuah;
+    m_shownDay = day;
+    if (!sameCells) {
+        m_todaySection->clearRows();
+        m_todaySection->addRow(cells.isEmpty()
+                ? new ToneLabel(QCoreApplication::translate("MosqueSettingsPane", "This timetable has no row for today."),
+                      Tone::secondary)
+                : comparisonGrid(cells));
+        m_shownCells = std::move(cells);
+    }
+    if (!sameJumuah) {
+        m_jumuahSection->clearRows();
+        for (qsizetype position = 0; position < jumuah.size(); ++position) {
+            auto* khutbah = new FormRow(MosqueTimetableTexts::khutbahTitle(static_cast<std::size_t>(position)));
+            khutbah->addControl(new ToneLabel(jumuah.at(position), Tone::secondary, khutbah));
+            m_jumuahSection->addRow(khutbah);
+        }
+        m_jumuahSection->setVisible(!jumuah.isEmpty());
+        m_shownJumuah = std::move(jumuah);
     }
 }
 
-void MosqueSettingsPane::addTimetableSections(FormSection* /*first*/)
+void MosqueSettingsPane::addTimetableSections()
 {
     AppModel& model = m_context.model;
-    const AppSettings& settings = model.settings();
-    const MosqueTimetable& timetable = *settings.mosqueTimetable;
-    const LocalDay day = today();
 
     FormSection* section
         = addSection(QCoreApplication::translate("MosqueSettingsPane", "Timetable", "Settings section header"),
@@ -172,9 +298,10 @@ void MosqueSettingsPane::addTimetableSections(FormSection* /*first*/)
     section->addRow(nameRow);
     auto* coverRow
         = new FormRow(QCoreApplication::translate("MosqueSettingsPane", "Covers", "The days a timetable covers"));
-    coverRow->addControl(new ToneLabel(MosqueTimetableTexts::coverage(timetable), Tone::secondary, coverRow));
+    m_coverage = new ToneLabel(QString(), Tone::secondary, coverRow);
+    coverRow->addControl(m_coverage);
     section->addRow(coverRow);
-    StepperRow* iqamah = stepperRow(
+    m_iqamah = stepperRow(
         model, QCoreApplication::translate("MosqueSettingsPane", "Remind me before iqamah"),
         ReminderSettings::iqamahReminderRange, 5,
         [](const AppSettings& values) { return values.reminders.iqamahReminderMinutes(); },
@@ -184,74 +311,19 @@ void MosqueSettingsPane::addTimetableSections(FormSection* /*first*/)
                 ? QCoreApplication::translate("MosqueSettingsPane", "Off", "No iqamah reminder")
                 : QCoreApplication::translate("MosqueSettingsPane", "%1 min", "Minutes before the iqamah").arg(minutes);
         });
-    iqamah->setEnabled(settings.useMosqueTimetable);
-    section->addRow(iqamah);
-    if (settings.useMosqueTimetable && !timetable.covers(day)) {
-        auto* warning = new FormIconLabel(QStringLiteral("exclamationmark.triangle"),
-            QCoreApplication::translate(
-                "MosqueSettingsPane", "Today isn't in this timetable, so today's times are calculated."),
-            Tone::warning);
-        warning->text()->setFont(FormFonts::callout());
-        section->addRow(warning);
-    }
+    section->addRow(m_iqamah);
+    auto* warning = new FormIconLabel(QStringLiteral("exclamationmark.triangle"),
+        QCoreApplication::translate(
+            "MosqueSettingsPane", "Today isn't in this timetable, so today's times are calculated."),
+        Tone::warning);
+    warning->text()->setFont(FormFonts::callout());
+    m_warning = section->addRow(warning);
     section->addRow(messageLine());
 
-    // Today's comparison.
-    FormSection* todaySection = addSection(
-        QCoreApplication::translate("MosqueSettingsPane", "Today", "Settings section header: today's mosque times"),
-        QCoreApplication::translate("MosqueSettingsPane",
-            "Calculated with %1. A positive difference means the mosque is later.", "%1: a calculation method")
-            .arg(localizedName(settings.prayer.method)));
-    const auto row = timetable.days.find(day);
-    if (row == timetable.days.end()) {
-        todaySection->addRow(
-            new ToneLabel(QCoreApplication::translate("MosqueSettingsPane", "This timetable has no row for today."),
-                Tone::secondary));
-    } else {
-        const std::optional<DaySchedule> schedule = model.calculatedSchedule(day);
-        auto* grid = new QWidget;
-        auto* layout = new QGridLayout(grid);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setHorizontalSpacing(16);
-        layout->setVerticalSpacing(8);
-        const QStringList headers{QCoreApplication::translate("MosqueSettingsPane", "Prayer", "Column header"),
-            QCoreApplication::translate("MosqueSettingsPane", "Mosque", "Column header"),
-            QCoreApplication::translate("MosqueSettingsPane", "Iqamah", "Column header"),
-            QCoreApplication::translate("MosqueSettingsPane", "Calculated", "Column header"),
-            QCoreApplication::translate("MosqueSettingsPane", "Difference", "Column header")};
-        for (int column = 0; column < headers.size(); ++column) {
-            auto* header = new ToneLabel(headers.at(column), Tone::secondary, grid);
-            header->setFont(FormFonts::caption());
-            layout->addWidget(header, 0, column, column == 0 ? Qt::AlignLeading : Qt::AlignTrailing);
-        }
-        int line = 1;
-        const TimeZone zone = timeZone();
-        for (const PrayerName prayer : prayers) {
-            const std::optional<Date> calculated
-                = schedule ? std::optional<Date>(schedule->time(prayer)) : std::nullopt;
-            const QString cells[] = {localizedName(prayer), timeText(row->second.begins(prayer), day),
-                timeText(row->second.iqamah(prayer), day),
-                calculated ? model.timeText(*calculated) : QStringLiteral("\u2014"),
-                MosqueTimetableTexts::difference(row->second.begins(prayer), calculated, zone)};
-            for (int column = 0; column < 5; ++column) {
-                auto* cell = new ToneLabel(cells[column], column < 2 ? Tone::primary : Tone::secondary, grid);
-                layout->addWidget(cell, line, column, column == 0 ? Qt::AlignLeading : Qt::AlignTrailing);
-            }
-            ++line;
-        }
-        layout->setColumnStretch(0, 1);
-        todaySection->addRow(grid);
-    }
-
-    if (!timetable.jumuah.empty()) {
-        FormSection* jumuah
-            = addSection(QCoreApplication::translate("MosqueSettingsPane", "Jumu'ah", "Settings section header"));
-        for (std::size_t position = 0; position < timetable.jumuah.size(); ++position) {
-            auto* khutbah = new FormRow(MosqueTimetableTexts::khutbahTitle(position));
-            khutbah->addControl(new ToneLabel(timeText(timetable.jumuah[position], day), Tone::secondary, khutbah));
-            jumuah->addRow(khutbah);
-        }
-    }
+    m_todaySection = addSection(
+        QCoreApplication::translate("MosqueSettingsPane", "Today", "Settings section header: today's mosque times"));
+    m_jumuahSection
+        = addSection(QCoreApplication::translate("MosqueSettingsPane", "Jumu'ah", "Settings section header"));
 
     FormSection* actions = addSection();
     auto* buttons = new QWidget;
@@ -274,7 +346,7 @@ void MosqueSettingsPane::setMessage(const QString& message, bool isError)
 {
     m_message = message;
     m_messageIsError = isError;
-    QTimer::singleShot(0, this, &MosqueSettingsPane::build);
+    refresh();
 }
 
 void MosqueSettingsPane::importFile()
@@ -344,6 +416,9 @@ void MosqueSettingsPane::load(const QString& text, const QString& name)
     }
     changeSettings(model, [](AppSettings& settings) { settings.useMosqueTimetable = true; });
     m_nameText = QString::fromStdString(result.timetable.name);
+    if (m_name != nullptr) {
+        m_name->setText(m_nameText);
+    }
     // A name taken from a file with blanks at its ends is stored trimmed.
     rename();
     // Taken, but held only until the program quits (a full disk, a folder that cannot be written).

@@ -4,16 +4,19 @@
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 
 #include "Prayer/LocalDay.h"
 #include "SettingsWindow/SettingsContext.h"
 #include "SettingsWindow/SettingsForm.h"
 #include "Support/TimeZone.h"
 #include "Timetable/ClockTime.h"
+#include "Timetable/MosqueTimetable.h"
 
 class QLineEdit;
 class QMessageBox;
 class QPushButton;
+class QShowEvent;
 class QWidget;
 
 namespace kestrivalon {
@@ -48,6 +51,9 @@ public:
     QString message() const { return m_message; }
     bool messageIsError() const { return m_messageIsError; }
     QLineEdit* nameField() const { return m_name; }
+    // With a timetable: the warning that today is calculated, and today's comparison.
+    QWidget* warningRow() const { return m_warning; }
+    FormSection* todaySection() const { return m_todaySection; }
     // The pane's zone and day.
     TimeZone timeZone() const;
     LocalDay today() const;
@@ -55,20 +61,42 @@ public:
     // Answers the removal question without a dialog (tests).
     void setRemovalAnswer(std::optional<bool> answer) { m_removalAnswer = answer; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Builds the layout the stored settings call for (with or without a timetable), then fills it.
     void build();
+    // Brings the rows up to date in place; builds anew only when the layout changes.
+    void refresh();
+    // The parts that follow the prayer day: the warning, today's comparison and the Friday times.
+    void refreshDay();
     void setMessage(const QString& message, bool isError);
     QString timeText(std::optional<ClockTime> time, LocalDay day) const;
-    void addTimetableSections(FormSection* first);
+    void addTimetableSections();
     ToneLabel* messageLine();
+    // Today's comparison, five texts per prayer; none when the timetable has no row for the day.
+    QStringList comparisonCells(const MosqueTimetable& timetable, LocalDay day) const;
+    static QWidget* comparisonGrid(const QStringList& cells);
 
     SettingsContext& m_context;
     QLineEdit* m_name = nullptr;
     QString m_nameText;
     QString m_message;
     bool m_messageIsError = false;
-    bool m_built = false;
+    std::optional<bool> m_builtWithTimetable;
     std::optional<bool> m_removalAnswer;
+    // The rows that change in place.
+    ToneLabel* m_messageLine = nullptr;
+    ToneLabel* m_coverage = nullptr;
+    QWidget* m_iqamah = nullptr;
+    QWidget* m_warning = nullptr;
+    FormSection* m_todaySection = nullptr;
+    FormSection* m_jumuahSection = nullptr;
+    // What the day's parts show, so that an equal refresh leaves their widgets alone.
+    std::optional<LocalDay> m_shownDay;
+    QStringList m_shownCells;
+    QStringList m_shownJumuah;
 };
 
 } // namespace kestrivalon

@@ -196,4 +196,13 @@ QList<FormSection*> SettingsForm::sections() const
     return list;
 }
 
+void SettingsForm::clearSections()
+{
+    for (FormSection* section : sections()) {
+        m_sections->removeWidget(section);
+        section->hide();
+        section->deleteLater();
+    }
+}
+
 } // namespace kestrivalon

@@ -94,6 +94,9 @@ public:
     }
     // The sections in order.
     QList<FormSection*> sections() const;
+    // Takes every section out and deletes it once control returns to the event loop, so a
+    // section's own control may clear the form from its signal.
+    void clearSections();
 
 private:
     void insertSection(FormSection* section);

@@ -8,6 +8,7 @@
 #include "Design/Appearance.h"
 #include "Design/Ink.h"
 #include "SettingsWindow/SettingsView.h"
+#include "System/WindowForward.h"
 
 namespace kestrivalon {
 
@@ -26,9 +27,7 @@ void SettingsWindowController::show()
     if (!m_window) {
         m_window = makeWindow();
     }
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    bringForward(*m_window);
 }
 
 SettingsView* SettingsWindowController::makeWindow()

@@ -892,6 +892,47 @@ TEST(TasbihPageTest, SpaceCountsUnlessAFieldHasTheFocus)
     EXPECT_EQ(page.hintText(), TasbihPageText::countHint(setup.model().settings().tasbihShortcut, setup.model().tasbihShortcutError()));
 }
 
+// A settings write (from the settings window, say) rewrites only the shortcut's line: the presets
+// face, the focused field and what is typed in it stay.
+TEST(TasbihPageTest, ASettingsWriteChangesTheShortcutLineInPlace)
+{
+    DevotionalModel setup(nullptr);
+    AppModel& model = setup.model();
+    TasbihSectionView page(model, true);
+    showInActiveWindow(page);
+    const auto shortcutLine = [&page] {
+        QStringList lines;
+        for (const QLabel* label : page.findChildren<QLabel*>()) {
+            if (label->isVisibleTo(&page) && label->text().startsWith(QStringLiteral("Press "))) {
+                lines << label->text();
+            }
+        }
+        return lines;
+    };
+    const auto lineFor = [&model](TasbihShortcut shortcut) {
+        return TasbihPageText::presetsShortcutLine(shortcut, model.tasbihShortcutError());
+    };
+    ASSERT_EQ(shortcutLine(), QStringList{*lineFor(model.settings().tasbihShortcut)});
+    QLineEdit* field = page.countField();
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("3"));
+
+    AppSettings settings = model.settings();
+    settings.tasbihShortcut = TasbihShortcut::controlOptionCommandT;
+    model.setSettings(settings);
+    EXPECT_EQ(page.countField(), field);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(field->text(), QStringLiteral("3"));
+    EXPECT_EQ(shortcutLine(), QStringList{*lineFor(TasbihShortcut::controlOptionCommandT)});
+
+    settings.tasbihShortcut = TasbihShortcut::off;
+    model.setSettings(settings);
+    EXPECT_EQ(page.countField(), field);
+    EXPECT_TRUE(shortcutLine().isEmpty());
+}
+
 TEST(TasbihPageTest, TheCustomCountIsClampedAndPicksItsSegment)
 {
     DevotionalModel setup(nullptr);

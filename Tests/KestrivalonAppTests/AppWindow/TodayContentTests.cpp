@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLocale>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include "AppWindow/AppTheme.h"
@@ -11,8 +13,11 @@
 #include "AppWindow/TrackerMarks.h"
 #include "AppWindow/WeekGrid.h"
 #include "AppWindow/WeekRings.h"
+#include "TestSupport/ActiveWindow.h"
+#include "TestSupport/ModelHarness.h"
 #include "TestSupport/NotchFixtures.h"
 #include "TestSupport/QtPrinters.h"
+#include "TestSupport/TodayFixtures.h"
 
 using namespace kestrivalon;
 using namespace kestrivalon::notchFixtures;
@@ -344,4 +349,68 @@ TEST(MarkPopUpTest, ListsTheMarksThenNoMarkAndReportsChoices)
 
     EXPECT_EQ(MarkGlyph::color(PrayerAnswer::late), MarkGlyph::color(PrayerAnswer::prayed));
     EXPECT_EQ(MarkGlyph::color(PrayerAnswer::notPrayed), AppTheme::tertiaryText);
+}
+
+// "Calculated on this computer" is said only of calculated times: not on a day the mosque's
+// timetable gives, and again when the switch goes off or the timetable has no row for the day.
+TEST(PrayerListTest, TheFootnoteSaysCalculatedOnlyOnACalculatedDay)
+{
+    ModelHarness harness(todayFixtures::now);
+    AppModel& model = todayFixtures::makeModel(harness, true, false);
+    PrayersSection section(model, *model.status(), false);
+    const LocalDay today = model.prayerDay().front().day;
+    const ClockTime noon = *ClockTime::make(12 * 60);
+    const MosqueDay row(noon, std::nullopt, noon, noon, noon, noon, {});
+    struct Case {
+        const char* name;
+        std::optional<LocalDay> covered;
+        bool inUse;
+        bool saysCalculated;
+    };
+    const Case cases[] = {
+        {"no timetable", std::nullopt, false, true},
+        {"today from the mosque", today, true, false},
+        {"the timetable switched off", today, false, true},
+        {"today not in the timetable", today.adding(1), true, true},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        AppSettings settings = model.settings();
+        settings.mosqueTimetable.reset();
+        if (testCase.covered) {
+            settings.mosqueTimetable = MosqueTimetable("Al-Noor", {{*testCase.covered, row}}, {});
+        }
+        settings.useMosqueTimetable = testCase.inUse;
+        model.setSettings(settings);
+        section.setStatus(*model.status());
+        EXPECT_EQ(section.calculatedNote()->isVisibleTo(&section), testCase.saysCalculated);
+    }
+}
+
+// Without a location the page shows its empty state; a settings write that leaves the location as
+// it was keeps it, with the focus on its button.
+TEST(TodayViewTest, ASettingsWriteKeepsTheEmptyStateAndTheFocusOnItsButton)
+{
+    ModelHarness harness(todayFixtures::now);
+    AppModel& model = todayFixtures::makeModel(harness, false, false);
+    TodayView view(model);
+    showInActiveWindow(view);
+    const auto openSettings = [&view] {
+        for (QPushButton* button : view.findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("Open Settings") && button->isVisibleTo(&view)) {
+                return button;
+            }
+        }
+        return static_cast<QPushButton*>(nullptr);
+    };
+    QPushButton* button = openSettings();
+    ASSERT_NE(button, nullptr);
+    button->setFocus();
+
+    AppSettings settings = model.settings();
+    settings.excusedDays = !settings.excusedDays;
+    model.setSettings(settings);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(openSettings(), button);
+    EXPECT_EQ(QApplication::focusWidget(), button);
 }

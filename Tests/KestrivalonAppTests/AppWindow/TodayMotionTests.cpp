@@ -11,12 +11,14 @@
 
 #include "AppWindow/AppWindowController.h"
 #include "AppWindow/AppWindowView.h"
+#include "AppWindow/DayMarks.h"
 #include "AppWindow/PrayerDial.h"
 #include "AppWindow/PrayersSection.h"
 #include "AppWindow/TodayView.h"
 #include "AppWindow/TrackerMarks.h"
 #include "AppWindow/WeekRings.h"
 #include "Design/ButtonMotion.h"
+#include "Design/CrossFade.h"
 #include "Design/Motion.h"
 #include "TestSupport/ModelHarness.h"
 #include "TestSupport/NotchFixtures.h"
@@ -243,6 +245,62 @@ TEST(TodayMotionTest, AWeekRingMovesItsMarksStarAndSelectionAndSaysItIsSelected)
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(yesterday)->state().selected);
         EXPECT_FALSE(anyMoving(week.movements()));
     }
+}
+
+// Opening another day while one is open changes the content of the one place under the legend:
+// the old day fades as the new one comes, and the section never grows to hold both.
+TEST(TodayMotionTest, AnotherOpenDayCrossFadesInThePlaceOfTheFirst)
+{
+    ModelHarness harness(todayFixtures::now);
+    AppModel& model = todayFixtures::makeModel(harness, true, true);
+    WeekSection week(model, false);
+    week.resize(480, 300);
+    week.show();
+    week.finishAnimations();
+    const auto height = [&] {
+        week.layout()->activate();
+        return week.layout()->totalHeightForWidth(week.width());
+    };
+    const int closed = height();
+
+    week.select(week.rings()[5]->day());
+    land(week.movements());
+    const int open = height();
+    ASSERT_GT(open, closed + 100);
+    QWidget* place = week.dayMarksHolder();
+    auto* marks = place->findChild<DayMarks*>();
+    ASSERT_NE(marks, nullptr);
+
+    const LocalDay other = week.rings()[3]->day();
+    week.select(other);
+    EXPECT_EQ(week.dayMarksHolder(), place);
+    EXPECT_EQ(place->findChildren<DayMarks*>(), QList<DayMarks*>{marks});
+    EXPECT_EQ(marks->day(), other);
+    QAbstractAnimation* fade = CrossFade::running(marks);
+    ASSERT_NE(fade, nullptr);
+    for (const double part : {0.0, 0.25, 0.5, 0.75}) {
+        SCOPED_TRACE(part);
+        fade->setCurrentTime(static_cast<int>(part * fade->duration()));
+        land(week.movements());
+        EXPECT_EQ(height(), open);
+        if (part > 0) {
+            const std::optional<Look> look = CrossFade::lookOf(marks);
+            ASSERT_TRUE(look.has_value());
+            EXPECT_GT(look->opacity, 0);
+            EXPECT_LT(look->opacity, 1);
+        }
+    }
+    fade->setCurrentTime(fade->duration());
+    EXPECT_EQ(height(), open);
+    EXPECT_EQ(CrossFade::running(marks), nullptr);
+
+    // Closed and opened again before it has faded out: still the one place.
+    week.select(other);
+    week.select(week.rings()[2]->day());
+    EXPECT_EQ(week.dayMarksHolder(), place);
+    land(week.movements());
+    EXPECT_EQ(height(), open);
+    EXPECT_EQ(marks->day(), week.rings()[2]->day());
 }
 
 TEST(TodayMotionTest, TheWindowTitleFollowsTheSectionAndPagesTakeTheReduceMotionAnswer)

@@ -17,6 +17,7 @@
 #include "AppWindow/DayMarks.h"
 #include "AppWindow/PrayerDial.h"
 #include "AppWindow/TodayView.h"
+#include "Design/CrossFade.h"
 #include "Localization/Localization.h"
 #include "TestSupport/LocalizationScope.h"
 #include "TestSupport/ModelHarness.h"
@@ -94,6 +95,56 @@ TEST(TodayRenderTest, PicturesOfTheWindowWithAnOpenDay)
         image.fill(Qt::white);
         window.render(&image);
         notchFixtures::saveRender(image, std::string("today-window-") + language.code);
+    });
+}
+
+// The page on a day whose times come from the mosque's timetable: no footnote about calculated times.
+TEST(TodayRenderTest, PicturesOfADayFromTheMosquesTimetable)
+{
+    forEachLanguage([&](const Language& language) {
+        ModelHarness harness(todayFixtures::now);
+        AppModel& model = todayFixtures::makeModel(harness, true, true);
+        AppSettings settings = model.settings();
+        settings.mosqueTimetable = MosqueTimetable("Central Mosque",
+            {{model.prayerDay().front().day,
+                MosqueDay(*ClockTime::make(3 * 60 + 50), *ClockTime::make(5 * 60 + 30), *ClockTime::make(13 * 60 + 5),
+                    *ClockTime::make(17 * 60), *ClockTime::make(20 * 60 + 25), *ClockTime::make(22 * 60 + 5), {})}},
+            {});
+        settings.useMosqueTimetable = true;
+        model.setSettings(settings);
+        for (const auto& [appearance, appearanceName] : todayFixtures::appearances) {
+            TodayView view(model);
+            const QImage image = todayFixtures::render(view, 1190, appearance);
+            notchFixtures::saveRender(image, std::string("today-mosque-") + language.code + "-" + appearanceName);
+        }
+    });
+}
+
+// Halfway through changing the open day: the old day fades over the new one in the same place.
+TEST(TodayRenderTest, PicturesOfChangingTheOpenDay)
+{
+    forEachLanguage([&](const Language& language) {
+        ModelHarness harness(todayFixtures::now);
+        AppModel& model = todayFixtures::makeModel(harness, true, true);
+        for (const auto& [appearance, appearanceName] : todayFixtures::appearances) {
+            TodayView view(model);
+            todayFixtures::render(view, 1190, appearance);
+            auto* week = view.findChild<WeekSection*>();
+            ASSERT_NE(week, nullptr);
+            week->select(week->rings().at(3)->day());
+            view.finishAnimations();
+            week->select(week->rings().at(4)->day());
+            auto* marks = week->dayMarksHolder()->findChild<DayMarks*>();
+            ASSERT_NE(marks, nullptr);
+            QAbstractAnimation* fade = CrossFade::running(marks);
+            ASSERT_NE(fade, nullptr);
+            fade->setCurrentTime(fade->duration() / 3);
+            QImage image(QSize(1190, view.height()) * 2, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(2);
+            image.fill(Qt::white);
+            view.render(&image);
+            notchFixtures::saveRender(image, std::string("today-day-change-") + language.code + "-" + appearanceName);
+        }
     });
 }
 

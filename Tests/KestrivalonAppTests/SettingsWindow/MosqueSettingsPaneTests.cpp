@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 
 #include "Design/Appearance.h"
@@ -19,7 +21,10 @@
 #include "SettingsWindow/MosqueSettingsPane.h"
 #include "SettingsWindow/MosqueTimetableTexts.h"
 #include "SettingsWindow/SettingsDesktop.h"
+#include "SettingsWindow/StepperControl.h"
+#include "SettingsWindow/ToneLabel.h"
 #include "TestSupport/LocalizationScope.h"
+#include "Timetable/MosqueTimetableParser.h"
 #include "TestSupport/NotchFixtures.h"
 #include "TestSupport/SettingsHarness.h"
 
@@ -412,4 +417,115 @@ TEST(MosqueSettingsPaneTest, ImportingAFileIsThePanesProminentAction)
     ASSERT_NE(import, nullptr);
     EXPECT_EQ(import->palette().color(QPalette::Button), Ink::accent.color(appearanceOf(*import)));
     EXPECT_EQ(import->palette().color(QPalette::ButtonText), Ink::onAccent.color(appearanceOf(*import)));
+}
+
+namespace {
+
+// The texts a section shows now.
+QStringList sectionTexts(const QWidget& section)
+{
+    QStringList texts;
+    for (const ToneLabel* label : section.findChildren<ToneLabel*>()) {
+        if (label->isVisibleTo(&section) && !label->text().isEmpty()) {
+            texts << label->text();
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
+// The pane stays open from one prayer day to the next, and is shown again a day later: each time
+// its Today row and its warning are those of the day it is.
+TEST(MosqueSettingsPaneTest, TodaysRowAndTheWarningFollowThePrayerDayWhileThePaneIsOpen)
+{
+    const TimeZone london = *TimeZone::named("Europe/London");
+    SettingsHarness harness(london.instantOf(2025, 5, 1, 12));
+    AppSettings stored = modelFixtures::settingsAt(modelFixtures::london());
+    stored.useMosqueTimetable = true;
+    stored.mosqueTimetable = MosqueTimetableParser::parse("Date,Fajr,Dhuhr,Asr,Maghrib,Isha\n"
+                                                          "2025-05-01,03:53,13:05,17:02,20:30,22:07\n"
+                                                          "2025-05-02,03:41,13:04,17:03,20:31,22:09\n",
+        "East")
+                                 .timetable;
+    harness.make(stored);
+    AppModel& model = *harness.model.model;
+    model.start();
+    SettingsContext context = harness.context();
+    MosqueSettingsPane pane(context);
+    pane.resize(620, 900);
+    pane.show();
+    const auto fajrText = [&](int day, int hour, int minute) {
+        return model.timeText(london.instantOf(2025, 5, day, hour, minute));
+    };
+
+    ASSERT_NE(pane.todaySection(), nullptr);
+    EXPECT_TRUE(sectionTexts(*pane.todaySection()).contains(fajrText(1, 3, 53)));
+    EXPECT_FALSE(pane.warningRow()->isVisibleTo(&pane));
+
+    harness.model.runUntil(london.instantOf(2025, 5, 2, 12));
+    ASSERT_EQ(model.prayerDay().front().day, LocalDay(2025, 5, 2));
+    const QStringList second = sectionTexts(*pane.todaySection());
+    EXPECT_TRUE(second.contains(fajrText(2, 3, 41))) << second.join(u'|').toStdString();
+    EXPECT_FALSE(second.contains(fajrText(1, 3, 53)));
+    EXPECT_FALSE(pane.warningRow()->isVisibleTo(&pane));
+
+    // Closed over the next start of a day, shown again: the day the timetable has no row for.
+    pane.hide();
+    harness.model.runUntil(london.instantOf(2025, 5, 3, 12));
+    pane.show();
+    const QStringList third = sectionTexts(*pane.todaySection());
+    EXPECT_TRUE(third.contains(QStringLiteral("This timetable has no row for today."))) << third.join(u'|').toStdString();
+    EXPECT_FALSE(third.contains(fajrText(2, 3, 41)));
+    EXPECT_TRUE(pane.warningRow()->isVisibleTo(&pane));
+}
+
+// A settings write changes the rows in place: the focused control, the scroll position and the
+// name field with its undo history stay the same objects.
+TEST(MosqueSettingsPaneTest, ASettingsWriteKeepsTheFocusTheScrollPositionAndTheNamesUndoHistory)
+{
+    AppSettings stored = modelFixtures::settingsAt(modelFixtures::london());
+    stored.useMosqueTimetable = true;
+    stored.mosqueTimetable = MosqueTimetableParser::parse(novemberTable, "East").timetable;
+    Pane pane(stored);
+    MosqueSettingsPane& form = *pane.pane;
+    form.resize(560, 260);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.verticalScrollBar()->setValue(40);
+    ASSERT_EQ(form.verticalScrollBar()->value(), 40);
+
+    QLineEdit* field = form.nameField();
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    field->end(false);
+    const int writes = pane.harness.writes;
+    QTest::keyClicks(field, QStringLiteral(" Side"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pane.harness.writes, writes + 4) << "East S, Si, Sid, Side";
+    EXPECT_EQ(pane.harness.settings().mosqueTimetable->name, "East Side");
+    EXPECT_EQ(form.nameField(), field);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(form.verticalScrollBar()->value(), 40);
+    EXPECT_TRUE(field->isUndoAvailable());
+
+    auto* stepper = form.findChild<StepperControl*>();
+    ASSERT_NE(stepper, nullptr);
+    stepper->setFocus();
+    QTest::keyClick(stepper, Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pane.harness.settings().reminders.iqamahReminderMinutes(), stepper->value());
+    EXPECT_GT(stepper->value(), 0);
+    EXPECT_EQ(form.findChild<StepperControl*>(), stepper);
+    EXPECT_EQ(QApplication::focusWidget(), stepper);
+    EXPECT_EQ(form.verticalScrollBar()->value(), 40);
+    EXPECT_EQ(form.nameField(), field);
+
+    // The whole typing undoes back to the stored name it started from.
+    ASSERT_TRUE(field->isUndoAvailable());
+    while (field->isUndoAvailable()) {
+        field->undo();
+    }
+    EXPECT_EQ(field->text(), QStringLiteral("East"));
 }

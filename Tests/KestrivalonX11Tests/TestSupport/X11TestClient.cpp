@@ -100,17 +100,12 @@ xcb_window_t X11TestClient::mapFullScreenWindow(int x, int y, int width, int hei
         &fullScreen);
     // A window manager that is still starting may drop the request to map a window; it is asked
     // again until the window is managed (the manager gives it a WM_STATE).
-    const xcb_atom_t wmState = atom("WM_STATE");
     for (int attempt = 0; attempt < 5; ++attempt) {
         xcb_unmap_window(m_connection, window);
         xcb_map_window(m_connection, window);
         xcb_flush(m_connection);
         for (int wait = 0; wait < 40; ++wait) {
-            Reply<xcb_get_property_reply_t> state(xcb_get_property_reply(m_connection,
-                                                      xcb_get_property(m_connection, 0, window, wmState, wmState, 0, 2),
-                                                      nullptr),
-                &std::free);
-            if (state && state->type == wmState) {
+            if (wmState(window)) {
                 return window;
             }
             QThread::msleep(50);
@@ -122,6 +117,34 @@ xcb_window_t X11TestClient::mapFullScreenWindow(int x, int y, int width, int hei
 void X11TestClient::destroyWindow(xcb_window_t window)
 {
     xcb_destroy_window(m_connection, window);
+    xcb_flush(m_connection);
+}
+
+std::optional<std::uint32_t> X11TestClient::wmState(xcb_window_t window)
+{
+    const xcb_atom_t wmState = atom("WM_STATE");
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(m_connection, xcb_get_property(m_connection, 0, window, wmState, wmState, 0, 2), nullptr),
+        &std::free);
+    if (!reply || reply->type != wmState || xcb_get_property_value_length(reply.get()) < 4) {
+        return std::nullopt;
+    }
+    std::uint32_t state = 0;
+    std::memcpy(&state, xcb_get_property_value(reply.get()), sizeof state);
+    return state;
+}
+
+void X11TestClient::minimise(xcb_window_t window)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom("WM_CHANGE_STATE");
+    // ICCCM's IconicState.
+    event.data.data32[0] = 3;
+    xcb_send_event(m_connection, 0, m_root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, reinterpret_cast<const char*>(&event));
     xcb_flush(m_connection);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <QStringList>
@@ -31,6 +32,12 @@ public:
     // once the window manager manages it.
     xcb_window_t mapFullScreenWindow(int x, int y, int width, int height);
     void destroyWindow(xcb_window_t window);
+
+    // The window's ICCCM state as the window manager keeps it (WM_STATE): 1 normal, 3 iconic
+    // (minimised); nothing while no manager has taken the window.
+    std::optional<std::uint32_t> wmState(xcb_window_t window);
+    // Asks the window manager to minimise the window, as its title bar's minimise button does.
+    void minimise(xcb_window_t window);
 
 private:
     std::vector<xcb_keycode_t> keyCodes(std::uint32_t keysym);
