@@ -117,9 +117,11 @@ private:
     QList<QLayoutItem*> m_items;
 };
 
+} // namespace
+
 // A row's time line in the 13-point system font with monospaced digits, on one line: where it is
 // given less than its width it is drawn cut at its end with an ellipsis. It is read as its whole
-// text.
+// text. It stays outside the anonymous namespace since `PrayerRow`, which the header names, holds one.
 class TimeLineText final : public QWidget {
 public:
     TimeLineText()
@@ -170,6 +172,8 @@ private:
     AdaptiveColor m_role;
     KeptTextLine m_line;
 };
+
+namespace {
 
 HighLatitudeOption optionOf(prayertimes::HighLatitudeRule rule)
 {
