@@ -138,7 +138,9 @@ TEST(TodayRenderTest, PicturesOfChangingTheOpenDay)
             ASSERT_NE(marks, nullptr);
             QAbstractAnimation* fade = CrossFade::running(marks);
             ASSERT_NE(fade, nullptr);
-            fade->setCurrentTime(fade->duration() / 3);
+            fade->setCurrentTime(fade->duration() / 6);
+            view.resize(1190, view.widget()->heightForWidth(1190));
+            QApplication::processEvents();
             QImage image(QSize(1190, view.height()) * 2, QImage::Format_ARGB32_Premultiplied);
             image.setDevicePixelRatio(2);
             image.fill(Qt::white);
