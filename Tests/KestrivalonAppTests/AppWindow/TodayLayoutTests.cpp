@@ -230,7 +230,8 @@ TEST(PrayerDialGeometryTest, PeriodsWrapThroughMidnightAndDropArcsShorterThanThe
 
 // Today's chips take clicks within the rounded rectangle they draw (corner radius 8), a week
 // ring's whole cell within its rounded rectangle of radius 16; the corners outside go past them.
-// Points are pixels from a corner, so (3, 3) lies within a radius of 8 but not of 16.
+// Points are pixels from a corner, so (3, 3) lies within a radius of 8 but not of 16. (None is
+// (0, 0), which a test's click reads as the button's centre.)
 TEST(TodayHitShapeTest, ChipsAndRingsTakeClicksOnlyWithinTheirRoundedRectangles)
 {
     ModelHarness harness(todayFixtures::now);
@@ -244,7 +245,7 @@ TEST(TodayHitShapeTest, ChipsAndRingsTakeClicksOnlyWithinTheirRoundedRectangles)
         QList<QPoint> inside;
         QList<QPoint> outside;
     } cases[] = {
-        {&chip, {{3, 3}, {0, 15}, {20, 0}}, {{1, 1}, {0, 0}}},
+        {&chip, {{3, 3}, {0, 15}, {20, 0}}, {{1, 1}, {1, 0}}},
         {&ring, {{5, 5}, {0, 51}, {40, 0}, {16, 1}}, {{3, 3}, {1, 1}}},
     };
     for (const auto& [button, inside, outside] : cases) {

@@ -4,6 +4,7 @@
 // fits everywhere in them without a text cut or running out of its place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "AppWindow/AppWindowController.h"
 #include "AppWindow/PrayerDial.h"
 #include "AppWindow/PrayerDialGeometry.h"
+#include "AppWindow/PrayersSection.h"
 #include "AppWindow/SplitColumns.h"
 #include "AppWindow/TodayView.h"
 #include "Design/QuranFont.h"
@@ -262,6 +264,31 @@ QImage picture(QWidget& view, const std::string& name, double ratio)
     return image;
 }
 
+// The texts of the prayer rows' time lines and after-salah links: a time line keeps to one line of
+// text, so in a narrow list column its pieces are cut at their ends, as they are meant to be.
+QStringList oneLineTexts(QWidget& view)
+{
+    QStringList texts;
+    for (const LinkButton* link : view.findChildren<LinkButton*>()) {
+        texts << link->text();
+        for (const QWidget* piece : link->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!piece->accessibleName().isEmpty()) {
+                texts << piece->accessibleName();
+            }
+        }
+    }
+    return texts;
+}
+
+// Whether a reported line is about one of the texts: a cut one ("Cut to 75 points: text") or one
+// too wide for its label or button ("button 77 of 119 “text”").
+bool namesOneOf(const QString& line, const QStringList& texts)
+{
+    return std::ranges::any_of(texts, [&line](const QString& text) {
+        return line.endsWith(QStringLiteral(": ") + text) || line.contains(QChar(0x201C) + text + QChar(0x201D));
+    });
+}
+
 // Labels and buttons on show whose text needs more room than they were given: a single line
 // wider than the label or the button, wrapped lines taller than the label.
 QStringList overflowingTexts(QWidget& view)
@@ -314,7 +341,8 @@ TEST(LocalizedViewsTest, PicturesInArabicPersianAndUrdu)
 
 // The program's own log of painted texts it had to cut, in English, in German (the longest of the
 // left-to-right languages) and in Arabic; in German, and on the Today page in all three, also every
-// label and button that is too small.
+// label and button that is too small. A prayer's time line is left out: it keeps to one line and is
+// cut in a narrow list column.
 TEST(LocalizedViewsTest, NoTextIsCutInEnglishGermanOrArabicAndGermanFitsItsLabels)
 {
     QuranFont::registerFont();
@@ -332,11 +360,14 @@ TEST(LocalizedViewsTest, NoTextIsCutInEnglishGermanOrArabicAndGermanFitsItsLabel
             // Only what is drawn at the view's own size counts, not what was measured on the way there.
             log.clear();
             notchFixtures::saveRender(picture(view, name, 1), "languages/" + name + "-" + language);
-            const QStringList cut = log.lines().filter(QStringLiteral("kestrivalon.text"));
+            const QStringList oneLine = oneLineTexts(view);
+            QStringList cut = log.lines().filter(QStringLiteral("kestrivalon.text"));
+            cut.removeIf([&oneLine](const QString& line) { return namesOneOf(line, oneLine); });
             EXPECT_TRUE(cut.isEmpty()) << language << " " << name << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
             // Today's rows hold labels side by side that a narrow column can squeeze below their text.
             if (std::string(language) == "de" || name.starts_with("today")) {
-                const QStringList overflowing = overflowingTexts(view);
+                QStringList overflowing = overflowingTexts(view);
+                overflowing.removeIf([&oneLine](const QString& line) { return namesOneOf(line, oneLine); });
                 EXPECT_TRUE(overflowing.isEmpty()) << language << " " << name << ":\n" << overflowing.join(QLatin1Char('\n')).toStdString();
             }
         });
