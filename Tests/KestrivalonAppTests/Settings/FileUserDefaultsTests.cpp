@@ -661,7 +661,8 @@ TEST_F(FileUserDefaultsTest, AKeyBothChangedToTheSameValueIsStillMerged)
                                const std::optional<UserDefaultsValue>& theirs)
         -> std::expected<std::optional<UserDefaultsValue>, std::string> {
         const auto count = [](const std::optional<UserDefaultsValue>& value) { return std::get<Json>(*value).get<int>(); };
-        return UserDefaultsValue(Json(count(theirs) + count(mine) - count(base)));
+        const Json sum(count(theirs) + count(mine) - count(base));
+        return UserDefaultsValue(sum);
     };
     FileUserDefaults first(path());
     first.set(Json(1), "count");
