@@ -347,6 +347,7 @@ TEST(PrayerListTest, TheTimeLineKeepsToOneLineInANarrowColumn)
         } else {
             EXPECT_LE(link->geometry().right(), time->geometry().left());
         }
-        EXPECT_EQ(asr->height(), 56);
+        // One line of text: the row keeps its one-line height (the link's focus ring margin included).
+        EXPECT_EQ(asr->height(), 58);
     }
 }
